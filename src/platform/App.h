@@ -1,0 +1,141 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Desktop.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/Http.h"
+#include "platform/Popups.h"
+#include "platform/Random.h"
+#include "platform/Shell.h"
+#include "platform/Sound.h"
+#include "platform/Timer.h"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+namespace platform {
+
+// Everything the program owns from the platform. The running program gets the real
+// devices, a test gets doubles; the program code cannot tell them apart.
+struct Devices {
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<TimerService> timers;
+    std::unique_ptr<Popups> popups;
+    std::unique_ptr<Dialogs> dialogs;
+    std::unique_ptr<SoundSystem> sound;
+    std::unique_ptr<Http> http;
+    std::unique_ptr<Shell> shell;
+    std::unique_ptr<TrayIcon> tray;
+    std::unique_ptr<TopMost> topMost;
+    std::unique_ptr<InstanceLock> instanceLock;
+    std::unique_ptr<ProgramEnd> programEnd;
+    ScreenMetrics screen;
+    QString programFolder; // with a trailing '/'
+};
+
+// The whole program's state: a fresh App is a fresh program.
+class App {
+public:
+    explicit App(Devices devices);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    const Clock& clock() const { return *d_.clock; }
+    QDateTime now() const { return d_.clock->now(); }
+    TimerService& timers() { return *d_.timers; }
+    Random& random() { return random_; }
+    Popups& popups() { return *d_.popups; }
+    Dialogs& dialogs() { return *d_.dialogs; }
+    SoundSystem& sound() { return *d_.sound; }
+    Http& http() { return *d_.http; }
+    Shell& shell() { return *d_.shell; }
+    TrayIcon& tray() { return *d_.tray; }
+    TopMost& topMost() { return *d_.topMost; }
+    const ScreenMetrics& screen() const { return d_.screen; }
+    const InstanceLock& instanceLock() const { return *d_.instanceLock; }
+    const QString& programFolder() const { return d_.programFolder; }
+
+    // Ends the program at once; see ProgramEnd.
+    [[noreturn]] void end() { d_.programEnd->end(); }
+
+    // The window of class T, created and loaded on first touch. A touch during its own
+    // load handler gets the instance being loaded.
+    template <class T>
+    T& form();
+    template <class T>
+    bool loaded() const {
+        return forms_.count(std::type_index(typeid(T))) > 0;
+    }
+    // Runs the unload handler, then the window and its timers are gone; the next touch
+    // builds it anew from its design-time state.
+    template <class T>
+    void unload() {
+        unload(std::type_index(typeid(T)));
+    }
+
+    // Program-wide variables, grouped in plain structs, made on first use.
+    template <class T>
+    T& state();
+
+    // Frees windows unloaded from inside their own handlers, once those have returned.
+    void collect();
+
+private:
+    void unload(std::type_index key);
+    void scheduleCollect();
+
+    Devices d_;
+    Random random_;
+    std::map<std::type_index, std::shared_ptr<void>> states_;
+    std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::vector<std::unique_ptr<Form>> graveyard_;
+    bool collectPosted_ = false;
+    QObject context_; // dies with the App, and with it any collect still queued
+};
+
+template <class T>
+T& App::form() {
+    const auto key = std::type_index(typeid(T));
+    if (auto it = forms_.find(key); it != forms_.end()) return static_cast<T&>(*it->second);
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    forms_.emplace(key, std::move(made));
+    ref.onLoad();
+    return ref;
+}
+
+template <class T>
+T& App::state() {
+    const auto key = std::type_index(typeid(T));
+    auto it = states_.find(key);
+    if (it == states_.end()) {
+        std::shared_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, App&>) made = std::make_shared<T>(*this);
+        else made = std::make_shared<T>();
+        it = states_.emplace(key, std::move(made)).first;
+    }
+    return *static_cast<T*>(it->second.get());
+}
+
+template <class T>
+T* FormRef<T>::operator->() const {
+    return &app_->form<T>();
+}
+
+template <class T>
+bool FormRef<T>::loaded() const {
+    return app_->loaded<T>();
+}
+
+template <class T>
+void FormRef<T>::unload() const {
+    app_->unload<T>();
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/Desktop.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace platform {
+
+SystemTray::SystemTray() = default;
+SystemTray::~SystemTray() = default;
+
+void SystemTray::show(const QIcon& icon, const QString& tip) {
+    if (!icon_) {
+        icon_ = std::make_unique<QSystemTrayIcon>();
+        QObject::connect(icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason r) {
+            if (r == QSystemTrayIcon::Trigger && handler_) handler_();
+        });
+    }
+    icon_->setIcon(icon);
+    icon_->setToolTip(tip);
+    // With no tray host this shows nothing and says so in a warning; the program goes on.
+    icon_->show();
+}
+
+void SystemTray::remove() {
+    if (icon_) icon_->hide();
+}
+
+bool SystemTray::shown() const { return icon_ && icon_->isVisible(); }
+
+QString SystemTray::tip() const { return icon_ ? icon_->toolTip() : QString(); }
+
+void SystemTray::onLeftPress(std::function<void()> handler) { handler_ = std::move(handler); }
+
+void WindowTopMost::apply(QWidget* window, bool onTop) {
+    if (!window) return;
+    const bool now = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (now == onTop) return;
+    // Changing a window flag re-creates the native window and hides it; show it again only
+    // if it was showing, so a window sent to the tray stays hidden.
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (wasVisible) window->show();
+}
+
+ScreenMetrics primaryScreenMetrics() {
+    ScreenMetrics m;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return m;
+    const auto twips = [](qreal dpi) { return dpi > 0 ? qRound(1440.0 / dpi) : 15; };
+    m.twipsPerPixelX = twips(screen->logicalDotsPerInchX());
+    m.twipsPerPixelY = twips(screen->logicalDotsPerInchY());
+    m.widthTwips = screen->geometry().width() * m.twipsPerPixelX;
+    m.heightTwips = screen->geometry().height() * m.twipsPerPixelY;
+    return m;
+}
+
+FileInstanceLock::FileInstanceLock(const QString& programFolder) {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty()) dir = QDir::tempPath();
+    // One lock per program folder: two copies in different folders are different programs.
+    const QByteArray key =
+        QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    const QByteArray path = QDir(dir).filePath(QStringLiteral("velmorine-") + QString::fromLatin1(key) +
+                                               QStringLiteral(".lock")).toLocal8Bit();
+    fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd_ < 0) return; // no lock possible: better to start than to refuse
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) another_ = true;
+}
+
+FileInstanceLock::~FileInstanceLock() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void ProcessEnd::end() {
+    std::fflush(nullptr);
+    // Like the program's own End: nothing else runs, no window's unload handler, no
+    // destructor. Every file that matters was written or committed before this call.
+    std::_Exit(0);
+}
+
+} // namespace platform

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QWidget;
+class QSystemTrayIcon;
+
+namespace platform {
+
+// The notification-area icon. Without a tray host it simply is not shown.
+class TrayIcon {
+public:
+    virtual ~TrayIcon() = default;
+    virtual void show(const QIcon& icon, const QString& tip) = 0;
+    virtual void remove() = 0;
+    virtual bool shown() const = 0;
+    virtual QString tip() const = 0;
+    // Called on a press of the left button on the icon.
+    virtual void onLeftPress(std::function<void()> handler) = 0;
+};
+
+// Keeps a window above all others, or lets it go. Applied on every paint, so a call that
+// changes nothing must do nothing: no repaint, no re-show of a hidden window.
+class TopMost {
+public:
+    virtual ~TopMost() = default;
+    virtual void apply(QWidget* window, bool onTop) = 0;
+};
+
+struct ScreenMetrics {
+    int twipsPerPixelX = 15;
+    int twipsPerPixelY = 15;
+    int widthTwips = 1024 * 15;
+    int heightTwips = 768 * 15;
+};
+
+// Whether another copy of the program already runs: decided once, at process start.
+class InstanceLock {
+public:
+    virtual ~InstanceLock() = default;
+    virtual bool anotherInstanceRunning() const = 0;
+};
+
+// Thrown by the test double of ProgramEnd: the handler that ends the program stops there.
+struct ProgramEnded : std::runtime_error {
+    ProgramEnded() : std::runtime_error("program ended") {}
+};
+
+// Ends the program at once, from inside any handler; nothing runs after it.
+class ProgramEnd {
+public:
+    virtual ~ProgramEnd() = default;
+    [[noreturn]] virtual void end() = 0;
+};
+
+// ---- the running program's devices ----
+
+class SystemTray final : public TrayIcon {
+public:
+    SystemTray();
+    ~SystemTray() override;
+    void show(const QIcon& icon, const QString& tip) override;
+    void remove() override;
+    bool shown() const override;
+    QString tip() const override;
+    void onLeftPress(std::function<void()> handler) override;
+
+private:
+    std::unique_ptr<QSystemTrayIcon> icon_;
+    std::function<void()> handler_;
+};
+
+class WindowTopMost final : public TopMost {
+public:
+    void apply(QWidget* window, bool onTop) override;
+};
+
+ScreenMetrics primaryScreenMetrics();
+
+// A lock file under the user's runtime folder, held with flock for the life of the process,
+// so a crashed copy never blocks the next start.
+class FileInstanceLock final : public InstanceLock {
+public:
+    explicit FileInstanceLock(const QString& programFolder);
+    ~FileInstanceLock() override;
+    bool anotherInstanceRunning() const override { return another_; }
+
+private:
+    int fd_ = -1;
+    bool another_ = false;
+};
+
+class ProcessEnd final : public ProgramEnd {
+public:
+    [[noreturn]] void end() override;
+};
+
+// ---- test doubles ----
+
+class RecordingTray final : public TrayIcon {
+public:
+    void show(const QIcon&, const QString& tip) override {
+        shown_ = true;
+        tip_ = tip;
+        ++shows;
+    }
+    void remove() override {
+        shown_ = false;
+        ++removes;
+    }
+    bool shown() const override { return shown_; }
+    QString tip() const override { return tip_; }
+    void onLeftPress(std::function<void()> handler) override { handler_ = std::move(handler); }
+    void pressLeft() {
+        if (handler_) handler_();
+    }
+    int shows = 0;
+    int removes = 0;
+
+private:
+    bool shown_ = false;
+    QString tip_;
+    std::function<void()> handler_;
+};
+
+class RecordingTopMost final : public TopMost {
+public:
+    void apply(QWidget* window, bool onTop) override {
+        if (!calls.empty() && calls.back() == onTop) return;
+        calls.push_back(onTop);
+    }
+    // Only the changes are recorded, as only they reach the window manager.
+    std::vector<bool> calls;
+};
+
+class FixedInstanceLock final : public InstanceLock {
+public:
+    explicit FixedInstanceLock(bool another = false) : another(another) {}
+    bool anotherInstanceRunning() const override { return another; }
+    bool another;
+};
+
+class ThrowingEnd final : public ProgramEnd {
+public:
+    [[noreturn]] void end() override {
+        ++ends;
+        throw ProgramEnded();
+    }
+    int ends = 0;
+};
+
+} // namespace platform

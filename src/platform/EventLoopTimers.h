@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/Timer.h"
+
+#include <QTimer>
+
+namespace platform {
+
+// The timer service of the running program: one precise single-shot QTimer wakes the
+// loop at the next due tick, so an idle program sleeps between its timers.
+class EventLoopTimers final : public TimerService {
+public:
+    explicit EventLoopTimers(const Clock& clock);
+
+protected:
+    void scheduleWake() override;
+
+private:
+    QTimer wake_;
+};
+
+} // namespace platform

@@ -1,0 +1,21 @@
+#include "platform/Form.h"
+
+#include "platform/App.h"
+
+namespace platform {
+
+Form::~Form() = default;
+
+Timer& Form::timer(const QString& name, int intervalMs, bool enabled, std::function<void()> onTick) {
+    timers_.push_back(std::make_unique<Timer>(app_.timers(), intervalMs, false, name));
+    Timer& t = *timers_.back();
+    t.onTick(std::move(onTick));
+    t.setEnabled(enabled);
+    return t;
+}
+
+void Form::killTimers() {
+    for (auto& t : timers_) t->kill();
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// A menu as the program describes it: named items with captions, check marks and
+// click handlers. The popup service turns it into a real menu only while it is open,
+// so captions can change freely between two pops.
+class Menu {
+public:
+    Menu(QString name, QString caption, std::function<void()> onClick = {});
+
+    Menu& add(QString name, QString caption, std::function<void()> onClick = {});
+    Menu& addSeparator();
+
+    const QString& name() const { return name_; }
+    QString caption;
+    bool visible = true;
+    bool enabled = true;
+    bool checked = false;
+    std::function<void()> onClick;
+
+    bool isSeparator() const { return caption == QStringLiteral("-"); }
+    const std::vector<std::unique_ptr<Menu>>& items() const { return items_; }
+    Menu& item(int i) { return *items_.at(static_cast<size_t>(i)); }
+    int count() const { return static_cast<int>(items_.size()); }
+    // Searches the whole tree below this menu; nullptr when no item has the name.
+    Menu* find(const QString& name);
+    // Runs the click handler as a pick by the user would.
+    void click() const {
+        if (onClick) onClick();
+    }
+
+private:
+    QString name_;
+    std::vector<std::unique_ptr<Menu>> items_;
+};
+
+} // namespace platform

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QString>
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+// One player per sound, driven like the program always drove its players: a file name
+// and the commands "open", "prev", "play" and "close". Nothing is reported back; a
+// command that cannot be carried out does nothing.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void setFileName(const QString& path) = 0;
+    virtual QString fileName() const = 0;
+    virtual void command(const QString& cmd) = 0;
+};
+
+class SoundSystem {
+public:
+    virtual ~SoundSystem() = default;
+    // `name` only identifies the player in records and logs ("MMControl1", "MMControl2(3)").
+    virtual std::unique_ptr<SoundPlayer> createPlayer(const QString& name) = 0;
+};
+
+} // namespace platform
+
+namespace platform {
+
+// Test double: every command of every player, in order.
+class RecordingSound final : public SoundSystem {
+public:
+    struct Event {
+        QString player;
+        QString fileName;
+        QString command;
+    };
+    std::unique_ptr<SoundPlayer> createPlayer(const QString& name) override;
+
+    std::vector<Event> events;
+    // The files that got a "play", in order.
+    QStringList played() const;
+    void clear() { events.clear(); }
+};
+
+} // namespace platform

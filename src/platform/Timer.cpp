@@ -1,0 +1,126 @@
+#include "platform/Timer.h"
+
+#include "platform/Clock.h"
+
+#include <algorithm>
+
+namespace platform {
+
+TimerService::TimerService(const Clock& clock) : clock_(clock) {}
+
+TimerService::~TimerService() {
+    // Timers outliving their service must not call back into it.
+    for (Timer* t : timers_) {
+        t->dead_ = true;
+        t->enabled_ = false;
+        t->service_ = nullptr;
+    }
+}
+
+qint64 TimerService::nowMs() const { return clock_.monotonicMs(); }
+
+void TimerService::add(Timer* t) {
+    t->seq_ = nextSeq_++;
+    timers_.push_back(t);
+}
+
+void TimerService::remove(Timer* t) {
+    timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+    changed();
+}
+
+void TimerService::changed() {
+    if (!firing_) scheduleWake();
+}
+
+void TimerService::release() {
+    if (--holds_ == 0) changed();
+}
+
+int TimerService::runningCount() const {
+    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
+                                          [](const Timer* t) { return t->enabled_ && t->interval_ > 0; }));
+}
+
+Timer* TimerService::nextDueTimer(qint64 now) const {
+    Timer* best = nullptr;
+    for (Timer* t : timers_) {
+        if (!t->enabled_ || t->interval_ <= 0 || t->due_ > now) continue;
+        if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->seq_ < best->seq_)) best = t;
+    }
+    return best;
+}
+
+qint64 TimerService::nextDue() const {
+    qint64 best = -1;
+    for (const Timer* t : timers_) {
+        if (!t->enabled_ || t->interval_ <= 0) continue;
+        if (best < 0 || t->due_ < best) best = t->due_;
+    }
+    return best;
+}
+
+void TimerService::fireDue() {
+    if (holds_ > 0 || firing_) return;
+    firing_ = true;
+    struct Reset {
+        TimerService& s;
+        ~Reset() {
+            s.firing_ = false;
+            s.scheduleWake();
+        }
+    } reset{*this};
+    const qint64 now = clock_.monotonicMs();
+    while (holds_ == 0) {
+        Timer* t = nextDueTimer(now);
+        if (!t) break;
+        // Rescheduling from now, not from the missed due time, is what makes a late
+        // timer tick once instead of catching up in a burst.
+        t->due_ = now + t->interval_;
+        t->tickStart_ = now;
+        t->inTick_ = true;
+        struct EndTick {
+            Timer* t;
+            std::vector<Timer*>& live;
+            ~EndTick() {
+                // The handler may have unloaded the window that owns the timer.
+                if (std::find(live.begin(), live.end(), t) != live.end()) t->inTick_ = false;
+            }
+        } endTick{t, timers_};
+        if (t->handler_) t->handler_();
+    }
+}
+
+Timer::Timer(TimerService& service, int intervalMs, bool enabled, QString name)
+    : service_(&service), name_(std::move(name)), interval_(intervalMs) {
+    service_->add(this);
+    if (enabled) setEnabled(true);
+}
+
+Timer::~Timer() {
+    if (service_) service_->remove(this);
+}
+
+void Timer::setEnabled(bool on) {
+    if (dead_ || on == enabled_) return;
+    enabled_ = on;
+    if (on) due_ = service_->nowMs() + interval_;
+    service_->changed();
+}
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    if (dead_) return;
+    if (inTick_) due_ = tickStart_ + interval_;
+    else if (enabled_) due_ = service_->nowMs() + interval_;
+    service_->changed();
+}
+
+void Timer::kill() {
+    enabled_ = false;
+    dead_ = true;
+    if (service_) service_->changed();
+}
+
+} // namespace platform

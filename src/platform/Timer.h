@@ -1,0 +1,103 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+class Clock;
+class Timer;
+
+// Runs every timer of the program on one clock. The rules are those the program's
+// handlers were written against:
+//  - the first tick comes one interval after a timer is switched on;
+//  - switching on a timer that already runs leaves its run going;
+//  - a new interval set during a timer's own tick applies from that tick; set at any
+//    other time on a running timer it starts a fresh run;
+//  - switching off cancels the pending tick; an interval of 0 never ticks;
+//  - a timer that is late (the loop was busy, a menu was open) ticks once, not in a burst;
+//  - while held (popup menu, modal dialog, synchronous fetch) nothing ticks;
+//  - ticks due together fire by due time, then by creation order.
+class TimerService {
+public:
+    explicit TimerService(const Clock& clock);
+    virtual ~TimerService();
+    TimerService(const TimerService&) = delete;
+    TimerService& operator=(const TimerService&) = delete;
+
+    // Fires every timer that is due now, in order, as long as nothing holds the service.
+    void fireDue();
+    // Monotonic time of the next tick, or -1 when no timer runs.
+    qint64 nextDue() const;
+    qint64 nowMs() const;
+
+    // While a Hold lives no timer ticks; ticks that came due meanwhile fire once afterwards.
+    class Hold {
+    public:
+        explicit Hold(TimerService& s) : s_(s) { ++s_.holds_; }
+        ~Hold() { s_.release(); }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        TimerService& s_;
+    };
+    bool held() const { return holds_ > 0; }
+
+    int runningCount() const;
+
+protected:
+    // The real service arms its wake-up here; the virtual one needs nothing.
+    virtual void scheduleWake() {}
+
+private:
+    friend class Timer;
+    void add(Timer* t);
+    void remove(Timer* t);
+    void changed();
+    void release();
+    Timer* nextDueTimer(qint64 now) const;
+
+    const Clock& clock_;
+    std::vector<Timer*> timers_;
+    quint64 nextSeq_ = 0;
+    int holds_ = 0;
+    bool firing_ = false;
+};
+
+class Timer {
+public:
+    Timer(TimerService& service, int intervalMs = 0, bool enabled = false, QString name = {});
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    const QString& name() const { return name_; }
+
+    // A timer of an unloaded window: it never ticks again, whatever is asked of it.
+    void kill();
+    bool dead() const { return dead_; }
+
+private:
+    friend class TimerService;
+    TimerService* service_;
+    std::function<void()> handler_;
+    QString name_;
+    int interval_;
+    bool enabled_ = false;
+    bool dead_ = false;
+    bool inTick_ = false;
+    qint64 due_ = 0;
+    qint64 tickStart_ = 0;
+    quint64 seq_ = 0;
+};
+
+} // namespace platform

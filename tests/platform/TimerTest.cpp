@@ -1,0 +1,144 @@
+#include "platform/VirtualTimers.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using platform::Timer;
+using platform::TimerService;
+
+namespace {
+
+class Timers : public ::testing::Test {
+protected:
+    platform::VirtualClock clock;
+    platform::VirtualTimers service{clock};
+    std::vector<std::pair<QString, qint64>> log;
+
+    std::unique_ptr<Timer> make(const QString& name, int interval, bool on) {
+        auto t = std::make_unique<Timer>(service, interval, false, name);
+        Timer* raw = t.get();
+        t->onTick([this, raw] { log.emplace_back(raw->name(), clock.monotonicMs()); });
+        t->setEnabled(on);
+        return t;
+    }
+    std::vector<qint64> ticksOf(const QString& name) const {
+        std::vector<qint64> out;
+        for (auto& [n, at] : log)
+            if (n == name) out.push_back(at);
+        return out;
+    }
+};
+
+TEST_F(Timers, FirstTickComesOneIntervalAfterSwitchOn) {
+    auto t = make("a", 100, false);
+    service.advance(50);
+    t->setEnabled(true);
+    service.advance(300);
+    EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{150, 250, 350}));
+}
+
+TEST_F(Timers, SwitchingOnARunningTimerKeepsItsRun) {
+    auto t = make("a", 100, true);
+    service.advance(60);
+    t->setEnabled(true);
+    service.advance(60);
+    EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{100}));
+}
+
+TEST_F(Timers, SwitchingOffCancelsThePendingTickAndOnRestartsTheRun) {
+    auto t = make("a", 100, true);
+    service.advance(90);
+    t->setEnabled(false);
+    service.advance(50);
+    EXPECT_TRUE(ticksOf("a").empty());
+    t->setEnabled(true); // at 140
+    service.advance(100);
+    EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{240}));
+}
+
+TEST_F(Timers, IntervalSetDuringOwnTickAppliesFromThatTick) {
+    auto t = std::make_unique<Timer>(service, 100, false, QStringLiteral("a"));
+    int n = 0;
+    std::vector<qint64> at;
+    t->onTick([&] {
+        at.push_back(clock.monotonicMs());
+        if (++n == 1) t->setInterval(300);
+    });
+    t->setEnabled(true);
+    service.advance(800);
+    EXPECT_EQ(at, (std::vector<qint64>{100, 400, 700}));
+}
+
+TEST_F(Timers, NewIntervalOnARunningTimerFromOutsideStartsAFreshRun) {
+    auto t = make("a", 100, true);
+    service.advance(70);
+    t->setInterval(50);
+    service.advance(100);
+    EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{120, 170}));
+}
+
+TEST_F(Timers, ZeroIntervalNeverTicks) {
+    auto t = make("a", 0, true);
+    service.advance(10000);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Timers, SimultaneousTicksFireInCreationOrder) {
+    auto b = make("b", 100, false);
+    auto a = make("a", 50, false);
+    b->setEnabled(true);
+    a->setEnabled(true);
+    service.advance(100);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].first, "a");
+    EXPECT_EQ(log[1].first, "b"); // due at 100 together with a's second tick; b was made first
+    EXPECT_EQ(log[2].first, "a");
+}
+
+TEST_F(Timers, NothingTicksWhileHeldAndALateTimerTicksOnceAfterwards) {
+    auto t = make("a", 100, true);
+    {
+        TimerService::Hold hold(service);
+        service.advance(1000);
+        EXPECT_TRUE(log.empty());
+    }
+    service.fireDue();
+    EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{1000}));
+    service.advance(100);
+    EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{1000, 1100}));
+}
+
+TEST_F(Timers, HandlerMayDestroyAndStartOtherTimers) {
+    std::unique_ptr<Timer> victim = make("victim", 100, true);
+    auto starter = make("late", 100, false);
+    auto killer = std::make_unique<Timer>(service, 100, true, QStringLiteral("killer"));
+    killer->onTick([&] {
+        victim.reset();
+        starter->setEnabled(true);
+        killer->setEnabled(false);
+    });
+    service.advance(100); // victim ticks first (older), then killer removes it
+    service.advance(300);
+    EXPECT_EQ(ticksOf("victim"), (std::vector<qint64>{100}));
+    EXPECT_EQ(ticksOf("late"), (std::vector<qint64>{200, 300, 400}));
+}
+
+TEST_F(Timers, KilledTimerNeverTicksAgain) {
+    auto t = make("a", 100, true);
+    t->kill();
+    t->setEnabled(true);
+    service.advance(500);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(Timers, AHundredTimersKeepTheirCadence) {
+    std::vector<std::unique_ptr<Timer>> many;
+    for (int i = 0; i < 120; ++i) many.push_back(make(QString::number(i), 80 + 10 * (i % 20), true));
+    service.advance(10000);
+    for (int i = 0; i < 120; ++i)
+        EXPECT_EQ(static_cast<int>(ticksOf(QString::number(i)).size()), 10000 / (80 + 10 * (i % 20))) << i;
+}
+
+} // namespace
