@@ -1,0 +1,397 @@
+#include "Pictures.h"
+
+#include "FigureParts.h"
+#include "Frames.h"
+
+#include <QFontDatabase>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace assetgen {
+
+namespace {
+
+using namespace palette;
+
+constexpr QColor kWoodLight{242, 220, 180};
+constexpr QColor kWood{220, 184, 136};
+constexpr QColor kWoodDark{164, 120, 80};
+constexpr QColor kInkBrown{96, 62, 44};
+
+QColor mix(const QColor &a, const QColor &b, double t) {
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t);
+}
+
+QImage blank(int width, int height, const QColor &fill) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+
+void smooth(QPainter &painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
+QFont gothic(double pixelSize, bool bold = false) {
+    static const bool loaded = [] {
+        // fontconfig normally knows the IPA fonts; register the file in case it doesn't
+        if (!QFontDatabase::families().contains(QStringLiteral("IPAPGothic")))
+            QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf"));
+        return true;
+    }();
+    Q_UNUSED(loaded);
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setPixelSize(int(pixelSize));
+    font.setBold(bold);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
+
+// ---- splash -----------------------------------------------------------------
+
+void drawOutlinedText(QPainter &painter, QPointF baseline, const QString &text, const QFont &font, const QColor &fill,
+                      const QColor &rim) {
+    QPainterPath path;
+    path.addText(baseline, font, text);
+    painter.setPen(QPen(rim, 3.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(path);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(path);
+}
+
+void drawPortrait(QPainter &painter, const QRectF &area, const Pose &pose) {
+    QPainterPath frame;
+    frame.addRoundedRect(area, 8, 8);
+    painter.save();
+    painter.setClipPath(frame);
+    painter.translate(area.center().x() - kCentreX, area.top());
+    drawFigure(painter, pose);
+    painter.restore();
+    painter.setPen(QPen(Qt::white, 3));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(frame);
+    painter.setPen(QPen(ribbon, 1.2));
+    painter.drawRoundedRect(area.adjusted(-1.8, -1.8, 1.8, 1.8), 9.5, 9.5);
+}
+
+QImage startPicture() {
+    QImage image = blank(300, 180, Qt::white);
+    QPainter painter(&image);
+    smooth(painter);
+    painter.fillRect(image.rect(), [] {
+        QLinearGradient g(0, 0, 0, 180);
+        g.setColorAt(0, QColor(252, 236, 242));
+        g.setColorAt(1, QColor(232, 228, 250));
+        return g;
+    }());
+    painter.setPen(Qt::NoPen);
+    for (const auto &[x, y, r] : {std::tuple{160.0, 150.0, 34.0},
+                                  {270.0, 24.0, 22.0},
+                                  {230.0, 170.0, 16.0},
+                                  {292.0, 120.0, 12.0},
+                                  {200.0, 20.0, 9.0}}) {
+        painter.setBrush(QColor(255, 255, 255, 110));
+        painter.drawEllipse(QPointF(x, y), r, r);
+    }
+    drawPortrait(painter, QRectF(12, 12, 124, 156), Pose{});
+
+    drawOutlinedText(painter, {142, 62}, QStringLiteral(" Velmorine"), gothic(28, true), QColor(170, 64, 104),
+                     Qt::white);
+    painter.setPen(QColor(104, 76, 128));
+    painter.setFont(gothic(13));
+    painter.drawText(QRectF(146, 74, 150, 20), Qt::AlignHCenter | Qt::AlignVCenter,
+                     QStringLiteral("べるもりね・みるねちゃん"));
+    painter.setPen(QPen(QColor(ribbon.red(), ribbon.green(), ribbon.blue(), 150), 1));
+    painter.drawLine(QPointF(152, 100), QPointF(290, 100));
+    painter.setPen(kInkBrown);
+    painter.setFont(gothic(12));
+    painter.drawText(QRectF(146, 150, 146, 18), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Ver 1.10"));
+    return image;
+}
+
+// ---- tool-bar buttons ---------------------------------------------------------
+
+enum class ButtonState { Normal, Pressed, Active };
+
+using IconPainter = void (*)(QPainter &, const QRectF &);
+
+void drawTrayIcon(QPainter &painter, const QRectF &r) {
+    const QPointF c = r.center();
+    QPolygonF arrow{{c.x() - 3.5, c.y() - 1.5}, {c.x() + 3.5, c.y() - 1.5}, {c.x(), c.y() + 2}};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInkBrown);
+    painter.drawPolygon(arrow);
+}
+
+void drawMemoIcon(QPainter &painter, const QRectF &r) {
+    const QRectF sheet(r.center().x() - 8, r.top() + 1, 16, r.height() - 2);
+    QPainterPath paperPath;
+    paperPath.moveTo(sheet.topLeft());
+    paperPath.lineTo(sheet.right() - 5, sheet.top());
+    paperPath.lineTo(sheet.right(), sheet.top() + 5);
+    paperPath.lineTo(sheet.bottomRight());
+    paperPath.lineTo(sheet.bottomLeft());
+    paperPath.closeSubpath();
+    fillOutlined(painter, paperPath, QColor(255, 250, 214), kInkBrown, 1);
+    QPainterPath fold;
+    fold.moveTo(sheet.right() - 5, sheet.top());
+    fold.lineTo(sheet.right() - 5, sheet.top() + 5);
+    fold.lineTo(sheet.right(), sheet.top() + 5);
+    fillOutlined(painter, fold, QColor(236, 224, 170), kInkBrown, 0.8);
+    painter.setPen(QPen(QColor(120, 150, 200), 1));
+    for (int i = 0; i < 4; ++i) {
+        const double y = sheet.top() + 8 + i * 3.5;
+        painter.drawLine(QPointF(sheet.left() + 3, y), QPointF(sheet.right() - 3, y));
+    }
+}
+
+void drawCalendarIcon(QPainter &painter, const QRectF &r) {
+    const QRectF page(r.center().x() - 9, r.top() + 2, 18, r.height() - 3);
+    QPainterPath body;
+    body.addRoundedRect(page, 1.5, 1.5);
+    fillOutlined(painter, body, Qt::white, kInkBrown, 1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(216, 72, 86));
+    painter.drawRect(QRectF(page.left() + 0.5, page.top() + 0.5, page.width() - 1, 5));
+    painter.setBrush(kInkBrown);
+    for (double x : {page.left() + 4.5, page.right() - 4.5})
+        painter.drawRoundedRect(QRectF(x - 1, page.top() - 2, 2, 4), 1, 1);
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 4; ++col) {
+            const QRectF cell(page.left() + 2.2 + col * 3.6, page.top() + 7.5 + row * 3.8, 2.4, 2.4);
+            painter.setBrush(row == 1 && col == 2 ? QColor(216, 72, 86) : QColor(150, 140, 130));
+            painter.drawRect(cell);
+        }
+}
+
+void drawSpeakerIcon(QPainter &painter, const QRectF &r) {
+    const QPointF c = r.center() + QPointF(-3, 0);
+    QPolygonF cone{{c.x() - 5, c.y() - 1.5}, {c.x() - 2.5, c.y() - 1.5}, {c.x() + 1, c.y() - 4},
+                   {c.x() + 1, c.y() + 4},   {c.x() - 2.5, c.y() + 1.5}, {c.x() - 5, c.y() + 1.5}};
+    painter.setPen(QPen(kInkBrown, 0.8));
+    painter.setBrush(kInkBrown);
+    painter.drawPolygon(cone);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(kInkBrown, 1.1, Qt::SolidLine, Qt::RoundCap));
+    for (double radius : {3.0, 5.5})
+        painter.drawArc(QRectF(c.x() + 1 - radius, c.y() - radius, 2 * radius, 2 * radius), -45 * 16, 90 * 16);
+}
+
+void drawLauncherIcon(QPainter &painter, const QRectF &r) {
+    static constexpr QColor tiles[] = {{232, 108, 136}, {104, 168, 224}, {120, 190, 130}, {240, 186, 80}};
+    const QPointF origin = r.center() - QPointF(8.5, 8.5);
+    for (int i = 0; i < 4; ++i) {
+        QPainterPath tile;
+        tile.addRoundedRect(QRectF(origin + QPointF((i % 2) * 9.5, (i / 2) * 9.5), QSizeF(7.5, 7.5)), 1.8, 1.8);
+        fillOutlined(painter, tile, tiles[i], tiles[i].darker(140), 0.8);
+    }
+}
+
+void drawStopwatchIcon(QPainter &painter, const QRectF &r) {
+    const QPointF c = r.center() + QPointF(0, 1.5);
+    const double radius = 8.5;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kInkBrown);
+    painter.drawRoundedRect(QRectF(c.x() - 2, c.y() - radius - 4, 4, 3), 1, 1);
+    QPainterPath dial;
+    dial.addEllipse(c, radius, radius);
+    fillOutlined(painter, dial, Qt::white, kInkBrown, 1.3);
+    painter.setPen(QPen(kInkBrown, 0.8));
+    for (int i = 0; i < 12; i += 3) {
+        const double a = i * M_PI / 6;
+        painter.drawLine(c + QPointF(std::sin(a), -std::cos(a)) * (radius - 1),
+                         c + QPointF(std::sin(a), -std::cos(a)) * (radius - 2.8));
+    }
+    painter.setPen(QPen(QColor(216, 72, 86), 1.2, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(c, c + QPointF(4.2, -4.2));
+}
+
+QLinearGradient buttonFace(ButtonState state, double height) {
+    QLinearGradient g(0, 0, 0, height);
+    switch (state) {
+    case ButtonState::Normal:
+        g.setColorAt(0, QColor(255, 252, 246));
+        g.setColorAt(1, QColor(230, 218, 200));
+        break;
+    case ButtonState::Pressed:
+        g.setColorAt(0, QColor(204, 190, 172));
+        g.setColorAt(1, QColor(236, 228, 214));
+        break;
+    case ButtonState::Active:
+        g.setColorAt(0, QColor(255, 232, 238));
+        g.setColorAt(1, QColor(244, 176, 196));
+        break;
+    }
+    return g;
+}
+
+QImage button(int height, ButtonState state, IconPainter icon) {
+    QImage image = blank(31, height, kWood);
+    QPainter painter(&image);
+    smooth(painter);
+    const QRectF face(0.5, 0.5, 30, height - 1);
+    const QColor rim = state == ButtonState::Active ? ribbonDark : kWoodDark;
+    painter.setPen(QPen(rim, 1));
+    painter.setBrush(buttonFace(state, height));
+    painter.drawRoundedRect(face, 3, 3);
+    if (state == ButtonState::Normal && height > 10) {
+        painter.setPen(QPen(QColor(255, 255, 255, 200), 1));
+        painter.drawLine(QPointF(3, 1.5), QPointF(28, 1.5));
+    }
+    const QPointF pressedIn = state == ButtonState::Pressed ? QPointF(1, 1) : QPointF(0, 0);
+    icon(painter, face.adjusted(3, 2, -3, -2).translated(pressedIn));
+    return image;
+}
+
+void addButtons(std::vector<Picture> &out) {
+    struct ButtonSet {
+        const char *stem;
+        int height;
+        IconPainter icon;
+    };
+    static constexpr ButtonSet sets[] = {
+        {"bar1", 7, drawTrayIcon},     {"bar", 30, drawMemoIcon},      {"bar2", 30, drawCalendarIcon},
+        {"bar3", 13, drawSpeakerIcon}, {"bar5", 30, drawLauncherIcon}, {"bar6", 30, drawStopwatchIcon},
+    };
+    // file suffix _0 normal, _1 pressed, _2 active (the toggle is on)
+    static constexpr ButtonState states[] = {ButtonState::Normal, ButtonState::Pressed, ButtonState::Active};
+    for (const ButtonSet &set : sets)
+        for (int i = 0; i < 3; ++i)
+            out.push_back({QStringLiteral("%1_%2.bmp").arg(QLatin1String(set.stem)).arg(i),
+                           button(set.height, states[i], set.icon)});
+}
+
+// ---- window frame -------------------------------------------------------------
+
+// A strip of light wood, lit on its outer edge; the grain runs along the strip.
+QImage woodEdge(int width, int height, Qt::Edge outer) {
+    QImage image = blank(width, height, kWood);
+    const bool horizontal = outer == Qt::TopEdge || outer == Qt::BottomEdge;
+    const int across = horizontal ? height : width;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int along = horizontal ? x : y;
+            int depth = horizontal ? y : x; // distance from the outer edge
+            if (outer == Qt::BottomEdge || outer == Qt::RightEdge) depth = across - 1 - depth;
+            const double t = across > 1 ? double(depth) / (across - 1) : 0;
+            const QColor base = t < 0.5 ? mix(kWoodLight, kWood, t * 2) : mix(kWood, kWoodDark, (t - 0.5) * 2);
+            const double grain = 0.95 + 0.05 * std::sin(along * 0.23 + 2.4 * std::sin(along * 0.041 + depth * 0.8));
+            image.setPixelColor(x, y, mix(Qt::black, base, grain));
+        }
+    return image;
+}
+
+// ---- icons, clock, portrait -----------------------------------------------------
+
+QImage faceBadge(int size, bool transparent) {
+    QImage big(256, 256, QImage::Format_ARGB32_Premultiplied);
+    big.fill(transparent ? QColor(Qt::transparent) : kBackground);
+    QPainter painter(&big);
+    smooth(painter);
+    const QRectF disc(6, 6, 244, 244);
+    QPainterPath circle;
+    circle.addEllipse(disc);
+    painter.setClipPath(circle);
+    // her head from the top of the hair to the chin fills the disc
+    painter.translate(disc.topLeft());
+    painter.scale(disc.width() / 92, disc.width() / 92);
+    painter.translate(-29.5, -1);
+    drawFigure(painter, Pose{});
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setPen(QPen(ribbon, 12));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(disc);
+    painter.end();
+    const QImage small = big.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return transparent ? small.convertToFormat(QImage::Format_ARGB32) : small.convertToFormat(QImage::Format_RGB32);
+}
+
+// The program draws the hands itself; this is the dial only.
+QImage clockFace() {
+    QImage image = blank(30, 30, kBackground);
+    QPainter painter(&image);
+    smooth(painter);
+    const QPointF c(15, 15);
+    QRadialGradient g(c, 14);
+    g.setColorAt(0, Qt::white);
+    g.setColorAt(1, QColor(250, 242, 228));
+    QPainterPath dial;
+    dial.addEllipse(c, 13.8, 13.8);
+    fillOutlined(painter, dial, g, kWoodDark, 1.6);
+    for (int i = 0; i < 12; ++i) {
+        const bool quarter = i % 3 == 0;
+        const QPointF dir(std::sin(i * M_PI / 6), -std::cos(i * M_PI / 6));
+        painter.setPen(QPen(quarter ? kInkBrown : kWoodDark, quarter ? 1.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(c + dir * 11.8, c + dir * (quarter ? 8.6 : 10.2));
+    }
+    return image;
+}
+
+QImage outfitPortrait() {
+    constexpr double scale = 1.4;
+    QImage image = blank(200, 240, kBackground);
+    QPainter painter(&image);
+    smooth(painter);
+    painter.translate((200 - kFrameWidth * scale) / 2, 0);
+    painter.scale(scale, scale);
+    drawFigure(painter, Pose{.face = {.mouth = MouthKind::Laugh, .mouthOpen = 0.1, .blush = 0.2}});
+    painter.resetTransform();
+    painter.setPen(QPen(ribbon, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(1, 1, 198, 238), 6, 6);
+    return image;
+}
+
+} // namespace
+
+QImage frameImage(const Pose &pose) {
+    QImage image = blank(kFrameWidth, kFrameHeight, kBackground);
+    QPainter painter(&image);
+    drawFigure(painter, pose);
+    return image;
+}
+
+std::vector<Picture> pictures() {
+    std::vector<Picture> out;
+    out.push_back({QStringLiteral("start.bmp"), startPicture()});
+    addButtons(out);
+    out.push_back({QStringLiteral("wakut.bmp"), woodEdge(190, 4, Qt::TopEdge)});
+    out.push_back({QStringLiteral("wakud.bmp"), woodEdge(190, 4, Qt::BottomEdge)});
+    out.push_back({QStringLiteral("wakul.bmp"), woodEdge(4, 171, Qt::LeftEdge)});
+    out.push_back({QStringLiteral("wakur.bmp"), woodEdge(5, 179, Qt::RightEdge)});
+    out.push_back({QStringLiteral("back.bmp"), blank(kFrameWidth, kFrameHeight, kBackground)});
+    out.push_back({QStringLiteral("icon.png"), faceBadge(32, true)});
+    out.push_back({QStringLiteral("icon.bmp"), faceBadge(32, false)});
+    out.push_back({QStringLiteral("tokei.bmp"), clockFace()});
+    out.push_back({QStringLiteral("epuron.bmp"), outfitPortrait()});
+    return out;
+}
+
+QImage contactSheet() {
+    constexpr int columns = 10, labelHeight = 16, gap = 4;
+    const auto frames = characterFrames();
+    const int rows = int(frames.size() + columns - 1) / columns;
+    const int cellW = kFrameWidth + gap, cellH = kFrameHeight + labelHeight + gap;
+    QImage sheet = blank(columns * cellW + gap, rows * cellH + gap, QColor(72, 72, 80));
+    QPainter painter(&sheet);
+    painter.setFont(gothic(12));
+    painter.setPen(Qt::white);
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const QPoint cell(gap + int(i % columns) * cellW, gap + int(i / columns) * cellH);
+        painter.drawImage(cell, frameImage(frames[i].pose));
+        painter.drawText(QRect(cell + QPoint(0, kFrameHeight), QSize(kFrameWidth, labelHeight)), Qt::AlignCenter,
+                         QString::fromLatin1(frames[i].name));
+    }
+    return sheet;
+}
+
+} // namespace assetgen
