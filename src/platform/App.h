@@ -58,11 +58,16 @@ public:
     TrayIcon& tray() { return *d_.tray; }
     TopMost& topMost() { return *d_.topMost; }
     const ScreenMetrics& screen() const { return d_.screen; }
+    // Tests set up other screens before the first window is made.
+    ScreenMetrics& screen() { return d_.screen; }
     const InstanceLock& instanceLock() const { return *d_.instanceLock; }
     const QString& programFolder() const { return d_.programFolder; }
 
     // Ends the program at once; see ProgramEnd.
-    [[noreturn]] void end() { d_.programEnd->end(); }
+    [[noreturn]] void end() {
+        d_.programEnd->end();
+        __builtin_unreachable();
+    }
 
     // The window of class T, created and loaded on first touch. A touch during its own
     // load handler gets the instance being loaded.

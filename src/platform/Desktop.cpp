@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QWidget>
 
@@ -62,16 +61,20 @@ ScreenMetrics primaryScreenMetrics() {
     m.twipsPerPixelY = twips(screen->logicalDotsPerInchY());
     m.widthTwips = screen->geometry().width() * m.twipsPerPixelX;
     m.heightTwips = screen->geometry().height() * m.twipsPerPixelY;
+    m.screens.clear();
+    for (const QScreen* s : QGuiApplication::screens()) m.screens.push_back(s->availableGeometry());
     return m;
 }
 
 FileInstanceLock::FileInstanceLock(const QString& programFolder) {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty()) dir = QDir::tempPath();
+    // The user's runtime folder when the session has one; else the temporary folder, with
+    // the user id in the name so that two users never block each other.
+    QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::tempPath();
     // One lock per program folder: two copies in different folders are different programs.
     const QByteArray key =
         QCryptographicHash::hash(QDir(programFolder).absolutePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    const QByteArray path = QDir(dir).filePath(QStringLiteral("velmorine-") + QString::fromLatin1(key) +
+    const QByteArray path = QDir(dir).filePath(QStringLiteral("velmorine-%1-").arg(::getuid()) + QString::fromLatin1(key) +
                                                QStringLiteral(".lock")).toLocal8Bit();
     fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd_ < 0) return; // no lock possible: better to start than to refuse

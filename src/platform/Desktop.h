@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -38,6 +39,8 @@ struct ScreenMetrics {
     int twipsPerPixelY = 15;
     int widthTwips = 1024 * 15;
     int heightTwips = 768 * 15;
+    // The usable area of every screen, in pixels of the desktop.
+    std::vector<QRect> screens{QRect(0, 0, 1024, 768)};
 };
 
 // Whether another copy of the program already runs: decided once, at process start.

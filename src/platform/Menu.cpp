@@ -19,4 +19,16 @@ Menu* Menu::find(const QString& name) {
     return nullptr;
 }
 
+namespace {
+void addItems(Menu& menu, const MenuSpec& spec) {
+    for (const MenuSpec& item : spec.items) addItems(menu.add(item.name, item.caption), item);
+}
+} // namespace
+
+std::unique_ptr<Menu> buildMenu(const MenuSpec& spec) {
+    auto menu = std::make_unique<Menu>(spec.name, spec.caption);
+    addItems(*menu, spec);
+    return menu;
+}
+
 } // namespace platform

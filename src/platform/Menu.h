@@ -41,4 +41,13 @@ private:
     std::vector<std::unique_ptr<Menu>> items_;
 };
 
+// A menu as data: what a window's menus are at design time.
+struct MenuSpec {
+    QString name;
+    QString caption;
+    std::vector<MenuSpec> items = {};
+};
+
+std::unique_ptr<Menu> buildMenu(const MenuSpec& spec);
+
 } // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/RealDevices.h"
 
+#include "platform/DesktopShell.h"
 #include "platform/EventLoopTimers.h"
+#include "platform/QtHttp.h"
+#include "platform/SdlSound.h"
 
 namespace platform {
 
@@ -11,10 +14,9 @@ Devices realDevices(const QString& programFolder) {
     d.timers = std::make_unique<EventLoopTimers>(*d.clock);
     d.popups = std::make_unique<QtPopups>(*d.timers);
     d.dialogs = std::make_unique<QtDialogs>(*d.timers);
-    // Sound, web and shell get their real backends as they land.
-    d.sound = std::make_unique<RecordingSound>();
-    d.http = std::make_unique<CannedHttp>();
-    d.shell = std::make_unique<RecordingShell>();
+    d.sound = std::make_unique<SdlSound>();
+    d.http = std::make_unique<QtHttp>(*d.timers);
+    d.shell = std::make_unique<DesktopShell>();
     d.tray = std::make_unique<SystemTray>();
     d.topMost = std::make_unique<WindowTopMost>();
     d.instanceLock = std::make_unique<FileInstanceLock>(d.programFolder);

@@ -1,0 +1,56 @@
+#include "platform/DesktopShell.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace platform {
+namespace {
+
+bool startDetached(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+bool isAddress(const QString& target) {
+    for (const QLatin1StringView scheme :
+         {QLatin1StringView("http:"), QLatin1StringView("https:"), QLatin1StringView("mailto:")})
+        if (target.startsWith(scheme, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+QString withSlashes(QString path) { return path.replace(u'\\', u'/'); }
+
+QString desktopOpener() { return QStringLiteral("xdg-open"); }
+
+} // namespace
+
+DesktopShell::DesktopShell(Launcher launch) : launch_(launch ? std::move(launch) : Launcher(startDetached)) {}
+
+ShellResult DesktopShell::open(const QString& target) {
+    if (target.isEmpty()) return ShellResult::FileNotFound;
+    if (isAddress(target)) return launch_(desktopOpener(), {target}) ? ShellResult::Ok : ShellResult::NoAssociation;
+    return openLocal(withSlashes(target));
+}
+
+ShellResult DesktopShell::openLocal(const QString& path) {
+    const QFileInfo file(path);
+    if (!file.exists())
+        return QFileInfo(file.absolutePath()).isDir() ? ShellResult::FileNotFound : ShellResult::PathNotFound;
+    if (file.isFile() && file.isExecutable()) return run(file.absoluteFilePath(), {});
+    return launch_(desktopOpener(), {file.absoluteFilePath()}) ? ShellResult::Ok : ShellResult::NoAssociation;
+}
+
+ShellResult DesktopShell::run(const QString& program, const QStringList& arguments) {
+    QString path = withSlashes(program);
+    if (path.isEmpty()) return ShellResult::FileNotFound;
+    if (!path.contains(u'/')) {
+        path = QStandardPaths::findExecutable(path);
+        if (path.isEmpty()) return ShellResult::FileNotFound;
+    }
+    const QFileInfo file(path);
+    if (!file.exists()) return ShellResult::FileNotFound;
+    if (!file.isFile() || !file.isExecutable()) return ShellResult::Failed;
+    return launch_(file.absoluteFilePath(), arguments) ? ShellResult::Ok : ShellResult::Failed;
+}
+
+} // namespace platform

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/Sound.h"
+
+#include <memory>
+
+namespace platform {
+
+// The sound players of the running program, on SDL2_mixer. Each player holds its file as one
+// decoded chunk (WAV, or MIDI rendered through FluidSynth) and plays it on whichever mixer
+// channel is free, so any number of them sound at once.
+//
+// The audio device is opened on the first "open", not before: a machine without a sound card
+// must still run the program, so when SDL or the mixer cannot start, every command does nothing.
+// The device is closed again, and SDL's audio shut down, when the system and all its players
+// are gone; a later system starts afresh.
+//
+// Only the GUI thread calls in here; the mixer guards what its audio thread shares.
+class SdlSound final : public SoundSystem {
+public:
+    SdlSound();
+    ~SdlSound() override;
+    SdlSound(const SdlSound&) = delete;
+    SdlSound& operator=(const SdlSound&) = delete;
+
+    std::unique_ptr<SoundPlayer> createPlayer(const QString& name) override;
+
+private:
+    class Device;
+    class Player;
+
+    std::shared_ptr<Device> device_;
+};
+
+} // namespace platform

@@ -1,0 +1,212 @@
+#include "platform/Clock.h"
+#include "platform/EventLoopTimers.h"
+#include "platform/QtHttp.h"
+
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+using platform::HttpOptions;
+using platform::HttpResult;
+using platform::HttpState;
+
+namespace {
+
+// Runs the event loop until `ready` holds, looking every few milliseconds; the limit only
+// turns a hang into a failure.
+bool waitUntil(const std::function<bool()>& ready) {
+    platform::SystemClock clock;
+    platform::EventLoopTimers timers(clock);
+    platform::Timer poll(timers, 5, true);
+    const qint64 end = clock.monotonicMs() + 10000;
+    while (!ready() && clock.monotonicMs() < end)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return ready();
+}
+
+QByteArray answer(const char* statusLine, const QByteArray& body, const QByteArray& extraHeaders = {}) {
+    return QByteArray("HTTP/1.0 ") + statusLine +
+           "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders +
+           "\r\n" + body;
+}
+
+// A tiny HTTP/1.0 server on 127.0.0.1: each request is answered by its path from `pages`
+// and the connection closed; a path not in `pages` is never answered.
+class PageServer {
+public:
+    PageServer() {
+        server_.listen(QHostAddress::LocalHost);
+        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
+    }
+    QUrl url(const char* path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1StringView(path)));
+    }
+
+    std::map<QByteArray, QByteArray> pages;
+    std::vector<QByteArray> requests; // each request's head, as received
+    int dropped = 0;                  // connections the client closed before it got its answer
+
+private:
+    void accept() {
+        while (QTcpSocket* s = server_.nextPendingConnection()) {
+            auto got = std::make_shared<QByteArray>();
+            auto answered = std::make_shared<bool>(false);
+            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, got, answered] {
+                *got += s->readAll();
+                const qsizetype end = got->indexOf("\r\n\r\n");
+                if (end < 0 || *answered) return;
+                requests.push_back(got->left(end));
+                const QByteArray path = got->split(' ').value(1);
+                auto page = pages.find(path);
+                if (page == pages.end()) return;
+                *answered = true;
+                s->write(page->second);
+                s->disconnectFromHost();
+            });
+            QObject::connect(s, &QTcpSocket::disconnected, s, [this, s, answered] {
+                if (!*answered) ++dropped;
+                s->deleteLater();
+            });
+        }
+    }
+
+    QTcpServer server_;
+};
+
+class Http : public ::testing::Test {
+protected:
+    void SetUp() override {
+        server.pages["/page"] = answer("200 OK", "<html>hello</html>");
+        server.pages["/missing"] = answer("404 Not Found", "no such page");
+        server.pages["/moved"] = answer("302 Found", {}, "Location: /page\r\n");
+        server.pages["/huge"] = answer("200 OK", QByteArray(2 * 1024 * 1024, 'x'));
+    }
+    // A port nobody listens on: one the system just gave out and took back.
+    static QUrl refusedUrl() {
+        QTcpServer s;
+        s.listen(QHostAddress::LocalHost);
+        const quint16 port = s.serverPort();
+        s.close();
+        return QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    }
+
+    PageServer server;
+    platform::SystemClock clock;
+    platform::EventLoopTimers timers{clock};
+    platform::QtHttp http{timers};
+};
+
+TEST_F(Http, FetchEndsAsTheAnswerTheServerOrTheClockDecides) {
+    const struct {
+        const char* what;
+        QUrl url;
+        HttpOptions options;
+        bool ok;
+        int status;
+        QByteArray body;
+        const char* error;
+    } table[] = {
+        {"page", server.url("/page"), {}, true, 200, "<html>hello</html>", ""},
+        {"error status is still an answer", server.url("/missing"), {}, true, 404, "no such page", ""},
+        {"redirect followed", server.url("/moved"), {}, true, 200, "<html>hello</html>", ""},
+        {"over the cap", server.url("/huge"), {30000, 64 * 1024}, false, 200, QByteArray(64 * 1024, 'x'), "too large"},
+        {"never answered", server.url("/hang"), {300, 1024}, false, 0, {}, "timed out"},
+        {"nobody listening", refusedUrl(), {}, false, 0, {}, nullptr},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        std::vector<HttpState> states;
+        const qint64 start = clock.monotonicMs();
+        const HttpResult r = http.fetch(c.url, c.options, [&](HttpState s) { states.push_back(s); });
+        const qint64 took = clock.monotonicMs() - start;
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.body, c.body);
+        if (c.error) {
+            EXPECT_EQ(r.error, QString::fromLatin1(c.error));
+        }
+        EXPECT_EQ(r.error.isEmpty(), c.ok);
+        ASSERT_FALSE(states.empty());
+        EXPECT_EQ(states.front(), HttpState::Resolving);
+        EXPECT_EQ(states.back(), c.ok ? HttpState::Completed : HttpState::Error);
+        // Coarse timers may fire a little early; far later would mean the timeout did not work.
+        if (c.options.timeoutMs == 300) {
+            EXPECT_GE(took, 280);
+            EXPECT_LT(took, 5000);
+        }
+    }
+}
+
+TEST_F(Http, ReportsTheStagesOfAFetchInOrderAndNamesItself) {
+    std::vector<HttpState> states;
+    ASSERT_TRUE(http.fetch(server.url("/page"), {}, [&](HttpState s) { states.push_back(s); }).ok);
+    EXPECT_EQ(states, (std::vector<HttpState>{HttpState::Resolving, HttpState::Connecting, HttpState::Requesting,
+                                              HttpState::Receiving, HttpState::Completed}));
+    ASSERT_EQ(server.requests.size(), 1u);
+    EXPECT_TRUE(server.requests[0].contains("\r\nUser-Agent: Mozilla/5.0 (compatible; Velmorine)\r\n"));
+}
+
+TEST_F(Http, TimersDoNotTickWhileAFetchWaitsAndTickOnceAfterwards) {
+    // Real timers on the real clock: they would tick about fifteen times in the 300 ms wait.
+    int ticks = 0;
+    platform::Timer timer(timers, 20, true);
+    timer.onTick([&] { ++ticks; });
+    http.fetch(server.url("/hang"), {300, 1024});
+    EXPECT_EQ(ticks, 0);
+    ASSERT_TRUE(waitUntil([&] { return ticks > 0; }));
+    EXPECT_EQ(ticks, 1);
+}
+
+TEST_F(Http, AsyncFetchDeliversOnce) {
+    std::vector<HttpState> states;
+    std::vector<HttpResult> done;
+    auto request = http.fetchAsync(
+        server.url("/page"), {}, [&](HttpState s) { states.push_back(s); },
+        [&](const HttpResult& r) { done.push_back(r); });
+    EXPECT_TRUE(states.empty()) << "nothing is delivered before fetchAsync has returned";
+    ASSERT_TRUE(waitUntil([&] { return !done.empty(); }));
+    // Another fetch keeps the loop busy long enough for a stray second delivery to show.
+    http.fetch(server.url("/page"));
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_TRUE(done[0].ok);
+    EXPECT_EQ(done[0].body, "<html>hello</html>");
+    EXPECT_EQ(states.front(), HttpState::Resolving);
+    EXPECT_EQ(states.back(), HttpState::Completed);
+}
+
+TEST_F(Http, DestroyingTheHandleCancelsSilently) {
+    int delivered = 0;
+    auto request = http.fetchAsync(
+        server.url("/hang"), {}, [&](HttpState) {}, [&](const HttpResult&) { ++delivered; });
+    ASSERT_TRUE(waitUntil([&] { return server.requests.size() == 1; }));
+    request.reset();
+    ASSERT_TRUE(waitUntil([&] { return server.dropped == 1; })) << "the connection is closed at once";
+    http.fetch(server.url("/page"));
+    EXPECT_EQ(delivered, 0);
+}
+
+TEST_F(Http, AStateHandlerMayCancelItsOwnFetch) {
+    int delivered = 0;
+    std::vector<HttpState> states;
+    std::unique_ptr<platform::HttpRequest> request;
+    request = http.fetchAsync(
+        server.url("/page"), {},
+        [&](HttpState s) {
+            states.push_back(s);
+            if (s == HttpState::Receiving) request.reset();
+        },
+        [&](const HttpResult&) { ++delivered; });
+    ASSERT_TRUE(waitUntil([&] { return !request; }));
+    http.fetch(server.url("/page"));
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(states.back(), HttpState::Receiving);
+}
+
+} // namespace
