@@ -1,0 +1,82 @@
+// libFuzzer target for everything a settings or record file goes through on its way in:
+// the per-line UTF-8 / CP932 decoding, the field reader with every kind of read, and the
+// settings record with its write-and-read-back. Built and run by build.sh; not part of CI.
+
+#include "core/KoeData.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/TextFile.h"
+#include "core/UserData.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// Reads the whole text with a mix of reads chosen by the text itself; every read must use up
+// at least one character or report the end, so the loop is bounded by the length.
+void readAllFields(const QString& text, QByteArrayView choices) {
+    core::RecordReader reader(text);
+    qsizetype reads = 0;
+    while (!reader.atEnd()) {
+        check(++reads <= text.size() + 1);
+        const char choice = choices.isEmpty() ? 0 : choices[reads % choices.size()];
+        switch (static_cast<unsigned char>(choice) % 5) {
+        case 0:
+            check(reader.text().has_value());
+            break;
+        case 1:
+            reader.int16();
+            break;
+        case 2:
+            reader.int32();
+            break;
+        case 3:
+            check(reader.value().has_value());
+            break;
+        case 4:
+            reader.skipRestOfLine();
+            reader.value();
+            break;
+        }
+    }
+    check(!reader.text() && !reader.int16() && !reader.value());
+}
+
+// What the reader cannot give back after a write: a double quote, which the writer replaces.
+QString writable(QString s) { return s.replace(u'"', u'\uFF02'); }
+core::Value writable(const core::Value& v) { return v.isText() ? core::Value(writable(v.toString())) : v; }
+
+// Whatever a complete settings record held, writing it and reading it back gives the same.
+void roundTrip(const core::UserData& read) {
+    core::UserData expected = read;
+    for (core::Value* v :
+         {&expected.UserName, &expected.MemoOpenAtStart, &expected.WeekPlanAnswer, &expected.MoodAnswer,
+          &expected.RoomAnswer, &expected.SnackAnswer, &expected.Reserved19, &expected.Reserved20, &expected.Reserved21,
+          &expected.Reserved22, &expected.Reserved23, &expected.Reserved24, &expected.ShoutAnswer})
+        *v = writable(*v);
+    for (QString* s : {&expected.UserAfterName, &expected.FColor, &expected.FStyleBold, &expected.FStyleItalic,
+                       &expected.FName, &expected.HealthAnswer})
+        *s = writable(*s);
+    core::UserData again;
+    check(core::parseUserData(core::formatUserData(read), again));
+    check(again == expected);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    const QString text = core::decodeFileText(bytes);
+    readAllFields(text, bytes.left(16));
+
+    core::UserData user;
+    if (core::parseUserData(text, user)) roundTrip(user);
+    core::KoeData koe;
+    core::parseKoeData(text, koe);
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "core/KoeData.h"
+
+#include "core/AppFolder.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/TextFile.h"
+
+#include <array>
+
+namespace core {
+namespace {
+
+QString koeDataPath(const QString& folder) { return withTrailingSeparator(folder) + QStringLiteral("Koe07.vlm"); }
+
+// W1 to W23, in file order; W24 follows them.
+constexpr std::array<Value KoeData::*, 23> numberedVoices{
+    &KoeData::W1,  &KoeData::W2,  &KoeData::W3,  &KoeData::W4,  &KoeData::W5,  &KoeData::W6,
+    &KoeData::W7,  &KoeData::W8,  &KoeData::W9,  &KoeData::W10, &KoeData::W11, &KoeData::W12,
+    &KoeData::W13, &KoeData::W14, &KoeData::W15, &KoeData::W16, &KoeData::W17, &KoeData::W18,
+    &KoeData::W19, &KoeData::W20, &KoeData::W21, &KoeData::W22, &KoeData::W23};
+
+} // namespace
+
+QString KoeData::path(int voice) const {
+    if (voice == VoiceCount) return W24;
+    if (voice < 1 || voice > VoiceCount) return {};
+    return (this->*numberedVoices[voice - 1]).toString();
+}
+
+bool parseKoeData(const QString& fileText, KoeData& data) {
+    RecordReader reader(fileText);
+    for (auto voice : numberedVoices) {
+        if (!reader.read(data.*voice)) return false;
+    }
+    return reader.read(data.W24);
+}
+
+QString formatKoeData(const KoeData& data) {
+    RecordWriter writer;
+    for (auto voice : numberedVoices)
+        writer.value(data.*voice);
+    return writer.text(data.W24).endRecord().data();
+}
+
+bool readKoeData(const QString& folder, KoeData& data) {
+    const auto text = readTextFile(koeDataPath(folder));
+    return text && parseKoeData(*text, data);
+}
+
+bool writeKoeData(const QString& folder, const KoeData& data) {
+    return writeTextFileAtomically(koeDataPath(folder), formatKoeData(data));
+}
+
+} // namespace core

@@ -1,0 +1,151 @@
+#include "core/RecordReader.h"
+
+#include <limits>
+
+namespace core {
+namespace {
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+
+QStringView trimBlanks(QStringView s) {
+    while (!s.isEmpty() && isBlank(s.front()))
+        s = s.sliced(1);
+    while (!s.isEmpty() && isBlank(s.back()))
+        s.chop(1);
+    return s;
+}
+
+// An optional sign and ASCII digits, no more; nullopt when it is anything else or would not fit.
+std::optional<qint64> parseInteger(QStringView s) {
+    const bool negative = s.startsWith(u'-');
+    if (negative || s.startsWith(u'+')) s = s.sliced(1);
+    if (s.isEmpty()) return std::nullopt;
+    // Summed on the negative side, which reaches one further than the positive side.
+    qint64 n = 0;
+    for (QChar c : s) {
+        if (c < u'0' || c > u'9') return std::nullopt;
+        const int digit = c.unicode() - u'0';
+        if (n < (std::numeric_limits<qint64>::min() + digit) / 10) return std::nullopt;
+        n = n * 10 - digit;
+    }
+    if (!negative && n == std::numeric_limits<qint64>::min()) return std::nullopt;
+    return negative ? n : -n;
+}
+
+} // namespace
+
+RecordReader::RecordReader(QString data) : data_(std::move(data)) {}
+
+qsizetype RecordReader::firstFieldStart() const {
+    qsizetype p = pos_;
+    while (p < data_.size()) {
+        if (isBlank(data_[p])) {
+            ++p;
+        } else if (isLineEnd(data_[p])) {
+            ++p; // a blank line: CR and LF are both passed over here
+        } else {
+            break;
+        }
+    }
+    return p;
+}
+
+bool RecordReader::atEnd() const { return !midLine_ && firstFieldStart() >= data_.size(); }
+
+void RecordReader::skipLineEnd() {
+    if (pos_ < data_.size() && data_[pos_] == u'\r') ++pos_;
+    if (pos_ < data_.size() && data_[pos_] == u'\n') ++pos_;
+}
+
+void RecordReader::finishField() {
+    while (pos_ < data_.size() && data_[pos_] != u',' && !isLineEnd(data_[pos_]))
+        ++pos_;
+    midLine_ = pos_ < data_.size() && data_[pos_] == u',';
+    if (midLine_) {
+        ++pos_;
+    } else {
+        skipLineEnd();
+    }
+}
+
+QString RecordReader::quotedRest() {
+    const qsizetype start = ++pos_;
+    while (pos_ < data_.size() && data_[pos_] != u'"' && !isLineEnd(data_[pos_]))
+        ++pos_;
+    QString text = data_.sliced(start, pos_ - start);
+    if (pos_ < data_.size() && data_[pos_] == u'"') ++pos_;
+    return text;
+}
+
+QString RecordReader::bareRest() {
+    const qsizetype start = pos_;
+    while (pos_ < data_.size() && data_[pos_] != u',' && !isLineEnd(data_[pos_]))
+        ++pos_;
+    return trimBlanks(QStringView(data_).sliced(start, pos_ - start)).toString();
+}
+
+std::optional<RecordReader::Field> RecordReader::nextField() {
+    if (!midLine_) {
+        pos_ = firstFieldStart();
+        if (pos_ >= data_.size()) return std::nullopt;
+    }
+    while (pos_ < data_.size() && isBlank(data_[pos_]))
+        ++pos_;
+    Field field;
+    field.quoted = pos_ < data_.size() && data_[pos_] == u'"';
+    field.text = field.quoted ? quotedRest() : bareRest();
+    finishField();
+    return field;
+}
+
+std::optional<QString> RecordReader::text() {
+    auto field = nextField();
+    if (!field) return std::nullopt;
+    return field->text;
+}
+
+template <class Int> std::optional<Int> RecordReader::integer() {
+    const auto field = nextField();
+    if (!field) return std::nullopt;
+    const QStringView digits = trimBlanks(field->text);
+    if (digits.isEmpty()) return Int{0};
+    const auto n = parseInteger(digits);
+    if (!n || *n < std::numeric_limits<Int>::min() || *n > std::numeric_limits<Int>::max()) return std::nullopt;
+    return static_cast<Int>(*n);
+}
+
+std::optional<qint16> RecordReader::int16() { return integer<qint16>(); }
+std::optional<qint32> RecordReader::int32() { return integer<qint32>(); }
+
+std::optional<Value> RecordReader::value() {
+    auto field = nextField();
+    if (!field) return std::nullopt;
+    if (field->quoted) return Value(field->text);
+    if (field->text.isEmpty()) return Value();
+    if (const auto n = parseInteger(field->text)) return Value(*n);
+    return Value(field->text);
+}
+
+namespace {
+template <class T> bool assign(std::optional<T> read, T& into) {
+    if (!read) return false;
+    into = std::move(*read);
+    return true;
+}
+} // namespace
+
+bool RecordReader::read(QString& into) { return assign(text(), into); }
+bool RecordReader::read(qint16& into) { return assign(int16(), into); }
+bool RecordReader::read(qint32& into) { return assign(int32(), into); }
+bool RecordReader::read(Value& into) { return assign(value(), into); }
+
+void RecordReader::skipRestOfLine() {
+    if (!midLine_) return;
+    while (pos_ < data_.size() && !isLineEnd(data_[pos_]))
+        ++pos_;
+    skipLineEnd();
+    midLine_ = false;
+}
+
+} // namespace core

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/Value.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace core {
+
+// Reads the text of a record file field by field, like a stream, in the order the fields were
+// written. The end of a line ends a field as a comma does, so a line of N fields gives N fields
+// and the next read goes on with the next line.
+//
+// - A field that begins with a double quote (after spaces) runs to the next double quote; a
+//   comma inside belongs to the text. Whatever follows the closing quote up to the next comma
+//   or the line end is dropped. A quote left open runs to the end of its line.
+// - Any other field runs to the next comma or the line end, spaces and tabs around it dropped.
+// - Lines with nothing but spaces are skipped: a blank line between records or at the end of a
+//   file is not a record of one empty field. (So a record made of a single empty value cannot
+//   be stored; no file of ours has one.)
+//
+// Every read takes one field. It gives nullopt past the last field, or when the field does not
+// fit the variable (the field is then used up; the callers stop there anyway).
+class RecordReader {
+public:
+    explicit RecordReader(QString data);
+
+    // True when no field is left.
+    bool atEnd() const;
+
+    // The characters as they are: a quoted field's inside, a bare field trimmed.
+    std::optional<QString> text();
+    // A decimal integer with an optional sign, quoted or not; an empty field reads as 0.
+    // Anything else, or a number out of range, does not fit.
+    std::optional<qint16> int16();
+    std::optional<qint32> int32();
+    // A quoted field is a text, a bare integer a number, an empty bare field the empty value,
+    // and any other bare field a text.
+    std::optional<Value> value();
+
+    // Reads the next field into `into`; false, leaving `into` as it was, when it cannot.
+    bool read(QString& into);
+    bool read(qint16& into);
+    bool read(qint32& into);
+    bool read(Value& into);
+
+    // Drops what is left of the current line, so that the next read starts on the next line;
+    // does nothing when the last field read ended its line.
+    void skipRestOfLine();
+
+private:
+    struct Field {
+        QString text;
+        bool quoted = false;
+    };
+
+    std::optional<Field> nextField();
+    QString quotedRest();
+    QString bareRest();
+    void finishField();
+    void skipLineEnd();
+    qsizetype firstFieldStart() const;
+    template <class Int> std::optional<Int> integer();
+
+    QString data_;
+    qsizetype pos_ = 0;
+    // True after a field that ended at a comma: one more field follows on this line, even when
+    // nothing does.
+    bool midLine_ = false;
+};
+
+} // namespace core

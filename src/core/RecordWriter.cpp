@@ -1,0 +1,51 @@
+#include "core/RecordWriter.h"
+
+namespace core {
+
+void RecordWriter::startField() {
+    if (midRecord_) data_ += u',';
+    midRecord_ = true;
+}
+
+RecordWriter& RecordWriter::text(const QString& text) {
+    startField();
+    // The format has no escape: a double quote inside a text would end the field early and
+    // shift every later field of the record. The full-width quote reads back as one character
+    // in its place, so the record always survives. A line break would end the whole record
+    // early the same way, so it becomes a blank.
+    QString safe = text;
+    safe.replace(u'"', u'\uFF02');
+    safe.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    safe.replace(u'\r', u' ');
+    safe.replace(u'\n', u' ');
+    data_ += u'"' + safe + u'"';
+    return *this;
+}
+
+RecordWriter& RecordWriter::integer(qint64 number) {
+    startField();
+    data_ += QString::number(number);
+    return *this;
+}
+
+RecordWriter& RecordWriter::value(const Value& value) {
+    switch (value.kind()) {
+    case Value::Kind::Text:
+        return text(value.toString());
+    case Value::Kind::Number:
+        return integer(value.number());
+    case Value::Kind::Empty:
+        break;
+    }
+    // Nothing at all: the commas around it follow each other.
+    startField();
+    return *this;
+}
+
+RecordWriter& RecordWriter::endRecord() {
+    data_ += QStringLiteral("\r\n");
+    midRecord_ = false;
+    return *this;
+}
+
+} // namespace core

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/Value.h"
+
+#include <QString>
+
+namespace core {
+
+// The settings record of "User07.vlm": her counters, the user's choices and a few of the user's
+// answers, in the order of the file's 30 fields. A fresh one holds what the program starts with
+// (empty values, empty texts and zeros), which is also what a first start writes.
+struct UserData {
+    Value UserName;        // the user's name as typed; empty until one is entered
+    QString UserAfterName; // the honorific after the name
+    Value MemoOpenAtStart; // 1: open the memo pad at start-up
+    qint16 MemoPageNo = 0; // the memo page last opened, 0 to 6
+    qint16 SkdlAskAtStart = 0;
+    qint16 MirunenoKigen = 0; // her mood, -1000 to 1000
+    qint16 TunenitemaeFrag = 0;
+    // The window's place in twips. Wider than the 16 bits it once had: on a wide or a second
+    // screen a place beyond 32767 twips (about 2200 pixels) must not wrap around.
+    qint32 GamenLeft = 0;   // the main window's left edge
+    qint32 GamenHeight = 0; // the main window's top edge (named for the height)
+    qint16 FSize = 0;       // balloon font size in points
+    QString FColor;         // balloon text colour as decimal digits
+    QString FStyleBold;     // "True" or "False"
+    QString FStyleItalic;   // "True" or "False"
+    QString FName;          // balloon font name
+    Value WeekPlanAnswer;
+    Value MoodAnswer;
+    Value RoomAnswer;
+    Value SnackAnswer;
+    // Unused, but carried through every write unchanged.
+    Value Reserved19;
+    Value Reserved20;
+    Value Reserved21;
+    Value Reserved22;
+    Value Reserved23;
+    Value Reserved24;
+    qint16 Reserved25 = 0;
+    Value ShoutAnswer;
+    QString HealthAnswer;
+    qint16 ChimeFrag = 0; // 1: the hourly time signal is on
+    qint32 TotalExperience = 0;
+    qint16 KidouCount = 0; // the number of starts
+
+    bool operator==(const UserData&) const = default;
+};
+
+// Reads "User07.vlm" from the folder, field by field in order. Stops at the first failure (no
+// file, a record that ends early, a field that does not fit its variable) and gives false: the
+// fields read before it keep their new values, the later ones what they held.
+bool readUserData(const QString& folder, UserData& data);
+// Replaces "User07.vlm" in the folder with all 30 fields as one record; false when the file
+// could not be written (the data stays as it is in memory).
+bool writeUserData(const QString& folder, const UserData& data);
+
+// The same on the file's text, as readUserData and writeUserData use it.
+bool parseUserData(const QString& fileText, UserData& data);
+QString formatUserData(const UserData& data);
+
+} // namespace core

@@ -1,0 +1,98 @@
+#include "core/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray bytes(std::initializer_list<unsigned char> list) {
+    QByteArray b;
+    for (unsigned char c : list)
+        b += static_cast<char>(c);
+    return b;
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct Cp932Case {
+    const char* name;
+    QByteArray cp932;
+    const char16_t* text;
+};
+void PrintTo(const Cp932Case& c, std::ostream* os) { *os << c.name; }
+
+class Cp932Cases : public ::testing::TestWithParam<Cp932Case> {};
+
+// The code page's own mapping, not plain Shift_JIS: 0x8160 is U+FF5E, not the wave dash U+301C.
+TEST_P(Cp932Cases, DecodesAsWindowsDid) {
+    const auto& c = GetParam();
+    EXPECT_EQ(core::decodeLegacyText(c.cp932), QString::fromUtf16(c.text));
+    // None of these is valid UTF-8, so a file holding them is read as CP932.
+    EXPECT_EQ(core::decodeFileText(c.cp932 + "\r\n"), QString::fromUtf16(c.text) + QStringLiteral("\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Legacy, Cp932Cases,
+    ::testing::Values(Cp932Case{"Hiragana", bytes({0x82, 0xDD, 0x82, 0xE9, 0x82, 0xCB}), u"みるね"},
+                      Cp932Case{"FullWidthTilde", bytes({0x81, 0x60}), u"\uFF5E"},
+                      Cp932Case{"FullWidthBackslash", bytes({0x81, 0x5F}), u"\uFF3C"},
+                      Cp932Case{"FullWidthMinus", bytes({0x81, 0x7C}), u"\uFF0D"},
+                      Cp932Case{"HalfWidthKana", bytes({0xB1}), u"\uFF71"},
+                      Cp932Case{"NecCircledDigit", bytes({0x87, 0x40}), u"\u2460"},
+                      Cp932Case{"QuotedRecord", bytes({'"', 0x83, 0x7E, 0x83, 0x8B, 0x83, 0x6C, '"', ',', '1'}),
+                                u"\"ミルネ\",1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(TextFile, EachLineIsUtf8OrCp932OnItsOwn) {
+    const QByteArray mixed = QStringLiteral("\"みるね～\"\r\n").toUtf8() +
+                             bytes({'"', 0x82, 0xDD, 0x81, 0x60, '"', '\n'}) + QStringLiteral("ｱ\r").toUtf8() +
+                             bytes({0xB1});
+    EXPECT_EQ(core::decodeFileText(mixed), QStringLiteral("\"みるね～\"\r\n\"み～\"\nｱ\rｱ"));
+}
+
+TEST(TextFile, LeadingByteOrderMarkIsDropped) {
+    EXPECT_EQ(core::decodeFileText(QByteArray("\xEF\xBB\xBF\"a\",1\r\n")), QStringLiteral("\"a\",1\r\n"));
+    // Also when a later line forces the line-by-line path.
+    EXPECT_EQ(core::decodeFileText(QByteArray("\xEF\xBB\xBF"
+                                              "a\r\n\xB1")),
+              QStringLiteral("a\r\nｱ"));
+}
+
+TEST(TextFile, WrittenInUtf8AndReadBack) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("t.vlm"));
+    const QString text = QStringLiteral("\"～ｱ＼－みるね\"\r\n");
+    ASSERT_TRUE(core::writeTextFileAtomically(path, text));
+    EXPECT_EQ(fileBytes(path), text.toUtf8());
+    EXPECT_TRUE(fileBytes(path).contains(bytes({0xEF, 0xBD, 0x9E}))); // ～ as UTF-8, no code page in between
+    EXPECT_EQ(core::readTextFile(path), text);
+    // A rewrite replaces the file whole.
+    ASSERT_TRUE(core::writeTextFileAtomically(path, QStringLiteral("x")));
+    EXPECT_EQ(core::readTextFile(path), QStringLiteral("x"));
+}
+
+TEST(TextFile, AppendGrowsTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    ASSERT_TRUE(core::appendText(path, QStringLiteral("みる\r\n")));
+    ASSERT_TRUE(core::appendText(path, QStringLiteral("ね\r\n")));
+    EXPECT_EQ(fileBytes(path), QStringLiteral("みる\r\nね\r\n").toUtf8());
+}
+
+TEST(TextFile, MissingOrUnwritableFails) {
+    QTemporaryDir dir;
+    EXPECT_EQ(core::readTextFile(dir.filePath(QStringLiteral("none.vlm"))), std::nullopt);
+    // A "folder" that is a plain file cannot hold anything, whoever runs the test.
+    const QString notAFolder = dir.filePath(QStringLiteral("plain"));
+    ASSERT_TRUE(core::writeTextFileAtomically(notAFolder, QStringLiteral("x")));
+    EXPECT_FALSE(core::writeTextFileAtomically(notAFolder + QStringLiteral("/t.vlm"), QStringLiteral("y")));
+    EXPECT_FALSE(core::appendText(notAFolder + QStringLiteral("/t.log"), QStringLiteral("y")));
+}
+
+} // namespace

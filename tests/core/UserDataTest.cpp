@@ -1,0 +1,242 @@
+#include "core/UserData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace core {
+// Failure messages show the record as it would be written.
+void PrintTo(const UserData& d, std::ostream* os) { *os << formatUserData(d).toStdString(); }
+} // namespace core
+
+namespace {
+
+using core::UserData;
+using core::Value;
+
+class UserDataFile : public ::testing::Test {
+protected:
+    QString path() const { return dir.filePath(QStringLiteral("User07.vlm")); }
+    QByteArray fileBytes() const {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void putFile(const QByteArray& bytes) const {
+        QFile f(path());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+};
+
+// Values in every field that differ from what a fresh record holds.
+UserData someone() {
+    UserData d;
+    d.UserName = Value(QStringLiteral("山田"));
+    d.UserAfterName = QStringLiteral("さん");
+    d.MemoOpenAtStart = Value(1);
+    d.MemoPageNo = 6;
+    d.SkdlAskAtStart = 1;
+    d.MirunenoKigen = -250;
+    d.TunenitemaeFrag = 1;
+    d.GamenLeft = 9000;
+    d.GamenHeight = -150;
+    d.FSize = 11;
+    d.FColor = QStringLiteral("16711680");
+    d.FStyleBold = QStringLiteral("True");
+    d.FStyleItalic = QStringLiteral("False");
+    d.FName = QStringLiteral("ＭＳ Ｐゴシック");
+    d.WeekPlanAnswer = Value(QStringLiteral("旅行"));
+    d.MoodAnswer = Value(QStringLiteral("元気"));
+    d.RoomAnswer = Value(QStringLiteral("きれい"));
+    d.SnackAnswer = Value(QStringLiteral("ケーキ"));
+    d.Reserved19 = Value(QStringLiteral("r"));
+    d.Reserved20 = Value(-7);
+    d.Reserved22 = Value(QStringLiteral("a,b"));
+    d.Reserved25 = 12;
+    d.ShoutAnswer = Value(QStringLiteral("わー"));
+    d.HealthAnswer = QStringLiteral("良い");
+    d.ChimeFrag = 1;
+    d.TotalExperience = 123456;
+    d.KidouCount = 42;
+    return d;
+}
+
+TEST_F(UserDataFile, FirstStartRecord) {
+    ASSERT_TRUE(core::writeUserData(dir.path(), UserData()));
+    EXPECT_EQ(fileBytes(), QByteArray(",\"\",,0,0,0,0,0,0,0,\"\",\"\",\"\",\"\",,,,,,,,,,,0,,\"\",0,0,0\r\n"));
+}
+
+TEST_F(UserDataFile, ReadReplacesEveryField) {
+    ASSERT_TRUE(core::writeUserData(dir.path() + u'/', someone()));
+    UserData read;
+    read.KidouCount = 1;
+    EXPECT_TRUE(core::readUserData(dir.path(), read));
+    EXPECT_EQ(read, someone());
+}
+
+struct RoundTripCase {
+    const char* name;
+    std::function<void(UserData&)> change;
+    std::function<void(UserData&)> expectedAfterRead; // how the read differs from what was written
+};
+void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.name; }
+
+class UserDataRoundTrip : public UserDataFile, public ::testing::WithParamInterface<RoundTripCase> {};
+
+TEST_P(UserDataRoundTrip, ComesBackAsWritten) {
+    UserData written = someone();
+    GetParam().change(written);
+    ASSERT_TRUE(core::writeUserData(dir.path(), written));
+    UserData read;
+    ASSERT_TRUE(core::readUserData(dir.path(), read));
+    UserData expected = written;
+    if (GetParam().expectedAfterRead) GetParam().expectedAfterRead(expected);
+    EXPECT_EQ(read, expected);
+}
+
+const RoundTripCase roundTrips[] = {
+    {"NameWithComma", [](UserData& d) { d.UserName = Value(QStringLiteral("Smith, John")); }, {}},
+    {"NegativeMood", [](UserData& d) { d.MirunenoKigen = -1000; }, {}},
+    {"ExtremeIntegers",
+     [](UserData& d) {
+         d.GamenLeft = -32768;
+         d.KidouCount = 32767;
+         d.TotalExperience = -2147483647 - 1;
+     },
+     {}},
+    {"EmptyAndTextAndNumberValues",
+     [](UserData& d) {
+         d.UserName = Value(QString());
+         d.WeekPlanAnswer = Value();
+         d.MoodAnswer = Value(5);
+     },
+     {}},
+    {"WaveAndHalfWidthKana", [](UserData& d) { d.UserName = Value(QStringLiteral("ﾐﾙﾈ～")); }, {}},
+    {"QuoteComesBackFullWidth", [](UserData& d) { d.HealthAnswer = QStringLiteral("\"good\""); },
+     [](UserData& d) { d.HealthAnswer = QStringLiteral("＂good＂"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fields, UserDataRoundTrip, ::testing::ValuesIn(roundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataFile, ReservedFieldsComeBackUnchanged) {
+    const QByteArray original = "\"Ann\",\"\",1,0,0,5,0,0,0,9,\"0\",\"False\",\"False\",\"f\",\"w\",\"m\",\"r\",\"s\","
+                                "\"x\",-7,,\"a,b\",0,\"\",-12,\"o\",\"h\",1,77,3\r\n";
+    putFile(original);
+    UserData d;
+    ASSERT_TRUE(core::readUserData(dir.path(), d));
+    ASSERT_TRUE(core::writeUserData(dir.path(), d));
+    EXPECT_EQ(fileBytes(), original);
+}
+
+struct ShortCase {
+    const char* name;
+    QByteArray file;
+    std::function<void(UserData&)> taken; // the fields the file supplied before it stopped
+};
+void PrintTo(const ShortCase& c, std::ostream* os) { *os << c.name; }
+
+class UserDataShortFile : public UserDataFile, public ::testing::WithParamInterface<ShortCase> {};
+
+// The fields before the failure are taken, the rest keep what they held, and the read says it failed.
+TEST_P(UserDataShortFile, TakesWhatItCanAndFails) {
+    putFile(GetParam().file);
+    UserData d = someone();
+    EXPECT_FALSE(core::readUserData(dir.path(), d));
+    UserData expected = someone();
+    GetParam().taken(expected);
+    EXPECT_EQ(d, expected);
+}
+
+const ShortCase shortFiles[] = {
+    {"Empty", "", [](UserData&) {}},
+    {"TenFields", "\"Bob\",\"君\",0,2,0,-20,0,100,200,12\r\n",
+     [](UserData& d) {
+         d.UserName = Value(QStringLiteral("Bob"));
+         d.UserAfterName = QStringLiteral("君");
+         d.MemoOpenAtStart = Value(0);
+         d.MemoPageNo = 2;
+         d.SkdlAskAtStart = 0;
+         d.MirunenoKigen = -20;
+         d.TunenitemaeFrag = 0;
+         d.GamenLeft = 100;
+         d.GamenHeight = 200;
+         d.FSize = 12;
+     }},
+    {"TextInIntegerField", ",\"\",,abc,1,1\r\n",
+     [](UserData& d) {
+         d.UserName = Value();
+         d.UserAfterName.clear();
+         d.MemoOpenAtStart = Value();
+     }},
+    {"MoodOutOfRange", "1,\"\",1,1,1,40000,1\r\n",
+     [](UserData& d) {
+         d.UserName = Value(1);
+         d.UserAfterName.clear();
+         d.MemoOpenAtStart = Value(1);
+         d.MemoPageNo = 1;
+         d.SkdlAskAtStart = 1;
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, UserDataShortFile, ::testing::ValuesIn(shortFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataFile, MissingFileChangesNothing) {
+    UserData d = someone();
+    EXPECT_FALSE(core::readUserData(dir.path(), d));
+    EXPECT_EQ(d, someone());
+}
+
+TEST_F(UserDataFile, OverlongFileGivesTheThirtyFields) {
+    QByteArray bytes = core::formatUserData(someone()).toUtf8();
+    bytes.insert(bytes.size() - 2, ",\"extra\",99,,x");
+    putFile(bytes + "\"another\",\"record\"\r\n\r\n");
+    UserData d;
+    EXPECT_TRUE(core::readUserData(dir.path(), d));
+    EXPECT_EQ(d, someone());
+}
+
+TEST_F(UserDataFile, Cp932FileOfAnOlderInstallation) {
+    // "みるね","さん",... with the rest of a first-start record, in CP932.
+    putFile(QByteArray("\"\x82\xDD\x82\xE9\x82\xCB\",\"\x82\xB3\x82\xF1\",,0,0,0,0,0,0,0,\"\",\"\",\"\",\"\","
+                       "\"\x81\x60\xB1\",,,,,,,,,,0,,\"\",0,0,0\r\n"));
+    UserData d;
+    ASSERT_TRUE(core::readUserData(dir.path(), d));
+    EXPECT_EQ(d.UserName, Value(QStringLiteral("みるね")));
+    EXPECT_EQ(d.UserAfterName, QStringLiteral("さん"));
+    EXPECT_EQ(d.WeekPlanAnswer, Value(QStringLiteral("～ｱ")));
+    // The next write is UTF-8.
+    ASSERT_TRUE(core::writeUserData(dir.path(), d));
+    EXPECT_TRUE(fileBytes().startsWith(QStringLiteral("\"みるね\",\"さん\"").toUtf8()));
+}
+
+TEST_F(UserDataFile, GarbledFilesNeverCrash) {
+    std::mt19937 random(20240607); // fixed: the same junk every run
+    for (int size : {1, 2, 7, 64, 300, 4096}) {
+        QByteArray junk(size, '\0');
+        for (char& c : junk)
+            c = static_cast<char>(random());
+        putFile(junk);
+        UserData d;
+        core::readUserData(dir.path(), d); // true or false: it just must not crash
+    }
+}
+
+TEST_F(UserDataFile, UnwritableFolderFails) {
+    const QString notAFolder = dir.filePath(QStringLiteral("plain"));
+    QFile plain(notAFolder);
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    EXPECT_FALSE(core::writeUserData(notAFolder, someone()));
+    EXPECT_FALSE(QFile::exists(notAFolder + QStringLiteral("/User07.vlm")));
+}
+
+} // namespace
