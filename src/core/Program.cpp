@@ -1,18 +1,20 @@
 #include "core/Program.h"
 
-#include "core/VelmorineForm.h"
+#include "core/StartForm.h"
 #include "platform/RealDevices.h"
 
 #include <QApplication>
+#include <QFont>
 
 namespace core {
 
 int runProgram(QApplication& qapp) {
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("velmorine"));
+    // One Japanese font for every window: the fallback search would map a second font file.
+    QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     platform::App app(platform::realDevices(QCoreApplication::applicationDirPath()));
-    if (app.instanceLock().anotherInstanceRunning()) return 0;
-    app.random().seed(static_cast<std::uint32_t>(app.now().toMSecsSinceEpoch()));
-    app.form<VelmorineForm>();
+    app.form<StartForm>().show();
     return qapp.exec();
 }
 

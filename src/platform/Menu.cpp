@@ -31,4 +31,27 @@ std::unique_ptr<Menu> buildMenu(const MenuSpec& spec) {
     return menu;
 }
 
+MenuSet::MenuSet(const std::vector<MenuSpec>& table) {
+    for (const MenuSpec& spec : table) {
+        menus_.push_back(buildMenu(spec));
+        index(*menus_.back());
+    }
+}
+
+void MenuSet::index(Menu& m) {
+    // The first of two items with one name wins, as the window's first control would.
+    if (!m.name().isEmpty() && !byName_.contains(m.name())) byName_.insert(m.name(), &m);
+    for (auto& item : m.items()) index(*item);
+}
+
+Menu* MenuSet::find(const QString& name) const {
+    return byName_.value(name);
+}
+
+Menu& MenuSet::operator[](const QString& name) const {
+    Menu* m = find(name);
+    if (!m) qFatal("no menu named %s", qPrintable(name));
+    return *m;
+}
+
 } // namespace platform

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <QHash>
 #include <vector>
 
 namespace platform {
@@ -49,5 +50,20 @@ struct MenuSpec {
 };
 
 std::unique_ptr<Menu> buildMenu(const MenuSpec& spec);
+
+// A window's menus, built from its table, each menu and item found by its name.
+class MenuSet {
+public:
+    explicit MenuSet(const std::vector<MenuSpec>& table);
+    // A top-level menu or an item anywhere below one; the name must exist.
+    Menu& operator[](const QString& name) const;
+    Menu* find(const QString& name) const;
+    const std::vector<std::unique_ptr<Menu>>& menus() const { return menus_; }
+
+private:
+    void index(Menu& m);
+    std::vector<std::unique_ptr<Menu>> menus_;
+    QHash<QString, Menu*> byName_;
+};
 
 } // namespace platform

@@ -1,0 +1,7 @@
+#include "core/NameEntry.h"
+
+namespace core {
+
+void wireNameEntry(VelmorineForm&) {}
+
+} // namespace core

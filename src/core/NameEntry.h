@@ -1,0 +1,9 @@
+#pragma once
+
+namespace core {
+class VelmorineForm;
+
+// The user's name and honorific.
+void wireNameEntry(VelmorineForm& v);
+
+} // namespace core

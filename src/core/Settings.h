@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/KoeData.h"
+#include "core/UserData.h"
+#include "platform/App.h"
+
+namespace core {
+
+// The settings record and the voice list, as the program holds them in memory.
+inline UserData& userData(platform::App& app) { return app.state<UserData>(); }
+inline KoeData& koeData(platform::App& app) { return app.state<KoeData>(); }
+
+} // namespace core

@@ -1,0 +1,7 @@
+#include "core/SettingsMenus.h"
+
+namespace core {
+
+void wireSettingsMenus(VelmorineForm&) {}
+
+} // namespace core

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "mascot/FrameSets.h"
+#include "platform/App.h"
+#include "platform/Menu.h"
+
+namespace dialogue {
+
+// The hidden dialogue form Talk: the turn gate with its flags, the dialogue menus Talk1
+// to Talk21 and omHenzi, four of her face animations with their frame sets, and the
+// timers of the reminders and the exits.
+class TalkForm : public platform::Form {
+public:
+    explicit TalkForm(platform::App& app);
+
+    qint16 DousaFrag = 0;
+    qint16 HonyomuDousaFrag = 0;
+    qint16 MesRes = 0;
+    qint16 Zzz = 0; // the sheep count of the sleepless night
+    qint16 ZidouSyuuryouCount = 0;
+    qint16 SokuSyuuryouCount = 0;
+
+    // The turn gate: callers read DousaFrag and HonyomuDousaFrag afterwards.
+    void Dousa();
+    void HonyomuDousa();
+
+    platform::MenuSet menus;
+    mascot::FrameSetStore frames{mascot::FrameOwner::Talk};
+
+    platform::Timer& Gaantosuru;
+    platform::Timer& Metenninaru;
+    platform::Timer& Punpunsuru;
+    platform::Timer& Nikottosuru2;
+    platform::Timer& KigenCount;
+    platform::Timer& SokuSyuuryou;
+    platform::Timer& ZidouSyuuryou;
+    platform::Timer& TimerOff;
+    platform::Timer& MiruneCall;
+    platform::Timer& MemoOsirase;
+    platform::Timer& MemoOsirasegoHiraku;
+    platform::Timer& ScdlOsirase;
+    platform::Timer& ScdlOsirasegoHiraku;
+
+private:
+    platform::Timer& makeTimer(const char16_t* name, int interval);
+};
+
+} // namespace dialogue

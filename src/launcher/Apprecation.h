@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class App;
+}
+
+namespace launcher {
+
+// Closes the quick-launch registration window without saving, when it is open.
+void UnloadApprecation(platform::App& app);
+
+} // namespace launcher

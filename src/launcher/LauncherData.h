@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class App;
+}
+
+namespace launcher {
+
+// Reads the launcher entries ("Launcher.vlm", "LcName.vlm").
+void ReadLauncherData(platform::App& app);
+
+} // namespace launcher

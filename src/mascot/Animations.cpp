@@ -1,0 +1,8 @@
+#include "mascot/Animations.h"
+
+namespace mascot {
+
+void wireAnimations(core::VelmorineForm&) {}
+void wireTalkAnimations(dialogue::TalkForm&) {}
+
+} // namespace mascot

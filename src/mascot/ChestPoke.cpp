@@ -1,0 +1,7 @@
+#include "mascot/ChestPoke.h"
+
+namespace mascot {
+
+void wireChestPoke(core::VelmorineForm&) {}
+
+} // namespace mascot

@@ -1,0 +1,116 @@
+#include "mascot/ClickRouting.h"
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/VelmorineForm.h"
+#include "dialogue/main/PopupCaptions.h"
+#include "dialogue/talk/TalkForm.h"
+#include "dialogue/talk2/Talk2Form.h"
+#include "launcher/Apprecation.h"
+#include "mascot/PopupKinds.h"
+
+namespace mascot {
+namespace {
+
+struct Placement {
+    QPoint pos;
+    platform::PopupAlign align;
+};
+
+// Beside her, towards the middle of the screen: at her right when she stands in the left
+// half, at her left otherwise. The two alarm-hour menus open a little higher.
+Placement placement(platform::App& app, int kind) {
+    const auto& v = app.form<core::VelmorineForm>();
+    const int y = (kind == 11 || kind == 149) ? -22 : 0;
+    if (app.screen().widthTwips / 2 > v.Left() + v.Width() / 2) return {QPoint(190, y), platform::PopupAlign::Left};
+    return {QPoint(0, y), platform::PopupAlign::Right};
+}
+
+void popup(platform::App& app, platform::Menu& menu, const Placement& at) {
+    app.popups().popup(menu, app.form<core::VelmorineForm>().widget(), at.pos, at.align);
+}
+
+// Clicks on her now and then wake the idle topic picker.
+void idleTopicStep(platform::App& app) {
+    core::Globals& g = core::globals(app);
+    auto& t2 = app.form<dialogue::Talk2Form>();
+    if (g.SizukaFrag == 1 || t2.Wadai2.enabled()) return;
+    g.WadaiCount = static_cast<qint16>(g.WadaiCount + app.random().index(15));
+    if (g.WadaiCount <= 15) return;
+    if (app.random().index(10) > 3) t2.Wadai2.setEnabled(true);
+    g.WadaiCount = 0;
+}
+
+void leftPress(platform::App& app) {
+    auto& v = app.form<core::VelmorineForm>();
+    const Placement at = placement(app, v.Popupnosyurui);
+    if (core::userData(app).MirunenoKigen <= 79) {
+        core::globals(app).WadaiCount = 0;
+        popup(app, app.form<dialogue::TalkForm>().menus[QStringLiteral("Talk20")], at);
+        return;
+    }
+    if (const PopupKind* row = popupKind(v.Popupnosyurui)) popup(app, popupMenu(app, *row), at);
+}
+
+void rightPress(platform::App& app) {
+    auto& v = app.form<core::VelmorineForm>();
+    popup(app, v.menu(QStringLiteral("Talk47")), placement(app, 0));
+    v.ReplyContext = 10;
+    app.form<dialogue::TalkForm>().MesRes = 0;
+    app.form<dialogue::Talk2Form>().Wadai2.setEnabled(false);
+}
+
+// The balloon offers only the main window's own menus.
+bool offeredFromBalloon(int kind) {
+    return kind == 0 || kind == 2 || kind == 3 || kind == 7 || kind == 10 || kind == 11 || kind == 12 ||
+           (kind >= 51 && kind <= 57) || (kind >= 60 && kind <= 73);
+}
+
+} // namespace
+
+void AnimeFrame_MouseDown(platform::App& app, int button) {
+    core::Globals& g = core::globals(app);
+    g.ChatInputActive = 0;
+    launcher::UnloadApprecation(app);
+    dialogue::VaryPopupCaptions(app, g.PopupCaptionMode);
+    idleTopicStep(app);
+    auto& v = app.form<core::VelmorineForm>();
+    v.KaiwaCount = 7;
+    v.KaiwaOffCount = 9;
+    if (button == LeftButton) leftPress(app);
+    if (button == RightButton) rightPress(app);
+    // A follow-up chosen while she reads is dropped.
+    if (v.Khonwoyomu.enabled()) {
+        dialogue::VaryPopupCaptions(app, 0);
+        v.Popupnosyurui = 0;
+    }
+}
+
+void Message_MouseDown(platform::App& app, int button) {
+    auto& v = app.form<core::VelmorineForm>();
+    v.KaiwaCount = 8;
+    v.KaiwaOffCount = 10;
+    if (button == LeftButton && offeredFromBalloon(v.Popupnosyurui)) {
+        if (const PopupKind* row = popupKind(v.Popupnosyurui))
+            app.popups().popup(popupMenu(app, *row), v.widget(), std::nullopt, platform::PopupAlign::Left);
+    }
+    if (v.Khonwoyomu.enabled()) v.Popupnosyurui = 0;
+}
+
+void KaiwastatusTenmetu_Timer(platform::App& app) {
+    auto& v = app.form<core::VelmorineForm>();
+    QWidget* w = v.widget();
+    const QString rest = QStringLiteral(" Velmorine");
+    const QString blinkA = QStringLiteral(" Velmorine(^0^");
+    const QString blinkB = QStringLiteral(" Velmorine(^o^");
+    if (v.Popupnosyurui == 0) {
+        if (w->windowTitle() != rest) w->setWindowTitle(rest);
+        return;
+    }
+    if (v.KaiwaCount >= 2 && v.KaiwaCount <= 4)
+        w->setWindowTitle(w->windowTitle() == blinkA ? blinkB : blinkA);
+    else if (v.KaiwaCount == 0 || v.KaiwaCount == 1)
+        w->setWindowTitle(QStringLiteral(" Velmorine(^0^;"));
+}
+
+} // namespace mascot

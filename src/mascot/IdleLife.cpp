@@ -1,0 +1,7 @@
+#include "mascot/IdleLife.h"
+
+namespace mascot {
+
+void wireIdleLife(core::VelmorineForm&) {}
+
+} // namespace mascot

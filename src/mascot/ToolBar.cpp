@@ -1,0 +1,7 @@
+#include "mascot/ToolBar.h"
+
+namespace mascot {
+
+void wireToolBar(core::VelmorineForm&) {}
+
+} // namespace mascot

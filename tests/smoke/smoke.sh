@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual display from a fresh program folder: it must start,
+# greet (its window shows only once the greeting stands), write its settings, and refuse a
+# second copy without touching a file.
+set -euo pipefail
+exe=$1
+built=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir "$work/program" "$work/run"
+find "$built" -maxdepth 1 -type f ! -name '*.vlm' ! -name '*.txt' -exec cp {} "$work/program/" \;
+cp "$exe" "$work/program/velmorine"
+export XDG_RUNTIME_DIR="$work/run"
+export SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY
+
+display=":$((200 + RANDOM % 500))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+(cd / && exec "$work/program/velmorine") >/dev/null 2>&1 & first=$!; pids+=($first)
+
+shown=""
+for _ in $(seq 150); do
+  if xdotool search --onlyvisible --name '^ Velmorine$' >/dev/null 2>&1 && [[ -f "$work/program/User07.vlm" ]]; then
+    shown=yes; break
+  fi
+  sleep 0.1
+done
+[[ -n "$shown" ]] || { echo "FAIL: the main window never showed or no settings were written"; exit 1; }
+record=$(head -c 200 "$work/program/User07.vlm")
+[[ "$record" == ,\"\",* ]] || { echo "FAIL: unexpected first-start record: $record"; exit 1; }
+echo "started, greeted and wrote: $record"
+
+before=$(ls -l --time-style=+%s.%N "$work/program" | md5sum)
+(cd / && timeout 10 "$work/program/velmorine") >/dev/null 2>&1 || { echo "FAIL: the second copy did not end by itself"; exit 1; }
+after=$(ls -l --time-style=+%s.%N "$work/program" | md5sum)
+[[ "$before" == "$after" ]] || { echo "FAIL: the second copy touched the program folder"; exit 1; }
+kill -0 "$first" || { echo "FAIL: the first copy died"; exit 1; }
+echo "second copy refused"

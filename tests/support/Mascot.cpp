@@ -1,0 +1,38 @@
+#include "Mascot.h"
+
+#include "chatbot/ChatMonitorForm.h"
+#include "core/Settings.h"
+
+void MascotTest::SetUp() {
+    TestApp::SetUp();
+    V();
+    stopAnimations();
+    T().DousaFrag = 0;
+    V().Message->clear();
+    V().Messageft->clear();
+    V().KKaiwawosuru.setEnabled(false);
+    V().Kmabatakisuru.setEnabled(true);
+    sound->clear();
+}
+
+qint16& MascotTest::mood() { return core::userData(app()).MirunenoKigen; }
+
+void MascotTest::stopAnimations() {
+    for (platform::Timer* t :
+         {&V().Kyattosuru, &V().Kyattosurua, &V().Mabatakisuru, &V().Kamiwokakiageru, &V().Honwotoru, &V().Coffireru,
+          &V().Honwodasu, &V().Honwodasua, &V().Honwomodosu, &V().Honwomodosua, &V().Mekuru, &V().Honmabataki,
+          &V().Honwotoziru, &V().Modosu, &V().Khonwoyomu, &V().Warai, &V().Syaberi1, &V().Ureiwo, &V().Nikottosuru,
+          &V().Uruurusuru, &T().Gaantosuru, &T().Metenninaru, &T().Punpunsuru, &T().Nikottosuru2})
+        t->setEnabled(false);
+}
+
+QStringList MascotTest::chatLines() {
+    auto& c = app().form<chatbot::ChatMonitorForm>();
+    QStringList out;
+    for (int i = 0; i < c.ListCount(); ++i) out << c.List(i);
+    return out;
+}
+
+QString MascotTest::lastPopup() const {
+    return popups->records().empty() ? QString() : popups->records().back().menu;
+}
