@@ -60,7 +60,7 @@ public:
     // ---- private state of the handlers, as the load handler sets it ----
     qint16 MekuruIndex = 0, HonmabatakiIndex = 0, ModosuIndex = 0, HonwomodosuIndex = 0, HonwomodosuaIndex = 0;
     qint16 LastSecondHand = 0;
-    qint16 ReplyContext = 0; // the story the short replies continue; 10 = none
+    qint16 FollowUpTopic = 0; // the story the short replies continue; 10 = none
     std::array<qint16, 16> ReplyIndexes{};
 
     // ---- controls ----

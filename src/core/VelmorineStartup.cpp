@@ -140,7 +140,7 @@ void VelmorineForm::onLoad() {
     ModosuIndex = 13;
     HonwomodosuIndex = 5;
     HonwomodosuaIndex = 12;
-    ReplyContext = 10;
+    FollowUpTopic = 10;
     ReplyIndexes.fill(10);
     KaiwaCount = 5;
     KaiwaOffCount = 10;

@@ -55,7 +55,7 @@ void leftPress(platform::App& app) {
 void rightPress(platform::App& app) {
     auto& v = app.form<core::VelmorineForm>();
     popup(app, v.menu(QStringLiteral("Talk47")), placement(app, 0));
-    v.ReplyContext = 10;
+    v.FollowUpTopic = 10;
     app.form<dialogue::TalkForm>().MesRes = 0;
     app.form<dialogue::Talk2Form>().Wadai2.setEnabled(false);
 }

@@ -6,6 +6,7 @@
 #include "core/SettingsMenus.h"
 #include "core/Tray.h"
 #include "core/VelmorineForm.h"
+#include "dialogue/main/MainDialogue.h"
 #include "dialogue/talk/TalkForm.h"
 #include "dialogue/talk2/Talk2Form.h"
 #include "mascot/Animations.h"
@@ -49,6 +50,11 @@ void wireVelmorine(core::VelmorineForm& v) {
     core::wireExits(v);
     core::wireNameEntry(v);
     core::wireSettingsMenus(v);
+    dialogue::wireShortReplies(v);
+    dialogue::wireHelpMenu(v);
+    dialogue::wireGreetings(v);
+    dialogue::wireReplyMenus(v);
+    dialogue::wireCommands(v);
 }
 
 void wireTalk(dialogue::TalkForm& t) {

@@ -88,12 +88,12 @@ TEST_F(Routing, MenusOpenBesideHerTowardsTheMiddleOfTheScreen) {
 
 TEST_F(Routing, RightButtonOpensTheSystemMenuAndDropsStories) {
     mood() = 0;
-    V().ReplyContext = 3;
+    V().FollowUpTopic = 3;
     T().MesRes = 25;
     T2().Wadai2.setEnabled(true);
     popups->expectDismiss(QStringLiteral("Talk47"));
     click(105, RightButton);
-    EXPECT_EQ(V().ReplyContext, 10);
+    EXPECT_EQ(V().FollowUpTopic, 10);
     EXPECT_EQ(T().MesRes, 0);
     EXPECT_FALSE(T2().Wadai2.enabled());
 }

@@ -1,0 +1,7 @@
+#include "dialogue/main/MainDialogue.h"
+
+namespace dialogue {
+
+void wireHelpMenu(core::VelmorineForm&) {}
+
+} // namespace dialogue

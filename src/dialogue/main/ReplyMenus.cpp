@@ -1,0 +1,7 @@
+#include "dialogue/main/MainDialogue.h"
+
+namespace dialogue {
+
+void wireReplyMenus(core::VelmorineForm&) {}
+
+} // namespace dialogue
