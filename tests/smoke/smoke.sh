@@ -20,22 +20,30 @@ cp "$exe" "$work/program/velmorine"
 export XDG_RUNTIME_DIR="$work/run"
 export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
 
 display=":$((200 + RANDOM % 500))"
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
 export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 (cd / && exec "$work/program/velmorine") >/dev/null 2>&1 & first=$!; pids+=($first)
 
+# Generous: a loaded machine (a parallel test run, a build beside it) starts slowly.
 shown=""
-for _ in $(seq 150); do
+for _ in $(seq 600); do
   if xdotool search --onlyvisible --name '^ Velmorine$' >/dev/null 2>&1 && [[ -f "$work/program/User07.vlm" ]]; then
     shown=yes; break
   fi
   sleep 0.1
 done
-[[ -n "$shown" ]] || { echo "FAIL: the main window never showed or no settings were written"; exit 1; }
+if [[ -z "$shown" ]]; then
+  echo "FAIL: the main window never showed or no settings were written"
+  kill -0 "$first" 2>/dev/null && echo "(the program still runs)" || echo "(the program has ended)"
+  ls "$work/program" | grep -v '\.bmp$' || true
+  xdotool search --name 'Velmorine' getwindowname %@ 2>&1 || true
+  exit 1
+fi
 record=$(head -c 200 "$work/program/User07.vlm")
 [[ "$record" == ,\"\",* ]] || { echo "FAIL: unexpected first-start record: $record"; exit 1; }
 echo "started, greeted and wrote: $record"
