@@ -28,8 +28,25 @@ UDate noonUtc(const QDate& date) {
     return static_cast<UDate>(QDateTime(date, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch());
 }
 
+// The modern eras by their first day. They are few and proclaimed ahead of time, and a table
+// spares the start-up the calendar's data (several megabytes that ICU touches for one date);
+// a new era needs a new row here, as it would need a newer ICU. Older dates ask ICU.
+struct Era {
+    QDate first;
+    const char16_t* name;
+};
+constexpr int EraCount = 5;
+const Era* modernEras() {
+    static const Era eras[EraCount] = {{QDate(2019, 5, 1), u"令和"},
+                                        {QDate(1989, 1, 8), u"平成"},
+                                        {QDate(1926, 12, 25), u"昭和"},
+                                        {QDate(1912, 7, 30), u"大正"},
+                                        {QDate(1868, 9, 8), u"明治"}};
+    return eras;
+}
+
 // The era's name, "平成". ICU's own year pattern would write the first year as "元年".
-QString eraName(UDate when) {
+QString formattedEraName(UDate when) {
     UErrorCode status = U_ZERO_ERROR;
     constexpr UChar pattern[] = u"G";
     std::unique_ptr<UDateFormat, CloseFormat> format(
@@ -54,8 +71,13 @@ int yearOfEra(UDate when) {
 
 QString eraYear(const QDate& date) {
     if (!date.isValid()) return {};
+    for (int i = 0; i < EraCount; ++i) {
+        const Era& e = modernEras()[i];
+        if (date >= e.first)
+            return QString::fromUtf16(e.name) + QString::number(date.year() - e.first.year() + 1) + u'年';
+    }
     const UDate when = noonUtc(date);
-    const QString era = eraName(when);
+    const QString era = formattedEraName(when);
     const int year = yearOfEra(when);
     if (era.isEmpty() || year <= 0) return {};
     return era + QString::number(year) + u'年';

@@ -144,7 +144,14 @@ private:
 
 } // namespace
 
-QtHttp::QtHttp(TimerService& timers) : timers_(timers), network_(std::make_unique<QNetworkAccessManager>()) {}
+QtHttp::QtHttp(TimerService& timers) : timers_(timers) {}
+
+QNetworkAccessManager& QtHttp::network() {
+    // Made on the first fetch: most sessions never fetch a page, and the network stack is
+    // not small.
+    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
+    return *network_;
+}
 
 QtHttp::~QtHttp() = default;
 
@@ -153,7 +160,7 @@ HttpResult QtHttp::fetch(const QUrl& url, const HttpOptions& options, std::funct
     QEventLoop loop;
     HttpResult result;
     bool done = false;
-    Transfer transfer(*network_, url, options, std::move(onState), [&](const HttpResult& r) {
+    Transfer transfer(network(), url, options, std::move(onState), [&](const HttpResult& r) {
         result = r;
         done = true;
         loop.quit();
@@ -165,7 +172,7 @@ HttpResult QtHttp::fetch(const QUrl& url, const HttpOptions& options, std::funct
 std::unique_ptr<HttpRequest> QtHttp::fetchAsync(const QUrl& url, const HttpOptions& options,
                                                 std::function<void(HttpState)> onState,
                                                 std::function<void(const HttpResult&)> onDone) {
-    return std::make_unique<Transfer>(*network_, url, options, std::move(onState), std::move(onDone));
+    return std::make_unique<Transfer>(network(), url, options, std::move(onState), std::move(onDone));
 }
 
 } // namespace platform

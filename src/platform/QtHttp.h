@@ -41,6 +41,7 @@ public:
 
 private:
     TimerService& timers_;
+    QNetworkAccessManager& network();
     std::unique_ptr<QNetworkAccessManager> network_;
 };
 

@@ -6,23 +6,76 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dlfcn.h>
+
 namespace platform {
 namespace {
 
 // The General MIDI bank Debian ships; SDL_mixer would otherwise look for FluidR3 only.
 constexpr char kSoundFont[] = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
+// SDL and the mixer are loaded when the first sound plays, not at start-up: the mixer pulls
+// in some forty libraries (MIDI, Ogg, PulseAudio, ...) that most sessions never need.
+struct Mixer {
+    decltype(&SDL_SetHint) setHint = nullptr;
+    decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
+    decltype(&SDL_RWFromFile) rwFromFile = nullptr;
+    decltype(&Mix_Init) init = nullptr;
+    decltype(&Mix_SetSoundFonts) setSoundFonts = nullptr;
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWavRw = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannelTimed = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_Playing) playing = nullptr;
+    decltype(&Mix_GetChunk) getChunk = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+
+    Mix_Chunk* loadWav(const char* file) const { return loadWavRw(rwFromFile(file, "rb"), 1); }
+    int playChannel(int channel, Mix_Chunk* chunk) const { return playChannelTimed(channel, chunk, 0, -1); }
+};
+
+template <class F>
+bool bind(void* lib, F& f, const char* name) {
+    f = reinterpret_cast<F>(dlsym(lib, name));
+    return f != nullptr;
+}
+
+// The loaded mixer, or nullptr when the libraries are not there; tried once, kept for good.
+const Mixer* mixer() {
+    static const Mixer* loaded = [] () -> const Mixer* {
+        void* sdl = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_GLOBAL);
+        void* mix = sdl ? dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_GLOBAL) : nullptr;
+        if (!mix) return nullptr;
+        static Mixer m;
+        const bool ok = bind(sdl, m.setHint, "SDL_SetHint") && bind(sdl, m.initSubSystem, "SDL_InitSubSystem") &&
+                        bind(sdl, m.quitSubSystem, "SDL_QuitSubSystem") && bind(sdl, m.rwFromFile, "SDL_RWFromFile") &&
+                        bind(mix, m.init, "Mix_Init") && bind(mix, m.setSoundFonts, "Mix_SetSoundFonts") &&
+                        bind(mix, m.openAudio, "Mix_OpenAudio") && bind(mix, m.closeAudio, "Mix_CloseAudio") &&
+                        bind(mix, m.loadWavRw, "Mix_LoadWAV_RW") && bind(mix, m.freeChunk, "Mix_FreeChunk") &&
+                        bind(mix, m.playChannelTimed, "Mix_PlayChannelTimed") &&
+                        bind(mix, m.allocateChannels, "Mix_AllocateChannels") && bind(mix, m.playing, "Mix_Playing") &&
+                        bind(mix, m.getChunk, "Mix_GetChunk") && bind(mix, m.haltChannel, "Mix_HaltChannel");
+        return ok ? &m : nullptr;
+    }();
+    return loaded;
+}
+
 bool startMixer() {
+    const Mixer* mx = mixer();
+    if (!mx) return false;
     // SDL would otherwise catch SIGINT and SIGTERM into an event queue nobody reads, and the
     // program could no longer be stopped from outside.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    mx->setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (mx->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
     // MIDI files are decoded into chunks by the FluidSynth backend; it needs a soundfont.
-    Mix_Init(MIX_INIT_MID);
+    mx->init(MIX_INIT_MID);
     if (qEnvironmentVariableIsEmpty("SDL_SOUNDFONTS") && QFileInfo::exists(QString::fromLatin1(kSoundFont)))
-        Mix_SetSoundFonts(kSoundFont);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mx->setSoundFonts(kSoundFont);
+    if (mx->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        mx->quitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     return true;
@@ -37,8 +90,8 @@ public:
     Device() = default;
     ~Device() {
         if (!open_) return;
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mixer()->closeAudio();
+        mixer()->quitSubSystem(SDL_INIT_AUDIO);
     }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
@@ -54,11 +107,12 @@ public:
 
     // Starts `chunk` on a free channel; returns the channel, or -1.
     int play(Mix_Chunk* chunk) {
-        int channel = Mix_PlayChannel(-1, chunk, 0);
+        const Mixer* mx = mixer();
+        int channel = mx->playChannel(-1, chunk);
         if (channel < 0) {
             // Every channel is sounding: make room rather than cut a sound short.
-            Mix_AllocateChannels(Mix_AllocateChannels(-1) + 8);
-            channel = Mix_PlayChannel(-1, chunk, 0);
+            mx->allocateChannels(mx->allocateChannels(-1) + 8);
+            channel = mx->playChannel(-1, chunk);
         }
         return channel;
     }
@@ -93,12 +147,22 @@ public:
 
 private:
     // The channel may have finished and been taken by another player since we started it.
-    bool sounding() const { return channel_ >= 0 && Mix_Playing(channel_) && Mix_GetChunk(channel_) == chunk_; }
+    bool sounding() const {
+        return channel_ >= 0 && mixer()->playing(channel_) && mixer()->getChunk(channel_) == chunk_;
+    }
 
+    // The file is read when it is first played: the program opens its chime and every voice
+    // player at start-up, and most of them never sound in a session, so the sound device and
+    // its libraries come to life only with the first real sound.
     void open() {
         release();
-        if (file_.isEmpty() || !device_->ready()) return;
-        chunk_ = Mix_LoadWAV(QFile::encodeName(file_).constData());
+        pending_ = file_;
+    }
+
+    void load() {
+        if (chunk_ || pending_.isEmpty() || !device_->ready()) return;
+        chunk_ = mixer()->loadWav(QFile::encodeName(pending_).constData());
+        pending_.clear();
     }
 
     void rewind() {
@@ -107,25 +171,28 @@ private:
     }
 
     void play() {
+        load();
         if (!chunk_ || !atStart_) return;
         channel_ = device_->play(chunk_);
         if (channel_ >= 0) atStart_ = false;
     }
 
     void halt() {
-        if (sounding()) Mix_HaltChannel(channel_);
+        if (sounding()) mixer()->haltChannel(channel_);
         channel_ = -1;
     }
 
     void release() {
         halt();
-        if (chunk_) Mix_FreeChunk(chunk_);
+        if (chunk_) mixer()->freeChunk(chunk_);
         chunk_ = nullptr;
+        pending_.clear();
         atStart_ = true;
     }
 
     std::shared_ptr<Device> device_;
     QString file_;
+    QString pending_; // opened, not read yet
     Mix_Chunk* chunk_ = nullptr;
     int channel_ = -1;
     bool atStart_ = true;

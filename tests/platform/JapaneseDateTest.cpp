@@ -33,7 +33,13 @@ INSTANTIATE_TEST_SUITE_P(Table, JapaneseDates,
                                            DateCase{QDate(2019, 4, 30), "平成31年", "2019年4月30日", "火曜日"},
                                            DateCase{QDate(2019, 5, 1), "令和1年", "2019年5月1日", "水曜日"},
                                            DateCase{QDate(2000, 2, 29), "平成12年", "2000年2月29日", "火曜日"},
-                                           DateCase{QDate(2031, 1, 6), "令和13年", "2031年1月6日", "月曜日"}),
+                                           DateCase{QDate(2031, 1, 6), "令和13年", "2031年1月6日", "月曜日"},
+                                           DateCase{QDate(1926, 12, 24), "大正15年", "1926年12月24日", "金曜日"},
+                                           DateCase{QDate(1926, 12, 25), "昭和1年", "1926年12月25日", "土曜日"},
+                                           DateCase{QDate(1912, 7, 29), "明治45年", "1912年7月29日", "月曜日"},
+                                           DateCase{QDate(1912, 7, 30), "大正1年", "1912年7月30日", "火曜日"},
+                                           DateCase{QDate(1868, 9, 8), "明治1年", "1868年9月8日", "火曜日"},
+                                           DateCase{QDate(1868, 9, 7), "慶応4年", "1868年9月7日", "月曜日"}),
                          [](const ::testing::TestParamInfo<DateCase>& info) {
                              return info.param.date.toString(QStringLiteral("'d'yyyyMMdd")).toStdString();
                          });
