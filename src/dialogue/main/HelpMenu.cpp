@@ -1,7 +1,8 @@
+#include "dialogue/main/HelpTable.h"
 #include "dialogue/main/MainDialogue.h"
 
 namespace dialogue {
 
-void wireHelpMenu(core::VelmorineForm&) {}
+void wireHelpMenu(core::VelmorineForm& v) { attachReplies(v, helpItems()); }
 
 } // namespace dialogue

@@ -1,7 +1,13 @@
 #include "dialogue/main/MainDialogue.h"
+#include "dialogue/main/ShortReplyTable.h"
 
 namespace dialogue {
 
-void wireShortReplies(core::VelmorineForm&) {}
+// The points are the draw itself, one digit from 0 to 5; nothing adds them up.
+void PointsLine(Turn& t) {
+    t.shown.line = QString::fromUtf16(PointsLead) + QString::number(t.secondDraw) + t.shown.line;
+}
+
+void wireShortReplies(core::VelmorineForm& v) { attachReplies(v, shortReplyItems()); }
 
 } // namespace dialogue
