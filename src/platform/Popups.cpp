@@ -14,6 +14,20 @@ bool shown(const Menu& m) {
     return m.visible;
 }
 
+// A caption is plain text, whatever it holds: a word from the dictionary, the web or the
+// user may carry an "&", which a menu would take for an accelerator mark, or a control
+// character, which it cannot show. The caption itself stays as it is for everyone else.
+QString shownText(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (const QChar c : caption) {
+        if (c.category() == QChar::Other_Control) continue;
+        if (c == u'&') out += u'&';
+        out += c;
+    }
+    return out;
+}
+
 // Builds the real menu; each action remembers its item so the pick can be found after exec.
 void fill(QMenu& qmenu, Menu& menu) {
     for (auto& item : menu.items()) {
@@ -23,12 +37,12 @@ void fill(QMenu& qmenu, Menu& menu) {
             continue;
         }
         if (item->count() > 0) {
-            QMenu* sub = qmenu.addMenu(item->caption);
+            QMenu* sub = qmenu.addMenu(shownText(item->caption));
             sub->setEnabled(item->enabled);
             fill(*sub, *item);
             continue;
         }
-        QAction* a = qmenu.addAction(item->caption);
+        QAction* a = qmenu.addAction(shownText(item->caption));
         a->setEnabled(item->enabled);
         a->setCheckable(item->checked);
         a->setChecked(item->checked);

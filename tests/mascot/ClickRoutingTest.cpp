@@ -114,18 +114,24 @@ TEST_F(Routing, AFollowUpChosenWhileSheReadsIsDropped) {
 
 TEST_F(Routing, ClicksWakeTheIdleTopicPickerNowAndThen) {
     core::globals(app()).SizukaFrag = 0;
+    // Each click finds her last line timed out, so the captions get the day's wording, which
+    // draws nothing (topic words would draw first).
+    auto& captionMode = core::globals(app()).PopupCaptionMode;
     // 14: nothing more drawn; 16: a draw of 4 switches the picker on, and the urge is spent.
     app().random().script({14, 2, 4});
     popups->expectDismiss(QStringLiteral("mOhanasi"));
+    captionMode = 0;
     click(0);
     EXPECT_EQ(core::globals(app()).WadaiCount, 14);
     EXPECT_FALSE(T2().Wadai2.enabled());
     popups->expectDismiss(QStringLiteral("mOhanasi"));
+    captionMode = 0;
     click(0);
     EXPECT_EQ(core::globals(app()).WadaiCount, 0);
     EXPECT_TRUE(T2().Wadai2.enabled());
     // While the picker runs, clicks leave the urge alone.
     popups->expectDismiss(QStringLiteral("mOhanasi"));
+    captionMode = 0;
     click(0);
     EXPECT_EQ(core::globals(app()).WadaiCount, 0);
     EXPECT_EQ(app().random().scriptedLeft(), 0);
