@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chatbot/Dictionary.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,12 +13,19 @@ namespace chatbot {
 
 // What the chat-bot keeps program-wide.
 struct ChatBotState {
+    Dictionary dic;
     qint16 DicCount = 0;
+    qint16 DicFoundIndex = 0; // the entry that the last search matched
     bool dictionaryLoaded = false;
+    // The study words, one a line of "DicTemp.vlm"; StudyWordsLast is their number minus 1.
     QStringList studyWords;
     qint16 StudyWordsLast = -1;
     bool studyWordsLoaded = false;
+    // The learning notebook: the text of the last page fetched, kept in "temporary.vlm".
+    QString GakusyuText;
     bool notebookLoaded = false;
+    // The words of the last extraction.
+    QStringList ExtractedWords;
 };
 ChatBotState& chatBotState(platform::App& app);
 
@@ -24,15 +33,26 @@ ChatBotState& chatBotState(platform::App& app);
 void LoadChatWindow(platform::App& app);
 void RestoreChatWindow(platform::App& app);
 
-// The words collected from web pages, one a line. A missing file is an empty list.
+// The study words of "DicTemp.vlm"; a missing file is an empty list.
 void LoadStudyWords(platform::App& app, const QString& fileName);
+// Adds the notebook's new words to "DicTemp.vlm", or shortens the file once it has grown long.
 void CollectStudyWords(platform::App& app);
-
-// Reloads the dictionary; returns the index of the last entry whose key occurs in the text.
-int LoadAndSearchDic(platform::App& app, const QString& text);
+// The distinct runs of katakana and kanji, two characters or more, in order of appearance.
+QStringList ExtractWords(const QString& text);
 
 // The learning notebook ("temporary.vlm").
 void LoadNotebook(platform::App& app);
+void SaveNotebook(platform::App& app, const QString& text);
+
+// Reads the dictionary again when its file changed; returns the last entry whose key occurs
+// in the text, 0 for none. An empty text only reloads.
+int LoadAndSearchDic(platform::App& app, const QString& text);
+// Which of an entry's replies to say, 1 to 5; 0 when it has none.
+int PickOutputSlot(platform::App& app, int entry);
+// A topic word: mostly a dictionary key, now and then a study word; empty when there is none.
+QString PickTopicWord(platform::App& app);
+// A topic linked to the entry, or any topic word when it has none.
+QString PickLinkedTopic(platform::App& app, qint16 entry);
 
 // The web-collection window.
 void ShowHttpWindow(platform::App& app);

@@ -1,0 +1,191 @@
+#include "chatbot/ReplyPerforming.h"
+
+#include "core/Actions.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/SpeechLog.h"
+#include "core/VelmorineForm.h"
+#include "dialogue/talk/TalkForm.h"
+#include "mascot/TurnGate.h"
+
+#include <array>
+
+namespace chatbot {
+namespace {
+
+struct ActionCode {
+    const char16_t* code;
+    void (*start)(platform::App&);
+};
+
+void openMemo(platform::App& app);
+
+// The actions a dictionary record or a handler may name, compared exactly.
+constexpr ActionCode Actions[] = {
+    {u"actCoffee", core::StartCoffireru},
+    {u"actGaan", core::StartGaantosuru},
+    {u"actHondasu", core::StartHonwodasu},
+    {u"actKamikakiageru", core::StartKamiwokakiageru},
+    {u"actKigenteika", core::LowerMoodAndSulk},
+    {u"actKya1", core::StartKyattosuru},
+    {u"actKya2", core::StartKyattosurua},
+    {u"actMabataki", core::StartMabatakisuru},
+    {u"actMemoHiraku", openMemo},
+    {u"actMeten", core::StartMetenninaru},
+    {u"actNiko1", core::StartNikottosuru},
+    {u"actNiko2", core::StartNikottosuru2},
+    {u"actPunpun", core::StartPunpunsuru},
+    {u"actSyaberikei", core::RandomGesture},
+    {u"actSyaberiKei", core::RandomGesture}, // as the teaching window writes it
+    {u"actSyaberu", core::StartSyaberi1},
+    {u"actUrei", core::StartUreiwo},
+    {u"actUruuru", core::StartUruurusuru},
+    {u"actWarau", core::StartWarai},
+};
+
+struct VoiceCode {
+    const char16_t* code;
+    void (core::VelmorineForm::*play)();
+};
+
+using V = core::VelmorineForm;
+constexpr VoiceCode Voices[] = {
+    {u"voiceOhayou", &V::KoeOhayou},
+    {u"voiceKonnichiwa", &V::KoeKonnichiwa},
+    {u"voiceKonbanwa", &V::KoeKonbanwa},
+    {u"voiceOkaeri", &V::KoeOkaeri},
+    {u"voiceOyasumi", &V::KoeOyasumi},
+    {u"voiceOtukare", &V::KoeOtukare},
+    {u"voiceSirimasen", &V::KoeSirimasen},
+    {u"voiceSayounara", &V::KoeSayounara},
+    {u"voiceOmatase", &V::KoeOmatase},
+    {u"voiceHai", &V::KoeHai},
+    {u"voiceUn", &V::KoeUn},
+    {u"voiceWakattawa", &V::KoeWakattawa},
+    {u"voiceArigatou", &V::KoeArigatou},
+    {u"voiceIyan", &V::KoeIyan},
+    {u"voiceDame", &V::KoeDame},
+    {u"voiceKya", &V::KoeKya},
+    {u"voiceMou", &V::KoeMou},
+    {u"voiceZikandesu", &V::KoeZikandesu},
+    {u"voiceWasurenai", &V::KoeWasurenai},
+    {u"voiceNee", &V::KoeNee},
+    {u"voiceAha", &V::KoeAha},
+    {u"voiceKusukusu", &V::KoeKusukusu},
+    {u"voiceAhaha", &V::KoeAhaha},
+    {u"voiceGaan", &V::KoeGaan},
+};
+
+// What she says when a reply finds her reading: she closes the book first.
+struct Interruption {
+    const char16_t* line;
+    bool withName;
+    const char16_t* afterName;
+    void (core::VelmorineForm::*voice)();
+};
+constexpr Interruption Interruptions[6] = {
+    {u"あらっ　なんですか？ ", false, u"", nullptr},
+    {u"・・・ちょっと待って下さいね", false, u"", &V::KoeHai},
+    {u"あ　ごめんなさい　呼びました？", true, u" ", nullptr},
+    {u"はーーい　本しまいますのでちょっと待って下さいね", false, u"", &V::KoeHai},
+    {u"あ　すいません　おまたせしましたっ！", false, u"", &V::KoeOmatase},
+    {u"何か御用ですか？", true, u"", nullptr},
+};
+
+constexpr const char16_t* UnknownWords[11] = {
+    u"ごめんなさい～　良く分かりません・・・",
+    u"む、むずかしい言葉ですねーー",
+    u"うーん・・・聞いたことがない言葉です",
+    u"それって何ですか？　わたし、知らないです（＾＾；",
+    u"辞書を引いても載ってないみたい・・・",
+    u"えっと、えっと・・・分かりません～T▽T",
+    u"まだ教えてもらっていない言葉ですね",
+    u"ごめんなさい、勉強不足でした・・・",
+    u"その言葉、今度教えてくださいね",
+    u"頭の中の辞書には見当たりません・・・",
+    u"理解不能、詳細不明な言葉です、ああ、勉強できる子がうらやまし～☆",
+};
+
+constexpr const char16_t* LearnedWords[11] = {
+    u"ふんふんふーーーん♪　簡単ですよ～・・・",
+    u"お、覚えてしまいましたぁぁっーー！",
+    u"なるほど～、そういう意味なんですね",
+    u"ちゃんとメモしておきましたよ（＾＾",
+    u"また一つ賢くなっちゃいました♪",
+    u"教えてくれてありがとうございます！",
+    u"ふむふむ・・・よーく分かりました",
+    u"これで次からはお返事できますね",
+    u"忘れないように頭にしまっておきます",
+    u"わーい、新しい言葉ゲットです～",
+    u"バッチリです～☆",
+};
+
+void openMemo(platform::App&) {
+    // The memo pad opens through the chat commands, which come with the chat window.
+}
+
+QString userSuffix(platform::App& app) {
+    const core::UserData& u = core::userData(app);
+    return u.UserName.toString() + u.UserAfterName;
+}
+
+void interrupt(platform::App& app) {
+    auto& v = app.form<core::VelmorineForm>();
+    v.Honwotoziru.setEnabled(true);
+    v.KaiwaCount = 8;
+    v.KaiwaOffCount = 9;
+    const Interruption& i = Interruptions[core::RandomIndex(app, 6)];
+    const QString line = QString::fromUtf16(i.line);
+    v.Message->setText(i.withName ? line + userSuffix(app) + QString::fromUtf16(i.afterName) : line);
+    if (i.voice) (v.*i.voice)();
+    core::FinishTurn(app);
+    v.Popupnosyurui = 0;
+    app.form<dialogue::TalkForm>().HonyomuDousaFrag = 0;
+}
+
+} // namespace
+
+QString ReadyToTalk(platform::App& app) {
+    if (mascot::anyAnimationRunning(app)) return {};
+    mascot::startConversationMode(app);
+    mascot::raiseMood(app, 10);
+    return QStringLiteral("Yes");
+}
+
+bool performAction(platform::App& app, const QString& anime) {
+    for (const ActionCode& a : Actions)
+        if (anime == QStringView(a.code)) {
+            a.start(app);
+            return true;
+        }
+    return false;
+}
+
+bool playVoiceCode(platform::App& app, const QString& voice) {
+    for (const VoiceCode& c : Voices)
+        if (voice == QStringView(c.code)) {
+            (app.form<core::VelmorineForm>().*c.play)();
+            return true;
+        }
+    return false;
+}
+
+void PerformReply(platform::App& app, const QString& anime, const QString& text, const QString& voice) {
+    const QString ready = ReadyToTalk(app);
+    auto& talk = app.form<dialogue::TalkForm>();
+    talk.HonyomuDousa();
+    if (app.form<core::VelmorineForm>().Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
+        interrupt(app);
+        return;
+    }
+    if (ready != QStringLiteral("Yes")) return;
+    if (!text.isEmpty()) core::SayLine(app, text);
+    playVoiceCode(app, voice);
+    performAction(app, anime);
+}
+
+QString UnknownWordLine(platform::App& app) { return QString::fromUtf16(UnknownWords[core::RandomIndex(app, 11)]); }
+
+QString LearnedWordLine(platform::App& app) { return QString::fromUtf16(LearnedWords[core::RandomIndex(app, 11)]); }
+
+} // namespace chatbot

@@ -1,0 +1,139 @@
+#include "chatbot/Dictionary.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using chatbot::DicEntry;
+using chatbot::Dictionary;
+
+DicEntry entry(const QString& key, std::initializer_list<const char16_t*> outputs = {}) {
+    DicEntry e;
+    e.input = key;
+    size_t k = 0;
+    for (const char16_t* o : outputs) e.output[k++] = QString::fromUtf16(o);
+    e.anime = QStringLiteral("actNiko1");
+    e.voice = QStringLiteral("voiceHai");
+    return e;
+}
+
+QString file(std::initializer_list<DicEntry> entries) {
+    QString out;
+    for (const DicEntry& e : entries) out += Dictionary::format(e);
+    return out;
+}
+
+TEST(Dictionary, ReadsEveryFieldOfARecord) {
+    DicEntry e = entry(QStringLiteral("ケーキ"), {u"おいしいですよね", u"甘いもの大好き"});
+    e.list[0] = QStringLiteral("プリン");
+    e.category = QStringLiteral("c");
+    e.time = QStringLiteral("t");
+    e.option = QStringLiteral("o");
+    e.memory = QStringLiteral("m");
+    Dictionary d;
+    d.parse(file({e}));
+    ASSERT_EQ(d.count(), 1);
+    EXPECT_EQ(d.entry(1), e);
+    EXPECT_EQ(d.entry(0), DicEntry{});
+    EXPECT_EQ(d.entry(99), DicEntry{}); // outside the table: the empty entry, never a crash
+}
+
+TEST(Dictionary, TheLastRecordWhoseKeyOccursWins) {
+    Dictionary d;
+    d.parse(file({entry(QStringLiteral("猫")), entry(QStringLiteral("天気")), entry(QStringLiteral("猫が好き")),
+                  entry(QStringLiteral("好き")), entry(QStringLiteral("犬"))}));
+    const std::pair<const char16_t*, int> cases[] = {
+        {u"猫が好きです", 4}, // keys 1, 3 and 4 occur: the last wins, whatever their length
+        {u"猫です", 1},
+        {u"いい天気", 2},
+        {u"ねこ", 0},      // no key
+        {u"", 0},           // an empty text matches nothing
+        {u"ＡＢＣ犬", 5},
+    };
+    for (auto [text, expected] : cases)
+        EXPECT_EQ(d.search(QString::fromUtf16(text)), expected) << QString::fromUtf16(text).toStdString();
+}
+
+TEST(Dictionary, AnEmptyKeyMatchesEveryTextAndCaseAndWidthMatter) {
+    Dictionary d;
+    d.parse(file({entry(QStringLiteral("abc")), entry(QString()), entry(QStringLiteral("ｱｲ"))}));
+    EXPECT_EQ(d.search(QStringLiteral("xyz")), 2);
+    EXPECT_EQ(d.search(QStringLiteral("ABC")), 2);
+    EXPECT_EQ(d.search(QStringLiteral("アイ")), 2);
+    EXPECT_EQ(d.search(QStringLiteral("ｱｲ")), 3);
+    EXPECT_EQ(d.search(QString()), 0);
+}
+
+TEST(Dictionary, ARecordWithoutItsMarkerOverwritesTheOneBefore) {
+    QString text = file({entry(QStringLiteral("一")), entry(QStringLiteral("二"))});
+    text.replace(text.lastIndexOf(QStringLiteral("[Dic]")), 5, QStringLiteral("[dic]"));
+    Dictionary d;
+    d.parse(text);
+    EXPECT_EQ(d.count(), 1);
+    EXPECT_EQ(d.entry(1).input, QStringLiteral("二"));
+    EXPECT_EQ(d.search(QStringLiteral("一")), 1); // the first key was seen at index 1 too
+}
+
+TEST(Dictionary, ATruncatedFileKeepsItsWholeRecordsAndShortLinesAreEmptyValues) {
+    QString text = file({entry(QStringLiteral("一")), entry(QStringLiteral("二"))});
+    text.chop(30);
+    text.replace(QStringLiteral("anime=actNiko1"), QStringLiteral("an"));
+    Dictionary d;
+    d.parse(text);
+    EXPECT_EQ(d.count(), 1);
+    EXPECT_TRUE(d.entry(1).anime.isEmpty());
+}
+
+TEST(Dictionary, MissingFileIsEmptyAndAChangedFileIsReadAgain) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dic.vlm"));
+    Dictionary d;
+    EXPECT_FALSE(d.load(path));
+    EXPECT_EQ(d.count(), 0);
+    EXPECT_EQ(d.search(QStringLiteral("何か")), 0);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file({entry(QStringLiteral("何"))}).toUtf8());
+    f.close();
+    EXPECT_TRUE(d.load(path));
+    EXPECT_EQ(d.search(QStringLiteral("何か")), 1);
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write(file({entry(QStringLiteral("か"))}).toUtf8());
+    f.close();
+    EXPECT_TRUE(d.load(path));
+    EXPECT_EQ(d.search(QStringLiteral("何か")), 2);
+}
+
+TEST(Dictionary, OlderCp932FilesAreRead) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dic.vlm"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    QByteArray bytes = QByteArray("[Dic]\r\ninput=") + QByteArray::fromHex("944c") + "\r\n"; // 猫 in CP932
+    for (int k = 1; k <= 5; ++k) bytes += "output" + QByteArray::number(k) + "=\r\n";
+    for (int k = 1; k <= 5; ++k) bytes += "list" + QByteArray::number(k) + "=\r\n";
+    bytes += "anime=\r\nvoice=\r\ncategory=\r\ntime=\r\noption=\r\nmemory=\r\n";
+    f.write(bytes);
+    f.close();
+    Dictionary d;
+    d.load(path);
+    EXPECT_EQ(d.entry(1).input, QStringLiteral("猫"));
+}
+
+TEST(Dictionary, BothSearchStrategiesAgree) {
+    // Few keys: the text is scanned key by key; many keys: the text's pieces are looked up.
+    Dictionary small, large;
+    std::vector<DicEntry> many;
+    QString text;
+    for (int i = 0; i < 3000; ++i) text += Dictionary::format(entry(QStringLiteral("語%1").arg(i)));
+    large.parse(text);
+    small.parse(file({entry(QStringLiteral("語12")), entry(QStringLiteral("語1"))}));
+    EXPECT_EQ(large.search(QStringLiteral("語12です")), 13);  // "語1" at 2 and "語12" at 13
+    EXPECT_EQ(small.search(QStringLiteral("語12です")), 2);
+    EXPECT_EQ(large.search(QStringLiteral("語2999と語5")), 3000);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "TestApp.h"
+
+#include "chatbot/ChatBotServices.h"
+#include "core/TextFile.h"
+
+#include <QFile>
+
+namespace {
+
+TEST(ExtractWords, RunsOfKatakanaAndKanji) {
+    const std::pair<const char16_t*, QStringList> cases[] = {
+        {u"東京タワーへ行く", {QStringLiteral("東京タワー")}},
+        {u"・メニュー", {}},
+        {u"ーー", {}},
+        {u"ヴァイオリン", {QStringLiteral("ァイオリン")}},
+        {u"パソコンとパソコン", {QStringLiteral("パソコン")}},
+        {u"ｶﾀｶﾅとひらがなとLatin123", {}},
+        {u"", {}},
+        {u"天気予報\r\n見る", {QStringLiteral("天気予報")}},
+        {u"猫と犬と猫舌", {QStringLiteral("猫舌")}},
+    };
+    for (const auto& [text, words] : cases)
+        EXPECT_EQ(chatbot::ExtractWords(QString::fromUtf16(text)), words) << QString::fromUtf16(text).toStdString();
+}
+
+using StudyWords = TestApp;
+
+TEST_F(StudyWords, LoadKeepsEmptyLinesButNoPhantomLastLine) {
+    core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), QStringLiteral("一\r\n\r\n三\r\n"));
+    chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
+    EXPECT_EQ(chatbot::chatBotState(app()).studyWords, (QStringList{QStringLiteral("一"), QString(), QStringLiteral("三")}));
+    EXPECT_EQ(chatbot::chatBotState(app()).StudyWordsLast, 2);
+}
+
+TEST_F(StudyWords, AMissingFileIsAnEmptyList) {
+    chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
+    EXPECT_EQ(chatbot::chatBotState(app()).StudyWordsLast, -1);
+    EXPECT_TRUE(chatbot::PickTopicWord(app()).isEmpty()); // nothing to pick from, no crash
+}
+
+TEST_F(StudyWords, CollectAppendsNewWordsAndShortensALongFile) {
+    auto& s = chatbot::chatBotState(app());
+    s.GakusyuText = QStringLiteral("今日のニュースと天気予報");
+    chatbot::CollectStudyWords(app());
+    EXPECT_EQ(core::readTextFile(file(QStringLiteral("DicTemp.vlm"))), QStringLiteral("今日\r\nニュース\r\n天気予報\r\n"));
+
+    QString many;
+    for (int i = 0; i < 1002; ++i) many += QStringLiteral("語%1\r\n").arg(i);
+    core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), many);
+    chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
+    chatbot::CollectStudyWords(app());
+    chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
+    EXPECT_EQ(s.StudyWordsLast, 105);
+    EXPECT_EQ(s.studyWords[0], QStringLiteral("インターネットで会話データを収集する"));
+    EXPECT_EQ(s.studyWords[5], QStringLiteral("語901"));
+    EXPECT_EQ(s.studyWords.last(), QStringLiteral("語1001"));
+    // The notebook was saved on the way, without its line breaks.
+    EXPECT_EQ(core::readTextFile(file(QStringLiteral("temporary.vlm"))), QStringLiteral("今日のニュースと天気予報\r\n"));
+}
+
+TEST_F(StudyWords, TopicWordsComeFromTheDictionaryOrTheStudyWords) {
+    chatbot::DicEntry e;
+    e.input = QStringLiteral("ケーキ");
+    e.list = {QStringLiteral("プリン"), QStringLiteral("クッキー")};
+    core::writeTextFileAtomically(file(QStringLiteral("Dic.vlm")), chatbot::Dictionary::format(e));
+    chatbot::LoadAndSearchDic(app(), QString());
+    auto& s = chatbot::chatBotState(app());
+    s.studyWords = {QStringLiteral("天気")};
+    s.StudyWordsLast = 0;
+    app().random().script({0, 0, 7, 0, 2, 0});
+    EXPECT_EQ(chatbot::PickTopicWord(app()), QStringLiteral("ケーキ")); // dictionary side, entry 1
+    EXPECT_EQ(chatbot::PickTopicWord(app()), QStringLiteral("天気"));   // study side, a single word
+    EXPECT_EQ(chatbot::PickLinkedTopic(app(), 1), QStringLiteral("クッキー"));
+    EXPECT_EQ(chatbot::PickLinkedTopic(app(), 1), QStringLiteral("プリン"));
+}
+
+} // namespace
