@@ -1,5 +1,6 @@
 #include "chatbot/ChatMonitorForm.h"
 
+#include "chatbot/ChatSaves.h"
 #include "core/Globals.h"
 
 #include <QVBoxLayout>
@@ -19,6 +20,11 @@ ChatMonitorForm::ChatMonitorForm(platform::App& app) : Form(app), window_(std::m
 ChatMonitorForm::~ChatMonitorForm() = default;
 
 void ChatMonitorForm::onLoad() { core::globals(app()).ChatWindowOpen = 1; }
+
+void ChatMonitorForm::onUnload() {
+    SaveDailyLog(app());
+    SaveChatWindow(app());
+}
 
 QString ChatMonitorForm::List(int i) const {
     const QListWidgetItem* item = Henzi->item(i);

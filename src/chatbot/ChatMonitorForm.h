@@ -18,6 +18,8 @@ public:
     ~ChatMonitorForm() override;
     QWidget* widget() const override { return window_.get(); }
     void onLoad() override;
+    // Closing appends the day's conversation log and writes the window's saved state.
+    void onUnload() override;
 
     QListWidget* Henzi = nullptr;
     QLineEdit* TextInput = nullptr;

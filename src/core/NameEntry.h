@@ -1,9 +1,22 @@
 #pragma once
 
+namespace platform {
+class App;
+}
+namespace dialogue {
+class TalkForm;
+}
+
 namespace core {
 class VelmorineForm;
 
-// The user's name and honorific.
+// The user's name and honorific: the settings item that asks for the name, and the honorific
+// items she offers afterwards.
 void wireNameEntry(VelmorineForm& v);
+// "Ｙｅｓ" and "Ｎｏ" of Talk's naming confirmation.
+void wireNameConfirmation(dialogue::TalkForm& t);
+
+// The entry window's OK: keeps and saves the name, then asks for the honorific when she can.
+void InputUserData_OkClick(platform::App& app);
 
 } // namespace core

@@ -3,7 +3,9 @@
 namespace core {
 class VelmorineForm;
 
-// The settings and help items of the main window's menus.
+// The settings, help and system items of the main window's menus: the time signal, the
+// balloon font, quiet and talkative mode, the help explanations, the version window and the
+// items that move between the menus.
 void wireSettingsMenus(VelmorineForm& v);
 
 } // namespace core
