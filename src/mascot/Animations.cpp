@@ -1,8 +1,101 @@
 #include "mascot/Animations.h"
 
-namespace mascot {
+#include "core/VelmorineForm.h"
+#include "dialogue/talk/TalkForm.h"
+#include "platform/Timer.h"
 
-void wireAnimations(core::VelmorineForm&) {}
-void wireTalkAnimations(dialogue::TalkForm&) {}
+#include <memory>
+
+namespace mascot {
+namespace {
+
+// Where a run stands: ticks shown so far, and the main window's frame index as it was
+// before the run began.
+struct Run {
+    qint16 ticks = 0;
+    qint16 homeIndex = 0;
+};
+
+bool squealing(const core::VelmorineForm& v) { return v.Kyattosuru.enabled() || v.Kyattosurua.enabled(); }
+
+void copyBalloon(core::VelmorineForm& v) { v.Messageft->setText(v.Message->text()); }
+
+void applyHolds(platform::Timer& timer, const CelAnimation& cel, int tick, int draw) {
+    for (const Hold& h : cel.holds)
+        if (h.tick == tick && (h.draw < 0 || h.draw == draw)) timer.setInterval(h.ms);
+}
+
+void trackIndex(core::VelmorineForm& v, const CelAnimation& cel, Run& run, qint16 slot) {
+    if (!cel.frameIndex) return;
+    if (run.ticks == 1) run.homeIndex = v.*cel.frameIndex;
+    v.*cel.frameIndex = slot;
+}
+
+void endRun(platform::App& app, platform::Timer& timer, const CelAnimation& cel, Run& run) {
+    timer.setEnabled(false);
+    if (frameSetInfo(cel.set).onDemand) release(app, cel.set);
+    if (cel.frameIndex) app.form<core::VelmorineForm>().*cel.frameIndex = run.homeIndex;
+    run.ticks = 0;
+    if (cel.afterLastTick) cel.afterLastTick(app);
+}
+
+// One tick. A set that could not be read whole still plays: showFrame keeps the picture she
+// has for a slot that stayed empty, and the run keeps its timing and ends as always.
+void tick(platform::App& app, platform::Timer& timer, const CelAnimation& cel, const std::vector<qint16>& order,
+          Run& run) {
+    auto& v = app.form<core::VelmorineForm>();
+    if (frameSetInfo(cel.set).onDemand) ensureLoaded(app, cel.set);
+    const int draw = cel.drawEachTick > 0 ? app.random().index(cel.drawEachTick) : -1;
+    if (!(cel.pausesForSqueal && squealing(v))) {
+        ++run.ticks;
+        const qint16 slot = order[static_cast<size_t>(run.ticks - 1)];
+        showFrame(app, cel.set, slot);
+        trackIndex(v, cel, run, slot);
+        applyHolds(timer, cel, run.ticks, draw);
+        if (run.ticks >= static_cast<int>(order.size())) endRun(app, timer, cel, run);
+    }
+    if (cel.copiesBalloon) copyBalloon(v);
+}
+
+} // namespace
+
+const CelAnimation* celAnimation(const std::vector<CelAnimation>& table, const QString& timer) {
+    for (const CelAnimation& cel : table)
+        if (QString::fromUtf16(cel.timer) == timer) return &cel;
+    return nullptr;
+}
+
+std::vector<qint16> slotSequence(const CelAnimation& cel) {
+    std::vector<qint16> out;
+    for (const SlotRun& r : cel.slotRuns) {
+        const int step = r.to >= r.from ? 1 : -1;
+        for (int s = r.from; s != r.to + step; s += step)
+            out.push_back(static_cast<qint16>(s));
+    }
+    return out;
+}
+
+void playOn(platform::Timer& timer, platform::App& app, const CelAnimation& cel) {
+    auto order = slotSequence(cel);
+    if (order.empty()) return;
+    auto run = std::make_shared<Run>();
+    timer.onTick([&app, &timer, &cel, order = std::move(order), run] { tick(app, timer, cel, order, *run); });
+}
+
+void playAll(platform::App& app, const std::vector<CelAnimation>& table,
+             std::initializer_list<platform::Timer*> timers) {
+    for (platform::Timer* t : timers)
+        if (const CelAnimation* cel = celAnimation(table, t->name())) playOn(*t, app, *cel);
+}
+
+void wireAnimations(core::VelmorineForm& v) {
+    playAll(v.app(), faceAnimationTable(),
+            {&v.Mabatakisuru, &v.Nikottosuru, &v.Syaberi1, &v.Warai, &v.Uruurusuru, &v.Ureiwo, &v.Kyattosuru,
+             &v.Kyattosurua, &v.Kamiwokakiageru, &v.Coffireru});
+}
+
+void wireTalkAnimations(dialogue::TalkForm& t) {
+    playAll(t.app(), faceAnimationTable(), {&t.Gaantosuru, &t.Metenninaru, &t.Punpunsuru, &t.Nikottosuru2});
+}
 
 } // namespace mascot

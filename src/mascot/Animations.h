@@ -1,13 +1,73 @@
 #pragma once
 
+#include "mascot/FrameSets.h"
+
+#include <QString>
+
+#include <vector>
+
 namespace core {
 class VelmorineForm;
 }
 namespace dialogue {
 class TalkForm;
 }
+namespace platform {
+class App;
+class Timer;
+} // namespace platform
 
 namespace mascot {
+
+// Slots `from` to `to`, one a tick, counting up or down.
+struct SlotRun {
+    qint16 from;
+    qint16 to;
+};
+
+// Tick `tick` of a run sets the timer's interval to `ms`, so its frame stays that long.
+// With `draw` of 0 or more it does so only when the tick's own draw came out so.
+struct Hold {
+    qint16 tick;
+    qint16 ms;
+    qint16 draw = -1;
+};
+
+// One of her cel animations, as its timer plays it: every tick fills an on-demand set when
+// it is empty, shows the next slot in AnimeFrame and applies its hold; the last tick switches
+// the timer off, empties an on-demand set and hands on to whatever comes next.
+struct CelAnimation {
+    const char16_t* timer; // the timer that plays it
+    Frames set;
+    std::vector<SlotRun> slotRuns{};
+    std::vector<Hold> holds{};
+    // Waits, without advancing, while either squeal runs.
+    bool pausesForSqueal = false;
+    // Keeps the balloon's coloured copy in step with the balloon at every tick.
+    bool copiesBalloon = false;
+    // Draws one of n at the start of every tick (0: no draw).
+    qint16 drawEachTick = 0;
+    // Where the main window keeps the slot shown last; it goes back to its value when the run ends.
+    qint16 core::VelmorineForm::*frameIndex = nullptr;
+    // What the end of a run switches on or off.
+    void (*afterLastTick)(platform::App&) = nullptr;
+};
+
+// Her faces and gestures; the book animations of the reading cycle.
+const std::vector<CelAnimation>& faceAnimationTable();
+const std::vector<CelAnimation>& bookAnimationTable();
+// The row a timer plays; nullptr for a timer without one.
+const CelAnimation* celAnimation(const std::vector<CelAnimation>& table, const QString& timer);
+
+// The slots a run shows, tick by tick.
+std::vector<qint16> slotSequence(const CelAnimation& cel);
+
+// Makes `timer` play `cel`. The run's position lives with the handler, so a window made
+// anew starts its animations from scratch.
+void playOn(platform::Timer& timer, platform::App& app, const CelAnimation& cel);
+// Each timer of the list plays its row of the table.
+void playAll(platform::App& app, const std::vector<CelAnimation>& table,
+             std::initializer_list<platform::Timer*> timers);
 
 // Her face and gesture animations on the main window and on Talk.
 void wireAnimations(core::VelmorineForm& v);

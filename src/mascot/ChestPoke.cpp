@@ -1,7 +1,81 @@
 #include "mascot/ChestPoke.h"
 
-namespace mascot {
+#include "core/Actions.h"
+#include "core/ControlMouse.h"
+#include "core/Settings.h"
+#include "core/VelmorineForm.h"
+#include "dialogue/talk/TalkForm.h"
+#include "mascot/ChestPokeLines.h"
+#include "mascot/ClickRouting.h"
 
-void wireChestPoke(core::VelmorineForm&) {}
+namespace mascot {
+namespace {
+
+core::VelmorineForm& V(platform::App& app) { return app.form<core::VelmorineForm>(); }
+qint16& mood(platform::App& app) { return core::userData(app).MirunenoKigen; }
+
+void fall(platform::App& app, PokeMoodFall f) {
+    if (f == PokeMoodFall::Step) core::LowerMood(app);
+    // A pout costs her most of her goodwill, but never takes it below nothing.
+    if (f == PokeMoodFall::Pout) mood(app) = static_cast<qint16>(std::max(0, mood(app) - 800));
+}
+
+int lineIndex(platform::App& app, PokeLinePick pick, int first) {
+    switch (pick) {
+    case PokeLinePick::First:
+        return first;
+    case PokeLinePick::OwnDraw:
+        return app.random().index(6);
+    case PokeLinePick::Only:
+        return 0;
+    }
+    return 0;
+}
+
+void willing(platform::App& app) {
+    const int first = app.random().index(6);
+    const PokeReaction& r = willingPokeReactions()[static_cast<size_t>(app.random().index(8))];
+    if (!r.faceAfterLine) r.face(app);
+    speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
+    if (r.faceAfterLine) r.face(app);
+    fall(app, r.fall);
+}
+
+void angry(platform::App& app) {
+    const AngryPoke& a = angryPokeLines()[static_cast<size_t>(app.random().index(6))];
+    a.face(app);
+    speak(app, a.line);
+    const core::VelmorineForm& v = V(app);
+    mood(app) = static_cast<qint16>(std::max<int>(mood(app) - v.MirunenoKigenMainasu - 200, v.MirunenoKigenMin));
+}
+
+} // namespace
+
+void Mune1_MouseDown(platform::App& app, int button) {
+    auto& v = V(app);
+    v.KaiwaCount = 5;
+    v.KaiwaOffCount = 8;
+    if (button != LeftButton) return;
+    auto& t = app.form<dialogue::TalkForm>();
+    t.Dousa();
+    if (t.DousaFrag != 1) return;
+    // Read after the gate has raised it.
+    if (mood(app) >= 80)
+        willing(app);
+    else
+        angry(app);
+    v.Popupnosyurui = 0;
+    v.FollowUpTopic = 10;
+    t.DousaFrag = 0;
+}
+
+void wireChestPoke(core::VelmorineForm& v) {
+    platform::App& app = v.app();
+    QLabel* chest = v.Mune1;
+    new core::ControlMouse(chest, [&app, chest](const core::MouseEvent& e) {
+        // The label answers only while it is enabled; the idle ticks switch it back on.
+        if (e.kind == core::MouseEvent::Down && chest->isEnabled()) Mune1_MouseDown(app, e.button);
+    });
+}
 
 } // namespace mascot

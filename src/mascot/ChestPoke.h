@@ -3,10 +3,16 @@
 namespace core {
 class VelmorineForm;
 }
+namespace platform {
+class App;
+}
 
 namespace mascot {
 
 // The press on her chest.
 void wireChestPoke(core::VelmorineForm& v);
+
+// A press on the chest label with a button (1 left): a protest instead of a menu.
+void Mune1_MouseDown(platform::App& app, int button);
 
 } // namespace mascot

@@ -1,7 +1,216 @@
 #include "mascot/IdleLife.h"
 
-namespace mascot {
+#include "core/Actions.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/VelmorineForm.h"
+#include "dialogue/talk/TalkForm.h"
+#include "dialogue/talk2/Talk2Form.h"
+#include "mascot/Animations.h"
+#include "mascot/IdleLines.h"
 
-void wireIdleLife(core::VelmorineForm&) {}
+#include <span>
+
+namespace mascot {
+namespace {
+
+core::VelmorineForm& V(platform::App& app) { return app.form<core::VelmorineForm>(); }
+dialogue::TalkForm& T(platform::App& app) { return app.form<dialogue::TalkForm>(); }
+
+// A band of draws, from the end of the band before it up to `to`.
+template <class Action> struct Band {
+    qint16 to;
+    Action action;
+};
+
+template <class Action> Action bandAt(std::span<const Band<Action>> bands, int draw) {
+    for (const Band<Action>& b : bands)
+        if (draw <= b.to) return b.action;
+    return bands.back().action;
+}
+
+enum class Idle { Chest, Blink, Hair, Coffee, LendBook, TakeBook, Read, Sulk };
+
+// Of 100 draws: a willing mood offers coffee and books now and then; a low one sulks instead.
+constexpr Band<Idle> WillingBands[] = {{26, Idle::Blink},    {30, Idle::Chest}, {34, Idle::Hair},     {40, Idle::Chest},
+                                       {43, Idle::Coffee},   {58, Idle::Chest}, {61, Idle::LendBook}, {66, Idle::Chest},
+                                       {69, Idle::TakeBook}, {97, Idle::Chest}, {99, Idle::Read}};
+constexpr Band<Idle> LowMoodBands[] = {{26, Idle::Blink}, {30, Idle::Chest}, {34, Idle::Hair}, {35, Idle::Chest},
+                                       {49, Idle::Sulk},  {95, Idle::Chest}, {99, Idle::Read}};
+
+enum class Reading { Nothing, Page, Blink, Study, Close };
+
+// Of 200 draws, every two seconds: a page in ten, a blink now and then, and the book closed
+// about once in a couple of minutes.
+constexpr Band<Reading> ReadingBands[] = {{19, Reading::Page},    {30, Reading::Nothing}, {44, Reading::Blink},
+                                          {46, Reading::Nothing}, {48, Reading::Study},   {96, Reading::Nothing},
+                                          {99, Reading::Close},   {199, Reading::Nothing}};
+
+bool quiet(platform::App& app) { return core::globals(app).SizukaFrag == 1; }
+
+// The gate, for her own gestures: true when she may act now. A caller that got true sets
+// the flag back itself once its gesture has started.
+bool granted(platform::App& app) {
+    T(app).Dousa();
+    return T(app).DousaFrag == 1;
+}
+
+void gesture(platform::App& app, platform::Timer& animation) {
+    if (!granted(app)) return;
+    animation.setEnabled(true);
+    T(app).DousaFrag = 0;
+}
+
+void blink(platform::App& app) {
+    if (!granted(app)) return;
+    V(app).Mabatakisuru.setEnabled(true);
+    V(app).Mune1->setEnabled(true);
+    T(app).DousaFrag = 0;
+}
+
+void sulk(platform::App& app) {
+    if (!granted(app)) return;
+    T(app).Punpunsuru.setEnabled(true);
+    V(app).KaiwaCount = 2;
+    V(app).KaiwaOffCount = 5;
+    speak(app, sulkLine());
+    T(app).DousaFrag = 0;
+}
+
+// Coffee only three times in ten, and the gate is taken back when she lets it be.
+void offerCoffee(platform::App& app, int c) {
+    T(app).Dousa();
+    core::RandomIndex(app, 10);
+    const qint16 chance = core::LastRandomIndex(app);
+    if (chance < 1 || chance > 3) {
+        T(app).DousaFrag = 0;
+        return;
+    }
+    if (T(app).DousaFrag != 1) return;
+    auto& v = V(app);
+    v.KaiwaCount = 8;
+    v.KaiwaOffCount = 9;
+    speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
+    v.Coffireru.setEnabled(true);
+    v.Popupnosyurui = 139; // her coffee replies
+    T(app).DousaFrag = 0;
+}
+
+// A book handed over or taken back: the line, then the animation.
+bool bookTurn(platform::App& app, const SpokenLine& line, platform::Timer& animation) {
+    if (!granted(app)) return false;
+    V(app).KaiwaCount = 2;
+    V(app).KaiwaOffCount = 5;
+    speak(app, line);
+    animation.setEnabled(true);
+    return true;
+}
+
+void lendBook(platform::App& app, int c) {
+    if (!bookTurn(app, bookOfferLines()[static_cast<size_t>(c)], V(app).Honwodasu)) return;
+    T(app).DousaFrag = 0;
+}
+
+void takeBook(platform::App& app, int c) {
+    if (!bookTurn(app, bookReturnLines()[static_cast<size_t>(c)], V(app).Honwomodosu)) return;
+    V(app).Mune1->setEnabled(false);
+    T(app).DousaFrag = 0;
+}
+
+void act(platform::App& app, Idle action, int c) {
+    switch (action) {
+    case Idle::Chest:
+        V(app).Mune1->setEnabled(true);
+        return;
+    case Idle::Blink:
+        blink(app);
+        return;
+    case Idle::Hair:
+        gesture(app, V(app).Kamiwokakiageru);
+        return;
+    case Idle::Read:
+        gesture(app, V(app).Honwotoru);
+        return;
+    case Idle::Sulk:
+        sulk(app);
+        return;
+    case Idle::Coffee:
+        if (!quiet(app)) offerCoffee(app, c);
+        return;
+    case Idle::LendBook:
+        if (!quiet(app)) lendBook(app, c);
+        return;
+    case Idle::TakeBook:
+        if (!quiet(app)) takeBook(app, c);
+        return;
+    }
+}
+
+platform::Timer* readingTimer(platform::App& app, Reading r) {
+    switch (r) {
+    case Reading::Page:
+        return &V(app).Mekuru;
+    case Reading::Blink:
+        return &V(app).Honmabataki;
+    case Reading::Study:
+        return &app.form<dialogue::Talk2Form>().Yosyuu;
+    case Reading::Close:
+        return &V(app).Honwotoziru;
+    case Reading::Nothing:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Kmabatakisuru_Timer(platform::App& app) {
+    const int c = app.random().index(6); // the line of an offer
+    const int d = app.random().index(100);
+    const bool willing = core::userData(app).MirunenoKigen >= 80;
+    using Bands = std::span<const Band<Idle>>;
+    act(app, bandAt(willing ? Bands(WillingBands) : Bands(LowMoodBands), d), c);
+    auto& v = V(app);
+    if (!willing) v.Messageft->setText(v.Message->text());
+}
+
+void Khonwoyomu_Timer(platform::App& app) {
+    // A running animation switched on again just goes on.
+    if (platform::Timer* t =
+            readingTimer(app, bandAt(std::span<const Band<Reading>>(ReadingBands), app.random().index(200))))
+        t->setEnabled(true);
+}
+
+void bookIsUp(platform::App& app) {
+    V(app).Kmabatakisuru.setEnabled(false);
+    V(app).Khonwoyomu.setEnabled(true);
+}
+
+void bookIsClosed(platform::App& app) {
+    auto& v = V(app);
+    for (platform::Timer* t : {&v.Khonwoyomu, &v.Honmabataki, &v.Mekuru})
+        t->setEnabled(false);
+    v.Modosu.setEnabled(true);
+}
+
+void bookIsDown(platform::App& app) {
+    auto& v = V(app);
+    for (platform::Timer* t : {&v.Honwotoziru, &v.Khonwoyomu, &v.Honmabataki, &v.Mekuru})
+        t->setEnabled(false);
+    v.Kmabatakisuru.setEnabled(true);
+}
+
+void handOverSecondHalf(platform::App& app) { V(app).Honwodasua.setEnabled(true); }
+
+void takeBackSecondHalf(platform::App& app) { V(app).Honwomodosua.setEnabled(true); }
+
+void wireIdleLife(core::VelmorineForm& v) {
+    platform::App& app = v.app();
+    v.Kmabatakisuru.onTick([&app] { Kmabatakisuru_Timer(app); });
+    v.Khonwoyomu.onTick([&app] { Khonwoyomu_Timer(app); });
+    playAll(app, bookAnimationTable(),
+            {&v.Honwotoru, &v.Mekuru, &v.Honmabataki, &v.Honwotoziru, &v.Modosu, &v.Honwodasu, &v.Honwodasua,
+             &v.Honwomodosu, &v.Honwomodosua});
+}
 
 } // namespace mascot

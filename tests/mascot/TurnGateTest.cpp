@@ -87,6 +87,7 @@ TEST_F(Gate, ConversationModeEndsAfterItsTicks) {
 }
 
 TEST_F(Gate, ConversationModeBlinksNowAndThenThroughTheGate) {
+    V().Kmabatakisuru.setEnabled(false); // conversation mode, not idle: only its own draws
     V().KKaiwawosuru.setEnabled(true);
     V().KaiwaOffCount = 100;
     mood() = 900;

@@ -9,7 +9,8 @@ Talk2Form::Talk2Form(platform::App& app)
     : Form(app), menus(talk2MenuTable()),
       KaiwastatusTenmetu(timer(QStringLiteral("KaiwastatusTenmetu"), 500, true, {})),
       Wadai2(timer(QStringLiteral("Wadai2"), 4000, false, {})),
-      SkdlKakuninSuruka(timer(QStringLiteral("SkdlKakuninSuruka"), 5000, false, {})) {
+      SkdlKakuninSuruka(timer(QStringLiteral("SkdlKakuninSuruka"), 5000, false, {})),
+      Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})) {
     mascot::wireTalk2(*this);
 }
 

@@ -16,6 +16,7 @@ public:
     platform::Timer& KaiwastatusTenmetu;
     platform::Timer& Wadai2;
     platform::Timer& SkdlKakuninSuruka;
+    platform::Timer& Yosyuu; // the study-word prompt the reading loop switches on
 };
 
 } // namespace dialogue

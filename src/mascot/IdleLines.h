@@ -1,0 +1,18 @@
+#pragma once
+
+#include "mascot/SpokenLine.h"
+
+#include <array>
+
+namespace mascot {
+
+// What she says when she offers something by herself; one line for each draw of 0 to 5.
+using OfferLines = std::array<SpokenLine, 6>;
+const OfferLines& coffeeOfferLines();
+const OfferLines& bookOfferLines();
+const OfferLines& bookReturnLines();
+
+// Her silent sulk at a low mood.
+const SpokenLine& sulkLine();
+
+} // namespace mascot
