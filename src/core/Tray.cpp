@@ -1,10 +1,119 @@
 #include "core/Tray.h"
 
-#include "platform/App.h"
+#include "chatbot/ChatMonitorForm.h"
+#include "core/Actions.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/SpeechLog.h"
+#include "core/TopMostLines.h"
+#include "core/VelmorineForm.h"
+#include "core/VelmorineWindow.h"
+#include "dialogue/talk/TalkForm.h"
 
+#include <QEvent>
 #include <QIcon>
 
 namespace core {
+namespace {
+
+VelmorineForm& V(platform::App& app) { return app.form<VelmorineForm>(); }
+
+void showBar1Normal(VelmorineForm& v) {
+    v.Bar1[0]->setVisible(true);
+    v.Bar1[1]->setVisible(false);
+    v.Bar1[2]->setVisible(false);
+}
+
+QWidget* chatWindow(platform::App& app) { return app.form<chatbot::ChatMonitorForm>().widget(); }
+
+// Back from the tray: both windows shown again, the balloon empty, her voices on. Every step
+// may run twice (un-minimising calls it again through the watch below) and stays the same.
+void comeBack(platform::App& app) {
+    auto& v = V(app);
+    Globals& g = globals(app);
+    QWidget* w = v.widget();
+    w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    showBar1Normal(v);
+    v.Message->setText(QString());
+    v.Messageft->setText(QString());
+    g.TrayFrag = 0;
+    w->show();
+    if (g.ChatClosedByUser == 0) chatWindow(app)->show();
+}
+
+// Only a press of the left button on the icon brings her back.
+void trayPress(platform::App& app, platform::TrayPress press) {
+    if (press == platform::TrayPress::Left) comeBack(app);
+}
+
+// On a desktop without a tray she was only minimised: the user brings her back from the task
+// bar, and that must end the tray mode as a press on the icon would.
+class UnminimiseWatch final : public QObject {
+public:
+    UnminimiseWatch(QWidget* window, platform::App& app) : QObject(window), app_(app) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::WindowStateChange) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (globals(app_).TrayFrag == 1 && w->isVisible() && !w->isMinimized()) comeBack(app_);
+        return false;
+    }
+
+private:
+    platform::App& app_;
+};
+
+void AutoIcon_Timer(platform::App& app) {
+    HideToTray(app);
+    V(app).AutoIcon.setEnabled(false);
+}
+
+// The window is painted or resized: the clock redraws its hands, and the always-on-top
+// setting is applied again (a call that changes nothing does nothing).
+void Form_Paint(platform::App& app) {
+    auto& v = V(app);
+    v.NowVelmorineWindowState = 10;
+    SetTopMost(app, v.widget(), userData(app).TunenitemaeFrag);
+}
+
+void Form_Resize(platform::App& app) {
+    auto& v = V(app);
+    showBar1Normal(v);
+    v.NowVelmorineWindowState = 10;
+    if (v.TunenitemaeHyouziFrag == 1) SetTopMost(app, v.widget(), userData(app).TunenitemaeFrag);
+}
+
+void setCheckMarks(VelmorineForm& v, const TopMostItem& item) {
+    v.menu(QString::fromUtf16(item.menu)).checked = true;
+    v.menu(QString::fromUtf16(item.other)).checked = false;
+}
+
+// One dialogue turn; while she animates the item changes nothing.
+void topMostClick(platform::App& app, const TopMostItem& item) {
+    auto& v = V(app);
+    auto& t = app.form<dialogue::TalkForm>();
+    const UserData& u = userData(app);
+    v.KaiwaCount = 5;
+    v.KaiwaOffCount = 8;
+    t.Dousa();
+    if (t.DousaFrag != 1) return;
+    StartSyaberi1(app);
+    QString line = QString::fromUtf16(item.line);
+    v.Message->setText(line.replace(QStringLiteral("{name}"), u.UserName.toString() + u.UserAfterName));
+    globals(app).UserUtterance = v.menu(QString::fromUtf16(item.menu)).caption;
+    FinishTurn(app);
+    (v.*item.voice)();
+    t.DousaFrag = 0;
+    userData(app).TunenitemaeFrag = static_cast<qint16>(item.mode);
+    SetTopMost(app, v.widget(), item.mode);
+    v.Popupnosyurui = 0;
+    setCheckMarks(v, item);
+}
+
+} // namespace
 
 void AddTrayIcon(platform::App& app) {
     app.tray().show(QIcon(app.programFolder() + QStringLiteral("icon.png")), TrayTip);
@@ -15,6 +124,37 @@ void SetTopMost(platform::App& app, QWidget* window, int mode) {
     app.topMost().apply(window, mode == 1);
 }
 
-void wireTray(VelmorineForm&) {}
+void StartHideToTray(platform::App& app) {
+    auto& v = V(app);
+    v.Bar1[0]->setVisible(false);
+    v.Bar1[1]->setVisible(false);
+    v.Bar1[2]->setVisible(true);
+    v.AutoIcon.setEnabled(true);
+}
+
+void HideToTray(platform::App& app) {
+    auto& v = V(app);
+    AddTrayIcon(app);
+    globals(app).TrayFrag = 1;
+    chatWindow(app)->hide();
+    if (app.tray().available())
+        v.widget()->hide();
+    else
+        v.widget()->showMinimized();
+    showBar1Normal(v);
+}
+
+void wireTray(VelmorineForm& v) {
+    platform::App& app = v.app();
+    v.AutoIcon.onTick([&app] { AutoIcon_Timer(app); });
+    app.tray().onPress([&app](platform::TrayPress p) { trayPress(app, p); });
+    auto* window = static_cast<VelmorineWindow*>(v.widget());
+    window->onPaint = [&app] { Form_Paint(app); };
+    window->onResize = [&app] { Form_Resize(app); };
+    new UnminimiseWatch(window, app);
+    v.menu(QStringLiteral("mTasukuTrei")).onClick = [&app] { StartHideToTray(app); };
+    for (const TopMostItem& item : topMostItems())
+        v.menu(QString::fromUtf16(item.menu)).onClick = [&app, &item] { topMostClick(app, item); };
+}
 
 } // namespace core

@@ -1,7 +1,356 @@
 #include "mascot/ToolBar.h"
 
-namespace mascot {
+#include "core/ControlMouse.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/SpeechLog.h"
+#include "core/Tray.h"
+#include "core/VelmorineForm.h"
+#include "dialogue/talk/TalkForm.h"
+#include "launcher/LauncherEntries.h"
+#include "launcher/LauncherForm.h"
+#include "mascot/ClickRouting.h"
+#include "mascot/ToolBarLines.h"
+#include "schedule/MiruneMemoForm.h"
+#include "schedule/SkdlForm.h"
+#include "schedule/YoteiCounts.h"
 
-void wireToolBar(core::VelmorineForm&) {}
+namespace mascot {
+namespace {
+
+using core::ImageArray;
+using core::VelmorineForm;
+
+VelmorineForm& V(platform::App& app) { return app.form<VelmorineForm>(); }
+dialogue::TalkForm& T(platform::App& app) { return app.form<dialogue::TalkForm>(); }
+
+// A button's three images: which one shows is the button's state.
+int normalOf(const ImageArray& b) { return b.base; }
+int pressedOf(const ImageArray& b) { return b.base + 1; }
+int activeOf(const ImageArray& b) { return b.base + 2; }
+// The image's own visibility, whether or not the main window is shown just now.
+bool shows(const ImageArray& b, int element) { return !b[element]->isHidden(); }
+void showOnly(const ImageArray& b, int element) {
+    for (int e = b.base; e < b.base + 3; ++e)
+        b[e]->setVisible(e == element);
+}
+
+void say(platform::App& app, const QString& text) {
+    auto& v = V(app);
+    v.Message->setText(text);
+    v.Messageft->setText(v.Message->text());
+    core::LogMascotLine(app);
+}
+
+// ---- the press ----
+
+// The press hides the image it landed on, and a hidden widget loses the mouse: without a
+// grab the release would reach no image at all. The pressed image takes the mouse until the
+// button is let go.
+void showPressed(const ImageArray& b) {
+    showOnly(b, pressedOf(b));
+    if (b[pressedOf(b)]->isVisible()) b[pressedOf(b)]->grabMouse();
+}
+
+void letGo() {
+    if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+}
+
+// The left button takes the state from the visible image, then shows the pressed one.
+void commonPress(const ImageArray& b, qint16& flag, int button) {
+    if (button != LeftButton) return;
+    if (shows(b, normalOf(b))) flag = 0;
+    if (shows(b, activeOf(b))) flag = 1;
+    showPressed(b);
+}
+
+void gainExperience(platform::App& app) { core::userData(app).TotalExperience += 2; }
+
+void setCounters(platform::App& app, qint16 count, qint16 offCount) {
+    V(app).KaiwaCount = count;
+    V(app).KaiwaOffCount = offCount;
+}
+
+// ---- the tool-tips, rebuilt on every hover ----
+
+void twoStateTip(const ImageArray& b, const TwoStateTips& tips) {
+    if (shows(b, normalOf(b)))
+        b[normalOf(b)]->setToolTip(QString::fromUtf16(tips.normal));
+    else if (shows(b, activeOf(b)))
+        b[activeOf(b)]->setToolTip(QString::fromUtf16(tips.active));
+}
+
+void bothTips(const ImageArray& b, const QString& tip) {
+    b[normalOf(b)]->setToolTip(tip);
+    b[activeOf(b)]->setToolTip(b[normalOf(b)]->toolTip());
+}
+
+void scheduleTipNow(platform::App& app) {
+    schedule::CountKyouAsuYotei(app);
+    const schedule::YoteiCounts& c = schedule::yoteiCounts(app);
+    bothTips(V(app).Bar2, scheduleTip(c.KyouYoteiCount.number(), c.AsuYoteiCount));
+}
+
+void launcherTipNow(platform::App& app) {
+    std::array<int, 5> byKind{};
+    const auto& kinds = launcher::launcherEntries(app).LaunchKind;
+    for (size_t i = 1; i <= 50; ++i)
+        if (kinds[i] >= 1 && kinds[i] <= 4) ++byKind[static_cast<size_t>(kinds[i])];
+    bothTips(V(app).Bar5, launcherTip(byKind[1], byKind[2], byKind[3], byKind[4]));
+}
+
+void countdownTipNow(platform::App& app) {
+    const auto& v = V(app);
+    bothTips(v.Bar6, countdownTip(v.MiruneTaima.enabled(), v.TimerCount, v.MiruneTimerCount));
+}
+
+// ---- the toggles ----
+
+void memoTip(platform::App& app) { twoStateTip(V(app).Bar, MemoTips); }
+void soundTip(platform::App& app) { twoStateTip(V(app).Bar3, SoundTips); }
+
+void memoAct(platform::App& app, bool open) {
+    auto& memo = app.form<schedule::MiruneMemoForm>();
+    if (open)
+        memo.Show();
+    else
+        memo.Hide();
+}
+
+void skdlAct(platform::App& app, bool open) {
+    auto& skdl = app.form<schedule::SkdlForm>();
+    if (open)
+        skdl.Show();
+    else
+        skdl.Hide();
+}
+
+void soundAct(platform::App& app, bool open) {
+    // The bell's normal image means sound on: "opening" it switches the sound off.
+    core::globals(app).SoundFrag = open ? 0 : 1;
+}
+
+void launcherAct(platform::App& app, bool open) {
+    if (open)
+        app.form<launcher::LauncherForm>().Show();
+    else
+        app.unload<launcher::LauncherForm>();
+}
+
+struct Toggle {
+    ImageArray VelmorineForm::*bar;
+    qint16 VelmorineForm::*flag;
+    const ToggleLines& lines;
+    void (*act)(platform::App&, bool open);
+    void (*hover)(platform::App&);
+    bool soundButton; // its press sets the tip first and earns no experience
+};
+
+const Toggle Toggles[] = {
+    {&VelmorineForm::Bar, &VelmorineForm::Bar234Frag, MemoToggle, memoAct, memoTip, false},
+    {&VelmorineForm::Bar2, &VelmorineForm::Bar2234Frag, SkdlToggle, skdlAct, scheduleTipNow, false},
+    {&VelmorineForm::Bar3, &VelmorineForm::Bar3234Frag, SoundToggle, soundAct, soundTip, true},
+    {&VelmorineForm::Bar5, &VelmorineForm::Bar5234Frag, LauncherToggle, launcherAct, launcherTipNow, false},
+};
+
+void togglePress(platform::App& app, const Toggle& t, int button) {
+    auto& v = V(app);
+    if (t.soundButton)
+        t.hover(app);
+    else
+        gainExperience(app);
+    setCounters(app, 8, 9);
+    commonPress(v.*t.bar, v.*t.flag, button);
+}
+
+// The release: a button that was active closes, one that was normal opens. Neither the
+// counters nor the turn gate are touched, so the report shows even while she animates.
+void toggleRelease(platform::App& app, const Toggle& t, int button) {
+    if (button != LeftButton) return;
+    auto& v = V(app);
+    const ImageArray& b = v.*t.bar;
+    if (v.*t.flag == 1) {
+        showOnly(b, normalOf(b));
+        say(app, QString::fromUtf16(t.lines.closed));
+        t.act(app, false);
+    }
+    if (v.*t.flag == 0) {
+        showOnly(b, activeOf(b));
+        say(app, QString::fromUtf16(t.lines.opened));
+        t.act(app, true);
+    }
+}
+
+// ---- the countdown button ----
+
+bool bookBusy(const VelmorineForm& v) { return v.Honwotoziru.enabled() || v.Modosu.enabled() || v.Mekuru.enabled(); }
+
+bool reading(platform::App& app) { return V(app).Khonwoyomu.enabled() && T(app).HonyomuDousaFrag == 1; }
+
+void showCountdownImage(platform::App& app, int button, bool active) {
+    if (button != LeftButton) return;
+    const ImageArray& b = V(app).Bar6;
+    showOnly(b, active ? activeOf(b) : normalOf(b));
+}
+
+// The next click on her opens the countdown menu; the watchdog takes the request back when
+// she has stopped offering it.
+void offerCountdownMenu(platform::App& app) {
+    T(app).TimerOff.setEnabled(true);
+    V(app).Popupnosyurui = 10;
+}
+
+void countdownOff(platform::App& app) {
+    auto& v = V(app);
+    setCounters(app, 7, 10);
+    say(app, QString::fromUtf16(CountdownOffLine));
+    showOnly(v.Bar6, normalOf(v.Bar6));
+    v.MiruneTaima.setEnabled(false);
+    v.Popupnosyurui = 0;
+    v.TimerCount = 0;
+}
+
+void countdownAgree(platform::App& app, int button) {
+    auto& v = V(app);
+    setCounters(app, 7, 10);
+    T(app).HonyomuDousa();
+    if (reading(app)) {
+        // A press she cannot take up while handling the book leaves nothing asked for.
+        if (bookBusy(v)) {
+            showCountdownImage(app, button, false);
+            return;
+        }
+        v.Message->setText(lineText(app, countdownInterruptedLines()[app.random().index(6)]));
+        v.Messageft->setText(v.Message->text());
+        v.Honwotoziru.setEnabled(true);
+        T(app).HonyomuDousaFrag = 0;
+        showCountdownImage(app, button, true);
+        // Asked all the same: without the watchdog the button would stay active for good
+        // once her line has gone.
+        offerCountdownMenu(app);
+        return;
+    }
+    T(app).Dousa();
+    if (T(app).DousaFrag == 1) {
+        const FacedLine& l = countdownAgreeLines()[app.random().index(6)];
+        v.Message->setText(lineText(app, l.line));
+        l.face(app);
+        v.Messageft->setText(v.Message->text());
+        core::LogMascotLine(app);
+        T(app).DousaFrag = 0;
+    } else {
+        say(app, QString::fromUtf16(CountdownBusyLine));
+    }
+    showCountdownImage(app, button, true);
+    offerCountdownMenu(app);
+}
+
+void countdownRefuse(platform::App& app, int button) {
+    auto& v = V(app);
+    setCounters(app, 7, 10);
+    T(app).HonyomuDousa();
+    if (reading(app) && !bookBusy(v)) {
+        v.Message->setText(lineText(app, countdownReluctantLines()[app.random().index(6)]));
+        v.Messageft->setText(v.Message->text());
+        core::LogMascotLine(app);
+        v.Honwotoziru.setEnabled(true);
+        T(app).HonyomuDousaFrag = 0;
+    }
+    T(app).Dousa();
+    if (T(app).DousaFrag == 1) {
+        const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
+        v.Message->setText(lineText(app, l.line));
+        l.face(app);
+        v.Messageft->setText(v.Message->text());
+        core::LogMascotLine(app);
+        v.Popupnosyurui = 0;
+        T(app).DousaFrag = 0;
+    }
+    // Nothing was asked for: the button rests again instead of staying pressed.
+    showCountdownImage(app, button, false);
+}
+
+void countdownRelease(platform::App& app, int button) {
+    const auto& v = V(app);
+    if (v.Bar6234Frag == 1)
+        countdownOff(app);
+    else if (v.Bar6234Frag == 0 && core::userData(app).MirunenoKigen >= 80)
+        countdownAgree(app, button);
+    else if (v.Bar6234Frag == 0)
+        countdownRefuse(app, button);
+}
+
+// ---- the handlers of each button ----
+
+void toggleButton(platform::App& app, const Toggle& t, const core::MouseEvent& e) {
+    switch (e.kind) {
+    case core::MouseEvent::Down:
+        togglePress(app, t, e.button);
+        break;
+    case core::MouseEvent::Move:
+        t.hover(app);
+        break;
+    case core::MouseEvent::Up:
+        toggleRelease(app, t, e.button);
+        break;
+    }
+}
+
+void countdownButton(platform::App& app, const core::MouseEvent& e) {
+    auto& v = V(app);
+    switch (e.kind) {
+    case core::MouseEvent::Down:
+        gainExperience(app);
+        commonPress(v.Bar6, v.Bar6234Frag, e.button);
+        break;
+    case core::MouseEvent::Move:
+        countdownTipNow(app);
+        break;
+    case core::MouseEvent::Up:
+        countdownRelease(app, e.button);
+        break;
+    }
+}
+
+// The thin strip on top sends her to the task tray.
+void trayStrip(platform::App& app, const core::MouseEvent& e) {
+    auto& v = V(app);
+    if (e.kind == core::MouseEvent::Down) {
+        setCounters(app, 4, 5);
+        if (e.button == LeftButton) showPressed(v.Bar1);
+    }
+    if (e.kind == core::MouseEvent::Up && e.button == LeftButton) core::StartHideToTray(app);
+}
+
+void onMouse(const ImageArray& b, std::function<void(const core::MouseEvent&)> handler) {
+    const auto released = [handler](const core::MouseEvent& e) {
+        if (e.kind == core::MouseEvent::Up) letGo();
+        handler(e);
+    };
+    for (QLabel* image : b.images)
+        new core::ControlMouse(image, released);
+}
+
+} // namespace
+
+void TimerOff_Timer(platform::App& app) {
+    auto& v = V(app);
+    if (v.Popupnosyurui == 10) return;
+    showOnly(v.Bar6, normalOf(v.Bar6));
+    v.Popupnosyurui = 0;
+    v.MiruneTaima.setEnabled(false);
+    v.TimerCount = 0;
+    v.Bar6234Frag = 1;
+    T(app).TimerOff.setEnabled(false);
+}
+
+void wireToolBar(core::VelmorineForm& v) {
+    platform::App& app = v.app();
+    onMouse(v.Bar1, [&app](const core::MouseEvent& e) { trayStrip(app, e); });
+    for (const Toggle& t : Toggles)
+        onMouse(v.*t.bar, [&app, &t](const core::MouseEvent& e) { toggleButton(app, t, e); });
+    onMouse(v.Bar6, [&app](const core::MouseEvent& e) { countdownButton(app, e); });
+    app.form<dialogue::TalkForm>().TimerOff.onTick([&app] { TimerOff_Timer(app); });
+}
 
 } // namespace mascot

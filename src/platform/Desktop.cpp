@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,14 @@ void SystemTray::show(const QIcon& icon, const QString& tip) {
     if (!icon_) {
         icon_ = std::make_unique<QSystemTrayIcon>();
         QObject::connect(icon_.get(), &QSystemTrayIcon::activated, [this](QSystemTrayIcon::ActivationReason r) {
-            if (r == QSystemTrayIcon::Trigger && handler_) handler_();
+            if (!handler_) return;
+            switch (r) {
+            case QSystemTrayIcon::Trigger: handler_(TrayPress::Left); break;
+            case QSystemTrayIcon::Context: handler_(TrayPress::Right); break;
+            case QSystemTrayIcon::MiddleClick: handler_(TrayPress::Middle); break;
+            case QSystemTrayIcon::DoubleClick: handler_(TrayPress::DoubleClick); break;
+            default: break;
+            }
         });
     }
     icon_->setIcon(icon);
@@ -39,17 +47,25 @@ bool SystemTray::shown() const { return icon_ && icon_->isVisible(); }
 
 QString SystemTray::tip() const { return icon_ ? icon_->toolTip() : QString(); }
 
-void SystemTray::onLeftPress(std::function<void()> handler) { handler_ = std::move(handler); }
+bool SystemTray::available() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void SystemTray::onPress(std::function<void(TrayPress)> handler) { handler_ = std::move(handler); }
 
 void WindowTopMost::apply(QWidget* window, bool onTop) {
     if (!window) return;
     const bool now = window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     if (now == onTop) return;
-    // Changing a window flag re-creates the native window and hides it; show it again only
-    // if it was showing, so a window sent to the tray stays hidden.
-    const bool wasVisible = window->isVisible();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    if (wasVisible) window->show();
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow* native = window->windowHandle()) {
+        // Told to the living native window: QWidget::setWindowFlags would re-create it, which
+        // makes it flash and needs a show that must not bring back a window hidden in the tray.
+        window->overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
+    // No native window yet: the flag is simply taken when it is made.
+    window->setWindowFlags(flags);
 }
 
 ScreenMetrics primaryScreenMetrics() {

@@ -14,6 +14,10 @@ class QSystemTrayIcon;
 
 namespace platform {
 
+// What the user did on the notification-area icon: a press of a button, or the second press
+// of a double click (its first press comes as an ordinary press before it).
+enum class TrayPress { Left, Right, Middle, DoubleClick };
+
 // The notification-area icon. Without a tray host it simply is not shown.
 class TrayIcon {
 public:
@@ -22,8 +26,10 @@ public:
     virtual void remove() = 0;
     virtual bool shown() const = 0;
     virtual QString tip() const = 0;
-    // Called on a press of the left button on the icon.
-    virtual void onLeftPress(std::function<void()> handler) = 0;
+    // Whether the desktop has a tray host at all right now; without one an icon is never seen.
+    virtual bool available() const = 0;
+    // Called on every press on the icon.
+    virtual void onPress(std::function<void(TrayPress)> handler) = 0;
 };
 
 // Keeps a window above all others, or lets it go. Applied on every paint, so a call that
@@ -72,11 +78,12 @@ public:
     void remove() override;
     bool shown() const override;
     QString tip() const override;
-    void onLeftPress(std::function<void()> handler) override;
+    bool available() const override;
+    void onPress(std::function<void(TrayPress)> handler) override;
 
 private:
     std::unique_ptr<QSystemTrayIcon> icon_;
-    std::function<void()> handler_;
+    std::function<void(TrayPress)> handler_;
 };
 
 class WindowTopMost final : public TopMost {
@@ -119,17 +126,19 @@ public:
     }
     bool shown() const override { return shown_; }
     QString tip() const override { return tip_; }
-    void onLeftPress(std::function<void()> handler) override { handler_ = std::move(handler); }
-    void pressLeft() {
-        if (handler_) handler_();
+    bool available() const override { return hasTray; }
+    void onPress(std::function<void(TrayPress)> handler) override { handler_ = std::move(handler); }
+    void press(TrayPress p) {
+        if (handler_) handler_(p);
     }
     int shows = 0;
     int removes = 0;
+    bool hasTray = true; // a desktop with a tray host
 
 private:
     bool shown_ = false;
     QString tip_;
-    std::function<void()> handler_;
+    std::function<void(TrayPress)> handler_;
 };
 
 class RecordingTopMost final : public TopMost {

@@ -139,8 +139,8 @@ TEST_F(Captions, AnEmptyTopicPickKeepsTheCaptionAndASingleStudyWordCanBePicked) 
     };
     // Draws 0 to 5 go to the dictionary, which has no entries; 6 and 7 to the collected words.
     const Case cases[] = {
-        {{}, {6, 0, 0, 7}, false, false, false},
-        {{s(u"猫")}, {6, 0, 0, 0, 7, 0}, true, false, true},
+        {{}, {6, 0, 7}, false, false, false},
+        {{s(u"猫")}, {6, 0, 0, 7, 0}, true, false, true},
     };
     for (const Case& c : cases) {
         clickAt(QDateTime(QDate(2026, 12, 12), QTime(10, 0))); // the day's wording first
@@ -163,12 +163,12 @@ TEST_F(Captions, AnAnsweredTopicAsksForALinkedWordAndOnlyTheTopicRefreshClearsTh
     EXPECT_EQ(answered.YaaTopicAnswered, 1); // the day's wording leaves the flags alone
 
     answered.AnosaaTopicAnswered = 1;
-    chatbot::chatBotState(app()).DicFoundIndex = 3; // no such entry: the linked pick is empty
-    const QString yaa = caption("mYaa"), anosaa = caption("mAnosaa");
-    app().random().script({6, 1});
+    // No such entry: it has no linked topics, so any topic word stands in for them.
+    chatbot::chatBotState(app()).DicFoundIndex = 3;
+    app().random().script({6, 1, 6, 0, 6, 1});
     click();
-    EXPECT_EQ(caption("mYaa"), yaa);
-    EXPECT_EQ(caption("mAnosaa"), anosaa);
+    EXPECT_EQ(caption("mYaa"), s(u"犬"));
+    EXPECT_EQ(caption("mAnosaa"), s(u"猫"));
     EXPECT_EQ(caption("mMirune"), s(u"犬"));
     EXPECT_EQ(app().random().scriptedLeft(), 0);
     EXPECT_EQ(answered.YaaTopicAnswered, 0);

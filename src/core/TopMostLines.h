@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+
+namespace core {
+
+class VelmorineForm;
+
+// An always-on-top item of the settings menu, her answer and what it switches to.
+struct TopMostItem {
+    const char16_t* menu;
+    const char16_t* other; // the item that loses its check mark
+    const char16_t* line;  // "{name}" stands for the user's name and honorific
+    void (VelmorineForm::*voice)();
+    int mode;
+};
+
+const std::array<TopMostItem, 2>& topMostItems();
+
+} // namespace core
