@@ -4,6 +4,7 @@
 #include "core/InputUserDataForm.h"
 #include "core/NameEntryLines.h"
 #include "core/Settings.h"
+#include "core/TurnHelpers.h"
 #include "core/SpeechLog.h"
 #include "core/VelmorineForm.h"
 #include "dialogue/talk/TalkForm.h"
@@ -16,17 +17,6 @@ namespace {
 VelmorineForm& V(platform::App& app) { return app.form<VelmorineForm>(); }
 dialogue::TalkForm& T(platform::App& app) { return app.form<dialogue::TalkForm>(); }
 
-bool grantTurn(platform::App& app, qint16 count, qint16 offCount) {
-    V(app).KaiwaCount = count;
-    V(app).KaiwaOffCount = offCount;
-    T(app).Dousa();
-    return T(app).DousaFrag == 1;
-}
-
-QString caption(platform::App& app, const char16_t* item) { return V(app).menu(QString::fromUtf16(item)).caption; }
-
-void saveSettings(platform::App& app) { writeUserData(app.programFolder(), userData(app)); }
-
 void showEntry(platform::App& app) { app.form<InputUserDataForm>().Show(); }
 
 void mUser_Click(platform::App& app) {
@@ -34,7 +24,7 @@ void mUser_Click(platform::App& app) {
     VelmorineForm& v = V(app);
     v.Nikottosuru.setEnabled(true);
     v.Message->setText(QStringLiteral("あなたのお名前を教えて下さいね"));
-    globals(app).UserUtterance = caption(app, u"mUser");
+    globals(app).UserUtterance = itemCaption(app, u"mUser");
     FinishTurn(app);
     showEntry(app);
     T(app).DousaFrag = 0;
@@ -89,7 +79,7 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     saveSettings(app);
     v.Message->setText(QStringLiteral("それでは、") + u.UserName.toString() + u.UserAfterName +
                        QString::fromUtf16(h.question));
-    globals(app).UserUtterance = caption(app, h.item);
+    globals(app).UserUtterance = itemCaption(app, h.item);
     FinishTurn(app);
     v.Popupnosyurui = 59;
     T(app).DousaFrag = 0;

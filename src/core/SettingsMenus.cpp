@@ -4,6 +4,7 @@
 #include "core/Actions.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "core/TurnHelpers.h"
 #include "core/SettingsLines.h"
 #include "core/SpeechLog.h"
 #include "core/StartForm.h"
@@ -18,20 +19,9 @@ namespace {
 VelmorineForm& V(platform::App& app) { return app.form<VelmorineForm>(); }
 dialogue::TalkForm& T(platform::App& app) { return app.form<dialogue::TalkForm>(); }
 
-bool grantTurn(platform::App& app, qint16 count, qint16 offCount) {
-    V(app).KaiwaCount = count;
-    V(app).KaiwaOffCount = offCount;
-    T(app).Dousa();
-    return T(app).DousaFrag == 1;
-}
-
-QString caption(platform::App& app, const char16_t* item) { return V(app).menu(QString::fromUtf16(item)).caption; }
-
-void saveSettings(platform::App& app) { writeUserData(app.programFolder(), userData(app)); }
-
 void endTurn(platform::App& app, const char16_t* item) {
     T(app).DousaFrag = 0;
-    globals(app).UserUtterance = caption(app, item);
+    globals(app).UserUtterance = itemCaption(app, item);
     FinishTurn(app);
 }
 
@@ -62,7 +52,7 @@ void switchChime(platform::App& app, const ChimeSwitch& s) {
     v.Syaberi1.setEnabled(true);
     v.Osirase.setEnabled(s.on);
     v.Message->setText(withName(app, s.line.text));
-    globals(app).UserUtterance = caption(app, s.item);
+    globals(app).UserUtterance = itemCaption(app, s.item);
     FinishTurn(app);
     playVoice(app, s.line.voice);
     v.Popupnosyurui = 0;
@@ -73,21 +63,9 @@ void switchChime(platform::App& app, const ChimeSwitch& s) {
     saveSettings(app);
 }
 
-// The balloon colour as the settings hold it; what the balloon shows when that is no colour.
-quint32 balloonColour(platform::App& app) {
-    bool ok = false;
-    const qint64 n = userData(app).FColor.toLongLong(&ok);
-    return ok && n >= 0 && n <= 0xFFFFFF ? static_cast<quint32>(n) : 65535u;
-}
-
 platform::FontChoice currentFont(platform::App& app) {
     const QFont f = V(app).Messageft->font();
-    return {f.family(), f.pointSizeF(), f.bold(), f.italic(), balloonColour(app)};
-}
-
-void setColour(QLabel* label, quint32 colour) {
-    const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
-    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
+    return {f.family(), f.pointSizeF(), f.bold(), f.italic(), V(app).balloonColour()};
 }
 
 // The choice goes to the coloured copy, its font (not its colour) to the black line, and the
@@ -100,9 +78,9 @@ void applyFont(platform::App& app, const platform::FontChoice& choice) {
     if (choice.size > 0) font.setPointSizeF(choice.size);
     font.setBold(choice.bold);
     font.setItalic(choice.italic);
-    const quint32 colour = choice.color <= 0xFFFFFF ? choice.color : balloonColour(app);
+    const quint32 colour = choice.color <= 0xFFFFFF ? choice.color : V(app).balloonColour();
     v.Messageft->setFont(font);
-    setColour(v.Messageft, colour);
+    v.setBalloonColour(colour);
     v.Message->setFont(font);
 
     UserData& u = userData(app);
@@ -126,7 +104,7 @@ void mMoziFont_Click(platform::App& app) {
     VelmorineForm& v = V(app);
     v.Syaberi1.setEnabled(true);
     v.Message->setText(withName(app, FontQuestion));
-    globals(app).UserUtterance = caption(app, u"mMoziFont");
+    globals(app).UserUtterance = itemCaption(app, u"mMoziFont");
     FinishTurn(app);
     v.Popupnosyurui = 0;
     T(app).DousaFrag = 0;
@@ -137,7 +115,7 @@ void setTalkMode(platform::App& app, const TalkMode& mode) {
     const qint16 k = RandomIndex(app, 3);
     Globals& g = globals(app);
     if (chatbot::ReadyToTalk(app) != QStringLiteral("Yes")) {
-        g.UserUtterance = caption(app, mode.item);
+        g.UserUtterance = itemCaption(app, mode.item);
         LogUserUtterance(app);
         g.SizukaFrag = mode.sizuka;
         SayLine(app, QString::fromUtf16(mode.notice));
@@ -146,7 +124,7 @@ void setTalkMode(platform::App& app, const TalkMode& mode) {
     }
     const ModeReply& r = mode.replies[static_cast<size_t>(k)];
     chatbot::PerformReply(app, QString::fromUtf16(r.anime), QString::fromUtf16(r.text), QString::fromUtf16(r.voice));
-    g.UserUtterance = caption(app, mode.item);
+    g.UserUtterance = itemCaption(app, mode.item);
     FinishTurn(app);
     V(app).Popupnosyurui = 0;
     g.SizukaFrag = mode.sizuka;

@@ -14,4 +14,15 @@ void ToolWindow::closeEvent(QCloseEvent* e) {
     if (onClose) onClose();
 }
 
+ToolForm::ToolForm(platform::App& app, const QString& title)
+    : Form(app), window_(std::make_unique<ToolWindow>(title)) {}
+
+ToolForm::~ToolForm() = default;
+
+QWidget* ToolForm::widget() const { return window_.get(); }
+
+void ToolForm::Show() { window_->show(); }
+
+void ToolForm::Hide() { window_->hide(); }
+
 } // namespace core

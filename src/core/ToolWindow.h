@@ -1,8 +1,11 @@
 #pragma once
 
+#include "platform/App.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 namespace core {
 
@@ -16,6 +19,27 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+};
+
+// The form of such a window: shown on demand, hidden, and unloaded by its own close box.
+class ToolForm : public platform::Form {
+public:
+    ToolForm(platform::App& app, const QString& title);
+    ~ToolForm() override;
+    QWidget* widget() const override;
+
+    void Show();
+    void Hide();
+
+protected:
+    // The close box unloads the window's own form class.
+    template <class T>
+    void closeUnloads() {
+        window_->onClose = [this] { this->app().template unload<T>(); };
+    }
+
+private:
+    std::unique_ptr<ToolWindow> window_;
 };
 
 } // namespace core

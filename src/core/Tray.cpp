@@ -18,11 +18,7 @@ namespace {
 
 VelmorineForm& V(platform::App& app) { return app.form<VelmorineForm>(); }
 
-void showBar1Normal(VelmorineForm& v) {
-    v.Bar1[0]->setVisible(true);
-    v.Bar1[1]->setVisible(false);
-    v.Bar1[2]->setVisible(false);
-}
+void showBar1Normal(VelmorineForm& v) { v.Bar1.showNormal(); }
 
 QWidget* chatWindow(platform::App& app) { return app.form<chatbot::ChatMonitorForm>().widget(); }
 

@@ -24,6 +24,17 @@ struct ImageArray {
     int base = 0;
     std::array<QLabel*, 3> images{};
     QLabel* operator[](int element) const { return images.at(static_cast<size_t>(element - base)); }
+
+    int normal() const { return base; }
+    int pressed() const { return base + 1; }
+    int active() const { return base + 2; }
+    // The image's own visibility, whether or not the main window is shown just now.
+    bool shows(int element) const { return !(*this)[element]->isHidden(); }
+    // The button's state: one image shown, the other two hidden.
+    void showOnly(int element) const {
+        for (int e = base; e < base + 3; ++e) (*this)[e]->setVisible(e == element);
+    }
+    void showNormal() const { showOnly(normal()); }
 };
 
 // The main window: where she stands, and the state every part of the program shares.
@@ -158,6 +169,10 @@ public:
 
     // Applies the balloon font of the settings to both labels.
     void applyBalloonFont();
+    // The balloon colour the settings hold (a colour number, red + 256 * green + 65536 * blue),
+    // or the designed yellow when they hold no colour.
+    quint32 balloonColour() const;
+    void setBalloonColour(quint32 colour);
 
     // The window decoration the twips sizes were made for: a thin fixed border and a title bar.
     static constexpr int FramePixelsX = 6;

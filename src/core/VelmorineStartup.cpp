@@ -209,12 +209,19 @@ void VelmorineForm::applyBalloonFont() {
     Message->setFont(font);
     Messageft->setFont(font);
 
+    setBalloonColour(balloonColour());
+    Message->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+}
+
+quint32 VelmorineForm::balloonColour() const {
     bool ok = false;
-    const qint64 number = u.FColor.toLongLong(&ok);
-    const quint32 colour = ok && number >= 0 && number <= 0xFFFFFF ? static_cast<quint32>(number) : 65535u;
+    const qint64 n = userData(app()).FColor.toLongLong(&ok);
+    return ok && n >= 0 && n <= 0xFFFFFF ? static_cast<quint32>(n) : 65535u;
+}
+
+void VelmorineForm::setBalloonColour(quint32 colour) {
     const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     Messageft->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
-    Message->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 }
 
 } // namespace core

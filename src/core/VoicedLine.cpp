@@ -1,6 +1,7 @@
 #include "core/VoicedLine.h"
 
 #include "core/Settings.h"
+#include "core/SpeechLog.h"
 #include "core/VelmorineForm.h"
 
 namespace core {
@@ -13,6 +14,14 @@ QString withName(platform::App& app, const char16_t* text) {
 
 void playVoice(platform::App& app, VoiceMethod voice) {
     if (voice) (app.form<VelmorineForm>().*voice)();
+}
+
+void speak(platform::App& app, const VoicedLine& line) {
+    auto& v = app.form<VelmorineForm>();
+    v.Message->setText(withName(app, line.text));
+    playVoice(app, line.voice);
+    v.Messageft->setText(v.Message->text());
+    LogMascotLine(app);
 }
 
 } // namespace core

@@ -24,5 +24,7 @@ struct VoicedLine {
 QString withName(platform::App& app, const char16_t* text);
 // Plays the voice when the line has one.
 void playVoice(platform::App& app, VoiceMethod voice);
+// Into the balloon with its voice, then into the balloon's coloured copy and the chat log.
+void speak(platform::App& app, const VoicedLine& line);
 
 } // namespace core

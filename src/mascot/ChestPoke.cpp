@@ -36,7 +36,7 @@ void willing(platform::App& app) {
     const int first = app.random().index(6);
     const PokeReaction& r = willingPokeReactions()[static_cast<size_t>(app.random().index(8))];
     if (!r.faceAfterLine) r.face(app);
-    speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
+    core::speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
     if (r.faceAfterLine) r.face(app);
     fall(app, r.fall);
 }
@@ -44,7 +44,7 @@ void willing(platform::App& app) {
 void angry(platform::App& app) {
     const AngryPoke& a = angryPokeLines()[static_cast<size_t>(app.random().index(6))];
     a.face(app);
-    speak(app, a.line);
+    core::speak(app, a.line);
     const core::VelmorineForm& v = V(app);
     mood(app) = static_cast<qint16>(std::max<int>(mood(app) - v.MirunenoKigenMainasu - 200, v.MirunenoKigenMin));
 }

@@ -10,7 +10,7 @@ using V = core::VelmorineForm;
 
 // One line a row, as she says them.
 // clang-format off
-const SpokenLine Startled[] = {
+const core::VoicedLine Startled[] = {
     {u"きゃーっ！きゃー", &V::KoeKya},
     {u"えっちね！", &V::KoeIyan},
     {u"いやっ！{name}", &V::KoeIyan},
@@ -19,7 +19,7 @@ const SpokenLine Startled[] = {
     {u"だめー{name}！", &V::KoeDame},
 };
 
-const SpokenLine StartledAgain[] = {
+const core::VoicedLine StartledAgain[] = {
     {u"きゃーっ！", &V::KoeKya},
     {u"えっちね！もう"},
     {u"いやっ！{name}", &V::KoeIyan},
@@ -28,7 +28,7 @@ const SpokenLine StartledAgain[] = {
     {u"だめー！{name}", &V::KoeDame},
 };
 
-const SpokenLine Shocked[] = {
+const core::VoicedLine Shocked[] = {
     {u"きゃあ・・・", &V::KoeKya},
     {u"わ　びっくりしたー", &V::KoeGaan},
     {u"な・・何？{name}", &V::KoeKya},
@@ -37,7 +37,7 @@ const SpokenLine Shocked[] = {
     {u"きゃ？　やめて下さい　{name}", &V::KoeKya},
 };
 
-const SpokenLine Pouting[] = {
+const core::VoicedLine Pouting[] = {
     {u"もう・・・やめて・・下さい・・・", &V::KoeMou},
     {u"どうしてそういうことするんですか？"},
     {u"やめて・・・もらえませんか{name}"},
@@ -46,7 +46,7 @@ const SpokenLine Pouting[] = {
     {u"もう・・・やめて下さい　{name}", &V::KoeMou},
 };
 
-const SpokenLine Plea[] = {{u"やめて・・・もらえませんか{name}"}};
+const core::VoicedLine Plea[] = {{u"やめて・・・もらえませんか{name}"}};
 // clang-format on
 
 } // namespace

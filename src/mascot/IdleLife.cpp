@@ -73,7 +73,7 @@ void sulk(platform::App& app) {
     T(app).Punpunsuru.setEnabled(true);
     V(app).KaiwaCount = 2;
     V(app).KaiwaOffCount = 5;
-    speak(app, sulkLine());
+    core::speak(app, sulkLine());
     T(app).DousaFrag = 0;
 }
 
@@ -90,18 +90,18 @@ void offerCoffee(platform::App& app, int c) {
     auto& v = V(app);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
-    speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
+    core::speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
     v.Coffireru.setEnabled(true);
     v.Popupnosyurui = 139; // her coffee replies
     T(app).DousaFrag = 0;
 }
 
 // A book handed over or taken back: the line, then the animation.
-bool bookTurn(platform::App& app, const SpokenLine& line, platform::Timer& animation) {
+bool bookTurn(platform::App& app, const core::VoicedLine& line, platform::Timer& animation) {
     if (!granted(app)) return false;
     V(app).KaiwaCount = 2;
     V(app).KaiwaOffCount = 5;
-    speak(app, line);
+    core::speak(app, line);
     animation.setEnabled(true);
     return true;
 }

@@ -42,8 +42,8 @@ const OfferLines& bookReturnLines() {
     return lines;
 }
 
-const SpokenLine& sulkLine() {
-    static const SpokenLine line{u"・・・・・・・・・"};
+const core::VoicedLine& sulkLine() {
+    static const core::VoicedLine line{u"・・・・・・・・・"};
     return line;
 }
 

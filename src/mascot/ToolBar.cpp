@@ -24,17 +24,6 @@ using core::VelmorineForm;
 VelmorineForm& V(platform::App& app) { return app.form<VelmorineForm>(); }
 dialogue::TalkForm& T(platform::App& app) { return app.form<dialogue::TalkForm>(); }
 
-// A button's three images: which one shows is the button's state.
-int normalOf(const ImageArray& b) { return b.base; }
-int pressedOf(const ImageArray& b) { return b.base + 1; }
-int activeOf(const ImageArray& b) { return b.base + 2; }
-// The image's own visibility, whether or not the main window is shown just now.
-bool shows(const ImageArray& b, int element) { return !b[element]->isHidden(); }
-void showOnly(const ImageArray& b, int element) {
-    for (int e = b.base; e < b.base + 3; ++e)
-        b[e]->setVisible(e == element);
-}
-
 void say(platform::App& app, const QString& text) {
     auto& v = V(app);
     v.Message->setText(text);
@@ -48,8 +37,8 @@ void say(platform::App& app, const QString& text) {
 // grab the release would reach no image at all. The pressed image takes the mouse until the
 // button is let go.
 void showPressed(const ImageArray& b) {
-    showOnly(b, pressedOf(b));
-    if (b[pressedOf(b)]->isVisible()) b[pressedOf(b)]->grabMouse();
+    b.showOnly(b.pressed());
+    if (b[b.pressed()]->isVisible()) b[b.pressed()]->grabMouse();
 }
 
 void letGo() {
@@ -59,8 +48,8 @@ void letGo() {
 // The left button takes the state from the visible image, then shows the pressed one.
 void commonPress(const ImageArray& b, qint16& flag, int button) {
     if (button != LeftButton) return;
-    if (shows(b, normalOf(b))) flag = 0;
-    if (shows(b, activeOf(b))) flag = 1;
+    if (b.shows(b.normal())) flag = 0;
+    if (b.shows(b.active())) flag = 1;
     showPressed(b);
 }
 
@@ -74,15 +63,15 @@ void setCounters(platform::App& app, qint16 count, qint16 offCount) {
 // ---- the tool-tips, rebuilt on every hover ----
 
 void twoStateTip(const ImageArray& b, const TwoStateTips& tips) {
-    if (shows(b, normalOf(b)))
-        b[normalOf(b)]->setToolTip(QString::fromUtf16(tips.normal));
-    else if (shows(b, activeOf(b)))
-        b[activeOf(b)]->setToolTip(QString::fromUtf16(tips.active));
+    if (b.shows(b.normal()))
+        b[b.normal()]->setToolTip(QString::fromUtf16(tips.normal));
+    else if (b.shows(b.active()))
+        b[b.active()]->setToolTip(QString::fromUtf16(tips.active));
 }
 
 void bothTips(const ImageArray& b, const QString& tip) {
-    b[normalOf(b)]->setToolTip(tip);
-    b[activeOf(b)]->setToolTip(b[normalOf(b)]->toolTip());
+    b[b.normal()]->setToolTip(tip);
+    b[b.active()]->setToolTip(b[b.normal()]->toolTip());
 }
 
 void scheduleTipNow(platform::App& app) {
@@ -170,12 +159,12 @@ void toggleRelease(platform::App& app, const Toggle& t, int button) {
     auto& v = V(app);
     const ImageArray& b = v.*t.bar;
     if (v.*t.flag == 1) {
-        showOnly(b, normalOf(b));
+        b.showOnly(b.normal());
         say(app, QString::fromUtf16(t.lines.closed));
         t.act(app, false);
     }
     if (v.*t.flag == 0) {
-        showOnly(b, activeOf(b));
+        b.showOnly(b.active());
         say(app, QString::fromUtf16(t.lines.opened));
         t.act(app, true);
     }
@@ -190,7 +179,7 @@ bool reading(platform::App& app) { return V(app).Khonwoyomu.enabled() && T(app).
 void showCountdownImage(platform::App& app, int button, bool active) {
     if (button != LeftButton) return;
     const ImageArray& b = V(app).Bar6;
-    showOnly(b, active ? activeOf(b) : normalOf(b));
+    b.showOnly(active ? b.active() : b.normal());
 }
 
 // The next click on her opens the countdown menu; the watchdog takes the request back when
@@ -204,7 +193,7 @@ void countdownOff(platform::App& app) {
     auto& v = V(app);
     setCounters(app, 7, 10);
     say(app, QString::fromUtf16(CountdownOffLine));
-    showOnly(v.Bar6, normalOf(v.Bar6));
+    v.Bar6.showOnly(v.Bar6.normal());
     v.MiruneTaima.setEnabled(false);
     v.Popupnosyurui = 0;
     v.TimerCount = 0;
@@ -220,7 +209,7 @@ void countdownAgree(platform::App& app, int button) {
             showCountdownImage(app, button, false);
             return;
         }
-        v.Message->setText(lineText(app, countdownInterruptedLines()[app.random().index(6)]));
+        v.Message->setText(core::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
         v.Honwotoziru.setEnabled(true);
         T(app).HonyomuDousaFrag = 0;
@@ -233,7 +222,7 @@ void countdownAgree(platform::App& app, int button) {
     T(app).Dousa();
     if (T(app).DousaFrag == 1) {
         const FacedLine& l = countdownAgreeLines()[app.random().index(6)];
-        v.Message->setText(lineText(app, l.line));
+        v.Message->setText(core::withName(app, l.line.text));
         l.face(app);
         v.Messageft->setText(v.Message->text());
         core::LogMascotLine(app);
@@ -250,7 +239,7 @@ void countdownRefuse(platform::App& app, int button) {
     setCounters(app, 7, 10);
     T(app).HonyomuDousa();
     if (reading(app) && !bookBusy(v)) {
-        v.Message->setText(lineText(app, countdownReluctantLines()[app.random().index(6)]));
+        v.Message->setText(core::withName(app, countdownReluctantLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
         core::LogMascotLine(app);
         v.Honwotoziru.setEnabled(true);
@@ -259,7 +248,7 @@ void countdownRefuse(platform::App& app, int button) {
     T(app).Dousa();
     if (T(app).DousaFrag == 1) {
         const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
-        v.Message->setText(lineText(app, l.line));
+        v.Message->setText(core::withName(app, l.line.text));
         l.face(app);
         v.Messageft->setText(v.Message->text());
         core::LogMascotLine(app);
@@ -336,7 +325,7 @@ void onMouse(const ImageArray& b, std::function<void(const core::MouseEvent&)> h
 void TimerOff_Timer(platform::App& app) {
     auto& v = V(app);
     if (v.Popupnosyurui == 10) return;
-    showOnly(v.Bar6, normalOf(v.Bar6));
+    v.Bar6.showOnly(v.Bar6.normal());
     v.Popupnosyurui = 0;
     v.MiruneTaima.setEnabled(false);
     v.TimerCount = 0;

@@ -15,8 +15,8 @@ const QString LauncherClosedLine = QString::fromUtf16(LauncherToggle.closed);
 const char16_t* const CountdownBusyLine = u"＜タイマーの設定を行います＞";
 const char16_t* const CountdownOffLine = u"＜タイマーをＯＦＦにしました＞";
 
-const std::array<SpokenLine, 6>& countdownInterruptedLines() {
-    static const std::array<SpokenLine, 6> lines{{
+const std::array<core::VoicedLine, 6>& countdownInterruptedLines() {
+    static const std::array<core::VoicedLine, 6> lines{{
         {u"ええと　なんですか？ みるねちゃんタイマーの設定ですか？"},
         {u"・・・ちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？"},
         {u"あ　ごめんなさい　呼びました？{name} "},
@@ -40,8 +40,8 @@ const std::array<FacedLine, 6>& countdownAgreeLines() {
     return lines;
 }
 
-const std::array<SpokenLine, 6>& countdownReluctantLines() {
-    static const std::array<SpokenLine, 6> lines{{
+const std::array<core::VoicedLine, 6>& countdownReluctantLines() {
+    static const std::array<core::VoicedLine, 6> lines{{
         {u"えーーーなんですか？今、本を読んでいたのに・・・・"},
         {u"・・・えーーーみるねちゃんタイマーの設定をするの？"},
         {u"なんだか　気が進まないなーー{name} "},
