@@ -64,7 +64,7 @@ int pickLeading(platform::App& app, const std::array<QString, 5>& texts) {
     int n = 0;
     while (n < 5 && !texts[static_cast<size_t>(n)].isEmpty()) ++n;
     if (n == 0) return 0;
-    const int k = core::RandomIndex(app, static_cast<qint16>(n + 1));
+    const int k = core::RandomIndex(app, n + 1);
     return k == 0 ? 1 : k;
 }
 
@@ -133,9 +133,9 @@ void SaveNotebook(platform::App& app, const QString& text) {
 int LoadAndSearchDic(platform::App& app, const QString& text) {
     ChatBotState& s = chatBotState(app);
     s.dictionaryLoaded = s.dic.load(app.programFolder() + DicFile);
-    s.DicCount = static_cast<qint16>(std::min(s.dic.count(), 32767));
+    s.DicCount = s.dic.count();
     const int found = s.dic.search(text);
-    if (found > 0) s.DicFoundIndex = static_cast<qint16>(found);
+    if (found > 0) s.DicFoundIndex = found;
     return found;
 }
 
@@ -152,11 +152,11 @@ QString PickTopicWord(platform::App& app) {
         return s.studyWords.value(core::RandomIndex(app, static_cast<qint16>(s.StudyWordsLast + 1)));
     }
     if (s.DicCount == 0) return {};
-    const int k = core::RandomIndex(app, static_cast<qint16>(s.DicCount + 1));
+    const int k = core::RandomIndex(app, s.DicCount + 1);
     return s.dic.entry(k == 0 ? 1 : k).input;
 }
 
-QString PickLinkedTopic(platform::App& app, qint16 entry) {
+QString PickLinkedTopic(platform::App& app, int entry) {
     const DicEntry& e = chatBotState(app).dic.entry(entry);
     const int k = pickLeading(app, e.list);
     return k == 0 ? PickTopicWord(app) : e.list[static_cast<size_t>(k - 1)];

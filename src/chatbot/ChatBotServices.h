@@ -14,8 +14,10 @@ namespace chatbot {
 // What the chat-bot keeps program-wide.
 struct ChatBotState {
     Dictionary dic;
-    qint16 DicCount = 0;
-    qint16 DicFoundIndex = 0; // the entry that the last search matched
+    // Whole numbers wider than the 16 bits they once had: merged conversation files can take
+    // the dictionary well past 32767 entries.
+    int DicCount = 0;
+    int DicFoundIndex = 0; // the entry that the last search matched
     bool dictionaryLoaded = false;
     // The study words, one a line of "DicTemp.vlm"; StudyWordsLast is their number minus 1.
     QStringList studyWords;
@@ -26,6 +28,8 @@ struct ChatBotState {
     bool notebookLoaded = false;
     // The words of the last extraction.
     QStringList ExtractedWords;
+    // The word she asks the user to teach her; its prompt starts with Talk2.Gakusyuukaisi.
+    QString WordToLearn;
 };
 ChatBotState& chatBotState(platform::App& app);
 
@@ -52,7 +56,7 @@ int PickOutputSlot(platform::App& app, int entry);
 // A topic word: mostly a dictionary key, now and then a study word; empty when there is none.
 QString PickTopicWord(platform::App& app);
 // A topic linked to the entry, or any topic word when it has none.
-QString PickLinkedTopic(platform::App& app, qint16 entry);
+QString PickLinkedTopic(platform::App& app, int entry);
 
 // The web-collection window.
 void ShowHttpWindow(platform::App& app);

@@ -37,7 +37,7 @@ void react(platform::App& app, bool withVoice) {
 }
 
 struct RandomState {
-    qint16 last = 0;
+    int last = 0;
 };
 
 } // namespace
@@ -64,13 +64,13 @@ void ResetDousaFrag(platform::App& app) { T(app).DousaFrag = 0; }
 void RandomReaction(platform::App& app) { react(app, true); }
 void RandomGesture(platform::App& app) { react(app, false); }
 
-qint16 RandomIndex(platform::App& app, qint16 n) {
-    const auto r = static_cast<qint16>(app.random().index(n));
+int RandomIndex(platform::App& app, int n) {
+    const int r = app.random().index(n);
     app.state<RandomState>().last = r;
     return r;
 }
 
-qint16 LastRandomIndex(platform::App& app) { return app.state<RandomState>().last; }
+int LastRandomIndex(platform::App& app) { return app.state<RandomState>().last; }
 
 void LowerMood(platform::App& app) {
     qint16& mood = userData(app).MirunenoKigen;

@@ -35,8 +35,10 @@ void RandomReaction(platform::App& app);
 void RandomGesture(platform::App& app);
 
 // One of n fixed lines: a uniform 0..n-1, also kept as the last drawn index.
-qint16 RandomIndex(platform::App& app, qint16 n);
-qint16 LastRandomIndex(platform::App& app);
+// Wider than the 16 bits the program once had, so a dictionary of more than 32767 entries
+// is drawn from whole.
+int RandomIndex(platform::App& app, int n);
+int LastRandomIndex(platform::App& app);
 
 // The mood one step down, never below its bound.
 void LowerMood(platform::App& app);

@@ -16,6 +16,8 @@ struct Globals {
     qint16 WadaiCount = 0;      // the urge to start an idle topic, raised by clicks on her
 
     QString UserUtterance; // the caption of the user's last menu choice
+    // Evasive answers to the Sunday week-plan question; any greeting item starts it afresh.
+    qint16 EvasionCount = 0;
 
     qint16 PopupCaptionMode = 0;
     QString YaaCaption, AnosaaCaption, MiruneCaption;

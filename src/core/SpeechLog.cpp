@@ -1,6 +1,7 @@
 #include "core/SpeechLog.h"
 
 #include "chatbot/ChatMonitorForm.h"
+#include "chatbot/ReplyPerforming.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/VelmorineForm.h"
@@ -57,6 +58,13 @@ void SayLine(platform::App& app, const QString& text) {
 void SayAndLog(platform::App& app, const QString& text) {
     SayLine(app, text);
     LogMascotLine(app);
+}
+
+void SayTeary(platform::App& app, const QString& text) {
+    if (chatbot::ReadyToTalk(app) != QStringLiteral("Yes")) return;
+    auto& v = app.form<VelmorineForm>();
+    v.Uruurusuru.setEnabled(true);
+    if (!text.isEmpty()) v.Message->setText(text);
 }
 
 void LogTypedLine(platform::App& app) {

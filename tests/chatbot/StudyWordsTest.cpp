@@ -75,3 +75,25 @@ TEST_F(StudyWords, TopicWordsComeFromTheDictionaryOrTheStudyWords) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StudyWords, ADictionaryPastThirtyTwoThousandEntriesIsFoundAndPickedWhole) {
+    QString text;
+    for (int i = 1; i <= 40000; ++i) {
+        chatbot::DicEntry e;
+        e.input = QStringLiteral("語%1").arg(i);
+        if (i == 40000) e.list[0] = QStringLiteral("最後の話題");
+        text += chatbot::Dictionary::format(e);
+    }
+    core::writeTextFileAtomically(file(QStringLiteral("Dic.vlm")), text);
+    EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("語40000です")), 40000);
+    const auto& s = chatbot::chatBotState(app());
+    EXPECT_EQ(s.DicCount, 40000);
+    EXPECT_EQ(s.DicFoundIndex, 40000);
+    EXPECT_EQ(chatbot::PickLinkedTopic(app(), s.DicFoundIndex), QStringLiteral("最後の話題"));
+    app().random().script({0, 39999});
+    EXPECT_EQ(chatbot::PickTopicWord(app()), QStringLiteral("語39999"));
+}
+
+} // namespace

@@ -1,6 +1,9 @@
 #include "Dialogue.h"
 
+#include "dialogue/main/CommandTable.h"
+#include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/HelpTable.h"
+#include "dialogue/main/ReplyMenuTable.h"
 #include "dialogue/main/ShortReplyTable.h"
 #include "mascot/PopupKinds.h"
 
@@ -15,6 +18,12 @@ using namespace dialogue;
 const std::pair<const char*, std::span<const ReplyItem>> Tables[] = {
     {"short replies", shortReplyItems()},
     {"help", helpItems()},
+    {"commands", commandItems()},
+    {"requests", requestItems()},
+    {"greetings", greetingReplies()},
+    {"praise and weather", praiseWeatherItems()},
+    {"condition and events", conditionEventItems()},
+    {"television", televisionItems()},
 };
 
 class ReplyTables : public DialogueTest {
@@ -68,7 +77,11 @@ TEST_F(ReplyTables, EveryItemMenuStoryAndDrawExists) {
             EXPECT_NE(V().menus.find(QString::fromUtf16(item.item)), nullptr);
             expectDrawsCovered(item.turn);
             for (const ReplyRow& row : item.turn.rows) {
-                EXPECT_FALSE(QString::fromUtf16(row.line).isEmpty());
+                // A row without a line of its own has a hook that writes it, or begins with the
+                // user's name.
+                EXPECT_TRUE(!QString::fromUtf16(row.line).isEmpty() || row.amend || row.afterName);
+                // "aaaa" is today's weekday and is never shown as it stands.
+                EXPECT_TRUE(!QString::fromUtf16(row.line).contains(u"aaaa") || row.amend == &WeekdayLine);
                 EXPECT_TRUE(row.kind == Unchanged || menuExists(row.kind)) << "kind " << row.kind;
                 // The stories are 1 to 9 and 11 to 18; 10 is none.
                 EXPECT_TRUE(row.topic == Unchanged || (row.topic >= 1 && row.topic <= 18)) << row.topic;

@@ -1,7 +1,120 @@
+#include "chatbot/ChatBotServices.h"
+#include "chatbot/ReplyPerforming.h"
+#include "core/Actions.h"
+#include "core/SpeechLog.h"
+#include "core/VelmorineForm.h"
+#include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/MainDialogue.h"
+#include "dialogue/talk/TalkForm.h"
+#include "dialogue/talk2/Talk2Form.h"
+#include "platform/Menu.h"
 
 namespace dialogue {
+namespace {
 
-void wireGreetings(core::VelmorineForm&) {}
+// The hour is read once, when the item is chosen: the hour rows use that reading, so a
+// greeting given on the stroke of an hour keeps to one band.
+struct ChoiceHour {
+    int hour = 0;
+};
+
+core::VelmorineForm& V(platform::App& app) { return app.form<core::VelmorineForm>(); }
+
+void logChoice(platform::App& app, const platform::Menu& item) {
+    core::globals(app).UserUtterance = item.caption;
+    core::FinishTurn(app);
+}
+
+// The row of the band the hour of the choice falls into: the last whose first hour has come.
+const ReplyRow& rowOfHour(platform::App& app, std::span<const ReplyRow> rows) {
+    const int hour = app.state<ChoiceHour>().hour;
+    const ReplyRow* found = &rows.front();
+    for (const ReplyRow& r : rows)
+        if (r.key <= hour) found = &r;
+    return *found;
+}
+
+void showHourRow(Turn& t, std::span<const ReplyRow> rows) {
+    const ReplyRow& row = rowOfHour(t.app, rows);
+    t.shown.line = rowLine(t.app, row);
+    t.shown.kind = row.kind;
+}
+
+// She closes the book and answers the call instead; no face, no greeting, no look-up.
+void interruptReading(platform::App& app, const platform::Menu& item, std::span<const ReplyRow> rows) {
+    auto& v = V(app);
+    v.Honwotoziru.setEnabled(true);
+    const ReplyRow& row = rows[static_cast<size_t>(app.random().index(static_cast<int>(rows.size())))];
+    v.Message->setText(rowLine(app, row));
+    if (row.voice) (v.*row.voice)();
+    logChoice(app, item);
+    v.Popupnosyurui = 0;
+    app.form<TalkForm>().HonyomuDousaFrag = 0;
+}
+
+// A word she cannot answer: she asks to be taught it a little later.
+void startLearning(platform::App& app, const QString& word) {
+    chatbot::chatBotState(app).WordToLearn = word;
+    app.form<Talk2Form>().Gakusyuukaisi.setEnabled(true);
+}
+
+// Her reply to the topic word from the dictionary. No busy check of its own: the teary line
+// and the reply speak only when she is free, the rest happens all the same.
+void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu& item, const QString& word) {
+    const int found = chatbot::LoadAndSearchDic(app, word);
+    if (found == 0) {
+        core::SayTeary(app, chatbot::UnknownWordLine(app));
+        startLearning(app, word);
+        V(app).Popupnosyurui = 155;
+    } else {
+        const chatbot::DicEntry& e = chatbot::chatBotState(app).dic.entry(found);
+        const int slot = chatbot::PickOutputSlot(app, found);
+        if (slot >= 1 && slot <= static_cast<int>(e.output.size())) {
+            chatbot::PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
+            topicAnswered(app).*g.answered = 1;
+        } else {
+            core::SayTeary(app, QString::fromUtf16(KnownWordWithoutReply));
+            startLearning(app, word);
+        }
+    }
+    logChoice(app, item);
+    core::ResetDousaFrag(app);
+}
+
+void choose(platform::App& app, const GreetingItem& g) {
+    core::globals(app).EvasionCount = 0;
+    app.state<ChoiceHour>().hour = app.now().time().hour();
+    auto& v = V(app);
+    const platform::Menu& item = v.menu(QString::fromUtf16(g.reply.item));
+    const QString word = item.caption;
+    v.KaiwaCount = 8;
+    v.KaiwaOffCount = 9;
+    auto& talk = app.form<TalkForm>();
+    talk.HonyomuDousa();
+    if (v.Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
+        interruptReading(app, item, g.reading);
+        return;
+    }
+    if (item.caption == core::globals(app).*g.kept)
+        runReplyTurn(app, item, g.reply.turn);
+    else
+        answerTopic(app, g, item, word);
+}
+
+} // namespace
+
+void MealRow(Turn& t) { showHourRow(t, mealRows()); }
+void DayRow(Turn& t) { showHourRow(t, dayRows()); }
+
+// A greeting she was too busy to give still logs the user's choice beside the balloon's line.
+void LogRefusedGreeting(Turn& t) {
+    if (!t.accepted) logChoice(t.app, t.item);
+}
+
+void wireGreetings(core::VelmorineForm& v) {
+    platform::App& app = v.app();
+    for (const GreetingItem& g : greetingItems())
+        v.menu(QString::fromUtf16(g.reply.item)).onClick = [&app, &g] { choose(app, g); };
+}
 
 } // namespace dialogue

@@ -87,8 +87,8 @@ void runReplyTurn(platform::App& app, const platform::Menu& item, const ReplyTur
     if (spec.counters.count >= 0) v.KaiwaCount = spec.counters.count;
     if (spec.counters.off >= 0) v.KaiwaOffCount = spec.counters.off;
     auto& talk = app.form<TalkForm>();
-    talk.Dousa();
-    t.accepted = talk.DousaFrag == 1;
+    if (spec.gated) talk.Dousa();
+    t.accepted = !spec.gated || talk.DousaFrag == 1;
     if (t.accepted) {
         if (spec.faceFirst) spec.faceFirst(app);
         if (const ReplyRow* row = chooseRow(t)) showRow(t, *row);

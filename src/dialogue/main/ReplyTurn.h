@@ -90,6 +90,9 @@ struct ReplyTurn {
     TurnHook afterRow = nullptr;
     TurnHook afterFinish = nullptr;
     TurnHook last = nullptr;
+    // False for an item that answers whatever she is doing: no gate, so no refusal, no mood
+    // raise and no conversation mode; the turn goes on as if she were free.
+    bool gated = true;
 };
 
 // What a running turn knows; hooks read it and may change `shown`.

@@ -17,6 +17,8 @@ public:
     platform::Timer& Wadai2;
     platform::Timer& SkdlKakuninSuruka;
     platform::Timer& Yosyuu; // the study-word prompt the reading loop switches on
+    // Starts the prompt in which she asks to be taught WordToLearn.
+    platform::Timer& Gakusyuukaisi;
 };
 
 } // namespace dialogue
