@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/App.h"
+#include "core/ToolWindow.h"
 #include "platform/Sound.h"
 
 #include <memory>
@@ -9,8 +9,9 @@ namespace media {
 
 // The registration hub for voices, call-up pictures and theme music. Touching it makes it
 // hidden; its three players sound the start-up theme (and auditions), the call-up theme
-// and the exit theme.
-class KoeSentakuForm : public platform::Form {
+// and the exit theme. Show opens it modeless, owned by no other window; its close box
+// unloads it.
+class KoeSentakuForm : public core::ToolForm {
 public:
     explicit KoeSentakuForm(platform::App& app);
 

@@ -1,7 +1,76 @@
+#include "chatbot/GakusyuuForm.h"
+#include "chatbot/HttpForm.h"
+#include "core/Actions.h"
+#include "core/Settings.h"
+#include "core/SpeechLog.h"
+#include "core/VelmorineForm.h"
+#include "dialogue/main/CommandTable.h"
 #include "dialogue/main/MainDialogue.h"
+#include "dialogue/talk2/Talk2Form.h"
+#include "launcher/AppreData.h"
+#include "media/KoeSentakuForm.h"
+#include "platform/Menu.h"
+#include "schedule/HandOver.h"
 
 namespace dialogue {
+namespace {
 
-void wireCommands(core::VelmorineForm&) {}
+core::VelmorineForm& V(Turn& t) { return t.app.form<core::VelmorineForm>(); }
+
+} // namespace
+
+// The slots are read again each time, so a slot registered or renamed meanwhile shows at
+// once; a slot without a name shows its default caption, whether or not it has a program.
+void ShowQuickLaunchMenu(Turn& t) {
+    launcher::ReadAppreData(t.app);
+    auto& talk2 = t.app.form<Talk2Form>();
+    for (int k = 1; k <= 5; ++k)
+        talk2.menus[QStringLiteral("mAppre%1").arg(k)].caption = launcher::AppreCaption(t.app, k);
+    V(t).Popupnosyurui = 140;
+}
+
+// The window opens whether or not she could answer; busy, she only says what it does, and
+// only her line is logged.
+void ShowWebCollection(Turn& t) {
+    if (!t.accepted) {
+        core::SayLine(t.app, QString::fromUtf16(WebCollectionBusyLine));
+        core::LogMascotLine(t.app);
+    }
+    t.app.form<chatbot::HttpForm>().Show();
+}
+
+void ShowTeaching(Turn& t) { t.app.form<chatbot::GakusyuuForm>().Show(); }
+
+void ShowDataRegistration(Turn& t) { t.app.form<media::KoeSentakuForm>().Show(); }
+
+void ServeCoffee(Turn& t) {
+    core::StartCoffireru(t.app);
+    V(t).Popupnosyurui = 139;
+}
+
+// Asking to borrow counts for her experience even when she cannot hand it over just now.
+void EarnLendingExperience(Turn& t) { core::userData(t.app).TotalExperience += 2; }
+
+void LendMemo(Turn& t) {
+    auto& v = V(t);
+    v.Messageft->setText(v.Message->text());
+    core::StartHonwodasu(t.app);
+    v.Popupnosyurui = 0;
+    schedule::StartMemoHandOver(t.app);
+}
+
+void LendSkdl(Turn& t) {
+    core::StartHonwodasu(t.app);
+    V(t).Popupnosyurui = 0;
+    schedule::StartSkdlHandOver(t.app);
+}
+
+// Whatever she answered, or whether she answered at all, the next click opens the talk menu.
+void AskNothing(Turn& t) { V(t).Popupnosyurui = 0; }
+
+void wireCommands(core::VelmorineForm& v) {
+    attachReplies(v, commandItems());
+    attachReplies(v, requestItems());
+}
 
 } // namespace dialogue

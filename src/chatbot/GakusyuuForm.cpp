@@ -1,0 +1,9 @@
+#include "chatbot/GakusyuuForm.h"
+
+namespace chatbot {
+
+GakusyuuForm::GakusyuuForm(platform::App& app) : ToolForm(app, QStringLiteral("Let's study.")) {
+    closeUnloads<GakusyuuForm>();
+}
+
+} // namespace chatbot

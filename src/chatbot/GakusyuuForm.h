@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/ToolWindow.h"
+
+namespace chatbot {
+
+// The teaching window frmGakusyuu, where the user teaches her a dictionary entry. Showing it
+// makes it when it is not there yet; closing it unloads it.
+class GakusyuuForm : public core::ToolForm {
+public:
+    explicit GakusyuuForm(platform::App& app);
+};
+
+} // namespace chatbot

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/ToolWindow.h"
+
+namespace chatbot {
+
+// The web-collection window Http. Showing it makes it when it is not there yet; closing it
+// unloads it.
+class HttpForm : public core::ToolForm {
+public:
+    explicit HttpForm(platform::App& app);
+};
+
+} // namespace chatbot

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "dialogue/main/ReplyTurn.h"
+
+namespace dialogue {
+
+// The talk menu's commands (the request and ask menus, the quick-launch menu, the teaching and
+// web-collection windows) and the right-click menu's data registration.
+std::span<const ReplyItem> commandItems();
+// The request menu's own items: coffee, lending the memo pad and the schedule book, a song,
+// nothing after all.
+std::span<const ReplyItem> requestItems();
+
+// What she says when asked to collect from the web while she is busy.
+extern const char16_t WebCollectionBusyLine[];
+
+// The steps the items add to their turn.
+void ShowQuickLaunchMenu(Turn& t);
+void ShowWebCollection(Turn& t);
+void ShowTeaching(Turn& t);
+void ShowDataRegistration(Turn& t);
+void ServeCoffee(Turn& t);
+void EarnLendingExperience(Turn& t);
+void LendMemo(Turn& t);
+void LendSkdl(Turn& t);
+void AskNothing(Turn& t);
+
+} // namespace dialogue
