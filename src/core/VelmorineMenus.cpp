@@ -5,35 +5,35 @@
 namespace core {
 namespace {
 
-using platform::MenuSpec;
+using platform::MenuDesign;
 
-MenuSpec m(const char16_t* name, const char16_t* caption, std::vector<MenuSpec> items = {}) {
+MenuDesign m(const char16_t* name, const char16_t* caption, std::vector<MenuDesign> items = {}) {
     return {QString::fromUtf16(name), QString::fromUtf16(caption), std::move(items)};
 }
 
 // The hour items of the call menus: marks change at six, digits are full-width.
-std::vector<MenuSpec> hourItems(const QString& stem, const QString& early, const QString& late,
+std::vector<MenuDesign> hourItems(const QString& stem, const QString& early, const QString& late,
                                 const QString& half, const char16_t* offName) {
     static const QStringList digits{QStringLiteral("０"),     QStringLiteral("１"),     QStringLiteral("２"),
                                     QStringLiteral("３"),     QStringLiteral("４"),     QStringLiteral("５"),
                                     QStringLiteral("６"),     QStringLiteral("７"),     QStringLiteral("８"),
                                     QStringLiteral("９"),     QStringLiteral("１０"), QStringLiteral("１１")};
-    std::vector<MenuSpec> items;
+    std::vector<MenuDesign> items;
     for (int h = 0; h < 12; ++h)
-        items.push_back(MenuSpec{stem + QString::number(h), (h < 6 ? early : late) + half + digits[h] + QStringLiteral("時")});
+        items.push_back(MenuDesign{stem + QString::number(h), (h < 6 ? early : late) + half + digits[h] + QStringLiteral("時")});
     items.push_back(m(offName, u"鳴らさない"));
     return items;
 }
 
 // A short-reply menu: one item of the same wording.
-MenuSpec reply(const char16_t* menu, const char16_t* item, const char16_t* caption) {
+MenuDesign reply(const char16_t* menu, const char16_t* item, const char16_t* caption) {
     return m(menu, caption, {m(item, caption)});
 }
 
 } // namespace
 
-const std::vector<MenuSpec>& velmorineMenuTable() {
-    static const std::vector<MenuSpec> table{
+const std::vector<MenuDesign>& velmorineMenuTable() {
+    static const std::vector<MenuDesign> table{
         m(u"mOhanasi", u"お話",
           {m(u"mYaa", u"やあ！"), m(u"mAnosaa", u"あのさあ・・・"), m(u"mMirune", u"みるねちゃーん！"),
            m(u"mInetSyuusyuu", u"インターネットから会話データを自動収集する"),

@@ -7,6 +7,6 @@
 namespace core {
 
 // The main window's 32 popup menus as they stand at design time.
-const std::vector<platform::MenuSpec>& velmorineMenuTable();
+const std::vector<platform::MenuDesign>& velmorineMenuTable();
 
 } // namespace core

@@ -20,20 +20,20 @@ Menu* Menu::find(const QString& name) {
 }
 
 namespace {
-void addItems(Menu& menu, const MenuSpec& spec) {
-    for (const MenuSpec& item : spec.items) addItems(menu.add(item.name, item.caption), item);
+void addItems(Menu& menu, const MenuDesign& design) {
+    for (const MenuDesign& item : design.items) addItems(menu.add(item.name, item.caption), item);
 }
 } // namespace
 
-std::unique_ptr<Menu> buildMenu(const MenuSpec& spec) {
-    auto menu = std::make_unique<Menu>(spec.name, spec.caption);
-    addItems(*menu, spec);
+std::unique_ptr<Menu> buildMenu(const MenuDesign& design) {
+    auto menu = std::make_unique<Menu>(design.name, design.caption);
+    addItems(*menu, design);
     return menu;
 }
 
-MenuSet::MenuSet(const std::vector<MenuSpec>& table) {
-    for (const MenuSpec& spec : table) {
-        menus_.push_back(buildMenu(spec));
+MenuSet::MenuSet(const std::vector<MenuDesign>& table) {
+    for (const MenuDesign& design : table) {
+        menus_.push_back(buildMenu(design));
         index(*menus_.back());
     }
 }

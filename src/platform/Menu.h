@@ -43,18 +43,18 @@ private:
 };
 
 // A menu as data: what a window's menus are at design time.
-struct MenuSpec {
+struct MenuDesign {
     QString name;
     QString caption;
-    std::vector<MenuSpec> items = {};
+    std::vector<MenuDesign> items = {};
 };
 
-std::unique_ptr<Menu> buildMenu(const MenuSpec& spec);
+std::unique_ptr<Menu> buildMenu(const MenuDesign& design);
 
 // A window's menus, built from its table, each menu and item found by its name.
 class MenuSet {
 public:
-    explicit MenuSet(const std::vector<MenuSpec>& table);
+    explicit MenuSet(const std::vector<MenuDesign>& table);
     // A top-level menu or an item anywhere below one; the name must exist.
     Menu& operator[](const QString& name) const;
     Menu* find(const QString& name) const;

@@ -17,10 +17,10 @@ int drawOver(platform::App& app, int n, bool viaRandomIndex) {
 
 // The key that the selector names; draws the first draw where the selector has one.
 int chooseKey(Turn& t) {
-    const Selector& s = t.spec.selector;
+    const Selector& s = t.turn.selector;
     switch (s.pick) {
     case Pick::One:
-        return t.spec.rows.empty() ? 0 : t.spec.rows.front().key;
+        return t.turn.rows.empty() ? 0 : t.turn.rows.front().key;
     case Pick::Story:
         return t.app.form<core::VelmorineForm>().FollowUpTopic;
     case Pick::Draw:
@@ -43,15 +43,15 @@ const ReplyRow* chooseRow(Turn& t) {
     const int key = chooseKey(t);
     const ReplyRow* first = nullptr;
     int count = 0;
-    for (const ReplyRow& r : t.spec.rows) {
+    for (const ReplyRow& r : t.turn.rows) {
         if (r.key != key) continue;
         if (!first) first = &r;
         ++count;
     }
     if (!first || first->sub < 0) return first;
-    const int over = t.spec.selector.pick == Pick::TwoDraws ? t.spec.selector.m : count;
+    const int over = t.turn.selector.pick == Pick::TwoDraws ? t.turn.selector.m : count;
     t.secondDraw = t.app.random().index(over);
-    return findRow(t.spec.rows, key, t.secondDraw);
+    return findRow(t.turn.rows, key, t.secondDraw);
 }
 
 // Step 4.
@@ -80,25 +80,25 @@ QString rowLine(platform::App& app, const ReplyRow& row) {
     return line + u.UserName.toString() + u.UserAfterName + QString::fromUtf16(row.afterName);
 }
 
-void runReplyTurn(platform::App& app, const platform::Menu& item, const ReplyTurn& spec) {
-    Turn t{.app = app, .item = item, .spec = spec};
-    run(spec.before, t);
+void runReplyTurn(platform::App& app, const platform::Menu& item, const ReplyTurn& turn) {
+    Turn t{.app = app, .item = item, .turn = turn};
+    run(turn.before, t);
     auto& v = app.form<core::VelmorineForm>();
-    if (spec.counters.count >= 0) v.KaiwaCount = spec.counters.count;
-    if (spec.counters.off >= 0) v.KaiwaOffCount = spec.counters.off;
+    if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;
+    if (turn.counters.off >= 0) v.KaiwaOffCount = turn.counters.off;
     auto& talk = app.form<TalkForm>();
-    if (spec.gated) talk.Dousa();
-    t.accepted = !spec.gated || talk.DousaFrag == 1;
+    if (turn.gated) talk.Dousa();
+    t.accepted = !turn.gated || talk.DousaFrag == 1;
     if (t.accepted) {
-        if (spec.faceFirst) spec.faceFirst(app);
+        if (turn.faceFirst) turn.faceFirst(app);
         if (const ReplyRow* row = chooseRow(t)) showRow(t, *row);
-        run(spec.afterRow, t);
+        run(turn.afterRow, t);
         core::globals(app).UserUtterance = item.caption;
         core::FinishTurn(app);
-        run(spec.afterFinish, t);
+        run(turn.afterFinish, t);
         talk.DousaFrag = 0;
     }
-    run(spec.last, t);
+    run(turn.last, t);
 }
 
 void attachReplies(core::VelmorineForm& v, std::span<const ReplyItem> items) {

@@ -99,7 +99,7 @@ struct ReplyTurn {
 struct Turn {
     platform::App& app;
     const platform::Menu& item;
-    const ReplyTurn& spec;
+    const ReplyTurn& turn;
     bool accepted = false;
     int firstDraw = -1; // the draws made, -1 for none
     int secondDraw = -1;

@@ -3,21 +3,21 @@
 namespace dialogue {
 namespace {
 
-using platform::MenuSpec;
+using platform::MenuDesign;
 
-MenuSpec m(const char16_t* name, const char16_t* caption, std::vector<MenuSpec> items = {}) {
+MenuDesign m(const char16_t* name, const char16_t* caption, std::vector<MenuDesign> items = {}) {
     return {QString::fromUtf16(name), QString::fromUtf16(caption), std::move(items)};
 }
 
 // Each dialogue menu is captioned with its own name; only its items are ever shown.
-MenuSpec menu(const char16_t* name, std::vector<MenuSpec> items) {
+MenuDesign menu(const char16_t* name, std::vector<MenuDesign> items) {
     return {QString::fromUtf16(name), QString::fromUtf16(name), std::move(items)};
 }
 
 } // namespace
 
-const std::vector<MenuSpec>& talkMenuTable() {
-    static const std::vector<MenuSpec> table{
+const std::vector<MenuDesign>& talkMenuTable() {
+    static const std::vector<MenuDesign> table{
         menu(u"Talk1", {m(u"mKawaiikami", u"かわいい髪型だね"), m(u"mHennakami", u"みるねちゃんって　アホ？"),
                         m(u"mImanotyousi", u"今の調子はどう？")}),
         menu(u"Talk2", {m(u"mYokkattane", u"良かったね"), m(u"mFuun", u"ふーん・・・")}),
@@ -62,8 +62,8 @@ const std::vector<MenuSpec>& talkMenuTable() {
     return table;
 }
 
-const std::vector<MenuSpec>& talk2MenuTable() {
-    static const std::vector<MenuSpec> table{
+const std::vector<MenuDesign>& talk2MenuTable() {
+    static const std::vector<MenuDesign> table{
         menu(u"Talk32", {m(u"mTanosii", u"楽しい週にする"), m(u"mGanbaru", u"がんばる！"), m(u"mSetuyakusuru", u"節約する☆"),
                          m(u"mFutuu", u"普通に過ごす"), m(u"mNetesugosu", u"寝て過ごす"), m(u"mE", u"え？"),
                          m(u"mKyuuyou", u"休養する"), m(u"mTokuninasi", u"特になし")}),

@@ -7,8 +7,8 @@
 namespace dialogue {
 
 // The popup menus of the hidden form Talk as they stand at design time.
-const std::vector<platform::MenuSpec>& talkMenuTable();
+const std::vector<platform::MenuDesign>& talkMenuTable();
 // The popup menus of the hidden form Talk2.
-const std::vector<platform::MenuSpec>& talk2MenuTable();
+const std::vector<platform::MenuDesign>& talk2MenuTable();
 
 } // namespace dialogue
