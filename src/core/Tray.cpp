@@ -6,8 +6,10 @@
 #include "core/Settings.h"
 #include "core/SpeechLog.h"
 #include "core/TopMostLines.h"
+#include "core/TurnHelpers.h"
 #include "core/VelmorineForm.h"
 #include "core/VelmorineWindow.h"
+#include "core/VoicedLine.h"
 #include "dialogue/talk/TalkForm.h"
 
 #include <QEvent>
@@ -90,23 +92,20 @@ void setCheckMarks(VelmorineForm& v, const TopMostItem& item) {
 // One dialogue turn; while she animates the item changes nothing.
 void topMostClick(platform::App& app, const TopMostItem& item) {
     auto& v = V(app);
-    auto& t = app.form<dialogue::TalkForm>();
-    const UserData& u = userData(app);
-    v.KaiwaCount = 5;
-    v.KaiwaOffCount = 8;
-    t.Dousa();
-    if (t.DousaFrag != 1) return;
+    if (!grantTurn(app, 5, 8)) return;
     StartSyaberi1(app);
-    QString line = QString::fromUtf16(item.line);
-    v.Message->setText(line.replace(QStringLiteral("{name}"), u.UserName.toString() + u.UserAfterName));
-    globals(app).UserUtterance = v.menu(QString::fromUtf16(item.menu)).caption;
+    v.Message->setText(withName(app, item.line));
+    globals(app).UserUtterance = itemCaption(app, item.menu);
     FinishTurn(app);
     (v.*item.voice)();
-    t.DousaFrag = 0;
+    app.form<dialogue::TalkForm>().DousaFrag = 0;
     userData(app).TunenitemaeFrag = static_cast<qint16>(item.mode);
     SetTopMost(app, v.widget(), item.mode);
     v.Popupnosyurui = 0;
     setCheckMarks(v, item);
+    // Saved at once like every other stored choice, so a later re-read of the settings (the
+    // memo pad reads them) cannot take the choice back.
+    saveSettings(app);
 }
 
 } // namespace

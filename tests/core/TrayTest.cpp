@@ -133,7 +133,7 @@ TEST_F(Tray, TheAlwaysOnTopItemsAnswerCheckAndApply) {
     const Case cases[] = {
         {u"mTunenitemae", u"mTunenitemaeKaizyo",
          QStringLiteral("じゃあ、画面を常に手前に表示、に設定します　たろうさん"), 10, true},
-        {u"mTunenitemaeKaizyo", u"mTunenitemae", QStringLiteral("画面を常に手前に表示、を解除します たろうさん\""), 11,
+        {u"mTunenitemaeKaizyo", u"mTunenitemae", QStringLiteral("画面を常に手前に表示、を解除します たろうさん"), 11,
          false},
     };
     for (const Case& c : cases) {
@@ -155,6 +155,10 @@ TEST_F(Tray, TheAlwaysOnTopItemsAnswerCheckAndApply) {
         EXPECT_FALSE(V().menu(QString::fromUtf16(c.other)).checked);
         EXPECT_EQ(V().Popupnosyurui, 0);
         EXPECT_EQ(T().DousaFrag, 0);
+        // The choice is saved at once: a later re-read of the settings keeps it.
+        core::UserData saved;
+        ASSERT_TRUE(core::readUserData(folder(), saved));
+        EXPECT_EQ(saved.TunenitemaeFrag, c.onTop ? 1 : 0);
     }
 }
 
