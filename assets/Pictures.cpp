@@ -121,9 +121,9 @@ QImage startPicture() {
 
 enum class ButtonState { Normal, Pressed, Active };
 
-using IconPainter = void (*)(QPainter &, const QRectF &);
+using IconPainter = void (*)(QPainter &, const QRectF &, ButtonState);
 
-void drawTrayIcon(QPainter &painter, const QRectF &r) {
+void drawTrayIcon(QPainter &painter, const QRectF &r, ButtonState) {
     const QPointF c = r.center();
     QPolygonF arrow{{c.x() - 3.5, c.y() - 1.5}, {c.x() + 3.5, c.y() - 1.5}, {c.x(), c.y() + 2}};
     painter.setPen(Qt::NoPen);
@@ -131,87 +131,104 @@ void drawTrayIcon(QPainter &painter, const QRectF &r) {
     painter.drawPolygon(arrow);
 }
 
-void drawMemoIcon(QPainter &painter, const QRectF &r) {
+// The active look of a button draws its icon bright.
+QColor lit(const QColor &c, ButtonState state) { return state == ButtonState::Active ? c.lighter(125) : c; }
+
+// A notepad with a pen across it.
+void drawMemoIcon(QPainter &painter, const QRectF &r, ButtonState state) {
+    const QRectF pad(r.center().x() - 8, r.top() + 2, 14, r.height() - 3);
+    QPainterPath paper;
+    paper.addRect(pad);
+    fillOutlined(painter, paper, lit(QColor(255, 250, 214), state), kInkBrown, 1);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lit(QColor(104, 168, 224), state));
+    painter.drawRect(QRectF(pad.left() + 0.5, pad.top() + 0.5, pad.width() - 1, 3.5));
+    painter.setPen(QPen(QColor(150, 170, 200), 0.9));
+    for (int i = 0; i < 4; ++i) {
+        const double y = pad.top() + 8 + i * 3.5;
+        painter.drawLine(QPointF(pad.left() + 2.5, y), QPointF(pad.right() - 2.5, y));
+    }
+    // The pen, lying across the pad's corner.
+    painter.setPen(QPen(kInkBrown, 0.8));
+    painter.setBrush(lit(QColor(216, 72, 86), state));
+    QPolygonF pen{{pad.right() - 5, pad.bottom() - 1}, {pad.right() + 5, pad.top() + 6},
+                  {pad.right() + 7, pad.top() + 8}, {pad.right() - 3, pad.bottom() + 1}};
+    painter.drawPolygon(pen);
+}
+
+// A sheet with a list on it.
+void drawListIcon(QPainter &painter, const QRectF &r, ButtonState state) {
     const QRectF sheet(r.center().x() - 8, r.top() + 1, 16, r.height() - 2);
-    QPainterPath paperPath;
-    paperPath.moveTo(sheet.topLeft());
-    paperPath.lineTo(sheet.right() - 5, sheet.top());
-    paperPath.lineTo(sheet.right(), sheet.top() + 5);
-    paperPath.lineTo(sheet.bottomRight());
-    paperPath.lineTo(sheet.bottomLeft());
-    paperPath.closeSubpath();
-    fillOutlined(painter, paperPath, QColor(255, 250, 214), kInkBrown, 1);
-    QPainterPath fold;
-    fold.moveTo(sheet.right() - 5, sheet.top());
-    fold.lineTo(sheet.right() - 5, sheet.top() + 5);
-    fold.lineTo(sheet.right(), sheet.top() + 5);
-    fillOutlined(painter, fold, QColor(236, 224, 170), kInkBrown, 0.8);
-    painter.setPen(QPen(QColor(120, 150, 200), 1));
-    for (int i = 0; i < 4; ++i) {
-        const double y = sheet.top() + 8 + i * 3.5;
-        painter.drawLine(QPointF(sheet.left() + 3, y), QPointF(sheet.right() - 3, y));
-    }
-}
-
-void drawCalendarIcon(QPainter &painter, const QRectF &r) {
-    const QRectF page(r.center().x() - 9, r.top() + 2, 18, r.height() - 3);
     QPainterPath body;
-    body.addRoundedRect(page, 1.5, 1.5);
-    fillOutlined(painter, body, Qt::white, kInkBrown, 1);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(216, 72, 86));
-    painter.drawRect(QRectF(page.left() + 0.5, page.top() + 0.5, page.width() - 1, 5));
-    painter.setBrush(kInkBrown);
-    for (double x : {page.left() + 4.5, page.right() - 4.5})
-        painter.drawRoundedRect(QRectF(x - 1, page.top() - 2, 2, 4), 1, 1);
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 4; ++col) {
-            const QRectF cell(page.left() + 2.2 + col * 3.6, page.top() + 7.5 + row * 3.8, 2.4, 2.4);
-            painter.setBrush(row == 1 && col == 2 ? QColor(216, 72, 86) : QColor(150, 140, 130));
-            painter.drawRect(cell);
-        }
-}
-
-void drawSpeakerIcon(QPainter &painter, const QRectF &r) {
-    const QPointF c = r.center() + QPointF(-3, 0);
-    QPolygonF cone{{c.x() - 5, c.y() - 1.5}, {c.x() - 2.5, c.y() - 1.5}, {c.x() + 1, c.y() - 4},
-                   {c.x() + 1, c.y() + 4},   {c.x() - 2.5, c.y() + 1.5}, {c.x() - 5, c.y() + 1.5}};
-    painter.setPen(QPen(kInkBrown, 0.8));
-    painter.setBrush(kInkBrown);
-    painter.drawPolygon(cone);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kInkBrown, 1.1, Qt::SolidLine, Qt::RoundCap));
-    for (double radius : {3.0, 5.5})
-        painter.drawArc(QRectF(c.x() + 1 - radius, c.y() - radius, 2 * radius, 2 * radius), -45 * 16, 90 * 16);
-}
-
-void drawLauncherIcon(QPainter &painter, const QRectF &r) {
-    static constexpr QColor tiles[] = {{232, 108, 136}, {104, 168, 224}, {120, 190, 130}, {240, 186, 80}};
-    const QPointF origin = r.center() - QPointF(8.5, 8.5);
-    for (int i = 0; i < 4; ++i) {
-        QPainterPath tile;
-        tile.addRoundedRect(QRectF(origin + QPointF((i % 2) * 9.5, (i / 2) * 9.5), QSizeF(7.5, 7.5)), 1.8, 1.8);
-        fillOutlined(painter, tile, tiles[i], tiles[i].darker(140), 0.8);
+    body.addRoundedRect(sheet, 1.2, 1.2);
+    fillOutlined(painter, body, lit(Qt::white, state), kInkBrown, 1);
+    for (int i = 0; i < 5; ++i) {
+        const double y = sheet.top() + 4.5 + i * 4;
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(lit(QColor(216, 72, 86), state));
+        painter.drawEllipse(QPointF(sheet.left() + 3.5, y), 1.1, 1.1);
+        painter.setPen(QPen(QColor(120, 110, 100), 1));
+        painter.drawLine(QPointF(sheet.left() + 6, y), QPointF(sheet.right() - 2.5 - (i % 2) * 3, y));
     }
 }
 
-void drawStopwatchIcon(QPainter &painter, const QRectF &r) {
-    const QPointF c = r.center() + QPointF(0, 1.5);
-    const double radius = 8.5;
+// A bell: yellow while sound is on; brown on a dark ground once switched off.
+void drawBellIcon(QPainter &painter, const QRectF &r, ButtonState state) {
+    const bool off = state == ButtonState::Active;
+    if (off) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(70, 54, 46));
+        painter.drawRoundedRect(r.adjusted(-1, 0, 1, 0), 2, 2);
+    }
+    const QPointF c = r.center();
+    const double h = r.height();
+    QPainterPath bell;
+    bell.moveTo(c.x() - h * 0.55, c.y() + h * 0.35);
+    bell.cubicTo(c.x() - h * 0.45, c.y() - h * 0.1, c.x() - h * 0.35, c.y() - h * 0.5, c.x(), c.y() - h * 0.5);
+    bell.cubicTo(c.x() + h * 0.35, c.y() - h * 0.5, c.x() + h * 0.45, c.y() - h * 0.1, c.x() + h * 0.55, c.y() + h * 0.35);
+    bell.closeSubpath();
+    fillOutlined(painter, bell, off ? QColor(150, 100, 60) : QColor(250, 206, 60), off ? QColor(40, 30, 24) : kInkBrown,
+                 0.8);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(off ? QColor(120, 80, 48) : kInkBrown);
+    painter.drawEllipse(QPointF(c.x(), c.y() + h * 0.42), 1.2, 1.2);
+}
+
+// A folder.
+void drawFolderIcon(QPainter &painter, const QRectF &r, ButtonState state) {
+    const QRectF body(r.center().x() - 10, r.top() + 6, 20, r.height() - 9);
+    QPainterPath tab;
+    tab.addRoundedRect(QRectF(body.left(), body.top() - 3, 8, 5), 1, 1);
+    fillOutlined(painter, tab, lit(QColor(226, 170, 70), state), kInkBrown, 0.8);
+    QPainterPath folder;
+    folder.addRoundedRect(body, 1.5, 1.5);
+    fillOutlined(painter, folder, lit(QColor(246, 198, 96), state), kInkBrown, 1);
+    painter.setPen(QPen(lit(QColor(226, 170, 70), state).darker(110), 0.8));
+    painter.drawLine(QPointF(body.left() + 1.5, body.top() + 3), QPointF(body.right() - 1.5, body.top() + 3));
+}
+
+// An hourglass.
+void drawHourglassIcon(QPainter &painter, const QRectF &r, ButtonState state) {
+    const QPointF c = r.center();
+    const double w = 8, h = r.height() / 2 - 2;
     painter.setPen(Qt::NoPen);
     painter.setBrush(kInkBrown);
-    painter.drawRoundedRect(QRectF(c.x() - 2, c.y() - radius - 4, 4, 3), 1, 1);
-    QPainterPath dial;
-    dial.addEllipse(c, radius, radius);
-    fillOutlined(painter, dial, Qt::white, kInkBrown, 1.3);
-    painter.setPen(QPen(kInkBrown, 0.8));
-    for (int i = 0; i < 12; i += 3) {
-        const double a = i * M_PI / 6;
-        painter.drawLine(c + QPointF(std::sin(a), -std::cos(a)) * (radius - 1),
-                         c + QPointF(std::sin(a), -std::cos(a)) * (radius - 2.8));
-    }
-    painter.setPen(QPen(QColor(216, 72, 86), 1.2, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(c, c + QPointF(4.2, -4.2));
+    painter.drawRoundedRect(QRectF(c.x() - w - 1.5, c.y() - h - 2, 2 * w + 3, 2.2), 1, 1);
+    painter.drawRoundedRect(QRectF(c.x() - w - 1.5, c.y() + h - 0.2, 2 * w + 3, 2.2), 1, 1);
+    QPainterPath glass;
+    glass.moveTo(c.x() - w, c.y() - h);
+    glass.lineTo(c.x() + w, c.y() - h);
+    glass.lineTo(c.x() + 1.2, c.y());
+    glass.lineTo(c.x() + w, c.y() + h);
+    glass.lineTo(c.x() - w, c.y() + h);
+    glass.lineTo(c.x() - 1.2, c.y());
+    glass.closeSubpath();
+    fillOutlined(painter, glass, lit(QColor(236, 244, 252), state), kInkBrown, 1);
+    // Sand running down into the lower half.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lit(QColor(232, 186, 90), state));
+    painter.drawPolygon(QPolygonF{{c.x() - w + 3, c.y() - h + 3}, {c.x() + w - 3, c.y() - h + 3}, {c.x(), c.y() - 1}});
+    painter.drawPolygon(QPolygonF{{c.x() - w + 1.5, c.y() + h - 0.5}, {c.x() + w - 1.5, c.y() + h - 0.5}, {c.x(), c.y() + 3}});
 }
 
 QLinearGradient buttonFace(ButtonState state, double height) {
@@ -247,7 +264,7 @@ QImage button(int height, ButtonState state, IconPainter icon) {
         painter.drawLine(QPointF(3, 1.5), QPointF(28, 1.5));
     }
     const QPointF pressedIn = state == ButtonState::Pressed ? QPointF(1, 1) : QPointF(0, 0);
-    icon(painter, face.adjusted(3, 2, -3, -2).translated(pressedIn));
+    icon(painter, face.adjusted(3, 2, -3, -2).translated(pressedIn), state);
     return image;
 }
 
@@ -258,8 +275,8 @@ void addButtons(std::vector<Picture> &out) {
         IconPainter icon;
     };
     static constexpr ButtonSet sets[] = {
-        {"bar1", 7, drawTrayIcon},     {"bar", 30, drawMemoIcon},      {"bar2", 30, drawCalendarIcon},
-        {"bar3", 13, drawSpeakerIcon}, {"bar5", 30, drawLauncherIcon}, {"bar6", 30, drawStopwatchIcon},
+        {"bar1", 7, drawTrayIcon}, {"bar", 30, drawMemoIcon},     {"bar2", 30, drawListIcon},
+        {"bar3", 13, drawBellIcon}, {"bar5", 30, drawFolderIcon}, {"bar6", 31, drawHourglassIcon},
     };
     // file suffix _0 normal, _1 pressed, _2 active (the toggle is on)
     static constexpr ButtonState states[] = {ButtonState::Normal, ButtonState::Pressed, ButtonState::Active};
