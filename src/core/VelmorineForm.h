@@ -179,6 +179,18 @@ public:
     static constexpr int FramePixelsY = 23;
 
 private:
+    // The start-up, in its order.
+    struct StartupData {
+        bool user = false, pictures = false, music = false, voices = false;
+    };
+    StartupData readStartupData();
+    void writeReportHead(const StartupData& d);
+    void setStartValues();
+    void loadStartupFrames();
+    void layOut();
+    void openPlayersAndSave();
+    void armTheRest();
+
     platform::Timer& makeTimer(const char16_t* name, int interval, bool running);
     void buildControls();
 

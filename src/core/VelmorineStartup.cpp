@@ -44,22 +44,38 @@ QPoint onScreen(const QPoint& pos, const QSize& size, const platform::ScreenMetr
 } // namespace
 
 void VelmorineForm::onLoad() {
+    const StartupData data = readStartupData();
+    writeReportHead(data);
+    setStartValues();
+    // The hour is read once: the greeting at the end speaks for the hour the start began in.
+    const int hour = app().now().time().hour();
+    loadStartupFrames();
+    layOut();
+    openPlayersAndSave();
+    Greet(app(), hour);
+    Messageft->setText(Message->text());
+    LogMascotLine(app());
+    armTheRest();
+}
+
+VelmorineForm::StartupData VelmorineForm::readStartupData() {
     platform::App& a = app();
-    Globals& g = globals(a);
-    UserData& u = userData(a);
-    chatbot::ChatBotState& bot = chatbot::chatBotState(a);
-
-    // 1. the settings and data lists
-    const bool userOk = readUserData(a.programFolder(), u);
-    const bool gazouOk = media::ReadGazouData(a);
-    const bool musicOk = media::ReadMusicData(a);
-    const bool koeOk = readKoeData(a.programFolder(), koeData(a));
-
-    // 2. the chat window as it was left
+    StartupData d;
+    d.user = readUserData(a.programFolder(), userData(a));
+    d.pictures = media::ReadGazouData(a);
+    d.music = media::ReadMusicData(a);
+    d.voices = readKoeData(a.programFolder(), koeData(a));
     chatbot::LoadChatWindow(a);
     chatbot::RestoreChatWindow(a);
+    return d;
+}
 
-    // 3. - 7. the report's head while the chat-bot's data is read
+// The report's head, written while the chat-bot's data is read; each line tells the truth
+// about the step before it.
+void VelmorineForm::writeReportHead(const StartupData& d) {
+    platform::App& a = app();
+    const UserData& u = userData(a);
+    const chatbot::ChatBotState& bot = chatbot::chatBotState(a);
     AddLogLine(a, reportRule());
     AddLogLine(a, reportHeader(a.now()));
     AddLogLine(a, reportRule());
@@ -67,7 +83,7 @@ void VelmorineForm::onLoad() {
     chatbot::CollectStudyWords(a);
     AddLogLine(a, info(QStringLiteral("チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆")));
     AddLogLine(a, info(QStringLiteral("パラメーターを初期化中です・・・")));
-    AddLogLine(a, loaded(userOk, QStringLiteral("ユーザーデータ")));
+    AddLogLine(a, loaded(d.user, QStringLiteral("ユーザーデータ")));
     chatbot::LoadAndSearchDic(a, QString());
     AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
     AddLogLine(a, info(QStringLiteral("教育済み会話データ数　")) + QString::number(bot.DicCount));
@@ -80,37 +96,45 @@ void VelmorineForm::onLoad() {
     AddLogLine(a, info(QStringLiteral("あなたのステイタス　")) + RankTitle(u.KidouCount));
     if (!u.WeekPlanAnswer.toString().isEmpty())
         AddLogLine(a, info(QStringLiteral("今週の目標　")) + u.WeekPlanAnswer.toString() + QStringLiteral("週にする"));
-    AddLogLine(a, loaded(gazouOk, QStringLiteral("画像データ")));
-    AddLogLine(a, loaded(musicOk && koeOk, QStringLiteral("音楽の演奏データと音声ファイル")));
+    AddLogLine(a, loaded(d.pictures, QStringLiteral("画像データ")));
+    AddLogLine(a, loaded(d.music && d.voices, QStringLiteral("音楽の演奏データと音声ファイル")));
+}
 
-    // 8. the day's captions
+// The day's captions, the tray icon, and the values every start begins with.
+void VelmorineForm::setStartValues() {
+    platform::App& a = app();
+    Globals& g = globals(a);
     g.PopupCaptionMode = 0;
     dialogue::VaryPopupCaptions(a, g.PopupCaptionMode);
     g.YaaCaption = menu(QStringLiteral("mYaa")).caption;
     g.AnosaaCaption = menu(QStringLiteral("mAnosaa")).caption;
     g.MiruneCaption = menu(QStringLiteral("mMirune")).caption;
-
-    // 9. - 10. the tray icon and the start values
     AddTrayIcon(a);
     a.form<dialogue::TalkForm>().Zzz = 1;
     LastSecondHand = 999;
     g.SoundFrag = 1;
-    u.MirunenoKigen = 1000;
+    userData(a).MirunenoKigen = 1000;
     MirunenoKigenMainasu = 250;
     MirunenoKigenMin = -1000;
     Bar6234Frag = 1;
     Yobidasukaisuu = 2;
     Yobidasukaisuua = Value(qint64(2));
+}
 
-    // 11. - 13.
-    const int hour = a.now().time().hour();
+void VelmorineForm::loadStartupFrames() {
+    platform::App& a = app();
     mascot::LoadWarauPictures(a);
     mascot::LoadUruuruPictures(a);
     mascot::LoadNikoPictures(a);
     mascot::LoadMabatakiPictures(a);
     a.random().seed(static_cast<std::uint32_t>(a.now().toMSecsSinceEpoch()));
+}
 
-    // 14. - 17. size and place
+// Size and place by the screen's twips per pixel, the balloon, the menus and the private
+// state of the handlers.
+void VelmorineForm::layOut() {
+    platform::App& a = app();
+    const UserData& u = userData(a);
     AddLogLine(a, info(QStringLiteral("メイン画面の位置と大きさを設定します・・・")));
     TipX = static_cast<qint16>(a.screen().twipsPerPixelX);
     Tipy = static_cast<qint16>(a.screen().twipsPerPixelY);
@@ -123,16 +147,12 @@ void VelmorineForm::onLoad() {
     }
     Move(u.GamenLeft, u.GamenHeight);
     widget()->move(onScreen(widget()->pos(), widget()->frameGeometry().size(), a.screen()));
-
-    // 18. - 21. the character and the balloon
     AnimeFrame->move(35, 4);
     AddLogLine(a, info(QStringLiteral("画面の位置と大きさを設定しました・・・")));
     applyBalloonFont();
     AddLogLine(a, info(QStringLiteral("フォントサイズ、フォントカラーを設定しました・・・")));
     Message->setGeometry(AnimeFrame->x() + 8, AnimeFrame->y() + 63, 140, 105);
     Messageft->setGeometry(Message->x() - 1, Message->y() - 1, 140, 105);
-
-    // 22. - 25.
     menu(QStringLiteral("mTunenitemae")).checked = u.TunenitemaeFrag == 1;
     menu(QStringLiteral("mTunenitemaeKaizyo")).checked = u.TunenitemaeFrag != 1;
     MekuruIndex = 20;
@@ -148,15 +168,17 @@ void VelmorineForm::onLoad() {
     for (auto& m : menus.menus()) m->visible = false;
     AddLogLine(a, info(QStringLiteral("メイン画面の位置と大きさを設定完了しました・・・")));
     AddLogLine(a, info(QStringLiteral("アニメーションを設定しました・・・")));
+}
 
-    // 26. - 27. the rest pose, the chime and the voice players
+// The rest pose, the sound players, the settings saved, the reminders armed, the report closed.
+void VelmorineForm::openPlayersAndSave() {
+    platform::App& a = app();
+    const UserData& u = userData(a);
     mascot::showFrame(a, mascot::Frames::mabataki, 0);
     MMControl1->setFileName(a.programFolder() + QStringLiteral("2216S010.WAV"));
     MMControl1->command(QStringLiteral("Open"));
     auto& koe = a.form<media::KoeForm>();
     for (size_t k = 1; k <= 24; ++k) koe.MMControl2[k]->command(QStringLiteral("open"));
-
-    // 28. save, and arm the reminders
     writeUserData(a.programFolder(), u);
     AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
     if (u.MirunenoKigen >= 80) {
@@ -168,13 +190,14 @@ void VelmorineForm::onLoad() {
     auto& chat = a.form<chatbot::ChatMonitorForm>();
     chat.AddItem(QString());
     chat.setTopIndex(chat.ListCount() - 1);
+}
 
-    // 29. - 30. the greeting: the line the splash waits for
-    Greet(a, hour);
-    Messageft->setText(Message->text());
-    LogMascotLine(a);
-
-    // 31. - 40. the rest of the program
+// After the greeting: always-on-top, the launcher, the time signal, the start-up theme, the
+// week's schedule and topic, and the web collection on its days.
+void VelmorineForm::armTheRest() {
+    platform::App& a = app();
+    Globals& g = globals(a);
+    const UserData& u = userData(a);
     SetTopMost(a, widget(), u.TunenitemaeFrag);
     launcher::ReadLauncherData(a);
     TunenitemaeHyouziFrag = 1;
