@@ -19,13 +19,18 @@ QString dictionaryText(int records) {
     return out;
 }
 
-void DictionaryLoad(benchmark::State& state) {
-    QTemporaryDir dir;
+// A dictionary file of the benchmark's size in the folder; its path.
+QString dictionaryFile(const QTemporaryDir& dir, const benchmark::State& state) {
     const QString path = dir.filePath(QStringLiteral("Dic.vlm"));
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(dictionaryText(static_cast<int>(state.range(0))).toUtf8());
-    f.close();
+    return path;
+}
+
+void DictionaryLoad(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dictionaryFile(dir, state);
     for (auto _ : state) {
         chatbot::Dictionary d; // a fresh table reads the file
         d.load(path);
@@ -44,11 +49,7 @@ BENCHMARK(DictionarySearch)->Arg(1000)->Arg(50000)->Unit(benchmark::kMicrosecond
 
 void DictionarySearchUnchangedFile(benchmark::State& state) {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("Dic.vlm"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(dictionaryText(static_cast<int>(state.range(0))).toUtf8());
-    f.close();
+    const QString path = dictionaryFile(dir, state);
     chatbot::Dictionary d;
     d.load(path);
     const QString sentence = QStringLiteral("今日は話題123について少しお話ししたいと思います");

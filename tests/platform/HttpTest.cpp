@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "platform/Clock.h"
 #include "platform/EventLoopTimers.h"
 #include "platform/QtHttp.h"
@@ -19,17 +20,6 @@ using platform::HttpState;
 
 namespace {
 
-// Runs the event loop until `ready` holds, looking every few milliseconds; the limit only
-// turns a hang into a failure.
-bool waitUntil(const std::function<bool()>& ready) {
-    platform::SystemClock clock;
-    platform::EventLoopTimers timers(clock);
-    platform::Timer poll(timers, 5, true);
-    const qint64 end = clock.monotonicMs() + 10000;
-    while (!ready() && clock.monotonicMs() < end)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return ready();
-}
 
 QByteArray answer(const char* statusLine, const QByteArray& body, const QByteArray& extraHeaders = {}) {
     return QByteArray("HTTP/1.0 ") + statusLine +

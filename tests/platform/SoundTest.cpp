@@ -1,3 +1,4 @@
+#include "EventLoop.h"
 #include "platform/Clock.h"
 #include "platform/EventLoopTimers.h"
 #include "platform/SdlSound.h"
@@ -81,17 +82,6 @@ private:
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
 
-// Runs the event loop until `ready` holds, looking every few milliseconds; the limit only
-// turns a hang into a failure.
-bool waitUntil(const std::function<bool()>& ready) {
-    platform::SystemClock clock;
-    platform::EventLoopTimers timers(clock);
-    platform::Timer poll(timers, 5, true);
-    const qint64 end = clock.monotonicMs() + 10000;
-    while (!ready() && clock.monotonicMs() < end)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return ready();
-}
 
 // How many sounds the mixer is playing; none when it is not open (asking it then would
 // crash). SdlSound runs SDL's audio exactly while its mixer is open.
