@@ -2,6 +2,7 @@
 
 #include "core/Actions.h"
 #include "core/Globals.h"
+#include "core/ReadingInterruption.h"
 #include "core/Settings.h"
 #include "core/SpeechLog.h"
 #include "core/VelmorineForm.h"
@@ -77,20 +78,9 @@ constexpr VoiceCode Voices[] = {
 };
 
 // What she says when a reply finds her reading: she closes the book first.
-struct Interruption {
-    const char16_t* line;
-    bool withName;
-    const char16_t* afterName;
-    void (core::VelmorineForm::*voice)();
-};
-constexpr Interruption Interruptions[6] = {
-    {u"あらっ　なんですか？ ", false, u"", nullptr},
-    {u"・・・ちょっと待って下さいね", false, u"", &V::KoeHai},
-    {u"あ　ごめんなさい　呼びました？", true, u" ", nullptr},
-    {u"はーーい　本しまいますのでちょっと待って下さいね", false, u"", &V::KoeHai},
-    {u"あ　すいません　おまたせしましたっ！", false, u"", &V::KoeOmatase},
-    {u"何か御用ですか？", true, u"", nullptr},
-};
+// The voices of the shared interruption lines when a reply finds her reading.
+constexpr void (core::VelmorineForm::*InterruptionVoices[6])() = {
+    nullptr, &V::KoeHai, nullptr, &V::KoeHai, &V::KoeOmatase, nullptr};
 
 constexpr const char16_t* UnknownWords[11] = {
     u"ごめんなさい～　良く分かりません・・・",
@@ -134,10 +124,11 @@ void interrupt(platform::App& app) {
     v.Honwotoziru.setEnabled(true);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
-    const Interruption& i = Interruptions[core::RandomIndex(app, 6)];
+    const int k = core::RandomIndex(app, 6);
+    const core::InterruptionText& i = core::ReadingInterruptions[k];
     const QString line = QString::fromUtf16(i.line);
-    v.Message->setText(i.withName ? line + userSuffix(app) + QString::fromUtf16(i.afterName) : line);
-    if (i.voice) (v.*i.voice)();
+    v.Message->setText(i.afterName ? line + userSuffix(app) + QString::fromUtf16(i.afterName) : line);
+    if (InterruptionVoices[k]) (v.*InterruptionVoices[k])();
     core::FinishTurn(app);
     v.Popupnosyurui = 0;
     app.form<dialogue::TalkForm>().HonyomuDousaFrag = 0;

@@ -1,6 +1,9 @@
 #include "dialogue/main/GreetingItemTable.h"
 
+#include "core/ReadingInterruption.h"
 #include "dialogue/main/ReplyNames.h"
+
+#include <array>
 
 namespace dialogue {
 namespace {
@@ -96,34 +99,20 @@ constexpr ReplyRow Mirune[] = {
     {.key = 9, .face = Nikottosuru, .amend = DayRow},
 };
 
-// When a choice finds her reading she closes the book with one of these; the items differ
-// only in the voices.
-constexpr ReplyRow YaaReading[] = {
-    {.key = 0, .line = u"あらっ　なんですか？ "},
-    {.key = 1, .line = u"・・・ちょっと待って下さいね", .voice = KoeHai},
-    {.key = 2, .line = u"あ　ごめんなさい　呼びました？", .afterName = u" "},
-    {.key = 3, .line = u"はーーい　本しまいますのでちょっと待って下さいね", .voice = KoeHai},
-    {.key = 4, .line = u"あ　すいません　おまたせしましたっ！", .voice = KoeOmatase},
-    {.key = 5, .line = u"何か御用ですか？", .afterName = u""},
-};
+// When a choice finds her reading she closes the book with one of the shared interruption
+// lines; the three items differ only in the voices.
+constexpr std::array<ReplyRow, 6> readingRows(const std::array<Voice, 6>& voices) {
+    std::array<ReplyRow, 6> rows{};
+    for (int k = 0; k < 6; ++k) {
+        const core::InterruptionText& t = core::ReadingInterruptions[k];
+        rows[static_cast<size_t>(k)] = {.key = k, .line = t.line, .afterName = t.afterName, .voice = voices[static_cast<size_t>(k)]};
+    }
+    return rows;
+}
 
-constexpr ReplyRow AnosaaReading[] = {
-    {.key = 0, .line = u"あらっ　なんですか？ "},
-    {.key = 1, .line = u"・・・ちょっと待って下さいね", .voice = KoeHai},
-    {.key = 2, .line = u"あ　ごめんなさい　呼びました？", .afterName = u" "},
-    {.key = 3, .line = u"はーーい　本しまいますのでちょっと待って下さいね", .voice = KoeHai},
-    {.key = 4, .line = u"あ　すいません　おまたせしましたっ！", .voice = KoeOmatase},
-    {.key = 5, .line = u"何か御用ですか？", .afterName = u"", .voice = KoeHai},
-};
-
-constexpr ReplyRow MiruneReading[] = {
-    {.key = 0, .line = u"あらっ　なんですか？ "},
-    {.key = 1, .line = u"・・・ちょっと待って下さいね"},
-    {.key = 2, .line = u"あ　ごめんなさい　呼びました？", .afterName = u" "},
-    {.key = 3, .line = u"はーーい　本しまいますのでちょっと待って下さいね", .voice = KoeHai},
-    {.key = 4, .line = u"あ　すいません　おまたせしましたっ！", .voice = KoeOmatase},
-    {.key = 5, .line = u"何か御用ですか？", .afterName = u"", .voice = KoeHai},
-};
+constexpr auto YaaReading = readingRows({nullptr, KoeHai, nullptr, KoeHai, KoeOmatase, nullptr});
+constexpr auto AnosaaReading = readingRows({nullptr, KoeHai, nullptr, KoeHai, KoeOmatase, KoeHai});
+constexpr auto MiruneReading = readingRows({nullptr, nullptr, nullptr, KoeHai, KoeOmatase, KoeHai});
 
 // The hour rows. Before five she asks why the user is still up, whichever row was drawn.
 constexpr ReplyRow MealRows[] = {
