@@ -1,8 +1,8 @@
-#include "core/Program.h"
+#include "program/Program.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
-    return core::runProgram(qapp);
+    return program::runProgram(qapp);
 }

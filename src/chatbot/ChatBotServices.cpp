@@ -1,8 +1,8 @@
 #include "chatbot/ChatBotServices.h"
 
-#include "core/Actions.h"
-#include "core/SpeechLog.h"
 #include "core/TextFile.h"
+#include "dialogue/SpeechLog.h"
+#include "mascot/Actions.h"
 #include "platform/App.h"
 
 #include <QStringDecoder>
@@ -55,16 +55,17 @@ const std::bitset<65536>& cp932Kanji() {
 bool isWordCharacter(QChar c) {
     const char16_t u = c.unicode();
     if (u >= 0x30A1 && u <= 0x30F3) return true; // katakana ァ to ン
-    if (u == 0x30FC || u == 0x30FB) return true;  // ー and ・
+    if (u == 0x30FC || u == 0x30FB) return true; // ー and ・
     return cp932Kanji().test(u);
 }
 
 // One of the first n non-empty texts, the first twice as likely as each other one.
 int pickLeading(platform::App& app, const std::array<QString, 5>& texts) {
     int n = 0;
-    while (n < 5 && !texts[static_cast<size_t>(n)].isEmpty()) ++n;
+    while (n < 5 && !texts[static_cast<size_t>(n)].isEmpty())
+        ++n;
     if (n == 0) return 0;
-    const int k = core::RandomIndex(app, n + 1);
+    const int k = mascot::RandomIndex(app, n + 1);
     return k == 0 ? 1 : k;
 }
 
@@ -93,8 +94,10 @@ QStringList ExtractWords(const QString& text) {
         run.clear();
     };
     for (QChar c : text) {
-        if (isWordCharacter(c)) run += c;
-        else endRun();
+        if (isWordCharacter(c))
+            run += c;
+        else
+            endRun();
     }
     endRun();
     return words;
@@ -106,16 +109,18 @@ void CollectStudyWords(platform::App& app) {
     const QString path = app.programFolder() + StudyFile;
     if (s.StudyWordsLast <= 1000) {
         QString add;
-        for (const QString& w : s.ExtractedWords) add += w + QStringLiteral("\r\n");
+        for (const QString& w : s.ExtractedWords)
+            add += w + QStringLiteral("\r\n");
         core::appendText(path, add);
         return;
     }
-    core::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
+    dialogue::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
     SaveNotebook(app, s.GakusyuText);
     LoadNotebook(app);
     // The seed phrases, then the newest 101 words as last loaded.
     QString text = SeedPhrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    for (const QString& w : s.studyWords.mid(s.StudyWordsLast - 100)) text += w + QStringLiteral("\r\n");
+    for (const QString& w : s.studyWords.mid(s.StudyWordsLast - 100))
+        text += w + QStringLiteral("\r\n");
     core::writeTextFileAtomically(path, text);
 }
 
@@ -144,15 +149,15 @@ int PickOutputSlot(platform::App& app, int entry) {
 }
 
 QString PickTopicWord(platform::App& app) {
-    const qint16 r = core::RandomIndex(app, 8);
+    const qint16 r = mascot::RandomIndex(app, 8);
     const ChatBotState& s = chatBotState(app);
     if (r >= 6) {
         // A list of a single word has its last index at 0, and that word counts too.
         if (s.StudyWordsLast < 0) return {};
-        return s.studyWords.value(core::RandomIndex(app, static_cast<qint16>(s.StudyWordsLast + 1)));
+        return s.studyWords.value(mascot::RandomIndex(app, static_cast<qint16>(s.StudyWordsLast + 1)));
     }
     if (s.DicCount == 0) return {};
-    const int k = core::RandomIndex(app, s.DicCount + 1);
+    const int k = mascot::RandomIndex(app, s.DicCount + 1);
     return s.dic.entry(k == 0 ? 1 : k).input;
 }
 

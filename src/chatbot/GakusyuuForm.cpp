@@ -2,7 +2,7 @@
 
 namespace chatbot {
 
-GakusyuuForm::GakusyuuForm(platform::App& app) : ToolForm(app, QStringLiteral("Let's study.")) {
+GakusyuuForm::GakusyuuForm(platform::App& app) : forms::ToolForm(app, QStringLiteral("Let's study.")) {
     closeUnloads<GakusyuuForm>();
 }
 

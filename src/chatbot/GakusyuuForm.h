@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ToolWindow.h"
+#include "forms/ToolWindow.h"
 
 namespace chatbot {
 
 // The teaching window frmGakusyuu, where the user teaches her a dictionary entry. Showing it
 // makes it when it is not there yet; closing it unloads it.
-class GakusyuuForm : public core::ToolForm {
+class GakusyuuForm : public forms::ToolForm {
 public:
     explicit GakusyuuForm(platform::App& app);
 };

@@ -2,7 +2,7 @@
 
 namespace chatbot {
 
-HttpForm::HttpForm(platform::App& app) : ToolForm(app, QStringLiteral("Internet document Collection")) {
+HttpForm::HttpForm(platform::App& app) : forms::ToolForm(app, QStringLiteral("Internet document Collection")) {
     closeUnloads<HttpForm>();
 }
 

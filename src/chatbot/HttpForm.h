@@ -1,12 +1,12 @@
 #pragma once
 
-#include "core/ToolWindow.h"
+#include "forms/ToolWindow.h"
 
 namespace chatbot {
 
 // The web-collection window Http. Showing it makes it when it is not there yet; closing it
 // unloads it.
-class HttpForm : public core::ToolForm {
+class HttpForm : public forms::ToolForm {
 public:
     explicit HttpForm(platform::App& app);
 };

@@ -1,12 +1,12 @@
 #include "chatbot/ReplyPerforming.h"
 
-#include "core/Actions.h"
 #include "core/Globals.h"
-#include "core/ReadingInterruption.h"
 #include "core/Settings.h"
-#include "core/SpeechLog.h"
-#include "core/VelmorineForm.h"
-#include "dialogue/talk/TalkForm.h"
+#include "dialogue/ReadingInterruption.h"
+#include "dialogue/SpeechLog.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/Actions.h"
 #include "mascot/TurnGate.h"
 
 #include <array>
@@ -23,33 +23,33 @@ void openMemo(platform::App& app);
 
 // The actions a dictionary record or a handler may name, compared exactly.
 constexpr ActionCode Actions[] = {
-    {u"actCoffee", core::StartCoffireru},
-    {u"actGaan", core::StartGaantosuru},
-    {u"actHondasu", core::StartHonwodasu},
-    {u"actKamikakiageru", core::StartKamiwokakiageru},
-    {u"actKigenteika", core::LowerMoodAndSulk},
-    {u"actKya1", core::StartKyattosuru},
-    {u"actKya2", core::StartKyattosurua},
-    {u"actMabataki", core::StartMabatakisuru},
+    {u"actCoffee", mascot::StartCoffireru},
+    {u"actGaan", mascot::StartGaantosuru},
+    {u"actHondasu", mascot::StartHonwodasu},
+    {u"actKamikakiageru", mascot::StartKamiwokakiageru},
+    {u"actKigenteika", mascot::LowerMoodAndSulk},
+    {u"actKya1", mascot::StartKyattosuru},
+    {u"actKya2", mascot::StartKyattosurua},
+    {u"actMabataki", mascot::StartMabatakisuru},
     {u"actMemoHiraku", openMemo},
-    {u"actMeten", core::StartMetenninaru},
-    {u"actNiko1", core::StartNikottosuru},
-    {u"actNiko2", core::StartNikottosuru2},
-    {u"actPunpun", core::StartPunpunsuru},
-    {u"actSyaberikei", core::RandomGesture},
-    {u"actSyaberiKei", core::RandomGesture}, // as the teaching window writes it
-    {u"actSyaberu", core::StartSyaberi1},
-    {u"actUrei", core::StartUreiwo},
-    {u"actUruuru", core::StartUruurusuru},
-    {u"actWarau", core::StartWarai},
+    {u"actMeten", mascot::StartMetenninaru},
+    {u"actNiko1", mascot::StartNikottosuru},
+    {u"actNiko2", mascot::StartNikottosuru2},
+    {u"actPunpun", mascot::StartPunpunsuru},
+    {u"actSyaberikei", mascot::RandomGesture},
+    {u"actSyaberiKei", mascot::RandomGesture}, // as the teaching window writes it
+    {u"actSyaberu", mascot::StartSyaberi1},
+    {u"actUrei", mascot::StartUreiwo},
+    {u"actUruuru", mascot::StartUruurusuru},
+    {u"actWarau", mascot::StartWarai},
 };
 
 struct VoiceCode {
     const char16_t* code;
-    void (core::VelmorineForm::*play)();
+    void (forms::VelmorineForm::*play)();
 };
 
-using V = core::VelmorineForm;
+using V = forms::VelmorineForm;
 constexpr VoiceCode Voices[] = {
     {u"voiceOhayou", &V::KoeOhayou},
     {u"voiceKonnichiwa", &V::KoeKonnichiwa},
@@ -79,8 +79,8 @@ constexpr VoiceCode Voices[] = {
 
 // What she says when a reply finds her reading: she closes the book first.
 // The voices of the shared interruption lines when a reply finds her reading.
-constexpr void (core::VelmorineForm::*InterruptionVoices[6])() = {
-    nullptr, &V::KoeHai, nullptr, &V::KoeHai, &V::KoeOmatase, nullptr};
+constexpr void (forms::VelmorineForm::*InterruptionVoices[6])() = {nullptr,    &V::KoeHai,     nullptr,
+                                                                   &V::KoeHai, &V::KoeOmatase, nullptr};
 
 constexpr const char16_t* UnknownWords[11] = {
     u"ごめんなさい～　良く分かりません・・・",
@@ -120,18 +120,18 @@ QString userSuffix(platform::App& app) {
 }
 
 void interrupt(platform::App& app) {
-    auto& v = app.form<core::VelmorineForm>();
+    auto& v = app.form<forms::VelmorineForm>();
     v.Honwotoziru.setEnabled(true);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
-    const int k = core::RandomIndex(app, 6);
-    const core::InterruptionText& i = core::ReadingInterruptions[k];
+    const int k = mascot::RandomIndex(app, 6);
+    const dialogue::InterruptionText& i = dialogue::ReadingInterruptions[k];
     const QString line = QString::fromUtf16(i.line);
     v.Message->setText(i.afterName ? line + userSuffix(app) + QString::fromUtf16(i.afterName) : line);
     if (InterruptionVoices[k]) (v.*InterruptionVoices[k])();
-    core::FinishTurn(app);
+    dialogue::FinishTurn(app);
     v.Popupnosyurui = 0;
-    app.form<dialogue::TalkForm>().HonyomuDousaFrag = 0;
+    app.form<forms::TalkForm>().HonyomuDousaFrag = 0;
 }
 
 } // namespace
@@ -155,7 +155,7 @@ bool performAction(platform::App& app, const QString& anime) {
 bool playVoiceCode(platform::App& app, const QString& voice) {
     for (const VoiceCode& c : Voices)
         if (voice == QStringView(c.code)) {
-            (app.form<core::VelmorineForm>().*c.play)();
+            (app.form<forms::VelmorineForm>().*c.play)();
             return true;
         }
     return false;
@@ -163,20 +163,20 @@ bool playVoiceCode(platform::App& app, const QString& voice) {
 
 void PerformReply(platform::App& app, const QString& anime, const QString& text, const QString& voice) {
     const QString ready = ReadyToTalk(app);
-    auto& talk = app.form<dialogue::TalkForm>();
+    auto& talk = app.form<forms::TalkForm>();
     talk.HonyomuDousa();
-    if (app.form<core::VelmorineForm>().Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
+    if (app.form<forms::VelmorineForm>().Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
         interrupt(app);
         return;
     }
     if (ready != QStringLiteral("Yes")) return;
-    if (!text.isEmpty()) core::SayLine(app, text);
+    if (!text.isEmpty()) dialogue::SayLine(app, text);
     playVoiceCode(app, voice);
     performAction(app, anime);
 }
 
-QString UnknownWordLine(platform::App& app) { return QString::fromUtf16(UnknownWords[core::RandomIndex(app, 11)]); }
+QString UnknownWordLine(platform::App& app) { return QString::fromUtf16(UnknownWords[mascot::RandomIndex(app, 11)]); }
 
-QString LearnedWordLine(platform::App& app) { return QString::fromUtf16(LearnedWords[core::RandomIndex(app, 11)]); }
+QString LearnedWordLine(platform::App& app) { return QString::fromUtf16(LearnedWords[mascot::RandomIndex(app, 11)]); }
 
 } // namespace chatbot

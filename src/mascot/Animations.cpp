@@ -1,7 +1,7 @@
 #include "mascot/Animations.h"
 
-#include "core/VelmorineForm.h"
-#include "dialogue/talk/TalkForm.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
 #include "platform/Timer.h"
 
 #include <memory>
@@ -16,16 +16,16 @@ struct Run {
     qint16 homeIndex = 0;
 };
 
-bool squealing(const core::VelmorineForm& v) { return v.Kyattosuru.enabled() || v.Kyattosurua.enabled(); }
+bool squealing(const forms::VelmorineForm& v) { return v.Kyattosuru.enabled() || v.Kyattosurua.enabled(); }
 
-void copyBalloon(core::VelmorineForm& v) { v.Messageft->setText(v.Message->text()); }
+void copyBalloon(forms::VelmorineForm& v) { v.Messageft->setText(v.Message->text()); }
 
 void applyHolds(platform::Timer& timer, const CelAnimation& cel, int tick, int draw) {
     for (const Hold& h : cel.holds)
         if (h.tick == tick && (h.draw < 0 || h.draw == draw)) timer.setInterval(h.ms);
 }
 
-void trackIndex(core::VelmorineForm& v, const CelAnimation& cel, Run& run, qint16 slot) {
+void trackIndex(forms::VelmorineForm& v, const CelAnimation& cel, Run& run, qint16 slot) {
     if (!cel.frameIndex) return;
     if (run.ticks == 1) run.homeIndex = v.*cel.frameIndex;
     v.*cel.frameIndex = slot;
@@ -33,8 +33,8 @@ void trackIndex(core::VelmorineForm& v, const CelAnimation& cel, Run& run, qint1
 
 void endRun(platform::App& app, platform::Timer& timer, const CelAnimation& cel, Run& run) {
     timer.setEnabled(false);
-    if (frameSetInfo(cel.set).onDemand) release(app, cel.set);
-    if (cel.frameIndex) app.form<core::VelmorineForm>().*cel.frameIndex = run.homeIndex;
+    if (core::frameSetInfo(cel.set).onDemand) release(app, cel.set);
+    if (cel.frameIndex) app.form<forms::VelmorineForm>().*cel.frameIndex = run.homeIndex;
     run.ticks = 0;
     if (cel.afterLastTick) cel.afterLastTick(app);
 }
@@ -43,8 +43,8 @@ void endRun(platform::App& app, platform::Timer& timer, const CelAnimation& cel,
 // has for a slot that stayed empty, and the run keeps its timing and ends as always.
 void tick(platform::App& app, platform::Timer& timer, const CelAnimation& cel, const std::vector<qint16>& order,
           Run& run) {
-    auto& v = app.form<core::VelmorineForm>();
-    if (frameSetInfo(cel.set).onDemand) ensureLoaded(app, cel.set);
+    auto& v = app.form<forms::VelmorineForm>();
+    if (core::frameSetInfo(cel.set).onDemand) ensureLoaded(app, cel.set);
     const int draw = cel.drawEachTick > 0 ? app.random().index(cel.drawEachTick) : -1;
     if (!(cel.pausesForSqueal && squealing(v))) {
         ++run.ticks;
@@ -88,13 +88,13 @@ void playAll(platform::App& app, const std::vector<CelAnimation>& table,
         if (const CelAnimation* cel = celAnimation(table, t->name())) playOn(*t, app, *cel);
 }
 
-void wireAnimations(core::VelmorineForm& v) {
+void wireAnimations(forms::VelmorineForm& v) {
     playAll(v.app(), faceAnimationTable(),
             {&v.Mabatakisuru, &v.Nikottosuru, &v.Syaberi1, &v.Warai, &v.Uruurusuru, &v.Ureiwo, &v.Kyattosuru,
              &v.Kyattosurua, &v.Kamiwokakiageru, &v.Coffireru});
 }
 
-void wireTalkAnimations(dialogue::TalkForm& t) {
+void wireTalkAnimations(forms::TalkForm& t) {
     playAll(t.app(), faceAnimationTable(), {&t.Gaantosuru, &t.Metenninaru, &t.Punpunsuru, &t.Nikottosuru2});
 }
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "mascot/FrameSets.h"
+#include "mascot/FramePictures.h"
 
 #include <QString>
 
 #include <vector>
 
-namespace core {
+namespace forms {
 class VelmorineForm;
 }
-namespace dialogue {
+namespace forms {
 class TalkForm;
 }
 namespace platform {
@@ -38,7 +38,7 @@ struct Hold {
 // the timer off, empties an on-demand set and hands on to whatever comes next.
 struct CelAnimation {
     const char16_t* timer; // the timer that plays it
-    Frames set;
+    core::Frames set;
     std::vector<SlotRun> slotRuns{};
     std::vector<Hold> holds{};
     // Waits, without advancing, while either squeal runs.
@@ -48,7 +48,7 @@ struct CelAnimation {
     // Draws one of n at the start of every tick (0: no draw).
     qint16 drawEachTick = 0;
     // Where the main window keeps the slot shown last; it goes back to its value when the run ends.
-    qint16 core::VelmorineForm::*frameIndex = nullptr;
+    qint16 forms::VelmorineForm::*frameIndex = nullptr;
     // What the end of a run switches on or off.
     void (*afterLastTick)(platform::App&) = nullptr;
 };
@@ -70,7 +70,7 @@ void playAll(platform::App& app, const std::vector<CelAnimation>& table,
              std::initializer_list<platform::Timer*> timers);
 
 // Her face and gesture animations on the main window and on Talk.
-void wireAnimations(core::VelmorineForm& v);
-void wireTalkAnimations(dialogue::TalkForm& t);
+void wireAnimations(forms::VelmorineForm& v);
+void wireTalkAnimations(forms::TalkForm& t);
 
 } // namespace mascot

@@ -1,21 +1,21 @@
 #include "mascot/ChestPoke.h"
 
-#include "core/Actions.h"
-#include "core/ControlMouse.h"
 #include "core/Settings.h"
-#include "core/VelmorineForm.h"
-#include "dialogue/talk/TalkForm.h"
+#include "forms/ControlMouse.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/Actions.h"
 #include "mascot/ChestPokeLines.h"
 #include "mascot/ClickRouting.h"
 
 namespace mascot {
 namespace {
 
-core::VelmorineForm& V(platform::App& app) { return app.form<core::VelmorineForm>(); }
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
 qint16& mood(platform::App& app) { return core::userData(app).MirunenoKigen; }
 
 void fall(platform::App& app, PokeMoodFall f) {
-    if (f == PokeMoodFall::Step) core::LowerMood(app);
+    if (f == PokeMoodFall::Step) mascot::LowerMood(app);
     // A pout costs her most of her goodwill, but never takes it below nothing.
     if (f == PokeMoodFall::Pout) mood(app) = static_cast<qint16>(std::max(0, mood(app) - 800));
 }
@@ -36,7 +36,7 @@ void willing(platform::App& app) {
     const int first = app.random().index(6);
     const PokeReaction& r = willingPokeReactions()[static_cast<size_t>(app.random().index(8))];
     if (!r.faceAfterLine) r.face(app);
-    core::speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
+    dialogue::speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
     if (r.faceAfterLine) r.face(app);
     fall(app, r.fall);
 }
@@ -44,8 +44,8 @@ void willing(platform::App& app) {
 void angry(platform::App& app) {
     const AngryPoke& a = angryPokeLines()[static_cast<size_t>(app.random().index(6))];
     a.face(app);
-    core::speak(app, a.line);
-    const core::VelmorineForm& v = V(app);
+    dialogue::speak(app, a.line);
+    const forms::VelmorineForm& v = V(app);
     mood(app) = static_cast<qint16>(std::max<int>(mood(app) - v.MirunenoKigenMainasu - 200, v.MirunenoKigenMin));
 }
 
@@ -56,7 +56,7 @@ void Mune1_MouseDown(platform::App& app, int button) {
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 8;
     if (button != LeftButton) return;
-    auto& t = app.form<dialogue::TalkForm>();
+    auto& t = app.form<forms::TalkForm>();
     t.Dousa();
     if (t.DousaFrag != 1) return;
     // Read after the gate has raised it.
@@ -69,12 +69,12 @@ void Mune1_MouseDown(platform::App& app, int button) {
     t.DousaFrag = 0;
 }
 
-void wireChestPoke(core::VelmorineForm& v) {
+void wireChestPoke(forms::VelmorineForm& v) {
     platform::App& app = v.app();
     QLabel* chest = v.Mune1;
-    new core::ControlMouse(chest, [&app, chest](const core::MouseEvent& e) {
+    new forms::ControlMouse(chest, [&app, chest](const forms::MouseEvent& e) {
         // The label answers only while it is enabled; the idle ticks switch it back on.
-        if (e.kind == core::MouseEvent::Down && chest->isEnabled()) Mune1_MouseDown(app, e.button);
+        if (e.kind == forms::MouseEvent::Down && chest->isEnabled()) Mune1_MouseDown(app, e.button);
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace forms {
 class VelmorineForm;
 }
 namespace platform {
@@ -10,7 +10,7 @@ class App;
 namespace mascot {
 
 // The press on her chest.
-void wireChestPoke(core::VelmorineForm& v);
+void wireChestPoke(forms::VelmorineForm& v);
 
 // A press on the chest label with a button (1 left): a protest instead of a menu.
 void Mune1_MouseDown(platform::App& app, int button);

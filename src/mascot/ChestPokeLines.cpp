@@ -1,16 +1,16 @@
 #include "mascot/ChestPokeLines.h"
 
-#include "core/Actions.h"
-#include "core/VelmorineForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/Actions.h"
 
 namespace mascot {
 namespace {
 
-using V = core::VelmorineForm;
+using V = forms::VelmorineForm;
 
 // One line a row, as she says them.
 // clang-format off
-const core::VoicedLine Startled[] = {
+const dialogue::VoicedLine Startled[] = {
     {u"きゃーっ！きゃー", &V::KoeKya},
     {u"えっちね！", &V::KoeIyan},
     {u"いやっ！{name}", &V::KoeIyan},
@@ -19,7 +19,7 @@ const core::VoicedLine Startled[] = {
     {u"だめー{name}！", &V::KoeDame},
 };
 
-const core::VoicedLine StartledAgain[] = {
+const dialogue::VoicedLine StartledAgain[] = {
     {u"きゃーっ！", &V::KoeKya},
     {u"えっちね！もう"},
     {u"いやっ！{name}", &V::KoeIyan},
@@ -28,7 +28,7 @@ const core::VoicedLine StartledAgain[] = {
     {u"だめー！{name}", &V::KoeDame},
 };
 
-const core::VoicedLine Shocked[] = {
+const dialogue::VoicedLine Shocked[] = {
     {u"きゃあ・・・", &V::KoeKya},
     {u"わ　びっくりしたー", &V::KoeGaan},
     {u"な・・何？{name}", &V::KoeKya},
@@ -37,7 +37,7 @@ const core::VoicedLine Shocked[] = {
     {u"きゃ？　やめて下さい　{name}", &V::KoeKya},
 };
 
-const core::VoicedLine Pouting[] = {
+const dialogue::VoicedLine Pouting[] = {
     {u"もう・・・やめて・・下さい・・・", &V::KoeMou},
     {u"どうしてそういうことするんですか？"},
     {u"やめて・・・もらえませんか{name}"},
@@ -46,7 +46,7 @@ const core::VoicedLine Pouting[] = {
     {u"もう・・・やめて下さい　{name}", &V::KoeMou},
 };
 
-const core::VoicedLine Plea[] = {{u"やめて・・・もらえませんか{name}"}};
+const dialogue::VoicedLine Plea[] = {{u"やめて・・・もらえませんか{name}"}};
 // clang-format on
 
 } // namespace
@@ -55,26 +55,26 @@ const std::array<PokeReaction, 8>& willingPokeReactions() {
     using P = PokeLinePick;
     using F = PokeMoodFall;
     static const std::array<PokeReaction, 8> rows{{
-        {core::StartGaantosuru, Shocked, P::OwnDraw, F::Step},
-        {core::StartKyattosuru, Startled, P::First, F::Step},
-        {core::StartKyattosuru, Startled, P::First, F::Step},
-        {core::StartKyattosuru, Startled, P::First, F::Step},
-        {core::StartKyattosurua, StartledAgain, P::First, F::Step},
-        {core::StartKyattosurua, StartledAgain, P::First, F::Step},
-        {core::StartPunpunsuru, Pouting, P::OwnDraw, F::Pout},
-        {core::StartUruurusuru, Plea, P::Only, F::None, true},
+        {mascot::StartGaantosuru, Shocked, P::OwnDraw, F::Step},
+        {mascot::StartKyattosuru, Startled, P::First, F::Step},
+        {mascot::StartKyattosuru, Startled, P::First, F::Step},
+        {mascot::StartKyattosuru, Startled, P::First, F::Step},
+        {mascot::StartKyattosurua, StartledAgain, P::First, F::Step},
+        {mascot::StartKyattosurua, StartledAgain, P::First, F::Step},
+        {mascot::StartPunpunsuru, Pouting, P::OwnDraw, F::Pout},
+        {mascot::StartUruurusuru, Plea, P::Only, F::None, true},
     }};
     return rows;
 }
 
 const std::array<AngryPoke, 6>& angryPokeLines() {
     static const std::array<AngryPoke, 6> rows{{
-        {core::StartPunpunsuru, {u"・・・・・・・・・・{name}", &V::KoeMou}},
-        {core::StartPunpunsuru, {u"もう、私怒りましたよ・・・・・・・・・・{name}", &V::KoeMou}},
-        {core::StartPunpunsuru, {u"もうやめて・・・{name}", &V::KoeSirimasen}},
-        {core::StartUreiwo, {u"エッチ！"}},
-        {core::StartMetenninaru, {u"わ　変態・・・"}},
-        {core::StartMetenninaru, {u"すけべ！"}},
+        {mascot::StartPunpunsuru, {u"・・・・・・・・・・{name}", &V::KoeMou}},
+        {mascot::StartPunpunsuru, {u"もう、私怒りましたよ・・・・・・・・・・{name}", &V::KoeMou}},
+        {mascot::StartPunpunsuru, {u"もうやめて・・・{name}", &V::KoeSirimasen}},
+        {mascot::StartUreiwo, {u"エッチ！"}},
+        {mascot::StartMetenninaru, {u"わ　変態・・・"}},
+        {mascot::StartMetenninaru, {u"すけべ！"}},
     }};
     return rows;
 }

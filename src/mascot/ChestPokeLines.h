@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VoicedLine.h"
+#include "dialogue/VoicedLine.h"
 
 #include <array>
 #include <span>
@@ -19,7 +19,7 @@ enum class PokeMoodFall { Step, Pout, None };
 
 struct PokeReaction {
     void (*face)(platform::App&);
-    std::span<const core::VoicedLine> lines;
+    std::span<const dialogue::VoicedLine> lines;
     PokeLinePick pick;
     PokeMoodFall fall;
     bool faceAfterLine = false;
@@ -31,7 +31,7 @@ const std::array<PokeReaction, 8>& willingPokeReactions();
 // A low mood: one line for each of 6 draws, each with its face.
 struct AngryPoke {
     void (*face)(platform::App&);
-    core::VoicedLine line;
+    dialogue::VoicedLine line;
 };
 const std::array<AngryPoke, 6>& angryPokeLines();
 

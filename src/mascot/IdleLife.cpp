@@ -1,11 +1,11 @@
 #include "mascot/IdleLife.h"
 
-#include "core/Actions.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/VelmorineForm.h"
-#include "dialogue/talk/TalkForm.h"
-#include "dialogue/talk2/Talk2Form.h"
+#include "forms/Talk2Form.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/Actions.h"
 #include "mascot/Animations.h"
 #include "mascot/IdleLines.h"
 
@@ -14,8 +14,8 @@
 namespace mascot {
 namespace {
 
-core::VelmorineForm& V(platform::App& app) { return app.form<core::VelmorineForm>(); }
-dialogue::TalkForm& T(platform::App& app) { return app.form<dialogue::TalkForm>(); }
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
+forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
 
 // A band of draws, from the end of the band before it up to `to`.
 template <class Action> struct Band {
@@ -73,15 +73,15 @@ void sulk(platform::App& app) {
     T(app).Punpunsuru.setEnabled(true);
     V(app).KaiwaCount = 2;
     V(app).KaiwaOffCount = 5;
-    core::speak(app, sulkLine());
+    dialogue::speak(app, sulkLine());
     T(app).DousaFrag = 0;
 }
 
 // Coffee only three times in ten, and the gate is taken back when she lets it be.
 void offerCoffee(platform::App& app, int c) {
     T(app).Dousa();
-    core::RandomIndex(app, 10);
-    const qint16 chance = core::LastRandomIndex(app);
+    mascot::RandomIndex(app, 10);
+    const qint16 chance = mascot::LastRandomIndex(app);
     if (chance < 1 || chance > 3) {
         T(app).DousaFrag = 0;
         return;
@@ -90,18 +90,18 @@ void offerCoffee(platform::App& app, int c) {
     auto& v = V(app);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
-    core::speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
+    dialogue::speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
     v.Coffireru.setEnabled(true);
     v.Popupnosyurui = 139; // her coffee replies
     T(app).DousaFrag = 0;
 }
 
 // A book handed over or taken back: the line, then the animation.
-bool bookTurn(platform::App& app, const core::VoicedLine& line, platform::Timer& animation) {
+bool bookTurn(platform::App& app, const dialogue::VoicedLine& line, platform::Timer& animation) {
     if (!granted(app)) return false;
     V(app).KaiwaCount = 2;
     V(app).KaiwaOffCount = 5;
-    core::speak(app, line);
+    dialogue::speak(app, line);
     animation.setEnabled(true);
     return true;
 }
@@ -153,7 +153,7 @@ platform::Timer* readingTimer(platform::App& app, Reading r) {
     case Reading::Blink:
         return &V(app).Honmabataki;
     case Reading::Study:
-        return &app.form<dialogue::Talk2Form>().Yosyuu;
+        return &app.form<forms::Talk2Form>().Yosyuu;
     case Reading::Close:
         return &V(app).Honwotoziru;
     case Reading::Nothing:
@@ -204,10 +204,8 @@ void handOverSecondHalf(platform::App& app) { V(app).Honwodasua.setEnabled(true)
 
 void takeBackSecondHalf(platform::App& app) { V(app).Honwomodosua.setEnabled(true); }
 
-void wireIdleLife(core::VelmorineForm& v) {
+void wireIdleLife(forms::VelmorineForm& v) {
     platform::App& app = v.app();
-    v.Kmabatakisuru.onTick([&app] { Kmabatakisuru_Timer(app); });
-    v.Khonwoyomu.onTick([&app] { Khonwoyomu_Timer(app); });
     playAll(app, bookAnimationTable(),
             {&v.Honwotoru, &v.Mekuru, &v.Honmabataki, &v.Honwotoziru, &v.Modosu, &v.Honwodasu, &v.Honwodasua,
              &v.Honwomodosu, &v.Honwomodosua});

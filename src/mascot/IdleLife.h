@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace forms {
 class VelmorineForm;
 }
 namespace platform {
@@ -10,7 +10,7 @@ class App;
 namespace mascot {
 
 // Her idle behaviour and the reading cycle.
-void wireIdleLife(core::VelmorineForm& v);
+void wireIdleLife(forms::VelmorineForm& v);
 
 // Every two seconds while idle: a blink, her hair, an offer, a sulk or a book.
 void Kmabatakisuru_Timer(platform::App& app);

@@ -1,10 +1,10 @@
 #include "mascot/IdleLines.h"
 
-#include "core/VelmorineForm.h"
+#include "forms/VelmorineForm.h"
 
 namespace mascot {
 
-using V = core::VelmorineForm;
+using V = forms::VelmorineForm;
 
 const OfferLines& coffeeOfferLines() {
     static const OfferLines lines{{
@@ -42,8 +42,8 @@ const OfferLines& bookReturnLines() {
     return lines;
 }
 
-const core::VoicedLine& sulkLine() {
-    static const core::VoicedLine line{u"・・・・・・・・・"};
+const dialogue::VoicedLine& sulkLine() {
+    static const dialogue::VoicedLine line{u"・・・・・・・・・"};
     return line;
 }
 

@@ -1,16 +1,16 @@
 #include "mascot/ToolBar.h"
 
-#include "core/ControlMouse.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/SpeechLog.h"
-#include "core/Tray.h"
-#include "core/VelmorineForm.h"
-#include "dialogue/talk/TalkForm.h"
+#include "dialogue/SpeechLog.h"
+#include "forms/ControlMouse.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
 #include "mascot/ClickRouting.h"
 #include "mascot/ToolBarLines.h"
+#include "mascot/Tray.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
 #include "schedule/YoteiCounts.h"
@@ -18,17 +18,17 @@
 namespace mascot {
 namespace {
 
-using core::ImageArray;
-using core::VelmorineForm;
+using forms::ImageArray;
+using forms::VelmorineForm;
 
-VelmorineForm& V(platform::App& app) { return app.form<VelmorineForm>(); }
-dialogue::TalkForm& T(platform::App& app) { return app.form<dialogue::TalkForm>(); }
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
+forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
 
 void say(platform::App& app, const QString& text) {
     auto& v = V(app);
     v.Message->setText(text);
     v.Messageft->setText(v.Message->text());
-    core::LogMascotLine(app);
+    dialogue::LogMascotLine(app);
 }
 
 // ---- the press ----
@@ -36,7 +36,7 @@ void say(platform::App& app, const QString& text) {
 // The press hides the image it landed on, and a hidden widget loses the mouse: without a
 // grab the release would reach no image at all. The pressed image takes the mouse until the
 // button is let go.
-void showPressed(const ImageArray& b) {
+void showPressed(const forms::ImageArray& b) {
     b.showOnly(b.pressed());
     if (b[b.pressed()]->isVisible()) b[b.pressed()]->grabMouse();
 }
@@ -46,7 +46,7 @@ void letGo() {
 }
 
 // The left button takes the state from the visible image, then shows the pressed one.
-void commonPress(const ImageArray& b, qint16& flag, int button) {
+void commonPress(const forms::ImageArray& b, qint16& flag, int button) {
     if (button != LeftButton) return;
     if (b.shows(b.normal())) flag = 0;
     if (b.shows(b.active())) flag = 1;
@@ -62,14 +62,14 @@ void setCounters(platform::App& app, qint16 count, qint16 offCount) {
 
 // ---- the tool-tips, rebuilt on every hover ----
 
-void twoStateTip(const ImageArray& b, const TwoStateTips& tips) {
+void twoStateTip(const forms::ImageArray& b, const TwoStateTips& tips) {
     if (b.shows(b.normal()))
         b[b.normal()]->setToolTip(QString::fromUtf16(tips.normal));
     else if (b.shows(b.active()))
         b[b.active()]->setToolTip(QString::fromUtf16(tips.active));
 }
 
-void bothTips(const ImageArray& b, const QString& tip) {
+void bothTips(const forms::ImageArray& b, const QString& tip) {
     b[b.normal()]->setToolTip(tip);
     b[b.active()]->setToolTip(b[b.normal()]->toolTip());
 }
@@ -127,8 +127,8 @@ void launcherAct(platform::App& app, bool open) {
 }
 
 struct Toggle {
-    ImageArray VelmorineForm::*bar;
-    qint16 VelmorineForm::*flag;
+    forms::ImageArray forms::VelmorineForm::*bar;
+    qint16 forms::VelmorineForm::*flag;
     const ToggleLines& lines;
     void (*act)(platform::App&, bool open);
     void (*hover)(platform::App&);
@@ -136,10 +136,11 @@ struct Toggle {
 };
 
 const Toggle Toggles[] = {
-    {&VelmorineForm::Bar, &VelmorineForm::Bar234Frag, MemoToggle, memoAct, memoTip, false},
-    {&VelmorineForm::Bar2, &VelmorineForm::Bar2234Frag, SkdlToggle, skdlAct, scheduleTipNow, false},
-    {&VelmorineForm::Bar3, &VelmorineForm::Bar3234Frag, SoundToggle, soundAct, soundTip, true},
-    {&VelmorineForm::Bar5, &VelmorineForm::Bar5234Frag, LauncherToggle, launcherAct, launcherTipNow, false},
+    {&forms::VelmorineForm::Bar, &forms::VelmorineForm::Bar234Frag, MemoToggle, memoAct, memoTip, false},
+    {&forms::VelmorineForm::Bar2, &forms::VelmorineForm::Bar2234Frag, SkdlToggle, skdlAct, scheduleTipNow, false},
+    {&forms::VelmorineForm::Bar3, &forms::VelmorineForm::Bar3234Frag, SoundToggle, soundAct, soundTip, true},
+    {&forms::VelmorineForm::Bar5, &forms::VelmorineForm::Bar5234Frag, LauncherToggle, launcherAct, launcherTipNow,
+     false},
 };
 
 void togglePress(platform::App& app, const Toggle& t, int button) {
@@ -157,7 +158,7 @@ void togglePress(platform::App& app, const Toggle& t, int button) {
 void toggleRelease(platform::App& app, const Toggle& t, int button) {
     if (button != LeftButton) return;
     auto& v = V(app);
-    const ImageArray& b = v.*t.bar;
+    const forms::ImageArray& b = v.*t.bar;
     if (v.*t.flag == 1) {
         b.showOnly(b.normal());
         say(app, QString::fromUtf16(t.lines.closed));
@@ -172,13 +173,15 @@ void toggleRelease(platform::App& app, const Toggle& t, int button) {
 
 // ---- the countdown button ----
 
-bool bookBusy(const VelmorineForm& v) { return v.Honwotoziru.enabled() || v.Modosu.enabled() || v.Mekuru.enabled(); }
+bool bookBusy(const forms::VelmorineForm& v) {
+    return v.Honwotoziru.enabled() || v.Modosu.enabled() || v.Mekuru.enabled();
+}
 
 bool reading(platform::App& app) { return V(app).Khonwoyomu.enabled() && T(app).HonyomuDousaFrag == 1; }
 
 void showCountdownImage(platform::App& app, int button, bool active) {
     if (button != LeftButton) return;
-    const ImageArray& b = V(app).Bar6;
+    const forms::ImageArray& b = V(app).Bar6;
     b.showOnly(active ? b.active() : b.normal());
 }
 
@@ -209,7 +212,7 @@ void countdownAgree(platform::App& app, int button) {
             showCountdownImage(app, button, false);
             return;
         }
-        v.Message->setText(core::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
+        v.Message->setText(dialogue::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
         v.Honwotoziru.setEnabled(true);
         T(app).HonyomuDousaFrag = 0;
@@ -222,10 +225,10 @@ void countdownAgree(platform::App& app, int button) {
     T(app).Dousa();
     if (T(app).DousaFrag == 1) {
         const FacedLine& l = countdownAgreeLines()[app.random().index(6)];
-        v.Message->setText(core::withName(app, l.line.text));
+        v.Message->setText(dialogue::withName(app, l.line.text));
         l.face(app);
         v.Messageft->setText(v.Message->text());
-        core::LogMascotLine(app);
+        dialogue::LogMascotLine(app);
         T(app).DousaFrag = 0;
     } else {
         say(app, QString::fromUtf16(CountdownBusyLine));
@@ -239,19 +242,19 @@ void countdownRefuse(platform::App& app, int button) {
     setCounters(app, 7, 10);
     T(app).HonyomuDousa();
     if (reading(app) && !bookBusy(v)) {
-        v.Message->setText(core::withName(app, countdownReluctantLines()[app.random().index(6)].text));
+        v.Message->setText(dialogue::withName(app, countdownReluctantLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
-        core::LogMascotLine(app);
+        dialogue::LogMascotLine(app);
         v.Honwotoziru.setEnabled(true);
         T(app).HonyomuDousaFrag = 0;
     }
     T(app).Dousa();
     if (T(app).DousaFrag == 1) {
         const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
-        v.Message->setText(core::withName(app, l.line.text));
+        v.Message->setText(dialogue::withName(app, l.line.text));
         l.face(app);
         v.Messageft->setText(v.Message->text());
-        core::LogMascotLine(app);
+        dialogue::LogMascotLine(app);
         v.Popupnosyurui = 0;
         T(app).DousaFrag = 0;
     }
@@ -271,53 +274,53 @@ void countdownRelease(platform::App& app, int button) {
 
 // ---- the handlers of each button ----
 
-void toggleButton(platform::App& app, const Toggle& t, const core::MouseEvent& e) {
+void toggleButton(platform::App& app, const Toggle& t, const forms::MouseEvent& e) {
     switch (e.kind) {
-    case core::MouseEvent::Down:
+    case forms::MouseEvent::Down:
         togglePress(app, t, e.button);
         break;
-    case core::MouseEvent::Move:
+    case forms::MouseEvent::Move:
         t.hover(app);
         break;
-    case core::MouseEvent::Up:
+    case forms::MouseEvent::Up:
         toggleRelease(app, t, e.button);
         break;
     }
 }
 
-void countdownButton(platform::App& app, const core::MouseEvent& e) {
+void countdownButton(platform::App& app, const forms::MouseEvent& e) {
     auto& v = V(app);
     switch (e.kind) {
-    case core::MouseEvent::Down:
+    case forms::MouseEvent::Down:
         gainExperience(app);
         commonPress(v.Bar6, v.Bar6234Frag, e.button);
         break;
-    case core::MouseEvent::Move:
+    case forms::MouseEvent::Move:
         countdownTipNow(app);
         break;
-    case core::MouseEvent::Up:
+    case forms::MouseEvent::Up:
         countdownRelease(app, e.button);
         break;
     }
 }
 
 // The thin strip on top sends her to the task tray.
-void trayStrip(platform::App& app, const core::MouseEvent& e) {
+void trayStrip(platform::App& app, const forms::MouseEvent& e) {
     auto& v = V(app);
-    if (e.kind == core::MouseEvent::Down) {
+    if (e.kind == forms::MouseEvent::Down) {
         setCounters(app, 4, 5);
         if (e.button == LeftButton) showPressed(v.Bar1);
     }
-    if (e.kind == core::MouseEvent::Up && e.button == LeftButton) core::StartHideToTray(app);
+    if (e.kind == forms::MouseEvent::Up && e.button == LeftButton) StartHideToTray(app);
 }
 
-void onMouse(const ImageArray& b, std::function<void(const core::MouseEvent&)> handler) {
-    const auto released = [handler](const core::MouseEvent& e) {
-        if (e.kind == core::MouseEvent::Up) letGo();
+void onMouse(const forms::ImageArray& b, std::function<void(const forms::MouseEvent&)> handler) {
+    const auto released = [handler](const forms::MouseEvent& e) {
+        if (e.kind == forms::MouseEvent::Up) letGo();
         handler(e);
     };
     for (QLabel* image : b.images)
-        new core::ControlMouse(image, released);
+        new forms::ControlMouse(image, released);
 }
 
 } // namespace
@@ -333,13 +336,12 @@ void TimerOff_Timer(platform::App& app) {
     T(app).TimerOff.setEnabled(false);
 }
 
-void wireToolBar(core::VelmorineForm& v) {
+void wireToolBar(forms::VelmorineForm& v) {
     platform::App& app = v.app();
-    onMouse(v.Bar1, [&app](const core::MouseEvent& e) { trayStrip(app, e); });
+    onMouse(v.Bar1, [&app](const forms::MouseEvent& e) { trayStrip(app, e); });
     for (const Toggle& t : Toggles)
-        onMouse(v.*t.bar, [&app, &t](const core::MouseEvent& e) { toggleButton(app, t, e); });
-    onMouse(v.Bar6, [&app](const core::MouseEvent& e) { countdownButton(app, e); });
-    app.form<dialogue::TalkForm>().TimerOff.onTick([&app] { TimerOff_Timer(app); });
+        onMouse(v.*t.bar, [&app, &t](const forms::MouseEvent& e) { toggleButton(app, t, e); });
+    onMouse(v.Bar6, [&app](const forms::MouseEvent& e) { countdownButton(app, e); });
 }
 
 } // namespace mascot

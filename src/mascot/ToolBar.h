@@ -1,6 +1,6 @@
 #pragma once
 
-namespace core {
+namespace forms {
 class VelmorineForm;
 }
 namespace platform {
@@ -10,7 +10,7 @@ class App;
 namespace mascot {
 
 // The tool-bar buttons down the left edge of the main window.
-void wireToolBar(core::VelmorineForm& v);
+void wireToolBar(forms::VelmorineForm& v);
 
 // The watchdog of an abandoned countdown request: once the next click would no longer open
 // the countdown menu, it puts the countdown button back to rest.

@@ -1,6 +1,6 @@
 #include "mascot/ToolBarLines.h"
 
-#include "core/Actions.h"
+#include "mascot/Actions.h"
 
 namespace mascot {
 
@@ -15,8 +15,8 @@ const QString LauncherClosedLine = QString::fromUtf16(LauncherToggle.closed);
 const char16_t* const CountdownBusyLine = u"＜タイマーの設定を行います＞";
 const char16_t* const CountdownOffLine = u"＜タイマーをＯＦＦにしました＞";
 
-const std::array<core::VoicedLine, 6>& countdownInterruptedLines() {
-    static const std::array<core::VoicedLine, 6> lines{{
+const std::array<dialogue::VoicedLine, 6>& countdownInterruptedLines() {
+    static const std::array<dialogue::VoicedLine, 6> lines{{
         {u"ええと　なんですか？ みるねちゃんタイマーの設定ですか？"},
         {u"・・・ちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？"},
         {u"あ　ごめんなさい　呼びました？{name} "},
@@ -29,19 +29,19 @@ const std::array<core::VoicedLine, 6>& countdownInterruptedLines() {
 
 const std::array<FacedLine, 6>& countdownAgreeLines() {
     static const std::array<FacedLine, 6> lines{{
-        {{u"えーーと、それじゃあ何分後にお呼びしましょうか？"}, core::StartSyaberi1},
-        {{u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？"}, core::StartNikottosuru2},
-        {{u"はーい　みるねちゃんタイマーですね　どれくらいしたら呼びましょうか　{name}"}, core::StartNikottosuru},
-        {{u"しょうがないなー（笑）　それじゃ何分後に呼べばいいんです？"}, core::StartNikottosuru2},
-        {{u"ＯＫ！{name}どれくらいたったら呼びましょうか？"}, core::StartSyaberi1},
+        {{u"えーーと、それじゃあ何分後にお呼びしましょうか？"}, mascot::StartSyaberi1},
+        {{u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？"}, mascot::StartNikottosuru2},
+        {{u"はーい　みるねちゃんタイマーですね　どれくらいしたら呼びましょうか　{name}"}, mascot::StartNikottosuru},
+        {{u"しょうがないなー（笑）　それじゃ何分後に呼べばいいんです？"}, mascot::StartNikottosuru2},
+        {{u"ＯＫ！{name}どれくらいたったら呼びましょうか？"}, mascot::StartSyaberi1},
         {{u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　タイマーの設定ですね{name}・・・で何時に呼びますか？"},
-         core::StartNikottosuru2},
+         mascot::StartNikottosuru2},
     }};
     return lines;
 }
 
-const std::array<core::VoicedLine, 6>& countdownReluctantLines() {
-    static const std::array<core::VoicedLine, 6> lines{{
+const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines() {
+    static const std::array<dialogue::VoicedLine, 6> lines{{
         {u"えーーーなんですか？今、本を読んでいたのに・・・・"},
         {u"・・・えーーーみるねちゃんタイマーの設定をするの？"},
         {u"なんだか　気が進まないなーー{name} "},
@@ -54,12 +54,12 @@ const std::array<core::VoicedLine, 6>& countdownReluctantLines() {
 
 const std::array<FacedLine, 6>& countdownRefusalLines() {
     static const std::array<FacedLine, 6> lines{{
-        {{u"ごめんねー　今、そんな気分じゃないの・・・"}, core::StartMetenninaru},
-        {{u"ぷんぷん・・・"}, core::StartPunpunsuru},
-        {{u"みるねちゃんタイマーですね　今は使用できませーーん　{name}"}, core::StartPunpunsuru},
-        {{u"もう少し待ってから呼んでくれませんか？"}, core::StartPunpunsuru},
-        {{u"みるねちゃんタイマーは現在使用不可です　{name}"}, core::StartSyaberi1},
-        {{u"えーーーだって・・・　{name}・・・"}, core::StartPunpunsuru},
+        {{u"ごめんねー　今、そんな気分じゃないの・・・"}, mascot::StartMetenninaru},
+        {{u"ぷんぷん・・・"}, mascot::StartPunpunsuru},
+        {{u"みるねちゃんタイマーですね　今は使用できませーーん　{name}"}, mascot::StartPunpunsuru},
+        {{u"もう少し待ってから呼んでくれませんか？"}, mascot::StartPunpunsuru},
+        {{u"みるねちゃんタイマーは現在使用不可です　{name}"}, mascot::StartSyaberi1},
+        {{u"えーーーだって・・・　{name}・・・"}, mascot::StartPunpunsuru},
     }};
     return lines;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/VoicedLine.h"
+#include "dialogue/VoicedLine.h"
 
 #include <array>
 
@@ -24,12 +24,12 @@ extern const QString LauncherClosedLine;
 
 // The countdown button's lines: one of six is drawn for each answer of hers.
 struct FacedLine {
-    core::VoicedLine line;
+    dialogue::VoicedLine line;
     void (*face)(platform::App&);
 };
-const std::array<core::VoicedLine, 6>& countdownInterruptedLines(); // she puts the book away, willing
+const std::array<dialogue::VoicedLine, 6>& countdownInterruptedLines(); // she puts the book away, willing
 const std::array<FacedLine, 6>& countdownAgreeLines();
-const std::array<core::VoicedLine, 6>& countdownReluctantLines(); // she puts the book away, unwilling
+const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines(); // she puts the book away, unwilling
 const std::array<FacedLine, 6>& countdownRefusalLines();
 extern const char16_t* const CountdownBusyLine; // willing, but in the middle of something
 extern const char16_t* const CountdownOffLine;

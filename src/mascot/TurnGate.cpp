@@ -2,57 +2,27 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/VelmorineForm.h"
-#include "dialogue/talk/TalkForm.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
 
 #include <array>
 
 namespace mascot {
 
 bool anyAnimationRunning(platform::App& app, bool countReadingLoop) {
-    auto& v = app.form<core::VelmorineForm>();
-    auto& t = app.form<dialogue::TalkForm>();
-    // In the order the gate has always tested them.
-    const std::array<const platform::Timer*, 24> timers{
-        &v.Kyattosuru,   &v.Kyattosurua,  &v.Mabatakisuru, &v.Kamiwokakiageru, &v.Honwotoru,   &v.Coffireru,
-        &v.Honwodasu,    &v.Honwodasua,   &v.Honwomodosu,  &v.Honwomodosua,    &v.Mekuru,      &v.Honmabataki,
-        &v.Honwotoziru,  &v.Modosu,       &v.Khonwoyomu,   &v.Warai,           &v.Syaberi1,    &v.Ureiwo,
-        &v.Nikottosuru,  &v.Uruurusuru,   &t.Gaantosuru,   &t.Metenninaru,     &t.Punpunsuru,  &t.Nikottosuru2};
-    for (const platform::Timer* timer : timers) {
-        if (!countReadingLoop && timer == &v.Khonwoyomu) continue;
-        if (timer->enabled()) return true;
-    }
-    return false;
+    return forms::anyAnimationRunning(app, countReadingLoop);
 }
 
-void startConversationMode(platform::App& app) {
-    auto& v = app.form<core::VelmorineForm>();
-    v.Kmabatakisuru.setEnabled(false);
-    v.KKaiwawosuru.setEnabled(true);
-}
+void Dousa(platform::App& app) { app.form<forms::TalkForm>().Dousa(); }
 
-void raiseMood(platform::App& app, int step) {
-    qint16& mood = core::userData(app).MirunenoKigen;
-    mood = static_cast<qint16>(std::min(1000, mood + step));
-}
+void HonyomuDousa(platform::App& app) { app.form<forms::TalkForm>().HonyomuDousa(); }
 
-void Dousa(platform::App& app) {
-    auto& t = app.form<dialogue::TalkForm>();
-    if (t.DousaFrag != 0) return;
-    if (anyAnimationRunning(app)) return;
-    startConversationMode(app);
-    t.DousaFrag = 1;
-    raiseMood(app, 10);
-}
+void startConversationMode(platform::App& app) { forms::startConversationMode(app); }
 
-void HonyomuDousa(platform::App& app) {
-    if (anyAnimationRunning(app, false)) return;
-    startConversationMode(app);
-    app.form<dialogue::TalkForm>().HonyomuDousaFrag = 1;
-}
+void raiseMood(platform::App& app, int step) { forms::raiseMood(app, step); }
 
 void KaiwanoCount_Timer(platform::App& app) {
-    auto& v = app.form<core::VelmorineForm>();
+    auto& v = app.form<forms::VelmorineForm>();
     --v.KaiwaCount;
     if (v.KaiwaCount < 0) {
         v.KaiwaCount = 0;
@@ -65,7 +35,7 @@ void KaiwanoCount_Timer(platform::App& app) {
 }
 
 void KaiwaModeOff_Timer(platform::App& app) {
-    auto& v = app.form<core::VelmorineForm>();
+    auto& v = app.form<forms::VelmorineForm>();
     if (!v.KKaiwawosuru.enabled()) return;
     --v.KaiwaOffCount;
     if (v.KaiwaOffCount < 0) {
@@ -77,10 +47,10 @@ void KaiwaModeOff_Timer(platform::App& app) {
 
 void KKaiwawosuru_Timer(platform::App& app) {
     if (app.random().index(100) >= 6) return;
-    auto& t = app.form<dialogue::TalkForm>();
+    auto& t = app.form<forms::TalkForm>();
     t.Dousa();
     if (t.DousaFrag != 1) return;
-    auto& v = app.form<core::VelmorineForm>();
+    auto& v = app.form<forms::VelmorineForm>();
     v.Mabatakisuru.setEnabled(true);
     v.Mune1->setEnabled(true);
     t.DousaFrag = 0;
@@ -91,7 +61,7 @@ void KigenCount_Timer(platform::App& app) {
     ++mood;
     if (mood > 1000) {
         mood = 1000;
-        app.form<dialogue::TalkForm>().KigenCount.setEnabled(false);
+        app.form<forms::TalkForm>().KigenCount.setEnabled(false);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ToolWindow.h"
+#include "forms/ToolWindow.h"
 #include "platform/Sound.h"
 
 #include <memory>
@@ -11,7 +11,7 @@ namespace media {
 // hidden; its three players sound the start-up theme (and auditions), the call-up theme
 // and the exit theme. Show opens it modeless, owned by no other window; its close box
 // unloads it.
-class KoeSentakuForm : public core::ToolForm {
+class KoeSentakuForm : public forms::ToolForm {
 public:
     explicit KoeSentakuForm(platform::App& app);
 

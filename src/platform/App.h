@@ -13,6 +13,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <typeindex>
@@ -71,22 +72,20 @@ public:
 
     // The window of class T, created and loaded on first touch. A touch during its own
     // load handler gets the instance being loaded.
-    template <class T>
-    T& form();
-    template <class T>
-    bool loaded() const {
-        return forms_.count(std::type_index(typeid(T))) > 0;
-    }
+    template <class T> T& form();
+    template <class T> bool loaded() const { return forms_.count(std::type_index(typeid(T))) > 0; }
     // Runs the unload handler, then the window and its timers are gone; the next touch
     // builds it anew from its design-time state.
-    template <class T>
-    void unload() {
-        unload(std::type_index(typeid(T)));
+    template <class T> void unload() { unload(std::type_index(typeid(T))); }
+
+    // Runs `hook` on every new window of class T, after its construction and before its load
+    // handler: the program attaches its handlers this way, so no window includes the program.
+    template <class T> void onMade(std::function<void(T&)> hook) {
+        made_[std::type_index(typeid(T))] = [hook = std::move(hook)](Form& f) { hook(static_cast<T&>(f)); };
     }
 
     // Program-wide variables, grouped in plain structs, made on first use.
-    template <class T>
-    T& state();
+    template <class T> T& state();
 
     // Frees windows unloaded from inside their own handlers, once those have returned.
     void collect();
@@ -99,48 +98,41 @@ private:
     Random random_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::map<std::type_index, std::function<void(Form&)>> made_;
     std::vector<std::unique_ptr<Form>> graveyard_;
     bool collectPosted_ = false;
     QObject context_; // dies with the App, and with it any collect still queued
 };
 
-template <class T>
-T& App::form() {
+template <class T> T& App::form() {
     const auto key = std::type_index(typeid(T));
     if (auto it = forms_.find(key); it != forms_.end()) return static_cast<T&>(*it->second);
     auto made = std::make_unique<T>(*this);
     T& ref = *made;
     forms_.emplace(key, std::move(made));
+    if (auto hook = made_.find(key); hook != made_.end()) hook->second(ref);
     ref.onLoad();
     return ref;
 }
 
-template <class T>
-T& App::state() {
+template <class T> T& App::state() {
     const auto key = std::type_index(typeid(T));
     auto it = states_.find(key);
     if (it == states_.end()) {
         std::shared_ptr<T> made;
-        if constexpr (std::is_constructible_v<T, App&>) made = std::make_shared<T>(*this);
-        else made = std::make_shared<T>();
+        if constexpr (std::is_constructible_v<T, App&>)
+            made = std::make_shared<T>(*this);
+        else
+            made = std::make_shared<T>();
         it = states_.emplace(key, std::move(made)).first;
     }
     return *static_cast<T*>(it->second.get());
 }
 
-template <class T>
-T* FormRef<T>::operator->() const {
-    return &app_->form<T>();
-}
+template <class T> T* FormRef<T>::operator->() const { return &app_->form<T>(); }
 
-template <class T>
-bool FormRef<T>::loaded() const {
-    return app_->loaded<T>();
-}
+template <class T> bool FormRef<T>::loaded() const { return app_->loaded<T>(); }
 
-template <class T>
-void FormRef<T>::unload() const {
-    app_->unload<T>();
-}
+template <class T> void FormRef<T>::unload() const { app_->unload<T>(); }
 
 } // namespace platform

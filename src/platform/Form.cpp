@@ -2,6 +2,8 @@
 
 #include "platform/App.h"
 
+#include <stdexcept>
+
 namespace platform {
 
 Form::~Form() = default;
@@ -14,8 +16,15 @@ Timer& Form::timer(const QString& name, int intervalMs, bool enabled, std::funct
     return t;
 }
 
+Timer& Form::timerNamed(const QString& name) const {
+    for (const auto& t : timers_)
+        if (t->name() == name) return *t;
+    throw std::out_of_range("no timer " + name.toStdString());
+}
+
 void Form::killTimers() {
-    for (auto& t : timers_) t->kill();
+    for (auto& t : timers_)
+        t->kill();
 }
 
 } // namespace platform

@@ -32,6 +32,10 @@ public:
     virtual void onLoad() {}
     virtual void onUnload() {}
 
+    // One of the window's timers by its name; a name the window does not have is a fault of
+    // the caller's table and throws std::out_of_range.
+    Timer& timerNamed(const QString& name) const;
+
 protected:
     // Timers die with their window: an unloaded window's timers never tick again.
     Timer& timer(const QString& name, int intervalMs, bool enabled, std::function<void()> onTick);
@@ -46,8 +50,7 @@ private:
 };
 
 // The program's way to name a window: `Talk->Dousa()` touches (and so creates) Talk.
-template <class T>
-class FormRef {
+template <class T> class FormRef {
 public:
     explicit FormRef(App& app) : app_(&app) {}
     T* operator->() const;

@@ -1,14 +1,16 @@
 #include "schedule/MiruneMemoForm.h"
 
-#include "core/VelmorineForm.h"
+#include "forms/VelmorineForm.h"
 
 namespace schedule {
 
-MiruneMemoForm::MiruneMemoForm(platform::App& app) : ToolForm(app, QStringLiteral("みるねメモ")) { closeUnloads<MiruneMemoForm>(); }
+MiruneMemoForm::MiruneMemoForm(platform::App& app) : forms::ToolForm(app, QStringLiteral("みるねメモ")) {
+    closeUnloads<MiruneMemoForm>();
+}
 
 void MiruneMemoForm::onUnload() {
     // The memo button shows the pad closed again.
-    app().form<core::VelmorineForm>().Bar.showNormal();
+    app().form<forms::VelmorineForm>().Bar.showNormal();
 }
 
 } // namespace schedule

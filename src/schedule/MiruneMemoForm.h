@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/ToolWindow.h"
+#include "forms/ToolWindow.h"
 
 namespace schedule {
 
 // The memo pad. Showing it makes it when it is not there yet; hiding keeps it with its page.
-class MiruneMemoForm : public core::ToolForm {
+class MiruneMemoForm : public forms::ToolForm {
 public:
     explicit MiruneMemoForm(platform::App& app);
     void onUnload() override;

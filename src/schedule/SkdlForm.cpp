@@ -1,13 +1,15 @@
 #include "schedule/SkdlForm.h"
 
-#include "core/VelmorineForm.h"
+#include "forms/VelmorineForm.h"
 
 namespace schedule {
 
-SkdlForm::SkdlForm(platform::App& app) : ToolForm(app, QStringLiteral("スケジュール帳")) { closeUnloads<SkdlForm>(); }
+SkdlForm::SkdlForm(platform::App& app) : forms::ToolForm(app, QStringLiteral("スケジュール帳")) {
+    closeUnloads<SkdlForm>();
+}
 
 void SkdlForm::onUnload() {
-    auto& v = app().form<core::VelmorineForm>();
+    auto& v = app().form<forms::VelmorineForm>();
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 8;
     // The button's flag is taken from the image it shows, as a press would take it.

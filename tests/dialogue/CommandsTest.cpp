@@ -226,13 +226,13 @@ TEST_F(Commands, SheHandsTheMemoPadAndTheScheduleBookOverOnceHerAnimationHasEnde
     struct Case {
         const char* item;
         std::function<bool()> open;
-        core::ImageArray core::VelmorineForm::*button;
+        forms::ImageArray forms::VelmorineForm::*button;
         platform::Timer* watcher;
     };
     const Case cases[] = {
-        {"mHonwokasite", [this] { return shown<schedule::MiruneMemoForm>(); }, &core::VelmorineForm::Bar,
+        {"mHonwokasite", [this] { return shown<schedule::MiruneMemoForm>(); }, &forms::VelmorineForm::Bar,
          &T().MemoOsirasegoHiraku},
-        {"mHonmodosu", [this] { return shown<schedule::SkdlForm>(); }, &core::VelmorineForm::Bar2,
+        {"mHonmodosu", [this] { return shown<schedule::SkdlForm>(); }, &forms::VelmorineForm::Bar2,
          &T().ScdlOsirasegoHiraku},
     };
     for (const Case& c : cases) {
@@ -249,7 +249,7 @@ TEST_F(Commands, SheHandsTheMemoPadAndTheScheduleBookOverOnceHerAnimationHasEnde
         EXPECT_GE(waited, 3000);
         advance(200);
         EXPECT_TRUE(c.open());
-        const core::ImageArray& button = V().*c.button;
+        const forms::ImageArray& button = V().*c.button;
         EXPECT_TRUE(button.shows(button.active()));
         EXPECT_FALSE(button.shows(button.normal()));
         EXPECT_FALSE(c.watcher->enabled());

@@ -1,10 +1,10 @@
 #include "Dialogue.h"
 
-#include "core/Actions.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/main/ReplyNames.h"
-#include "dialogue/main/ReplyTurn.h"
+#include "dialogue/ReplyNames.h"
+#include "dialogue/ReplyTurn.h"
+#include "mascot/Actions.h"
 
 namespace {
 
@@ -128,11 +128,11 @@ TEST_F(Turns, SelectorsPickTheirRows) {
         std::initializer_list<int> draws;
         QString line;
         int drawsLeft;
-        int lastRandomIndex; // -1: RandomIndex not used
+        int lastRandomIndex; // -1: mascot::RandomIndex not used
     };
     const Case cases[] = {
         {"inline draw", {{8, 9}, {Pick::Draw, 3}, DrawnRows}, 10, {2, 99}, QStringLiteral("二"), 1, -1},
-        {"draw through RandomIndex",
+        {"draw through mascot::RandomIndex",
          {{8, 9}, {Pick::Draw, 3, 0, true}, DrawnRows},
          10,
          {1},
@@ -159,12 +159,12 @@ TEST_F(Turns, SelectorsPickTheirRows) {
         SCOPED_TRACE(c.what);
         quietMoment(c.topic);
         app().random().script({77});
-        core::RandomIndex(app(), 100); // what RandomIndex remembers before the turn
+        mascot::RandomIndex(app(), 100); // what mascot::RandomIndex remembers before the turn
         app().random().script(c.draws);
         pick(c.turn);
         EXPECT_EQ(V().Message->text(), c.line);
         EXPECT_EQ(app().random().scriptedLeft(), c.drawsLeft);
-        EXPECT_EQ(core::LastRandomIndex(app()), c.lastRandomIndex < 0 ? 77 : c.lastRandomIndex);
+        EXPECT_EQ(mascot::LastRandomIndex(app()), c.lastRandomIndex < 0 ? 77 : c.lastRandomIndex);
         while (app().random().scriptedLeft() > 0)
             app().random().index(1);
     }

@@ -1,7 +1,7 @@
 #include "Mascot.h"
 
 #include "mascot/Animations.h"
-#include "mascot/FrameSets.h"
+#include "mascot/FramePictures.h"
 #include "platform/Pictures.h"
 
 #include <QFile>
@@ -10,7 +10,7 @@
 
 namespace {
 
-using mascot::Frames;
+using core::Frames;
 
 // One picture she showed: when, counted from the switch-on, and from which slot of the set.
 struct Shown {
@@ -45,10 +45,10 @@ protected:
     }
 
     // Switches the animation on and watches AnimeFrame in 10 ms steps until it is over.
-    std::vector<Shown> play(platform::Timer& timer, Frames set) {
+    std::vector<Shown> play(platform::Timer& timer, core::Frames set) {
         std::map<qint64, int> slotOf;
         const auto learn = [&] {
-            const mascot::FrameSet& fs = mascot::frameSet(app(), set);
+            const core::FrameSet& fs = mascot::frameSet(app(), set);
             for (int i = 0; i < fs.size(); ++i)
                 if (!fs.slot(i).isNull()) slotOf[fs.slot(i).cacheKey()] = i;
         };
@@ -85,19 +85,23 @@ protected:
 TEST_F(Animation, EachRunShowsItsFramesWithTheirHolds) {
     struct Case {
         platform::Timer* timer;
-        Frames set;
+        core::Frames set;
         std::vector<int> order;
         std::vector<qint64> at;
     };
     const Case cases[] = {
         // The first smile after she is made comes after 260 ms and stays as long.
-        {&V().Nikottosuru, Frames::Niko, {1, 2, 1, 0}, {260, 520, 620, 720}},
-        {&V().Warai, Frames::Warau, {1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0}, times({{120, 10}, {300, 1}, {80, 3}})},
+        {&V().Nikottosuru, core::Frames::Niko, {1, 2, 1, 0}, {260, 520, 620, 720}},
+        {&V().Warai,
+         core::Frames::Warau,
+         {1, 2, 3, 4, 5, 6, 7, 6, 5, 4, 3, 2, 1, 0},
+         times({{120, 10}, {300, 1}, {80, 3}})},
         // The cup held out for two seconds on slot 5.
-        {&V().Coffireru, Frames::coffire, upTo(1, 10), times({{150, 5}, {2000, 1}, {150, 2}, {500, 1}, {150, 1}})},
-        {&V().Honwotoru, Frames::Honmiru, upTo(1, 25), times({{120, 6}, {500, 1}, {120, 18}})},
-        {&V().Honmabataki, Frames::Honmiru, {26, 27, 26, 25}, times({{80, 4}})},
-        {&T().Gaantosuru, Frames::Gaan, {1, 2, 1, 0}, times({{80, 2}, {800, 1}, {80, 1}})},
+        {&V().Coffireru, core::Frames::coffire, upTo(1, 10),
+         times({{150, 5}, {2000, 1}, {150, 2}, {500, 1}, {150, 1}})},
+        {&V().Honwotoru, core::Frames::Honmiru, upTo(1, 25), times({{120, 6}, {500, 1}, {120, 18}})},
+        {&V().Honmabataki, core::Frames::Honmiru, {26, 27, 26, 25}, times({{80, 4}})},
+        {&T().Gaantosuru, core::Frames::Gaan, {1, 2, 1, 0}, times({{80, 2}, {800, 1}, {80, 1}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timer->name().toStdString());
@@ -124,7 +128,7 @@ TEST_F(Animation, EveryAnimationTimerHasARowWithinItsSet) {
             SCOPED_TRACE(t->name().toStdString());
             const mascot::CelAnimation* cel = mascot::celAnimation(*table, t->name());
             ASSERT_NE(cel, nullptr);
-            const int size = static_cast<int>(mascot::frameSetInfo(cel->set).files.size());
+            const int size = static_cast<int>(core::frameSetInfo(cel->set).files.size());
             for (qint16 s : mascot::slotSequence(*cel)) {
                 EXPECT_GE(s, 0);
                 EXPECT_LT(s, size);
@@ -212,14 +216,14 @@ TEST_F(Animation, TheSmileAndTheTalkingKeepTheBalloonCopyInStep) {
 
 TEST_F(Animation, AnOnDemandSetIsEmptiedAfterTheRunAndHerPictureStays) {
     EXPECT_EQ(runLength(V().Kamiwokakiageru), 1600);
-    EXPECT_EQ(mascot::picturesLoaded(app(), Frames::kami), 0);
-    EXPECT_EQ(mascot::frameSet(app(), Frames::kami).filled(), 0);
+    EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::kami), 0);
+    EXPECT_EQ(mascot::frameSet(app(), core::Frames::kami).filled(), 0);
     EXPECT_EQ(shownImage(), fileImage("mabataki0.bmp"));
     // The next run reads the set again at its first tick.
     V().Kamiwokakiageru.setEnabled(true);
     advance(100);
-    EXPECT_EQ(mascot::picturesLoaded(app(), Frames::kami), 1);
-    EXPECT_EQ(mascot::frameSet(app(), Frames::kami).filled(), 7);
+    EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::kami), 1);
+    EXPECT_EQ(mascot::frameSet(app(), core::Frames::kami).filled(), 7);
 }
 
 TEST_F(Animation, AMissingFrameFileCostsThePictureButNotTheRun) {
@@ -229,19 +233,19 @@ TEST_F(Animation, AMissingFrameFileCostsThePictureButNotTheRun) {
     struct Case {
         const char* missing;
         platform::Timer* timer;
-        Frames set;
+        core::Frames set;
         qint64 length;
     };
-    const Case cases[] = {{"kami3.bmp", &V().Kamiwokakiageru, Frames::kami, 1600},
-                          {"coffire0.bmp", &V().Coffireru, Frames::coffire, 3700}};
+    const Case cases[] = {{"kami3.bmp", &V().Kamiwokakiageru, core::Frames::kami, 1600},
+                          {"coffire0.bmp", &V().Coffireru, core::Frames::coffire, 3700}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.missing);
         ASSERT_TRUE(QFile::remove(file(QString::fromLatin1(c.missing))));
-        const QPixmap before = mascot::frameSet(app(), Frames::mabataki).slot(1);
+        const QPixmap before = mascot::frameSet(app(), core::Frames::mabataki).slot(1);
         V().AnimeFrame->setPixmap(before);
         EXPECT_EQ(runLength(*c.timer), c.length);
         EXPECT_EQ(mascot::picturesLoaded(app(), c.set), 0);
-        const bool nothingRead = c.set == Frames::coffire;
+        const bool nothingRead = c.set == core::Frames::coffire;
         EXPECT_EQ(V().AnimeFrame->pixmap().cacheKey() == before.cacheKey(), nothingRead);
         if (!nothingRead) {
             EXPECT_EQ(shownImage(), fileImage("mabataki0.bmp"));

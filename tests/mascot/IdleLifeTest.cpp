@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "mascot/FrameSets.h"
+#include "mascot/FramePictures.h"
 #include "mascot/TurnGate.h"
 #include "platform/Pictures.h"
 
@@ -183,7 +183,7 @@ TEST_F(Idle, SheReadsTurnsAPageBlinksAndPutsTheBookDown) {
     EXPECT_EQ(until([&] { return V().Kmabatakisuru.enabled(); }), 400 + 1560);
     EXPECT_FALSE(mascot::anyAnimationRunning(app()));
     EXPECT_TRUE(shows("mabataki0.bmp"));
-    EXPECT_EQ(mascot::picturesLoaded(app(), mascot::Frames::Honmiru), 0);
+    EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::Honmiru), 0);
     EXPECT_EQ(V().MekuruIndex, 20);
     EXPECT_EQ(V().HonmabatakiIndex, 25);
     EXPECT_EQ(V().ModosuIndex, 13);
@@ -222,8 +222,8 @@ TEST_F(Idle, HandingABookOverAndTakingItBackEndOnTheRestPose) {
         ASSERT_TRUE(c.first->enabled());
         EXPECT_EQ(until([&] { return !c.first->enabled() && !c.second->enabled(); }), c.length);
         EXPECT_TRUE(shows("mabataki0.bmp"));
-        EXPECT_EQ(mascot::picturesLoaded(app(), mascot::Frames::Honmiru), 0);
-        EXPECT_EQ(mascot::picturesLoaded(app(), mascot::Frames::Hondasu), 0);
+        EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::Honmiru), 0);
+        EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::Hondasu), 0);
     }
 }
 

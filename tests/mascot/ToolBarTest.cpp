@@ -13,7 +13,7 @@
 
 namespace {
 
-using core::ImageArray;
+using forms::ImageArray;
 
 class ToolBar : public MascotTest {
 protected:
@@ -24,17 +24,17 @@ protected:
                       up || move ? Qt::NoButton : button, Qt::NoModifier);
         QCoreApplication::sendEvent(w, &e);
     }
-    QLabel* shownImage(const ImageArray& b) {
+    QLabel* shownImage(const forms::ImageArray& b) {
         for (QLabel* l : b.images)
             if (!l->isHidden()) return l;
         return nullptr;
     }
     // A press and a release, each on the image that shows at that moment.
-    void click(const ImageArray& b, Qt::MouseButton button = Qt::LeftButton) {
+    void click(const forms::ImageArray& b, Qt::MouseButton button = Qt::LeftButton) {
         mouse(shownImage(b), QEvent::MouseButtonPress, button);
         mouse(shownImage(b), QEvent::MouseButtonRelease, button);
     }
-    QString hover(const ImageArray& b) {
+    QString hover(const forms::ImageArray& b) {
         mouse(shownImage(b), QEvent::MouseMove, Qt::NoButton);
         return shownImage(b)->toolTip();
     }
@@ -64,18 +64,18 @@ TEST_F(ToolBar, TheBellSwitchesTheSoundOffAndOn) {
 
 TEST_F(ToolBar, TheWindowButtonsOpenAndCloseTheirWindowsWithTheirLines) {
     struct Case {
-        ImageArray core::VelmorineForm::*bar;
+        forms::ImageArray forms::VelmorineForm::*bar;
         QString opened, closed;
         std::function<QWidget*()> window;
     };
     const Case cases[] = {
-        {&core::VelmorineForm::Bar, QStringLiteral("＜メモを開きました＞"), QStringLiteral("＜メモを閉じました＞"),
+        {&forms::VelmorineForm::Bar, QStringLiteral("＜メモを開きました＞"), QStringLiteral("＜メモを閉じました＞"),
          [this] { return app().form<schedule::MiruneMemoForm>().widget(); }},
-        {&core::VelmorineForm::Bar2, QStringLiteral("＜ｽｹｼﾞｭｰﾙ帳を開きました＞"),
+        {&forms::VelmorineForm::Bar2, QStringLiteral("＜ｽｹｼﾞｭｰﾙ帳を開きました＞"),
          QStringLiteral("＜ｽｹｼﾞｭｰﾙ帳を閉じました＞"), [this] { return app().form<schedule::SkdlForm>().widget(); }},
     };
     for (const Case& c : cases) {
-        const ImageArray& b = V().*c.bar;
+        const forms::ImageArray& b = V().*c.bar;
         const qint32 before = experience();
         click(b);
         expectSaid(c.opened);

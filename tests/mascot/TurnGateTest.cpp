@@ -1,8 +1,8 @@
 #include "Mascot.h"
 
-#include "core/Actions.h"
-#include "core/SpeechLog.h"
 #include "core/Globals.h"
+#include "dialogue/SpeechLog.h"
+#include "mascot/Actions.h"
 #include "mascot/TurnGate.h"
 
 namespace {
@@ -38,8 +38,10 @@ TEST_F(Gate, AnyAnimationRefusesAndOnlyTheReadingLoopLetsTheReadingGateThrough) 
         platform::Timer* running;
         bool dousa, honyomu;
     };
-    const Case cases[] = {{&V().Khonwoyomu, false, true}, {&V().Mekuru, false, false},
-                          {&V().Honmabataki, false, false}, {&T().Nikottosuru2, false, false},
+    const Case cases[] = {{&V().Khonwoyomu, false, true},
+                          {&V().Mekuru, false, false},
+                          {&V().Honmabataki, false, false},
+                          {&T().Nikottosuru2, false, false},
                           {&V().Warai, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.running->name().toStdString());
@@ -62,7 +64,7 @@ TEST_F(Gate, BalloonEmptiesAfterItsSecondsAndTakesTheFollowUpWithIt) {
     T().Dousa();
     V().Message->setText(QStringLiteral("こんにちは"));
     V().Popupnosyurui = 105;
-    core::FinishTurn(app());
+    dialogue::FinishTurn(app());
     advance(7000);
     EXPECT_EQ(V().Messageft->text(), QStringLiteral("こんにちは"));
     EXPECT_EQ(V().Popupnosyurui, 105);
@@ -119,14 +121,16 @@ TEST_F(Actions, RandomReactionStartsOneAnimationWithItsVoiceAndFreesTheGate) {
         platform::Timer* animation;
         const char* player; // nullptr: no voice
     };
-    const Case cases[] = {{0, &V().Nikottosuru, "MMControl2(21)"}, {1, &T().Nikottosuru2, "MMControl2(21)"},
-                          {2, &V().Syaberi1, nullptr}, {3, &V().Nikottosuru, "MMControl2(22)"},
+    const Case cases[] = {{0, &V().Nikottosuru, "MMControl2(21)"},
+                          {1, &T().Nikottosuru2, "MMControl2(21)"},
+                          {2, &V().Syaberi1, nullptr},
+                          {3, &V().Nikottosuru, "MMControl2(22)"},
                           {4, &V().Kamiwokakiageru, "MMControl2(22)"}};
     for (const Case& c : cases) {
         stopAnimations();
         sound->clear();
         app().random().script({c.draw});
-        core::RandomReaction(app());
+        mascot::RandomReaction(app());
         EXPECT_TRUE(c.animation->enabled()) << c.draw;
         EXPECT_EQ(T().DousaFrag, 0);
         EXPECT_EQ(sound->events.empty(), c.player == nullptr);
@@ -137,7 +141,7 @@ TEST_F(Actions, RandomReactionStartsOneAnimationWithItsVoiceAndFreesTheGate) {
 TEST_F(Actions, RandomReactionWhileBusyDoesNothing) {
     V().Warai.setEnabled(true);
     mood() = 300;
-    core::RandomReaction(app());
+    mascot::RandomReaction(app());
     EXPECT_FALSE(V().Nikottosuru.enabled());
     EXPECT_TRUE(sound->events.empty());
     EXPECT_EQ(mood(), 300);
@@ -147,15 +151,15 @@ TEST_F(Actions, LowerMoodNeverGoesBelowItsBound) {
     const std::pair<int, int> cases[] = {{1000, 750}, {-900, -1000}, {-1000, -1000}};
     for (auto [before, after] : cases) {
         mood() = static_cast<qint16>(before);
-        core::LowerMood(app());
+        mascot::LowerMood(app());
         EXPECT_EQ(mood(), after);
     }
     app().random().script({0, 1});
-    core::LowerMoodAndSulk(app());
+    mascot::LowerMoodAndSulk(app());
     EXPECT_TRUE(T().Metenninaru.enabled());
-    core::LowerMoodAndSulk(app());
+    mascot::LowerMoodAndSulk(app());
     EXPECT_TRUE(T().Punpunsuru.enabled());
-    EXPECT_EQ(core::LastRandomIndex(app()), 1);
+    EXPECT_EQ(mascot::LastRandomIndex(app()), 1);
 }
 
 } // namespace

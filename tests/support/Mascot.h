@@ -2,9 +2,9 @@
 
 #include "TestApp.h"
 
-#include "core/VelmorineForm.h"
-#include "dialogue/talk/TalkForm.h"
-#include "dialogue/talk2/Talk2Form.h"
+#include "forms/Talk2Form.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
 
 // A started program with her standing still: the greeting's gesture is over, the balloon
 // is empty and the gate is free, so each test begins from a quiet moment.
@@ -12,9 +12,9 @@ class MascotTest : public TestApp {
 protected:
     void SetUp() override;
 
-    core::VelmorineForm& V() { return app().form<core::VelmorineForm>(); }
-    dialogue::TalkForm& T() { return app().form<dialogue::TalkForm>(); }
-    dialogue::Talk2Form& T2() { return app().form<dialogue::Talk2Form>(); }
+    forms::VelmorineForm& V() { return app().form<forms::VelmorineForm>(); }
+    forms::TalkForm& T() { return app().form<forms::TalkForm>(); }
+    forms::Talk2Form& T2() { return app().form<forms::Talk2Form>(); }
     qint16& mood();
     // Every animation timer off, as when all animations have ended.
     void stopAnimations();

@@ -1,5 +1,7 @@
 #include "TestApp.h"
 
+#include "program/Wiring.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,12 +63,15 @@ void TestApp::SetUp() {
     d.programEnd = std::move(e);
     d.programFolder = folder;
     app_ = std::make_unique<platform::App>(std::move(d));
+    program::installWiring(*app_);
     app_->random().seed(12345);
 }
 
 void TestApp::TearDown() {
-    for (const QString& p : popups->problems()) ADD_FAILURE() << p.toStdString();
-    for (const QString& p : dialogs->problems()) ADD_FAILURE() << p.toStdString();
+    for (const QString& p : popups->problems())
+        ADD_FAILURE() << p.toStdString();
+    for (const QString& p : dialogs->problems())
+        ADD_FAILURE() << p.toStdString();
     EXPECT_EQ(popups->pending(), 0) << "scripted popups that never opened";
     EXPECT_EQ(dialogs->pending(), 0) << "scripted dialog answers never asked for";
     app_.reset();

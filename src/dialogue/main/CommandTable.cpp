@@ -1,6 +1,6 @@
 #include "dialogue/main/CommandTable.h"
 
-#include "dialogue/main/ReplyNames.h"
+#include "dialogue/ReplyNames.h"
 
 namespace dialogue {
 namespace {
@@ -38,7 +38,7 @@ constexpr ReplyRow Tanomub[] = {
 constexpr ReplyRow Toiawaseru[] = {
     {.key = 0, .face = Nikottosuru2, .line = u"あ、はーいっ！　どんな事でしょうか？", .voice = KoeAha, .kind = 147},
     {.key = 1, .face = Warai, .line = u"くすくす、どんな事を聞きたいんですか？　変なことを聞かないで下さいね", .voice = KoeKusukusu, .kind = 147},
-    {.key = 2, .face = RandomReaction, .line = u"え？え？どんな事を聞きたいのですか？", .kind = 147},
+    {.key = 2, .face = mascot::RandomReaction, .line = u"え？え？どんな事を聞きたいのですか？", .kind = 147},
     {.key = 3, .face = Nikottosuru, .line = u"いいわよ～・・・・どんな事？", .voice = KoeHai, .kind = 147},
     {.key = 4, .face = Nikottosuru2, .line = u"わたしに分かる事でしたら、何でもいいですよ・・・！", .voice = KoeUn, .kind = 147},
     {.key = 5, .face = Nikottosuru, .line = u"どうぞ聞いて下さいーーー（＾0＾", .voice = KoeWakattawa, .kind = 147},
@@ -57,8 +57,8 @@ constexpr ReplyRow Appli[] = {
 // The web-collection window opens after any of these, and after the busy line as well.
 constexpr ReplyRow InetSyuusyuu[] = {
     {.key = 0, .face = Nikottosuru2, .line = u"それじゃあ、インターネットの色々なホームページから会話データを収集しますね！", .voice = KoeAha, .kind = 0},
-    {.key = 1, .face = RandomReaction, .line = u"ＷＷＷサーバーから会話データを自動収集し　人工無能の辞書ファイルに変換します～", .kind = 0},
-    {.key = 2, .face = RandomReaction, .line = u"はーーい、ネットサーフィンに出発します！　いろいろ勉強しなきゃ・・・", .kind = 0},
+    {.key = 1, .face = mascot::RandomReaction, .line = u"ＷＷＷサーバーから会話データを自動収集し　人工無能の辞書ファイルに変換します～", .kind = 0},
+    {.key = 2, .face = mascot::RandomReaction, .line = u"はーーい、ネットサーフィンに出発します！　いろいろ勉強しなきゃ・・・", .kind = 0},
     {.key = 3, .face = Nikottosuru, .line = u"インターネットへ行きませんか？　わたしも色々、勉強することがあるんです・・・", .voice = KoeAha, .kind = 0},
     {.key = 4, .face = Nikottosuru2, .line = u"ＯＫ！　お好みのホームページから会話データを収集することが可能です", .voice = KoeAha, .kind = 0},
     {.key = 5, .face = Nikottosuru, .line = u"インターネットへのアクセスーーーーターーイム！！　自動予習機能ＯＮ！！", .voice = KoeAha, .kind = 0},
@@ -67,8 +67,8 @@ constexpr ReplyRow InetSyuusyuu[] = {
 // The teaching window opens after any of these.
 constexpr ReplyRow Munekyun[] = {
     {.key = 0, .face = Nikottosuru2, .line = u"ありがとうございます！　会話を教えていただけるんでしょうか・・・？", .voice = KoeAha, .kind = 0},
-    {.key = 1, .face = RandomReaction, .line = u"今日の勉強はどんなことをするんでしょうか？", .kind = 0},
-    {.key = 2, .face = RandomReaction, .line = u"今日の勉強成果を確認します？・・・", .kind = 0},
+    {.key = 1, .face = mascot::RandomReaction, .line = u"今日の勉強はどんなことをするんでしょうか？", .kind = 0},
+    {.key = 2, .face = mascot::RandomReaction, .line = u"今日の勉強成果を確認します？・・・", .kind = 0},
     {.key = 3, .face = Nikottosuru, .line = u"はい、色々教えてくださいね・・・変なこと教えちゃダメですよ（笑）", .voice = KoeHai, .kind = 0},
     {.key = 4, .face = Nikottosuru2, .line = u"うん、いろいろ勉強してみます～☆・・・", .voice = KoeUn, .kind = 0},
     {.key = 5, .face = Nikottosuru, .line = u"はーーい、勉強の時間ですね？", .voice = KoeHai, .kind = 0},

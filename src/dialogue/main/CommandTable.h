@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/main/ReplyTurn.h"
+#include "dialogue/ReplyTurn.h"
 
 namespace dialogue {
 

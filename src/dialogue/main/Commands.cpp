@@ -1,13 +1,13 @@
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/HttpForm.h"
-#include "core/Actions.h"
 #include "core/Settings.h"
-#include "core/SpeechLog.h"
-#include "core/VelmorineForm.h"
+#include "dialogue/SpeechLog.h"
 #include "dialogue/main/CommandTable.h"
 #include "dialogue/main/MainDialogue.h"
-#include "dialogue/talk2/Talk2Form.h"
+#include "forms/Talk2Form.h"
+#include "forms/VelmorineForm.h"
 #include "launcher/AppreData.h"
+#include "mascot/Actions.h"
 #include "media/KoeSentakuForm.h"
 #include "platform/Menu.h"
 #include "schedule/HandOver.h"
@@ -15,7 +15,7 @@
 namespace dialogue {
 namespace {
 
-core::VelmorineForm& V(Turn& t) { return t.app.form<core::VelmorineForm>(); }
+forms::VelmorineForm& V(Turn& t) { return t.app.form<forms::VelmorineForm>(); }
 
 } // namespace
 
@@ -23,7 +23,7 @@ core::VelmorineForm& V(Turn& t) { return t.app.form<core::VelmorineForm>(); }
 // once; a slot without a name shows its default caption, whether or not it has a program.
 void ShowQuickLaunchMenu(Turn& t) {
     launcher::ReadAppreData(t.app);
-    auto& talk2 = t.app.form<Talk2Form>();
+    auto& talk2 = t.app.form<forms::Talk2Form>();
     for (int k = 1; k <= 5; ++k)
         talk2.menus[QStringLiteral("mAppre%1").arg(k)].caption = launcher::AppreCaption(t.app, k);
     V(t).Popupnosyurui = 140;
@@ -33,8 +33,8 @@ void ShowQuickLaunchMenu(Turn& t) {
 // only her line is logged.
 void ShowWebCollection(Turn& t) {
     if (!t.accepted) {
-        core::SayLine(t.app, QString::fromUtf16(WebCollectionBusyLine));
-        core::LogMascotLine(t.app);
+        dialogue::SayLine(t.app, QString::fromUtf16(WebCollectionBusyLine));
+        dialogue::LogMascotLine(t.app);
     }
     t.app.form<chatbot::HttpForm>().Show();
 }
@@ -44,7 +44,7 @@ void ShowTeaching(Turn& t) { t.app.form<chatbot::GakusyuuForm>().Show(); }
 void ShowDataRegistration(Turn& t) { t.app.form<media::KoeSentakuForm>().Show(); }
 
 void ServeCoffee(Turn& t) {
-    core::StartCoffireru(t.app);
+    mascot::StartCoffireru(t.app);
     V(t).Popupnosyurui = 139;
 }
 
@@ -54,13 +54,13 @@ void EarnLendingExperience(Turn& t) { core::userData(t.app).TotalExperience += 2
 void LendMemo(Turn& t) {
     auto& v = V(t);
     v.Messageft->setText(v.Message->text());
-    core::StartHonwodasu(t.app);
+    mascot::StartHonwodasu(t.app);
     v.Popupnosyurui = 0;
     schedule::StartMemoHandOver(t.app);
 }
 
 void LendSkdl(Turn& t) {
-    core::StartHonwodasu(t.app);
+    mascot::StartHonwodasu(t.app);
     V(t).Popupnosyurui = 0;
     schedule::StartSkdlHandOver(t.app);
 }
@@ -68,7 +68,7 @@ void LendSkdl(Turn& t) {
 // Whatever she answered, or whether she answered at all, the next click opens the talk menu.
 void AskNothing(Turn& t) { V(t).Popupnosyurui = 0; }
 
-void wireCommands(core::VelmorineForm& v) {
+void wireCommands(forms::VelmorineForm& v) {
     attachReplies(v, commandItems());
     attachReplies(v, requestItems());
 }

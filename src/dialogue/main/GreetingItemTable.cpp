@@ -1,7 +1,7 @@
 #include "dialogue/main/GreetingItemTable.h"
 
-#include "core/ReadingInterruption.h"
-#include "dialogue/main/ReplyNames.h"
+#include "dialogue/ReadingInterruption.h"
+#include "dialogue/ReplyNames.h"
 
 #include <array>
 
@@ -104,7 +104,7 @@ constexpr ReplyRow Mirune[] = {
 constexpr std::array<ReplyRow, 6> readingRows(const std::array<Voice, 6>& voices) {
     std::array<ReplyRow, 6> rows{};
     for (int k = 0; k < 6; ++k) {
-        const core::InterruptionText& t = core::ReadingInterruptions[k];
+        const dialogue::InterruptionText& t = dialogue::ReadingInterruptions[k];
         rows[static_cast<size_t>(k)] = {.key = k, .line = t.line, .afterName = t.afterName, .voice = voices[static_cast<size_t>(k)]};
     }
     return rows;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/Globals.h"
+#include "dialogue/ReplyTurn.h"
 #include "dialogue/main/PopupCaptions.h"
-#include "dialogue/main/ReplyTurn.h"
 
 namespace dialogue {
 

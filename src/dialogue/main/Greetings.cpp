@@ -1,12 +1,12 @@
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ReplyPerforming.h"
-#include "core/Actions.h"
-#include "core/SpeechLog.h"
-#include "core/VelmorineForm.h"
+#include "dialogue/SpeechLog.h"
 #include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/MainDialogue.h"
-#include "dialogue/talk/TalkForm.h"
-#include "dialogue/talk2/Talk2Form.h"
+#include "forms/Talk2Form.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/Actions.h"
 #include "platform/Menu.h"
 
 namespace dialogue {
@@ -18,11 +18,11 @@ struct ChoiceHour {
     int hour = 0;
 };
 
-core::VelmorineForm& V(platform::App& app) { return app.form<core::VelmorineForm>(); }
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
 
 void logChoice(platform::App& app, const platform::Menu& item) {
     core::globals(app).UserUtterance = item.caption;
-    core::FinishTurn(app);
+    dialogue::FinishTurn(app);
 }
 
 // The row of the band the hour of the choice falls into: the last whose first hour has come.
@@ -49,13 +49,13 @@ void interruptReading(platform::App& app, const platform::Menu& item, std::span<
     if (row.voice) (v.*row.voice)();
     logChoice(app, item);
     v.Popupnosyurui = 0;
-    app.form<TalkForm>().HonyomuDousaFrag = 0;
+    app.form<forms::TalkForm>().HonyomuDousaFrag = 0;
 }
 
 // A word she cannot answer: she asks to be taught it a little later.
 void startLearning(platform::App& app, const QString& word) {
     chatbot::chatBotState(app).WordToLearn = word;
-    app.form<Talk2Form>().Gakusyuukaisi.setEnabled(true);
+    app.form<forms::Talk2Form>().Gakusyuukaisi.setEnabled(true);
 }
 
 // Her reply to the topic word from the dictionary. No busy check of its own: the teary line
@@ -63,7 +63,7 @@ void startLearning(platform::App& app, const QString& word) {
 void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu& item, const QString& word) {
     const int found = chatbot::LoadAndSearchDic(app, word);
     if (found == 0) {
-        core::SayTeary(app, chatbot::UnknownWordLine(app));
+        dialogue::SayTeary(app, chatbot::UnknownWordLine(app));
         startLearning(app, word);
         V(app).Popupnosyurui = 155;
     } else {
@@ -73,12 +73,12 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
             chatbot::PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
             topicAnswered(app).*g.answered = 1;
         } else {
-            core::SayTeary(app, QString::fromUtf16(KnownWordWithoutReply));
+            dialogue::SayTeary(app, QString::fromUtf16(KnownWordWithoutReply));
             startLearning(app, word);
         }
     }
     logChoice(app, item);
-    core::ResetDousaFrag(app);
+    mascot::ResetDousaFrag(app);
 }
 
 void choose(platform::App& app, const GreetingItem& g) {
@@ -89,7 +89,7 @@ void choose(platform::App& app, const GreetingItem& g) {
     const QString word = item.caption;
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
-    auto& talk = app.form<TalkForm>();
+    auto& talk = app.form<forms::TalkForm>();
     talk.HonyomuDousa();
     if (v.Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
         interruptReading(app, item, g.reading);
@@ -111,7 +111,7 @@ void LogRefusedGreeting(Turn& t) {
     if (!t.accepted) logChoice(t.app, t.item);
 }
 
-void wireGreetings(core::VelmorineForm& v) {
+void wireGreetings(forms::VelmorineForm& v) {
     platform::App& app = v.app();
     for (const GreetingItem& g : greetingItems())
         v.menu(QString::fromUtf16(g.reply.item)).onClick = [&app, &g] { choose(app, g); };

@@ -3,6 +3,6 @@
 
 namespace dialogue {
 
-void wireHelpMenu(core::VelmorineForm& v) { attachReplies(v, helpItems()); }
+void wireHelpMenu(forms::VelmorineForm& v) { attachReplies(v, helpItems()); }
 
 } // namespace dialogue

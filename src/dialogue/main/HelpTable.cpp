@@ -1,6 +1,6 @@
 #include "dialogue/main/HelpTable.h"
 
-#include "dialogue/main/ReplyNames.h"
+#include "dialogue/ReplyNames.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "dialogue/main/ReplyMenuTable.h"
 
-#include "dialogue/main/ReplyNames.h"
+#include "dialogue/ReplyNames.h"
 
 namespace dialogue {
 namespace {

@@ -8,7 +8,7 @@ namespace dialogue {
 
 void WeekdayLine(Turn& t) { t.shown.line.replace(QStringLiteral("aaaa"), platform::weekdayName(t.app.now().date())); }
 
-void wireReplyMenus(core::VelmorineForm& v) {
+void wireReplyMenus(forms::VelmorineForm& v) {
     attachReplies(v, praiseWeatherItems());
     attachReplies(v, conditionEventItems());
     attachReplies(v, televisionItems());

@@ -8,6 +8,6 @@ void PointsLine(Turn& t) {
     t.shown.line = QString::fromUtf16(PointsLead) + QString::number(t.secondDraw) + t.shown.line;
 }
 
-void wireShortReplies(core::VelmorineForm& v) { attachReplies(v, shortReplyItems()); }
+void wireShortReplies(forms::VelmorineForm& v) { attachReplies(v, shortReplyItems()); }
 
 } // namespace dialogue

@@ -1,0 +1,111 @@
+#include "dialogue/main/Farewells.h"
+
+#include "core/Globals.h"
+#include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
+#include "dialogue/main/ExitLines.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+
+namespace dialogue {
+namespace {
+
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
+forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
+
+void closeBookForBedtime(platform::App& app) {
+    forms::VelmorineForm& v = V(app);
+    const int i = app.random().index(6);
+    v.Message->setText(withName(app, BedtimeReadingLines[static_cast<size_t>(i)]));
+    v.Messageft->setText(v.Message->text());
+    v.Honwotoziru.setEnabled(true);
+    v.Popupnosyurui = 121;
+    T(app).HonyomuDousaFrag = 0;
+}
+
+bool readingUndisturbed(platform::App& app) {
+    const forms::VelmorineForm& v = V(app);
+    return v.Khonwoyomu.enabled() && T(app).HonyomuDousaFrag == 1 && !v.Honwotoziru.enabled() && !v.Modosu.enabled() &&
+           !v.Mekuru.enabled();
+}
+
+void mSayounara_Click(platform::App& app) {
+    forms::VelmorineForm& v = V(app);
+    v.KaiwaCount = 5;
+    v.KaiwaOffCount = 8;
+    T(app).Dousa();
+    if (T(app).DousaFrag != 1) return;
+    const int i = app.random().index(6);
+    const int s = app.random().index(2);
+    const VoicedLine& line = GoodbyeLines[static_cast<size_t>(i)].set[s];
+    v.Message->setText(withName(app, line.text));
+    playVoice(app, line.voice);
+    v.Messageft->setText(v.Message->text());
+    (s == 0 ? v.Nikottosuru : v.Uruurusuru).setEnabled(true);
+    v.Popupnosyurui = 2;
+    T(app).DousaFrag = 0;
+    core::globals(app).UserUtterance = v.menu(QStringLiteral("mSayounara")).caption;
+    FinishTurn(app);
+}
+
+void mYappari_Click(platform::App& app) {
+    forms::VelmorineForm& v = V(app);
+    v.KaiwaCount = 8;
+    v.KaiwaOffCount = 9;
+    T(app).Dousa();
+    if (T(app).DousaFrag == 1) {
+        const int i = app.random().index(6);
+        const int s = app.random().index(2);
+        const VoicedLine& line = StayLines[static_cast<size_t>(i)].set[s];
+        v.Message->setText(withName(app, line.text));
+        playVoice(app, line.voice);
+        v.Messageft->setText(v.Message->text());
+        (s == 0 ? v.Nikottosuru : v.Syaberi1).setEnabled(true);
+        v.FollowUpTopic = 10;
+        v.Popupnosyurui = 0;
+        T(app).DousaFrag = 0;
+        core::globals(app).UserUtterance = v.menu(QStringLiteral("mYappari")).caption;
+        FinishTurn(app);
+    }
+    // Changing one's mind stops a running automatic exit even when she was too busy to answer.
+    stopAutomaticExit(app);
+}
+
+} // namespace
+
+void stopAutomaticExit(platform::App& app) {
+    T(app).ZidouSyuuryouCount = 0;
+    T(app).ZidouSyuuryou.setEnabled(false);
+}
+
+void SayounaraTalk(platform::App& app) {
+    forms::VelmorineForm& v = V(app);
+    v.KaiwaCount = 5;
+    v.KaiwaOffCount = 8;
+    T(app).HonyomuDousa();
+    if (readingUndisturbed(app)) closeBookForBedtime(app);
+    T(app).Dousa();
+    if (T(app).DousaFrag != 1) return;
+    const int i = app.random().index(6);
+    const int s = app.random().index(2);
+    const VoicedLine& line = BedtimeLines[static_cast<size_t>(i)].set[s];
+    v.Message->setText(withName(app, line.text));
+    playVoice(app, line.voice);
+    v.Messageft->setText(v.Message->text());
+    if (s == 0) {
+        v.Nikottosuru.setEnabled(true);
+    } else {
+        LogMascotLine(app);
+        T(app).Nikottosuru2.setEnabled(true);
+    }
+    v.Popupnosyurui = 121;
+    T(app).DousaFrag = 0;
+}
+
+void wireFarewells(forms::VelmorineForm& v) {
+    platform::App& app = v.app();
+    v.menu(QStringLiteral("mSayounara")).onClick = [&app] { mSayounara_Click(app); };
+    v.menu(QStringLiteral("mYappari")).onClick = [&app] { mYappari_Click(app); };
+}
+
+} // namespace dialogue

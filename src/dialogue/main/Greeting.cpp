@@ -1,0 +1,55 @@
+#include "dialogue/main/Greeting.h"
+
+#include "core/Settings.h"
+#include "dialogue/main/GreetingTable.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/Actions.h"
+
+namespace dialogue {
+namespace {
+
+const GreetingBand& bandOf(int hour) {
+    for (const GreetingBand& b : greetingBands())
+        if (hour >= b.firstHour && hour <= b.lastHour) return b;
+    return greetingBands()[0];
+}
+
+} // namespace
+
+GreetingVoice greetingVoice(int hour) {
+    if (hour >= 4 && hour <= 11) return GreetingVoice::Ohayou;
+    if (hour >= 12 && hour <= 18) return GreetingVoice::Konnichiwa;
+    if (hour >= 19 && hour <= 23) return GreetingVoice::KonbanwaOrOkaeri;
+    return GreetingVoice::Otukare;
+}
+
+QString greetingLine(int hour, int index, const QString& userName, const QString& afterName) {
+    const GreetingLine& l = bandOf(hour).lines.at(static_cast<size_t>(index));
+    return l.withName ? l.lead + userName + afterName + l.trail : l.lead;
+}
+
+void Greet(platform::App& app, int hour) {
+    auto& v = app.form<forms::VelmorineForm>();
+    const core::UserData& u = core::userData(app);
+    v.Message->setText(greetingLine(hour, app.random().index(16), u.UserName.toString(), u.UserAfterName));
+    mascot::RandomGesture(app);
+    switch (greetingVoice(hour)) {
+    case GreetingVoice::Ohayou:
+        v.KoeOhayou();
+        break;
+    case GreetingVoice::Konnichiwa:
+        v.KoeKonnichiwa();
+        break;
+    case GreetingVoice::KonbanwaOrOkaeri:
+        if (app.random().index(2) == 0)
+            v.KoeKonbanwa();
+        else
+            v.KoeOkaeri();
+        break;
+    case GreetingVoice::Otukare:
+        v.KoeOtukare();
+        break;
+    }
+}
+
+} // namespace dialogue

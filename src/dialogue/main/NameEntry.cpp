@@ -1,0 +1,139 @@
+#include "dialogue/main/NameEntry.h"
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "dialogue/SpeechLog.h"
+#include "dialogue/TurnHelpers.h"
+#include "dialogue/main/InputUserDataForm.h"
+#include "dialogue/main/NameEntryLines.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+
+#include <initializer_list>
+
+namespace dialogue {
+namespace {
+
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
+forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
+
+void showEntry(platform::App& app) { app.form<InputUserDataForm>().Show(); }
+
+void mUser_Click(platform::App& app) {
+    if (!grantTurn(app, 5, 8)) return;
+    forms::VelmorineForm& v = V(app);
+    v.Nikottosuru.setEnabled(true);
+    v.Message->setText(QStringLiteral("あなたのお名前を教えて下さいね"));
+    core::globals(app).UserUtterance = itemCaption(app, u"mUser");
+    FinishTurn(app);
+    showEntry(app);
+    T(app).DousaFrag = 0;
+}
+
+// Whether every timer of the list, and the fourteen that every test holds, is off.
+bool allOff(const forms::VelmorineForm& v, std::initializer_list<const platform::Timer*> also) {
+    for (const platform::Timer* t :
+         {&v.Kyattosuru, &v.Kyattosurua, &v.Honwotoru, &v.Coffireru, &v.Honwodasu, &v.Honwodasua, &v.Honwomodosu,
+          &v.Honwomodosua, &v.Mekuru, &v.Honmabataki, &v.Honwotoziru, &v.Modosu, &v.Syaberi1, &v.Warai})
+        if (t->enabled()) return false;
+    for (const platform::Timer* t : also)
+        if (t->enabled()) return false;
+    return true;
+}
+
+// Her question for the honorific; the user's line is the name just typed.
+void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& lines) {
+    forms::VelmorineForm& v = V(app);
+    v.Message->setText(QString::fromUtf16(lines[static_cast<size_t>(app.random().index(6))]));
+    core::globals(app).UserUtterance = core::userData(app).UserName.toString();
+    FinishTurn(app);
+}
+
+// She asks only when nothing she does would be cut short. Three tests in turn: idle, or
+// blinking outside idle and conversation, or reading. The first one that passes starts the
+// talking face, which every later test looks for, so she asks at most once.
+void askHonorificWhenFree(platform::App& app) {
+    forms::VelmorineForm& v = V(app);
+    if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Khonwoyomu})) {
+        askHonorific(app, AskHonorificLines);
+        v.Syaberi1.setEnabled(true);
+        v.Popupnosyurui = 58;
+    }
+    if (allOff(v, {&v.Khonwoyomu, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
+        askHonorific(app, AskHonorificLines);
+        v.Popupnosyurui = 58;
+    }
+    if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
+        askHonorific(app, AskHonorificAfterReadingLines);
+        v.Honwotoziru.setEnabled(true);
+        v.Popupnosyurui = 58;
+    }
+}
+
+void chooseHonorific(platform::App& app, const Honorific& h) {
+    if (!grantTurn(app, 5, 8)) return;
+    forms::VelmorineForm& v = V(app);
+    core::UserData& u = core::userData(app);
+    v.Syaberi1.setEnabled(true);
+    u.UserAfterName = QString::fromUtf16(h.value);
+    saveSettings(app);
+    v.Message->setText(QStringLiteral("それでは、") + u.UserName.toString() + u.UserAfterName +
+                       QString::fromUtf16(h.question));
+    core::globals(app).UserUtterance = itemCaption(app, h.item);
+    FinishTurn(app);
+    v.Popupnosyurui = 59;
+    T(app).DousaFrag = 0;
+}
+
+void omYes_Click(platform::App& app) {
+    if (!grantTurn(app, 4, 7)) return;
+    forms::VelmorineForm& v = V(app);
+    const VoicedLine& line = NameAcceptedLines[static_cast<size_t>(app.random().index(6))];
+    v.Message->setText(withName(app, line.text));
+    playVoice(app, line.voice);
+    core::globals(app).UserUtterance = T(app).menus[QStringLiteral("omYes")].caption;
+    FinishTurn(app);
+    v.Nikottosuru.setEnabled(true);
+    v.Popupnosyurui = 0;
+    T(app).DousaFrag = 0;
+}
+
+// She asks for the name again; the honorific already chosen stays stored.
+void omNo_Click(platform::App& app) {
+    if (!grantTurn(app, 4, 7)) return;
+    forms::VelmorineForm& v = V(app);
+    v.Message->setText(QString::fromUtf16(NameAgainLines[static_cast<size_t>(app.random().index(6))]));
+    core::globals(app).UserUtterance = T(app).menus[QStringLiteral("omNo")].caption;
+    FinishTurn(app);
+    v.Nikottosuru.setEnabled(true);
+    T(app).DousaFrag = 0;
+    showEntry(app);
+}
+
+} // namespace
+
+void InputUserData_OkClick(platform::App& app) {
+    forms::VelmorineForm& v = V(app);
+    v.KaiwaCount = 6;
+    v.KaiwaOffCount = 8;
+    // Kept exactly as typed, even empty; only a file name made from it is made safe.
+    core::userData(app).UserName = core::Value(app.form<InputUserDataForm>().Text1->text());
+    saveSettings(app);
+    askHonorificWhenFree(app);
+    app.unload<InputUserDataForm>();
+}
+
+void wireNameEntry(forms::VelmorineForm& v) {
+    platform::App& app = v.app();
+    v.menu(QStringLiteral("mUser")).onClick = [&app] { mUser_Click(app); };
+    for (const Honorific& h : Honorifics)
+        v.menu(QString::fromUtf16(h.item)).onClick = [&app, &h] { chooseHonorific(app, h); };
+}
+
+void wireNameConfirmation(forms::TalkForm& t) {
+    platform::App& app = t.app();
+    t.menus[QStringLiteral("omYes")].onClick = [&app] { omYes_Click(app); };
+    t.menus[QStringLiteral("omNo")].onClick = [&app] { omNo_Click(app); };
+}
+
+} // namespace dialogue

@@ -1,0 +1,162 @@
+#include "dialogue/main/SettingsMenus.h"
+
+#include "chatbot/ReplyPerforming.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "dialogue/SpeechLog.h"
+#include "dialogue/TurnHelpers.h"
+#include "dialogue/main/SettingsLines.h"
+#include "forms/StartForm.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/Actions.h"
+
+#include <QFont>
+
+namespace dialogue {
+namespace {
+
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
+forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
+
+void endTurn(platform::App& app, const char16_t* item) {
+    T(app).DousaFrag = 0;
+    core::globals(app).UserUtterance = itemCaption(app, item);
+    FinishTurn(app);
+}
+
+void startFace(platform::App& app, SettingsFace face) {
+    if (face == SettingsFace::Smile) mascot::StartNikottosuru(app);
+    if (face == SettingsFace::EvenDraw)
+        (app.random().index(2) == 0 ? mascot::StartNikottosuru : mascot::StartSyaberi1)(app);
+}
+
+void runTurn(platform::App& app, const SettingsTurn& row) {
+    if (!grantTurn(app, row.count, row.offCount)) return;
+    forms::VelmorineForm& v = V(app);
+    startFace(app, row.face);
+    const int n = static_cast<int>(row.lines.size());
+    const auto* line = row.lines[static_cast<size_t>(n > 1 ? app.random().index(n) : 0)];
+    v.Message->setText(withName(app, line));
+    v.Messageft->setText(v.Message->text());
+    playVoice(app, row.voice);
+    // Inside the turn the reaction's own gate lets it through at once.
+    if (row.face == SettingsFace::Reaction) mascot::RandomReaction(app);
+    v.Popupnosyurui = row.next;
+    endTurn(app, row.item);
+}
+
+// The time signal is switched only when she is free to say so.
+void switchChime(platform::App& app, const ChimeSwitch& s) {
+    if (!grantTurn(app, s.count, s.offCount)) return;
+    forms::VelmorineForm& v = V(app);
+    v.Syaberi1.setEnabled(true);
+    v.Osirase.setEnabled(s.on);
+    v.Message->setText(withName(app, s.line.text));
+    core::globals(app).UserUtterance = itemCaption(app, s.item);
+    FinishTurn(app);
+    playVoice(app, s.line.voice);
+    v.Popupnosyurui = 0;
+    T(app).DousaFrag = 0;
+    core::userData(app).ChimeFrag = s.on ? 1 : 0;
+    v.menu(QString::fromUtf16(s.item)).checked = true;
+    v.menu(QString::fromUtf16(s.other)).checked = false;
+    saveSettings(app);
+}
+
+platform::FontChoice currentFont(platform::App& app) {
+    const QFont f = V(app).Messageft->font();
+    return {f.family(), f.pointSizeF(), f.bold(), f.italic(), V(app).balloonColour()};
+}
+
+// The choice goes to the coloured copy, its font (not its colour) to the black line, and the
+// settings are taken from what the coloured copy then shows. A value the balloon cannot take
+// (no font name, no size, no colour) leaves that one property as it was.
+void applyFont(platform::App& app, const platform::FontChoice& choice) {
+    forms::VelmorineForm& v = V(app);
+    QFont font = v.Messageft->font();
+    if (!choice.name.isEmpty()) font.setFamily(choice.name);
+    if (choice.size > 0) font.setPointSizeF(choice.size);
+    font.setBold(choice.bold);
+    font.setItalic(choice.italic);
+    const quint32 colour = choice.color <= 0xFFFFFF ? choice.color : V(app).balloonColour();
+    v.Messageft->setFont(font);
+    v.setBalloonColour(colour);
+    v.Message->setFont(font);
+
+    core::UserData& u = core::userData(app);
+    const QFont shown = v.Messageft->font();
+    const auto word = [](bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); };
+    u.FName = shown.family();
+    u.FSize = static_cast<qint16>(qBound(0, qRound(shown.pointSizeF()), 32767));
+    u.FColor = QString::number(colour);
+    u.FStyleBold = word(shown.bold());
+    u.FStyleItalic = word(shown.italic());
+}
+
+void mMoziFont_Click(platform::App& app) {
+    const std::optional<platform::FontChoice> chosen = app.dialogs().font(V(app).widget(), currentFont(app));
+    if (chosen) {
+        applyFont(app, *chosen);
+        saveSettings(app);
+    }
+    // She asks how it looks, also after a cancelled dialog.
+    if (!grantTurn(app, 5, 7)) return;
+    forms::VelmorineForm& v = V(app);
+    v.Syaberi1.setEnabled(true);
+    v.Message->setText(withName(app, FontQuestion));
+    core::globals(app).UserUtterance = itemCaption(app, u"mMoziFont");
+    FinishTurn(app);
+    v.Popupnosyurui = 0;
+    T(app).DousaFrag = 0;
+}
+
+// The mode is set in every case; only her answer depends on whether she is free.
+void setTalkMode(platform::App& app, const TalkMode& mode) {
+    const qint16 k = mascot::RandomIndex(app, 3);
+    core::Globals& g = core::globals(app);
+    if (chatbot::ReadyToTalk(app) != QStringLiteral("Yes")) {
+        g.UserUtterance = itemCaption(app, mode.item);
+        LogUserUtterance(app);
+        g.SizukaFrag = mode.sizuka;
+        SayLine(app, QString::fromUtf16(mode.notice));
+        LogMascotLine(app);
+        return;
+    }
+    const ModeReply& r = mode.replies[static_cast<size_t>(k)];
+    chatbot::PerformReply(app, QString::fromUtf16(r.anime), QString::fromUtf16(r.text), QString::fromUtf16(r.voice));
+    g.UserUtterance = itemCaption(app, mode.item);
+    FinishTurn(app);
+    V(app).Popupnosyurui = 0;
+    g.SizukaFrag = mode.sizuka;
+}
+
+// The splash, shown again, is the version window; its start-up duty must not run twice.
+void mVersion_Click(platform::App& app) {
+    auto& start = app.form<forms::StartForm>();
+    start.show();
+    start.StartCrose.setEnabled(false);
+    runTurn(app, VersionTurn);
+}
+
+void on(forms::VelmorineForm& v, const char16_t* item, std::function<void()> handler) {
+    v.menu(QString::fromUtf16(item)).onClick = std::move(handler);
+}
+
+} // namespace
+
+void wireSettingsMenus(forms::VelmorineForm& v) {
+    platform::App& app = v.app();
+    for (const SettingsTurn& row : SettingsTurns)
+        on(v, row.item, [&app, &row] { runTurn(app, row); });
+    for (const ChimeSwitch& s : ChimeSwitches)
+        on(v, s.item, [&app, &s] { switchChime(app, s); });
+    for (const TalkMode& m : TalkModes)
+        on(v, m.item, [&app, &m] { setTalkMode(app, m); });
+    on(v, u"mMoziFont", [&app] { mMoziFont_Click(app); });
+    on(v, u"mVersion", [&app] { mVersion_Click(app); });
+    on(v, u"mMenutoziru", [&app] { V(app).Popupnosyurui = 0; });
+    on(v, u"mToziru", [&app] { core::globals(app).PopupCaptionMode = 0; });
+}
+
+} // namespace dialogue

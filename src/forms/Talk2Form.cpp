@@ -1,0 +1,15 @@
+#include "forms/Talk2Form.h"
+
+#include "forms/TalkMenus.h"
+
+namespace forms {
+
+Talk2Form::Talk2Form(platform::App& app)
+    : Form(app), menus(talk2MenuTable()),
+      KaiwastatusTenmetu(timer(QStringLiteral("KaiwastatusTenmetu"), 500, true, {})),
+      Wadai2(timer(QStringLiteral("Wadai2"), 4000, false, {})),
+      SkdlKakuninSuruka(timer(QStringLiteral("SkdlKakuninSuruka"), 5000, false, {})),
+      Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})),
+      Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})) {}
+
+} // namespace forms

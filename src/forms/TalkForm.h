@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/FrameSets.h"
+#include "platform/App.h"
+#include "platform/Menu.h"
+
+namespace forms {
+
+// The hidden dialogue form Talk: the turn gate with its flags, the dialogue menus Talk1
+// to Talk21 and omHenzi, four of her face animations with their frame sets, and the
+// timers of the reminders and the exits.
+// Whether any of her animations runs; the reading loop counts unless left out.
+bool anyAnimationRunning(platform::App& app, bool countReadingLoop = true);
+// Conversation mode on, idle behaviour off.
+void startConversationMode(platform::App& app);
+// The mood up by `step`, at most 1000.
+void raiseMood(platform::App& app, int step);
+
+class TalkForm : public platform::Form {
+public:
+    explicit TalkForm(platform::App& app);
+
+    qint16 DousaFrag = 0;
+    qint16 HonyomuDousaFrag = 0;
+    qint16 MesRes = 0;
+    qint16 Zzz = 0; // the sheep count of the sleepless night
+    qint16 ZidouSyuuryouCount = 0;
+    qint16 SokuSyuuryouCount = 0;
+
+    // The turn gate: callers read DousaFrag and HonyomuDousaFrag afterwards.
+    void Dousa();
+    void HonyomuDousa();
+
+    platform::MenuSet menus;
+    core::FrameSetStore frames{core::FrameOwner::Talk};
+
+    platform::Timer& Gaantosuru;
+    platform::Timer& Metenninaru;
+    platform::Timer& Punpunsuru;
+    platform::Timer& Nikottosuru2;
+    platform::Timer& KigenCount;
+    platform::Timer& SokuSyuuryou;
+    platform::Timer& ZidouSyuuryou;
+    platform::Timer& TimerOff;
+    platform::Timer& MiruneCall;
+    platform::Timer& MemoOsirase;
+    platform::Timer& MemoOsirasegoHiraku;
+    platform::Timer& ScdlOsirase;
+    platform::Timer& ScdlOsirasegoHiraku;
+
+private:
+    platform::Timer& makeTimer(const char16_t* name, int interval);
+};
+
+} // namespace forms

@@ -1,0 +1,192 @@
+#include "forms/VelmorineForm.h"
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "forms/KoeForm.h"
+#include "forms/VelmorineMenus.h"
+#include "forms/VelmorineWindow.h"
+#include "platform/Pictures.h"
+
+namespace forms {
+namespace {
+
+QLabel* picture(QWidget* parent, const QString& file, int x, int y, const QString& folder) {
+    auto* l = new QLabel(parent);
+    const QPixmap p = platform::loadPicture(folder + file);
+    l->setPixmap(p);
+    l->setGeometry(x, y, p.isNull() ? 0 : p.width(), p.isNull() ? 0 : p.height());
+    return l;
+}
+
+ImageArray button(QWidget* parent, const QString& stem, int base, int top, const QString& folder) {
+    ImageArray a;
+    a.base = base;
+    for (int i = 0; i < 3; ++i) {
+        a.images[static_cast<size_t>(i)] =
+            picture(parent, stem + QString::number(i) + QStringLiteral(".bmp"), 4, top, folder);
+        a.images[static_cast<size_t>(i)]->setVisible(i == 0);
+    }
+    return a;
+}
+
+} // namespace
+
+platform::Timer& VelmorineForm::makeTimer(const char16_t* name, int interval, bool running) {
+    // Handlers are attached by the parts of the program that own each timer.
+    return timer(QString::fromUtf16(name), interval, running, {});
+}
+
+VelmorineForm::VelmorineForm(platform::App& app)
+    : Form(app), menus(velmorineMenuTable()), Kmabatakisuru(makeTimer(u"Kmabatakisuru", 2000, true)),
+      KaiwanoCount(makeTimer(u"KaiwanoCount", 1000, true)), KaiwaModeOff(makeTimer(u"KaiwaModeOff", 2000, true)),
+      KKaiwawosuru(makeTimer(u"KKaiwawosuru", 2000, false)), Osirase(makeTimer(u"Osirase", 15000, true)),
+      TokeinoHari(makeTimer(u"TokeinoHari", 200, true)), SkdlCall(makeTimer(u"SkdlCall", 450, true)),
+      SkdlZikandesuyo(makeTimer(u"SkdlZikandesuyo", 5000, false)),
+      MiruneCallsuru(makeTimer(u"MiruneCallsuru", 1000, false)), Zikandesuyo(makeTimer(u"Zikandesuyo", 4800, false)),
+      MiruneTaima(makeTimer(u"MiruneTaima", 1000, false)), Zikandesu(makeTimer(u"Zikandesu", 5200, false)),
+      AutoIcon(makeTimer(u"AutoIcon", 200, false)), Mabatakisuru(makeTimer(u"Mabatakisuru", 80, false)),
+      Nikottosuru(makeTimer(u"Nikottosuru", 260, false)), Warai(makeTimer(u"Warai", 120, false)),
+      Uruurusuru(makeTimer(u"Uruurusuru", 160, false)), Ureiwo(makeTimer(u"Ureiwo", 220, false)),
+      Syaberi1(makeTimer(u"Syaberi1", 180, false)), Kamiwokakiageru(makeTimer(u"Kamiwokakiageru", 100, false)),
+      Kyattosuru(makeTimer(u"Kyattosuru", 80, false)), Kyattosurua(makeTimer(u"Kyattosurua", 80, false)),
+      Coffireru(makeTimer(u"Coffireru", 150, false)), Honwotoru(makeTimer(u"Honwotoru", 120, false)),
+      Khonwoyomu(makeTimer(u"Khonwoyomu", 2000, false)), Mekuru(makeTimer(u"Mekuru", 200, false)),
+      Honmabataki(makeTimer(u"Honmabataki", 80, false)), Honwotoziru(makeTimer(u"Honwotoziru", 200, false)),
+      Modosu(makeTimer(u"Modosu", 120, false)), Honwodasu(makeTimer(u"Honwodasu", 120, false)),
+      Honwodasua(makeTimer(u"Honwodasua", 120, false)), Honwomodosu(makeTimer(u"Honwomodosu", 120, false)),
+      Honwomodosua(makeTimer(u"Honwomodosua", 120, false)), window_(std::make_unique<VelmorineWindow>()) {
+    window_->setWindowTitle(QStringLiteral(" Velmorine"));
+    window_->onClose = [this] { this->app().unload<VelmorineForm>(); };
+    const QIcon icon(app.programFolder() + QStringLiteral("icon.png"));
+    if (!icon.isNull()) window_->setWindowIcon(icon);
+    buildControls();
+    MMControl1 = app.sound().createPlayer(QStringLiteral("MMControl1"));
+}
+
+VelmorineForm::~VelmorineForm() = default;
+
+QWidget* VelmorineForm::widget() const { return window_.get(); }
+
+void VelmorineForm::buildControls() {
+    QWidget* w = window_.get();
+    const QString folder = app().programFolder();
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xF0));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+
+    WakuT = picture(w, QStringLiteral("wakut.bmp"), 0, 0, folder);
+    WakuL = picture(w, QStringLiteral("wakul.bmp"), 0, 4, folder);
+    WakuD = picture(w, QStringLiteral("wakud.bmp"), 0, 175, folder);
+    WakuR1 = picture(w, QStringLiteral("wakur.bmp"), 182, 0, folder);
+    TokeiGazou = picture(w, QStringLiteral("tokei.bmp"), 4, 71, folder);
+    TokeiGazou->resize(32, 31);
+    Bar1 = button(w, QStringLiteral("bar1_"), 0, 4, folder);
+    Bar = button(w, QStringLiteral("bar_"), 2, 11, folder);
+    Bar2 = button(w, QStringLiteral("bar2_"), 2, 41, folder);
+    Bar3 = button(w, QStringLiteral("bar3_"), 2, 101, folder);
+    Bar5 = button(w, QStringLiteral("bar5_"), 2, 114, folder);
+    Bar6 = button(w, QStringLiteral("bar6_"), 2, 144, folder);
+    Bar1[0]->setToolTip(QStringLiteral("タスクトレイへ"));
+    Bar5[2]->setToolTip(QStringLiteral("ランチャー"));
+
+    AnimeFrame = new QLabel(w);
+    AnimeFrame->setGeometry(35, 4, 151, 171);
+    AnimeFrame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // The balloon: the black line, and in front of it, one pixel up and left, its copy in
+    // the balloon colour; together they read on any frame.
+    const auto balloon = [w] {
+        auto* l = new QLabel(w);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        return l;
+    };
+    Message = balloon();
+    Message->setText(QStringLiteral("みるねちゃんからのメッセージ"));
+    Messageft = balloon();
+    Mune1 = new QLabel(w);
+    Mune1->setText(QStringLiteral("Mune1"));
+    Mune1->setGeometry(70, 100, 75, 40);
+    Mune1->setStyleSheet(QStringLiteral("color: transparent; background: transparent;"));
+    applyBalloonFont();
+}
+
+void VelmorineForm::ReadUserData() { core::readUserData(app().programFolder(), core::userData(app())); }
+
+void VelmorineForm::WriteUserData() { core::writeUserData(app().programFolder(), core::userData(app())); }
+
+void VelmorineForm::ReadKoeData() { core::readKoeData(app().programFolder(), core::koeData(app())); }
+
+void VelmorineForm::WriteKoeData() { core::writeKoeData(app().programFolder(), core::koeData(app())); }
+
+void VelmorineForm::playVoice(int k) {
+    const core::Globals& g = core::globals(app());
+    if (g.TrayFrag != 0) return;
+    if (minimized() || g.SoundFrag != 1) return;
+    platform::SoundPlayer& player = *app().form<forms::KoeForm>().MMControl2.at(static_cast<size_t>(k));
+    player.setFileName(core::koeData(app()).path(k));
+    player.command(QStringLiteral("open"));
+    player.command(QStringLiteral("prev"));
+    player.command(QStringLiteral("play"));
+}
+
+int VelmorineForm::Left() const { return window_->x() * TipX; }
+
+int VelmorineForm::Top() const { return window_->y() * Tipy; }
+
+void VelmorineForm::Move(int leftTwips, int topTwips) { window_->move(leftTwips / TipX, topTwips / Tipy); }
+
+void VelmorineForm::setSizeTwips(int width, int height) {
+    widthTwips_ = width;
+    heightTwips_ = height;
+    window_->setFixedSize(width / TipX - FramePixelsX, height / Tipy - FramePixelsY);
+}
+
+bool VelmorineForm::minimized() const { return window_->isMinimized(); }
+
+void VelmorineForm::applyBalloonFont() {
+    const core::UserData& u = core::userData(app());
+    // The designed balloon: bold, 11.25 points, yellow. Whatever the settings cannot give
+    // (an empty name, a size of 0, a colour that is no number) stays as designed.
+    QFont font(u.FName.isEmpty() ? QStringLiteral("IPAPGothic") : u.FName);
+    const auto truth = [](const QString& s, bool designed) {
+        if (s.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
+        if (s.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
+        bool ok = false;
+        const double n = s.toDouble(&ok);
+        return ok ? n != 0 : designed;
+    };
+    font.setBold(truth(u.FStyleBold, true));
+    font.setItalic(truth(u.FStyleItalic, false));
+    double size = u.FSize > 0 ? u.FSize : 11.25;
+    if (TipX != 15 && u.FSize > 0) size = static_cast<int>(TipX / 15.0 * (u.FSize + 1));
+    font.setPointSizeF(size);
+    Message->setFont(font);
+    Messageft->setFont(font);
+
+    setBalloonColour(balloonColour());
+    Message->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+}
+
+quint32 VelmorineForm::balloonColour() const {
+    bool ok = false;
+    const qint64 n = core::userData(app()).FColor.toLongLong(&ok);
+    return ok && n >= 0 && n <= 0xFFFFFF ? static_cast<quint32>(n) : 65535u;
+}
+
+void VelmorineForm::setBalloonColour(quint32 colour) {
+    const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+    Messageft->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
+}
+
+void VelmorineForm::onLoad() {
+    if (Form_Load) Form_Load();
+}
+
+void VelmorineForm::onUnload() {
+    if (Form_Unload) Form_Unload();
+}
+
+} // namespace forms

@@ -1,0 +1,197 @@
+#pragma once
+
+#include "core/FrameSets.h"
+#include "core/Value.h"
+#include "platform/App.h"
+#include "platform/Menu.h"
+#include "platform/Sound.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace forms {
+
+class VelmorineWindow;
+
+// A tool-bar button: three images stacked on one spot (normal, pressed, active), addressed
+// by the element numbers the program uses (0..2 for Bar1, 2..4 for the others).
+struct ImageArray {
+    int base = 0;
+    std::array<QLabel*, 3> images{};
+    QLabel* operator[](int element) const { return images.at(static_cast<size_t>(element - base)); }
+
+    int normal() const { return base; }
+    int pressed() const { return base + 1; }
+    int active() const { return base + 2; }
+    // The image's own visibility, whether or not the main window is shown just now.
+    bool shows(int element) const { return !(*this)[element]->isHidden(); }
+    // The button's state: one image shown, the other two hidden.
+    void showOnly(int element) const {
+        for (int e = base; e < base + 3; ++e)
+            (*this)[e]->setVisible(e == element);
+    }
+    void showNormal() const { showOnly(normal()); }
+};
+
+// The main window: where she stands, and the state every part of the program shares.
+class VelmorineForm : public platform::Form {
+public:
+    explicit VelmorineForm(platform::App& app);
+    ~VelmorineForm() override;
+    QWidget* widget() const override;
+
+    void onLoad() override;
+    void onUnload() override;
+
+    // ---- public state ----
+    qint16 KaiwaCount = 0;
+    qint16 KaiwaOffCount = 0;
+    qint16 Popupnosyurui = 0;
+    qint16 Yobidasukaisuu = 0;
+    qint16 TimerCount = 0;
+    qint16 MiruneTimerCount = 0;
+    core::Value Yobidasukaisuua;
+    qint16 SetNowHour = 0;
+    qint16 SetNowMin = 0;
+    qint16 Bar234Frag = 0, Bar2234Frag = 0, Bar3234Frag = 0, Bar5234Frag = 0, Bar6234Frag = 0;
+    qint16 TipX = 15;
+    qint16 Tipy = 15;
+    qint16 NowVelmorineWindowState = 0;
+    qint16 MirunenoTyousi = 0;
+    qint16 MirunenoKigenMin = 0;
+    qint16 MirunenoKigenMainasu = 0;
+    qint16 TunenitemaeHyouziFrag = 0;
+    // The mood, the user's name and honorific, the balloon font and the window position are
+    // settings: they live in UserData (see userData()).
+
+    // ---- private state of the handlers, as the load handler sets it ----
+    qint16 MekuruIndex = 0, HonmabatakiIndex = 0, ModosuIndex = 0, HonwomodosuIndex = 0, HonwomodosuaIndex = 0;
+    qint16 LastSecondHand = 0;
+    qint16 FollowUpTopic = 0; // the story the short replies continue; 10 = none
+    std::array<qint16, 16> ReplyIndexes{};
+
+    // ---- controls ----
+    QLabel* AnimeFrame = nullptr;
+    QLabel* Message = nullptr;
+    QLabel* Messageft = nullptr;
+    QLabel* Mune1 = nullptr;
+    ImageArray Bar1, Bar, Bar2, Bar3, Bar5, Bar6;
+    QLabel* TokeiGazou = nullptr;
+    QLabel *WakuT = nullptr, *WakuL = nullptr, *WakuD = nullptr, *WakuR1 = nullptr;
+    core::FrameSetStore frames{core::FrameOwner::Velmorine};
+    std::unique_ptr<platform::SoundPlayer> MMControl1;
+
+    // ---- menus ----
+    platform::MenuSet menus;
+    // A top-level menu or any item below one, by its name.
+    platform::Menu& menu(const QString& name) const { return menus[name]; }
+
+    // ---- timers ----
+    platform::Timer& Kmabatakisuru;
+    platform::Timer& KaiwanoCount;
+    platform::Timer& KaiwaModeOff;
+    platform::Timer& KKaiwawosuru;
+    platform::Timer& Osirase;
+    platform::Timer& TokeinoHari;
+    platform::Timer& SkdlCall;
+    platform::Timer& SkdlZikandesuyo;
+    platform::Timer& MiruneCallsuru;
+    platform::Timer& Zikandesuyo;
+    platform::Timer& MiruneTaima;
+    platform::Timer& Zikandesu;
+    platform::Timer& AutoIcon;
+    platform::Timer& Mabatakisuru;
+    platform::Timer& Nikottosuru;
+    platform::Timer& Warai;
+    platform::Timer& Uruurusuru;
+    platform::Timer& Ureiwo;
+    platform::Timer& Syaberi1;
+    platform::Timer& Kamiwokakiageru;
+    platform::Timer& Kyattosuru;
+    platform::Timer& Kyattosurua;
+    platform::Timer& Coffireru;
+    platform::Timer& Honwotoru;
+    platform::Timer& Khonwoyomu;
+    platform::Timer& Mekuru;
+    platform::Timer& Honmabataki;
+    platform::Timer& Honwotoziru;
+    platform::Timer& Modosu;
+    platform::Timer& Honwodasu;
+    platform::Timer& Honwodasua;
+    platform::Timer& Honwomodosu;
+    platform::Timer& Honwomodosua;
+
+    // ---- public methods ----
+    void ReadUserData();
+    void WriteUserData();
+    void ReadKoeData();
+    void WriteKoeData();
+
+    // The 24 voices: each plays its registered file on its own player.
+    void KoeOhayou() { playVoice(1); }
+    void KoeKonnichiwa() { playVoice(2); }
+    void KoeKonbanwa() { playVoice(3); }
+    void KoeOkaeri() { playVoice(4); }
+    void KoeOyasumi() { playVoice(5); }
+    void KoeOtukare() { playVoice(6); }
+    void KoeSirimasen() { playVoice(7); }
+    void KoeSayounara() { playVoice(8); }
+    void KoeOmatase() { playVoice(9); }
+    void KoeHai() { playVoice(10); }
+    void KoeUn() { playVoice(11); }
+    void KoeWakattawa() { playVoice(12); }
+    void KoeArigatou() { playVoice(13); }
+    void KoeIyan() { playVoice(14); }
+    void KoeDame() { playVoice(15); }
+    void KoeKya() { playVoice(16); }
+    void KoeMou() { playVoice(17); }
+    void KoeZikandesu() { playVoice(18); }
+    void KoeWasurenai() { playVoice(19); }
+    void KoeNee() { playVoice(20); }
+    void KoeAha() { playVoice(21); }
+    void KoeKusukusu() { playVoice(22); }
+    void KoeAhaha() { playVoice(23); }
+    void KoeGaan() { playVoice(24); }
+    void playVoice(int k);
+
+    // Window geometry in twips, as the program places and sizes windows.
+    int Left() const;
+    int Top() const;
+    void Move(int leftTwips, int topTwips);
+    int Width() const { return widthTwips_; }
+    int Height() const { return heightTwips_; }
+    void setSizeTwips(int width, int height);
+    bool minimized() const;
+
+    // Applies the balloon font of the settings to both labels.
+    void applyBalloonFont();
+    // The balloon colour the settings hold (a colour number, red + 256 * green + 65536 * blue),
+    // or the designed yellow when they hold no colour.
+    quint32 balloonColour() const;
+    void setBalloonColour(quint32 colour);
+
+    // The window decoration the twips sizes were made for: a thin fixed border and a title bar.
+    static constexpr int FramePixelsX = 6;
+    static constexpr int FramePixelsY = 23;
+
+    // The load and unload handlers: the program's start-up and its orderly end, attached by
+    // the program when the window is made.
+    std::function<void()> Form_Load;
+    std::function<void()> Form_Unload;
+
+private:
+    platform::Timer& makeTimer(const char16_t* name, int interval, bool running);
+    void buildControls();
+
+    std::unique_ptr<VelmorineWindow> window_;
+    int widthTwips_ = 2900;
+    int heightTwips_ = 3065;
+};
+
+} // namespace forms

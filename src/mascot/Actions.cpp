@@ -1,0 +1,86 @@
+#include "mascot/Actions.h"
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+
+namespace mascot {
+namespace {
+
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
+forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
+
+// What a random reaction does for each draw: the animation, and whether the voice is a
+// short laugh or a giggle.
+enum class Voice { None, Aha, Kusukusu };
+struct Reaction {
+    void (*start)(platform::App&);
+    Voice voice;
+};
+constexpr Reaction Reactions[5] = {
+    {StartNikottosuru, Voice::Aha},      {StartNikottosuru2, Voice::Aha},         {StartSyaberi1, Voice::None},
+    {StartNikottosuru, Voice::Kusukusu}, {StartKamiwokakiageru, Voice::Kusukusu},
+};
+
+void react(platform::App& app, bool withVoice) {
+    T(app).Dousa();
+    if (T(app).DousaFrag != 1) return;
+    const Reaction& r = Reactions[app.random().index(5)];
+    r.start(app);
+    if (withVoice && r.voice == Voice::Aha) V(app).KoeAha();
+    if (withVoice && r.voice == Voice::Kusukusu) V(app).KoeKusukusu();
+    T(app).DousaFrag = 0;
+}
+
+struct RandomState {
+    int last = 0;
+};
+
+} // namespace
+
+void StartCoffireru(platform::App& app) { V(app).Coffireru.setEnabled(true); }
+void StartGaantosuru(platform::App& app) { T(app).Gaantosuru.setEnabled(true); }
+void StartHonwodasu(platform::App& app) { V(app).Honwodasu.setEnabled(true); }
+void StartKamiwokakiageru(platform::App& app) { V(app).Kamiwokakiageru.setEnabled(true); }
+void StartKyattosuru(platform::App& app) { V(app).Kyattosuru.setEnabled(true); }
+void StartKyattosurua(platform::App& app) { V(app).Kyattosurua.setEnabled(true); }
+void StartMabatakisuru(platform::App& app) { V(app).Mabatakisuru.setEnabled(true); }
+void StartMetenninaru(platform::App& app) { T(app).Metenninaru.setEnabled(true); }
+void StartNikottosuru(platform::App& app) { V(app).Nikottosuru.setEnabled(true); }
+void StartNikottosuru2(platform::App& app) { T(app).Nikottosuru2.setEnabled(true); }
+void StartPunpunsuru(platform::App& app) { T(app).Punpunsuru.setEnabled(true); }
+void StartSyaberi1(platform::App& app) { V(app).Syaberi1.setEnabled(true); }
+void StartUreiwo(platform::App& app) { V(app).Ureiwo.setEnabled(true); }
+void StartUruurusuru(platform::App& app) { V(app).Uruurusuru.setEnabled(true); }
+void StartWarai(platform::App& app) { V(app).Warai.setEnabled(true); }
+
+void ResetPopupnosyurui(platform::App& app) { V(app).Popupnosyurui = 0; }
+void ResetDousaFrag(platform::App& app) { T(app).DousaFrag = 0; }
+
+void RandomReaction(platform::App& app) { react(app, true); }
+void RandomGesture(platform::App& app) { react(app, false); }
+
+int RandomIndex(platform::App& app, int n) {
+    const int r = app.random().index(n);
+    app.state<RandomState>().last = r;
+    return r;
+}
+
+int LastRandomIndex(platform::App& app) { return app.state<RandomState>().last; }
+
+void LowerMood(platform::App& app) {
+    qint16& mood = core::userData(app).MirunenoKigen;
+    const forms::VelmorineForm& v = V(app);
+    mood = static_cast<qint16>(std::max<int>(mood - v.MirunenoKigenMainasu, v.MirunenoKigenMin));
+}
+
+void LowerMoodAndSulk(platform::App& app) {
+    LowerMood(app);
+    if (RandomIndex(app, 2) == 0)
+        StartMetenninaru(app);
+    else
+        StartPunpunsuru(app);
+}
+
+} // namespace mascot

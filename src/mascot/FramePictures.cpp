@@ -1,0 +1,45 @@
+#include "mascot/FramePictures.h"
+
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+
+namespace mascot {
+
+using core::FrameOwner;
+using core::Frames;
+using core::frameSetInfo;
+
+core::FrameSet& frameSet(platform::App& app, core::Frames id) {
+    if (core::frameSetInfo(id).owner == core::FrameOwner::Talk) return app.form<forms::TalkForm>().frames[id];
+    return app.form<forms::VelmorineForm>().frames[id];
+}
+
+qint16& picturesLoaded(platform::App& app, core::Frames id) {
+    return app.state<core::FrameFlags>().loaded[static_cast<size_t>(id)];
+}
+
+void loadPictures(platform::App& app, core::Frames id) { frameSet(app, id).fill(app.programFolder()); }
+
+void freePictures(platform::App& app, core::Frames id) { frameSet(app, id).clear(); }
+
+void ensureLoaded(platform::App& app, core::Frames id) {
+    qint16& flag = picturesLoaded(app, id);
+    if (flag != 0) return;
+    loadPictures(app, id);
+    // Set even when a file was missing: the set holds what could be read, and reading the
+    // same missing file again at every tick would help nobody.
+    flag = 1;
+}
+
+void release(platform::App& app, core::Frames id) {
+    freePictures(app, id);
+    picturesLoaded(app, id) = 0;
+}
+
+void showFrame(platform::App& app, core::Frames id, int slot) {
+    const QPixmap p = frameSet(app, id).slot(slot);
+    if (p.isNull()) return;
+    app.form<forms::VelmorineForm>().AnimeFrame->setPixmap(p);
+}
+
+} // namespace mascot

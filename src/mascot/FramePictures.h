@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/FrameSets.h"
+#include "platform/App.h"
+
+namespace mascot {
+
+using core::Frames;
+
+// The set in its window; touching a set of Talk creates Talk when needed.
+core::FrameSet& frameSet(platform::App& app, core::Frames id);
+qint16& picturesLoaded(platform::App& app, core::Frames id);
+
+// The fill and empty operations: the fill reads from the program folder.
+void loadPictures(platform::App& app, core::Frames id);
+void freePictures(platform::App& app, core::Frames id);
+
+// What every tick of an animation over an on-demand set begins with.
+void ensureLoaded(platform::App& app, core::Frames id);
+// What the tick that ends such an animation does.
+void release(platform::App& app, core::Frames id);
+
+// Puts the slot's picture into the character (shared, not copied). An empty slot leaves
+// the picture she shows as it is, so a missing frame never blanks her.
+void showFrame(platform::App& app, core::Frames id, int slot);
+
+// The names the program calls them by.
+inline void LoadMabatakiPictures(platform::App& a) { loadPictures(a, core::Frames::mabataki); }
+inline void LoadWarauPictures(platform::App& a) { loadPictures(a, core::Frames::Warau); }
+inline void LoadUruuruPictures(platform::App& a) { loadPictures(a, core::Frames::Uruuru); }
+inline void LoadNikoPictures(platform::App& a) { loadPictures(a, core::Frames::Niko); }
+
+} // namespace mascot

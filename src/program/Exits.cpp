@@ -1,0 +1,140 @@
+#include "program/Exits.h"
+
+#include "chatbot/ChatBotServices.h"
+#include "chatbot/ChatMonitorForm.h"
+#include "chatbot/ChatSaves.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "dialogue/SpeechLog.h"
+#include "dialogue/main/Farewells.h"
+#include "dialogue/main/NameEntry.h"
+#include "forms/KoeForm.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "launcher/LauncherSave.h"
+#include "media/KoeSentakuForm.h"
+#include "media/ThemeMusic.h"
+
+#include <QDebug>
+
+#include <exception>
+#include <type_traits>
+
+namespace program {
+namespace {
+
+forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
+forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
+
+// One step of a way out. A step that fails is noted and passed over: whatever the disk or a
+// window does, the next step runs and the program still ends.
+template <class Step> void runStep(const char* what, Step&& step) {
+    try {
+        if constexpr (std::is_same_v<decltype(step()), bool>) {
+            if (!step()) qWarning("exit: %s failed", what);
+        } else {
+            step();
+        }
+    } catch (const platform::ProgramEnded&) {
+        throw;
+    } catch (const std::exception& e) {
+        qWarning("exit: %s failed: %s", what, e.what());
+    }
+}
+
+bool normalState(const forms::VelmorineForm& v) {
+    return !(v.widget()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void keepWindowPosition(platform::App& app) {
+    core::UserData& u = core::userData(app);
+    u.GamenLeft = V(app).Left();
+    u.GamenHeight = V(app).Top();
+}
+
+// The start count is counted at the end of each run. Its settings field is 16 bits wide: the
+// count stops at the largest value it can hold rather than turning negative.
+void countStart(platform::App& app) {
+    qint16& count = core::userData(app).KidouCount;
+    if (count < 32767) ++count;
+}
+
+bool writeSettings(platform::App& app) { return core::writeUserData(app.programFolder(), core::userData(app)); }
+
+void closeAllPlayers(platform::App& app) {
+    const QString close = QStringLiteral("close");
+    V(app).MMControl1->command(close);
+    auto& hub = app.form<media::KoeSentakuForm>();
+    for (auto* player : {hub.MMControl1.get(), hub.MMControl2.get(), hub.MMControl3.get()})
+        player->command(close);
+    auto& koe = app.form<forms::KoeForm>();
+    for (size_t k = 1; k <= 24; ++k)
+        koe.MMControl2[k]->command(close);
+}
+
+void removeTrayIcon(platform::App& app) { app.tray().remove(); }
+
+// The chat window remembers whether it was open, and its unload appends the day's log.
+void closeChatWindow(platform::App& app) {
+    core::globals(app).ChatWindowOpen = app.form<chatbot::ChatMonitorForm>().widget()->isVisible() ? 1 : 0;
+    app.unload<chatbot::ChatMonitorForm>();
+}
+
+void mSyuuryousuru_Click(platform::App& app) {
+    runStep("window position", [&] { keepWindowPosition(app); });
+    runStep("start count", [&] { countStart(app); });
+    runStep("settings", [&] { return writeSettings(app); });
+    runStep("tray icon", [&] { removeTrayIcon(app); });
+    runStep("chat window", [&] { closeChatWindow(app); });
+    app.end();
+}
+
+} // namespace
+
+void ZidouSyuuryou_Timer(platform::App& app) {
+    forms::TalkForm& t = T(app);
+    if (t.ZidouSyuuryouCount == 0) media::PlaySyuuryouMusic(app);
+    ++t.ZidouSyuuryouCount;
+    const qint16 n = t.ZidouSyuuryouCount;
+    if (n == 3 || n == 5 || n == 7) dialogue::SayounaraTalk(app);
+    if (n == 9) {
+        dialogue::stopAutomaticExit(app);
+        t.SokuSyuuryou.setEnabled(true);
+    }
+}
+
+void SokuSyuuryou_Timer(platform::App& app) {
+    forms::TalkForm& t = T(app);
+    ++t.SokuSyuuryouCount;
+    if (t.SokuSyuuryouCount != 2) return;
+    t.SokuSyuuryouCount = 0;
+    t.ZidouSyuuryou.setEnabled(false);
+    runStep("tray icon", [&] { removeTrayIcon(app); });
+    t.SokuSyuuryou.setEnabled(false);
+    app.unload<forms::VelmorineForm>();
+    // The main window's unload ends the program; should it already be gone, end here.
+    app.end();
+}
+
+void VelmorineUnload(forms::VelmorineForm& v) {
+    platform::App& app = v.app();
+    runStep("launcher position", [&] { launcher::KeepLauncherPosition(app); });
+    runStep("launcher file", [&] { return launcher::WriteLauncherData(app); });
+    runStep("window position", [&] {
+        if (normalState(v)) keepWindowPosition(app);
+    });
+    runStep("start count", [&] { countStart(app); });
+    runStep("settings", [&] { return writeSettings(app); });
+    runStep("learning notebook", [&] { chatbot::SaveNotebook(app, chatbot::chatBotState(app).GakusyuText); });
+    runStep("sound players", [&] { closeAllPlayers(app); });
+    runStep("tray icon", [&] { removeTrayIcon(app); });
+    runStep("chat window", [&] { closeChatWindow(app); });
+    app.end();
+}
+
+void wireExits(forms::VelmorineForm& v) {
+    platform::App& app = v.app();
+    v.menu(QStringLiteral("mSyuuryousuru")).onClick = [&app] { mSyuuryousuru_Click(app); };
+}
+
+} // namespace program

@@ -1,0 +1,244 @@
+// The main window's load handler: the program's start-up, step by step in its order. A step
+// that fails is passed over and the next one runs; the report says which data loaded.
+#include "program/Startup.h"
+
+#include "chatbot/ChatBotServices.h"
+#include "chatbot/ChatMonitorForm.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "dialogue/SpeechLog.h"
+#include "dialogue/main/Greeting.h"
+#include "dialogue/main/PopupCaptions.h"
+#include "forms/KoeForm.h"
+#include "forms/Talk2Form.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "launcher/LauncherData.h"
+#include "launcher/LauncherForm.h"
+#include "mascot/FramePictures.h"
+#include "mascot/Tray.h"
+#include "media/MediaLists.h"
+#include "program/RankTitle.h"
+#include "program/StartupReport.h"
+#include "schedule/WeekSchedule.h"
+#include "timekeeping/WeekdayTopic.h"
+
+#include <QFont>
+
+namespace program {
+namespace {
+
+QString info(const QString& text) { return QStringLiteral("■information:") + text; }
+
+// A report line that tells the truth about its step.
+QString loaded(bool ok, const QString& what) {
+    return info(what +
+                (ok ? QStringLiteral("を正常にロードしました・・・") : QStringLiteral("を読み込めませんでした・・・")));
+}
+
+// A saved position that lies off every screen (a screen that is gone, a broken file) brings
+// the window back to the top left corner of the first screen.
+QPoint onScreen(const QPoint& pos, const QSize& size, const platform::ScreenMetrics& screen) {
+    const QRect window(pos, size);
+    for (const QRect& s : screen.screens)
+        if (s.intersects(window.adjusted(0, 0, -size.width() / 2, -size.height() / 2))) return pos;
+    return screen.screens.empty() ? QPoint(0, 0) : screen.screens.front().topLeft();
+}
+
+// The start-up's steps, in their order, on the main window being loaded.
+struct Startup {
+    forms::VelmorineForm& v;
+    struct Data {
+        bool user = false, pictures = false, music = false, voices = false;
+    };
+    void run();
+    Data readStartupData();
+    void writeReportHead(const Data& d);
+    void setStartValues();
+    void loadStartupFrames();
+    void layOut();
+    void openPlayersAndSave();
+    void armTheRest();
+};
+
+} // namespace
+
+void startUp(forms::VelmorineForm& v) { Startup{v}.run(); }
+
+void Startup::run() {
+    const Data data = readStartupData();
+    writeReportHead(data);
+    setStartValues();
+    // The hour is read once: the greeting at the end speaks for the hour the start began in.
+    const int hour = v.app().now().time().hour();
+    loadStartupFrames();
+    layOut();
+    openPlayersAndSave();
+    dialogue::Greet(v.app(), hour);
+    v.Messageft->setText(v.Message->text());
+    dialogue::LogMascotLine(v.app());
+    armTheRest();
+}
+
+Startup::Data Startup::readStartupData() {
+    platform::App& a = v.app();
+    Data d;
+    d.user = core::readUserData(a.programFolder(), core::userData(a));
+    d.pictures = media::ReadGazouData(a);
+    d.music = media::ReadMusicData(a);
+    d.voices = core::readKoeData(a.programFolder(), core::koeData(a));
+    chatbot::LoadChatWindow(a);
+    chatbot::RestoreChatWindow(a);
+    return d;
+}
+
+// The report's head, written while the chat-bot's data is read; each line tells the truth
+// about the step before it.
+void Startup::writeReportHead(const Data& d) {
+    platform::App& a = v.app();
+    const core::UserData& u = core::userData(a);
+    const chatbot::ChatBotState& bot = chatbot::chatBotState(a);
+    dialogue::AddLogLine(a, reportRule());
+    dialogue::AddLogLine(a, reportHeader(a.now()));
+    dialogue::AddLogLine(a, reportRule());
+    chatbot::LoadStudyWords(a, QStringLiteral("DicTemp.vlm"));
+    chatbot::CollectStudyWords(a);
+    dialogue::AddLogLine(
+        a, info(QStringLiteral("チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆")));
+    dialogue::AddLogLine(a, info(QStringLiteral("パラメーターを初期化中です・・・")));
+    dialogue::AddLogLine(a, loaded(d.user, QStringLiteral("ユーザーデータ")));
+    chatbot::LoadAndSearchDic(a, QString());
+    dialogue::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
+    dialogue::AddLogLine(a, info(QStringLiteral("教育済み会話データ数　")) + QString::number(bot.DicCount));
+    chatbot::LoadNotebook(a);
+    dialogue::AddLogLine(
+        a, loaded(bot.studyWordsLoaded, QStringLiteral("インターネットから自動収集した予習用会話データ")));
+    dialogue::AddLogLine(a, info(QStringLiteral("予習用会話データ数　")) + QString::number(bot.StudyWordsLast + 1));
+    dialogue::AddLogLine(a, info(QStringLiteral("現在までの起動回数　")) + QString::number(u.KidouCount));
+    dialogue::AddLogLine(a, info(QStringLiteral("みるねちゃんの総経験値　")) + QString::number(u.TotalExperience));
+    dialogue::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃん登録ユーザー名　")) + u.UserName.toString() +
+                                u.UserAfterName);
+    dialogue::AddLogLine(a, info(QStringLiteral("あなたのステイタス　")) + RankTitle(u.KidouCount));
+    if (!u.WeekPlanAnswer.toString().isEmpty())
+        dialogue::AddLogLine(a, info(QStringLiteral("今週の目標　")) + u.WeekPlanAnswer.toString() +
+                                    QStringLiteral("週にする"));
+    dialogue::AddLogLine(a, loaded(d.pictures, QStringLiteral("画像データ")));
+    dialogue::AddLogLine(a, loaded(d.music && d.voices, QStringLiteral("音楽の演奏データと音声ファイル")));
+}
+
+// The day's captions, the tray icon, and the values every start begins with.
+void Startup::setStartValues() {
+    platform::App& a = v.app();
+    core::Globals& g = core::globals(a);
+    g.PopupCaptionMode = 0;
+    dialogue::VaryPopupCaptions(a, g.PopupCaptionMode);
+    g.YaaCaption = v.menu(QStringLiteral("mYaa")).caption;
+    g.AnosaaCaption = v.menu(QStringLiteral("mAnosaa")).caption;
+    g.MiruneCaption = v.menu(QStringLiteral("mMirune")).caption;
+    mascot::AddTrayIcon(a);
+    a.form<forms::TalkForm>().Zzz = 1;
+    v.LastSecondHand = 999;
+    g.SoundFrag = 1;
+    core::userData(a).MirunenoKigen = 1000;
+    v.MirunenoKigenMainasu = 250;
+    v.MirunenoKigenMin = -1000;
+    v.Bar6234Frag = 1;
+    v.Yobidasukaisuu = 2;
+    v.Yobidasukaisuua = core::Value(qint64(2));
+}
+
+void Startup::loadStartupFrames() {
+    platform::App& a = v.app();
+    mascot::LoadWarauPictures(a);
+    mascot::LoadUruuruPictures(a);
+    mascot::LoadNikoPictures(a);
+    mascot::LoadMabatakiPictures(a);
+    a.random().seed(static_cast<std::uint32_t>(a.now().toMSecsSinceEpoch()));
+}
+
+// Size and place by the screen's twips per pixel, the balloon, the menus and the private
+// state of the handlers.
+void Startup::layOut() {
+    platform::App& a = v.app();
+    const core::UserData& u = core::userData(a);
+    dialogue::AddLogLine(a, info(QStringLiteral("メイン画面の位置と大きさを設定します・・・")));
+    v.TipX = static_cast<qint16>(a.screen().twipsPerPixelX);
+    v.Tipy = static_cast<qint16>(a.screen().twipsPerPixelY);
+    v.MirunenoTyousi = static_cast<qint16>(a.random().index(6));
+    if (v.TipX == 15) {
+        v.setSizeTwips(2900, 3065);
+    } else {
+        v.setSizeTwips(static_cast<int>(v.TipX / 15.0 * 2950) - 50,
+                       (forms::VelmorineForm::FramePixelsY + 181) * v.Tipy);
+        v.Mune1->setGeometry(70, 100, 75, 40);
+    }
+    v.Move(u.GamenLeft, u.GamenHeight);
+    v.widget()->move(onScreen(v.widget()->pos(), v.widget()->frameGeometry().size(), a.screen()));
+    v.AnimeFrame->move(35, 4);
+    dialogue::AddLogLine(a, info(QStringLiteral("画面の位置と大きさを設定しました・・・")));
+    v.applyBalloonFont();
+    dialogue::AddLogLine(a, info(QStringLiteral("フォントサイズ、フォントカラーを設定しました・・・")));
+    v.Message->setGeometry(v.AnimeFrame->x() + 8, v.AnimeFrame->y() + 63, 140, 105);
+    v.Messageft->setGeometry(v.Message->x() - 1, v.Message->y() - 1, 140, 105);
+    v.menu(QStringLiteral("mTunenitemae")).checked = u.TunenitemaeFrag == 1;
+    v.menu(QStringLiteral("mTunenitemaeKaizyo")).checked = u.TunenitemaeFrag != 1;
+    v.MekuruIndex = 20;
+    v.HonmabatakiIndex = 25;
+    v.ModosuIndex = 13;
+    v.HonwomodosuIndex = 5;
+    v.HonwomodosuaIndex = 12;
+    v.FollowUpTopic = 10;
+    v.ReplyIndexes.fill(10);
+    v.KaiwaCount = 5;
+    v.KaiwaOffCount = 10;
+    v.Mune1->setText(QString());
+    for (auto& m : v.menus.menus())
+        m->visible = false;
+    dialogue::AddLogLine(a, info(QStringLiteral("メイン画面の位置と大きさを設定完了しました・・・")));
+    dialogue::AddLogLine(a, info(QStringLiteral("アニメーションを設定しました・・・")));
+}
+
+// The rest pose, the sound players, the settings saved, the reminders armed, the report closed.
+void Startup::openPlayersAndSave() {
+    platform::App& a = v.app();
+    const core::UserData& u = core::userData(a);
+    mascot::showFrame(a, core::Frames::mabataki, 0);
+    v.MMControl1->setFileName(a.programFolder() + QStringLiteral("2216S010.WAV"));
+    v.MMControl1->command(QStringLiteral("Open"));
+    auto& koe = a.form<forms::KoeForm>();
+    for (size_t k = 1; k <= 24; ++k)
+        koe.MMControl2[k]->command(QStringLiteral("open"));
+    core::writeUserData(a.programFolder(), u);
+    dialogue::AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
+    if (u.MirunenoKigen >= 80) {
+        if (u.MemoOpenAtStart == core::Value(qint64(1))) a.form<forms::TalkForm>().MemoOsirase.setEnabled(true);
+        if (u.SkdlAskAtStart == 1) a.form<forms::Talk2Form>().SkdlKakuninSuruka.setEnabled(true);
+    }
+    dialogue::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃんは正常に起動しました・・・☆")));
+    dialogue::AddLogLine(a, reportRule());
+    auto& chat = a.form<chatbot::ChatMonitorForm>();
+    chat.AddItem(QString());
+    chat.setTopIndex(chat.ListCount() - 1);
+}
+
+// After the greeting: always-on-top, the launcher, the time signal, the start-up theme, the
+// week's schedule and topic, and the web collection on its days.
+void Startup::armTheRest() {
+    platform::App& a = v.app();
+    core::Globals& g = core::globals(a);
+    const core::UserData& u = core::userData(a);
+    mascot::SetTopMost(a, v.widget(), u.TunenitemaeFrag);
+    launcher::ReadLauncherData(a);
+    v.TunenitemaeHyouziFrag = 1;
+    v.menu(QStringLiteral("mNarasu")).checked = u.ChimeFrag == 1;
+    v.menu(QStringLiteral("mNarasanaia")).checked = u.ChimeFrag != 1;
+    if (u.ChimeFrag != 1) v.Osirase.setEnabled(false);
+    media::CheckKidouMusic(a);
+    schedule::ReadWeekSkdl(a);
+    timekeeping::StartYoubiWadai(a);
+    a.form<launcher::LauncherForm>().StartKidou.setEnabled(true);
+    g.TodayYoubi = static_cast<qint16>(a.now().date().dayOfWeek() % 7 + 1);
+    if (g.TodayYoubi == 1 || g.TodayYoubi == 4 || u.KidouCount == 0) chatbot::ShowHttpWindow(a);
+}
+
+} // namespace program

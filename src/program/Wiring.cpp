@@ -1,0 +1,114 @@
+#include "program/Wiring.h"
+
+#include "dialogue/main/Farewells.h"
+#include "dialogue/main/MainDialogue.h"
+#include "dialogue/main/NameEntry.h"
+#include "dialogue/main/SettingsMenus.h"
+#include "forms/ControlMouse.h"
+#include "forms/Talk2Form.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/Animations.h"
+#include "mascot/ChestPoke.h"
+#include "mascot/ClickRouting.h"
+#include "mascot/IdleLife.h"
+#include "mascot/ToolBar.h"
+#include "mascot/Tray.h"
+#include "mascot/TurnGate.h"
+#include "program/Exits.h"
+#include "program/Startup.h"
+#include "schedule/HandOver.h"
+
+#include <span>
+
+namespace program {
+namespace {
+
+// A timer of a window, by the name the program gives it, and the handler of its tick.
+struct TimerHandler {
+    const char16_t* timer;
+    void (*tick)(platform::App&);
+};
+
+// The timers whose tick is a handler of its own. The face, gesture and book animations are
+// played by the rows of mascot's animation tables (wireAnimations, wireIdleLife); a timer
+// listed in neither place has no work yet and stays silent.
+constexpr TimerHandler VelmorineTimers[] = {
+    {u"KaiwanoCount", mascot::KaiwanoCount_Timer},   // the balloon's countdown
+    {u"KaiwaModeOff", mascot::KaiwaModeOff_Timer},   // the end of conversation mode
+    {u"KKaiwawosuru", mascot::KKaiwawosuru_Timer},   // her gestures in conversation mode
+    {u"Kmabatakisuru", mascot::Kmabatakisuru_Timer}, // idle life
+    {u"Khonwoyomu", mascot::Khonwoyomu_Timer},       // the reading cycle
+    {u"AutoIcon", mascot::AutoIcon_Timer},           // the way into the tray
+};
+
+constexpr TimerHandler TalkTimers[] = {
+    {u"KigenCount", mascot::KigenCount_Timer},                     // the mood's recovery
+    {u"TimerOff", mascot::TimerOff_Timer},                         // the countdown button's watchdog
+    {u"ZidouSyuuryou", ZidouSyuuryou_Timer},                       // the automatic exit
+    {u"SokuSyuuryou", SokuSyuuryou_Timer},                         // the immediate exit
+    {u"MemoOsirasegoHiraku", schedule::MemoOsirasegoHiraku_Timer}, // the memo pad after its hand-over
+    {u"ScdlOsirasegoHiraku", schedule::ScdlOsirasegoHiraku_Timer}, // the schedule book after its hand-over
+};
+
+constexpr TimerHandler Talk2Timers[] = {
+    {u"KaiwastatusTenmetu", mascot::KaiwastatusTenmetu_Timer}, // the caption's conversation mark
+};
+
+void attach(platform::Form& form, std::span<const TimerHandler> table) {
+    platform::App& app = form.app();
+    for (const TimerHandler& row : table) {
+        auto* tick = row.tick;
+        form.timerNamed(QString::fromUtf16(row.timer)).onTick([&app, tick] { tick(app); });
+    }
+}
+
+// Mouse presses on a control, given to a handler that takes the button.
+void onPress(QWidget* control, platform::App& app, void (*handler)(platform::App&, int)) {
+    new forms::ControlMouse(control, [&app, handler](const forms::MouseEvent& e) {
+        if (e.kind == forms::MouseEvent::Down) handler(app, e.button);
+    });
+}
+
+void wireVelmorine(forms::VelmorineForm& v) {
+    platform::App& app = v.app();
+    v.Form_Load = [&v] { startUp(v); };
+    v.Form_Unload = [&v] { VelmorineUnload(v); };
+    attach(v, VelmorineTimers);
+    onPress(v.AnimeFrame, app, mascot::AnimeFrame_MouseDown);
+    onPress(v.Message, app, mascot::Message_MouseDown);
+    // A press on the balloon text reaches the front label, which does nothing with it.
+    new forms::ControlMouse(v.Messageft, [](const forms::MouseEvent&) {});
+    mascot::wireAnimations(v);
+    mascot::wireIdleLife(v);
+    mascot::wireChestPoke(v);
+    mascot::wireToolBar(v);
+    mascot::wireTray(v);
+    wireExits(v);
+    dialogue::wireFarewells(v);
+    dialogue::wireNameEntry(v);
+    dialogue::wireSettingsMenus(v);
+    dialogue::wireShortReplies(v);
+    dialogue::wireHelpMenu(v);
+    dialogue::wireGreetings(v);
+    dialogue::wireReplyMenus(v);
+    dialogue::wireCommands(v);
+}
+
+void wireTalk(forms::TalkForm& t) {
+    attach(t, TalkTimers);
+    mascot::wireTalkAnimations(t);
+    dialogue::wireNameConfirmation(t);
+}
+
+void wireTalk2(forms::Talk2Form& t) { attach(t, Talk2Timers); }
+
+} // namespace
+
+void installWiring(platform::App& app) {
+    app.onMade<forms::VelmorineForm>(wireVelmorine);
+    app.onMade<forms::TalkForm>(wireTalk);
+    app.onMade<forms::Talk2Form>(wireTalk2);
+}
+
+} // namespace program

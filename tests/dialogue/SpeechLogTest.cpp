@@ -1,0 +1,129 @@
+#include "Mascot.h"
+
+#include "chatbot/ChatMonitorForm.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "dialogue/SpeechLog.h"
+
+namespace {
+
+class Log : public MascotTest {
+protected:
+    void SetUp() override {
+        MascotTest::SetUp();
+        core::userData(app()).UserName = core::Value(QStringLiteral("たろう君"));
+        clock->setNow(QDateTime(QDate(2026, 12, 12), QTime(9, 5, 3)));
+        before = chatLines().size();
+    }
+    QStringList added() { return chatLines().mid(before); }
+    int before = 0;
+};
+
+QString chars(int n) {
+    QString s;
+    for (int i = 0; i < n; ++i)
+        s += QChar(u'あ' + i % 40);
+    return s;
+}
+
+TEST_F(Log, EachWriterSplitsOnceAfterFortyCharactersBehindItsIndent) {
+    struct Case {
+        const char* writer;
+        std::function<void(const QString&)> write;
+        QString prefix;
+        QString indent;
+    };
+    auto& chat = app().form<chatbot::ChatMonitorForm>();
+    const Case cases[] = {
+        {"mascot",
+         [&](const QString& t) {
+             V().Message->setText(t);
+             dialogue::LogMascotLine(app());
+         },
+         QStringLiteral("9:05:03  ＜みるね＞"), QString(7, u'　')},
+        {"choice",
+         [&](const QString& t) {
+             core::globals(app()).UserUtterance = t;
+             dialogue::LogUserUtterance(app());
+         },
+         QStringLiteral("9:05:03  ＜たろう君＞"), QString(17, u' ')},
+        {"typed",
+         [&](const QString& t) {
+             core::globals(app()).ChatInputActive = 1;
+             chat.TextInput->setText(t);
+             dialogue::LogTypedLine(app());
+         },
+         QStringLiteral("9:05:03　＜たろう君＞"), QString(14, u' ')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.writer);
+        for (int length : {40, 41, 100}) {
+            before = chatLines().size();
+            const QString text = chars(length);
+            c.write(text);
+            const QStringList lines = added();
+            if (length <= 40) {
+                EXPECT_EQ(lines, QStringList{c.prefix + text});
+            } else {
+                EXPECT_EQ(lines, (QStringList{c.prefix + text.left(40), c.indent + text.mid(40)}));
+            }
+        }
+    }
+}
+
+TEST_F(Log, TypedLinesAreWrittenOnlyWhileTheUserIsTyping) {
+    auto& chat = app().form<chatbot::ChatMonitorForm>();
+    chat.TextInput->setText(QStringLiteral("こんにちは"));
+    core::globals(app()).ChatInputActive = 0;
+    dialogue::LogTypedLine(app());
+    core::globals(app()).ChatInputActive = 1;
+    chat.TextInput->clear();
+    dialogue::LogTypedLine(app());
+    EXPECT_TRUE(added().isEmpty());
+}
+
+TEST_F(Log, FinishTurnLogsTheChoiceBeforeHerLineAndFreesTheGate) {
+    const qint32 xp = core::userData(app()).TotalExperience;
+    T().DousaFrag = 1;
+    core::globals(app()).UserUtterance = QStringLiteral("やあ！");
+    V().Message->setText(QStringLiteral("こんにちは！"));
+    dialogue::FinishTurn(app());
+    EXPECT_EQ(added(), (QStringList{QStringLiteral("9:05:03  ＜たろう君＞やあ！"),
+                                    QStringLiteral("9:05:03  ＜みるね＞こんにちは！")}));
+    EXPECT_EQ(V().Messageft->text(), QStringLiteral("こんにちは！"));
+    EXPECT_EQ(T().DousaFrag, 0);
+    EXPECT_TRUE(core::globals(app()).UserUtterance.isEmpty());
+    EXPECT_EQ(core::userData(app()).TotalExperience, xp + 2);
+}
+
+TEST_F(Log, FinishTurnWithNothingSaidLogsOnlyTheEmptyChoice) {
+    const qint32 xp = core::userData(app()).TotalExperience;
+    dialogue::FinishTurn(app());
+    EXPECT_EQ(added(), QStringList{QStringLiteral("9:05:03  ＜たろう君＞")});
+    EXPECT_EQ(core::userData(app()).TotalExperience, xp + 1);
+}
+
+TEST_F(Log, TheListKeepsAThousandEntriesAndTheDayLogKeepsWhatItDrops) {
+    auto& chat = app().form<chatbot::ChatMonitorForm>();
+    while (chat.ListCount() < 1000)
+        dialogue::AddLogLine(app(), QStringLiteral("line %1").arg(chat.ListCount()));
+    dialogue::AddBlankLines(app(), 3); // unstamped entries are never trimmed at once
+    EXPECT_EQ(chat.ListCount(), 1003);
+    const QString first = chat.List(0);
+    V().Message->setText(QStringLiteral("はい"));
+    dialogue::LogMascotLine(app());
+    EXPECT_EQ(chat.ListCount(), 1003);
+    EXPECT_EQ(chat.trimmedForDailyLog, QStringList{first});
+}
+
+TEST_F(Log, SayLineSetsBalloonAndCountersButLogsNothing) {
+    dialogue::SayLine(app(), QStringLiteral("＜メモを開きました＞"));
+    EXPECT_EQ(V().KaiwaCount, 8);
+    EXPECT_EQ(V().KaiwaOffCount, 9);
+    EXPECT_EQ(V().Messageft->text(), QStringLiteral("＜メモを開きました＞"));
+    EXPECT_TRUE(added().isEmpty());
+    dialogue::SayAndLog(app(), QStringLiteral("＜メモを閉じました＞"));
+    EXPECT_EQ(added(), QStringList{QStringLiteral("9:05:03  ＜みるね＞＜メモを閉じました＞")});
+}
+
+} // namespace

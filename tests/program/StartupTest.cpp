@@ -1,0 +1,254 @@
+#include "TestApp.h"
+
+#include "chatbot/ChatMonitorForm.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "dialogue/main/Greeting.h"
+#include "forms/StartForm.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/FramePictures.h"
+#include "program/RankTitle.h"
+#include "program/StartupReport.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using forms::VelmorineForm;
+
+class Startup : public TestApp {
+protected:
+    forms::VelmorineForm& start() { return app().form<forms::VelmorineForm>(); }
+    chatbot::ChatMonitorForm& chat() { return app().form<chatbot::ChatMonitorForm>(); }
+    QStringList chatLines() {
+        QStringList out;
+        for (int i = 0; i < chat().ListCount(); ++i)
+            out << chat().List(i);
+        return out;
+    }
+    // Which voice players got a "play".
+    QStringList playedPlayers() const {
+        QStringList out;
+        for (const auto& e : sound->events)
+            if (e.command == QStringLiteral("play")) out << e.player;
+        return out;
+    }
+    void writeSettings(const std::function<void(core::UserData&)>& change) {
+        core::UserData d;
+        change(d);
+        ASSERT_TRUE(core::writeUserData(folder(), d));
+    }
+};
+
+struct HourCase {
+    int hour;
+    int voiceDraw; // the evening band draws its voice
+    const char* player;
+};
+
+TEST_F(Startup, GreetingBandAndVoiceFollowTheHour) {
+    const HourCase cases[] = {{3, 0, "MMControl2(6)"},  {4, 0, "MMControl2(1)"},  {11, 0, "MMControl2(1)"},
+                              {12, 0, "MMControl2(2)"}, {18, 0, "MMControl2(2)"}, {19, 0, "MMControl2(3)"},
+                              {23, 1, "MMControl2(4)"}, {0, 0, "MMControl2(6)"}};
+    for (const HourCase& c : cases) {
+        SCOPED_TRACE(c.hour);
+        TearDown();
+        SetUp();
+        clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(c.hour, 30)));
+        app().random().script({0, 7, 0, c.voiceDraw}); // condition of the day, line, gesture, voice
+        forms::VelmorineForm& v = start();
+        EXPECT_EQ(v.Message->text(), dialogue::greetingLine(c.hour, 7, QString(), QString()));
+        EXPECT_EQ(v.Messageft->text(), v.Message->text());
+        EXPECT_EQ(playedPlayers(), QStringList{QString::fromLatin1(c.player)});
+        EXPECT_TRUE(chatLines().last().endsWith(QStringLiteral("  ＜みるね＞") + v.Message->text().left(40)));
+    }
+}
+
+TEST_F(Startup, GreetingSplicesNameAndHonorificOnlyIntoNameLines) {
+    writeSettings([](core::UserData& d) {
+        d.UserName = core::Value(QStringLiteral("たろう"));
+        d.UserAfterName = QStringLiteral("君");
+    });
+    clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    app().random().script({0, 0});
+    EXPECT_EQ(start().Message->text(),
+              QStringLiteral("おはようございまーす　　たろう君　今日はどんな日になるのかしら？"));
+    for (int i : {4, 5, 6, 10, 13, 14, 15})
+        EXPECT_FALSE(dialogue::greetingLine(8, i, QStringLiteral("たろう"), QStringLiteral("君")).contains(u"たろう"))
+            << i;
+    for (int i : {0, 1, 2, 3, 7, 8, 9, 11, 12})
+        EXPECT_TRUE(dialogue::greetingLine(8, i, QStringLiteral("たろう"), QStringLiteral("君")).contains(u"たろう君"))
+            << i;
+}
+
+TEST(RankTitle, BandsByStartCount) {
+    const std::pair<int, const char16_t*> cases[] = {
+        {-1, u""},
+        {0, u"初対面"},
+        {9, u"お名前は覚えたようです"},
+        {10, u"パスワード書いて作者へメールすると初心者ユーザーに認定します（＾＾；　Password:ふわふわもちもちぴよ"},
+        {55, u"パスワード書いて作者へメールすると中級者ユーザーに認定します（＾＾；　Password:にこにこぽんぽん"},
+        {89, u"パスワード書いて作者へメールすると上級者ユーザーに認定します（＾＾；　Password:ころころりんりんた"},
+        {99, u"上級者ユーザー"},
+        {100, u"起動１００回記念イベント　パスワード書いて作者へメール　Password:ころころりんりんた"},
+        {101, u"みるねちゃんとツーカーの仲になる"},
+        {999, u"みるねちゃん名誉スタッフの一員"},
+        {1000, u"みるねちゃん萌え萌え状態"},
+        {32767, u"みるねちゃん萌え萌え状態"},
+    };
+    for (const auto& [count, title] : cases)
+        EXPECT_EQ(program::RankTitle(count), QString::fromUtf16(title)) << count;
+}
+
+TEST(StartupReport, HeaderCarriesTheEraDate) {
+    EXPECT_EQ(program::reportHeader(QDateTime(QDate(2002, 5, 1), QTime(15, 4, 5))),
+              QStringLiteral("■Desktop Assistant version1.1  2002/05/01 03:04:05 PM 平成14年05月1日(水曜日)"));
+    EXPECT_EQ(program::reportHeader(QDateTime(QDate(2026, 12, 12), QTime(0, 7, 9))),
+              QStringLiteral("■Desktop Assistant version1.1  2026/12/12 12:07:09 AM 令和8年12月12日(土曜日)"));
+}
+
+TEST_F(Startup, ReportHasTwentyFiveLinesOrTwentySixWithAWeeklyGoal) {
+    start();
+    QStringList lines = chatLines();
+    ASSERT_EQ(lines.size(), 25 + 1); // the report with its closing blank line, then the greeting
+    EXPECT_EQ(lines[0], QString(82, u'-'));
+    EXPECT_EQ(lines[1], program::reportHeader(clock->now()).left(lines[1].size()));
+    EXPECT_EQ(lines[13], QStringLiteral("■information:あなたのステイタス　初対面"));
+    EXPECT_EQ(lines[23], QString(82, u'-'));
+    EXPECT_EQ(lines[24], QString());
+
+    TearDown();
+    SetUp();
+    writeSettings([](core::UserData& d) { d.WeekPlanAnswer = core::Value(QStringLiteral("楽しい")); });
+    start();
+    lines = chatLines();
+    ASSERT_EQ(lines.size(), 26 + 1);
+    EXPECT_EQ(lines[14], QStringLiteral("■information:今週の目標　楽しい週にする"));
+    EXPECT_EQ(lines[5], QStringLiteral("■information:ユーザーデータを正常にロードしました・・・"));
+}
+
+TEST_F(Startup, FirstStartInAnEmptyFolder) {
+    forms::VelmorineForm& v = start();
+    QFile f(file(QStringLiteral("User07.vlm")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray record = f.readAll();
+    EXPECT_TRUE(record.startsWith(",\"\","));
+    EXPECT_TRUE(record.endsWith(",0,0,0\r\n")) << record.constData(); // chime off, no experience, no start yet
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Koe07.vlm"))));
+    EXPECT_EQ(core::userData(app()).MirunenoKigen, 1000);
+    EXPECT_EQ(v.widget()->pos(), QPoint(0, 0));
+    EXPECT_EQ(chatLines()[5], QStringLiteral("■information:ユーザーデータを読み込めませんでした・・・"));
+    // The designed balloon: bold, yellow.
+    EXPECT_TRUE(v.Messageft->font().bold());
+    EXPECT_TRUE(v.Messageft->styleSheet().contains(QStringLiteral("#ffff00")));
+    EXPECT_EQ(core::globals(app()).SoundFrag, 1);
+    EXPECT_EQ(app().form<forms::TalkForm>().Zzz, 1);
+    EXPECT_TRUE(tray->shown());
+    EXPECT_EQ(tray->tip(), QStringLiteral("べるもりね・みるねちゃん"));
+    EXPECT_FALSE(v.Osirase.enabled()); // the time signal is off at the first start
+}
+
+TEST_F(Startup, SavedMoodNeverSurvivesAndSavedPlaceIsUsed) {
+    writeSettings([](core::UserData& d) {
+        d.MirunenoKigen = -500;
+        d.GamenLeft = 3000;
+        d.GamenHeight = 1500;
+        d.ChimeFrag = 1;
+        d.KidouCount = 7;
+    });
+    forms::VelmorineForm& v = start();
+    EXPECT_EQ(core::userData(app()).MirunenoKigen, 1000);
+    EXPECT_EQ(v.widget()->pos(), QPoint(200, 100));
+    EXPECT_TRUE(v.Osirase.enabled());
+    EXPECT_TRUE(v.menu(QStringLiteral("mNarasu")).checked);
+}
+
+TEST_F(Startup, APlaceOffEveryScreenComesBack) {
+    writeSettings([](core::UserData& d) {
+        d.GamenLeft = 30000;
+        d.GamenHeight = -9000;
+    });
+    EXPECT_EQ(start().widget()->pos(), QPoint(0, 0));
+}
+
+struct GeometryCase {
+    int twips;
+    int width, height;
+    QSize client;
+    int fontSize; // for FSize 11
+};
+
+TEST_F(Startup, GeometryFollowsTwipsPerPixel) {
+    const GeometryCase cases[] = {{15, 2900, 3065, QSize(187, 181), 11}, {12, 2310, 204 * 12, QSize(186, 181), 9}};
+    for (const GeometryCase& c : cases) {
+        SCOPED_TRACE(c.twips);
+        TearDown();
+        SetUp();
+        app().screen().twipsPerPixelX = app().screen().twipsPerPixelY = c.twips;
+        writeSettings([](core::UserData& d) { d.FSize = 11; });
+        forms::VelmorineForm& v = start();
+        EXPECT_EQ(v.Width(), c.width);
+        EXPECT_EQ(v.Height(), c.height);
+        EXPECT_EQ(v.widget()->size(), c.client);
+        EXPECT_EQ(qRound(v.Message->font().pointSizeF()), c.fontSize);
+        EXPECT_EQ(v.Message->geometry(), QRect(43, 67, 140, 105));
+        EXPECT_EQ(v.Messageft->geometry(), QRect(42, 66, 140, 105));
+        EXPECT_EQ(v.Mune1->geometry(), QRect(70, 100, 75, 40));
+    }
+}
+
+TEST_F(Startup, SplashHandsOverOnceTheGreetingStands) {
+    app().form<forms::StartForm>();
+    EXPECT_FALSE(app().loaded<forms::VelmorineForm>());
+    advance(20);
+    ASSERT_TRUE(app().loaded<forms::VelmorineForm>());
+    EXPECT_FALSE(start().Messageft->text().isEmpty());
+    EXPECT_TRUE(start().widget()->isVisible());
+    EXPECT_FALSE(app().loaded<forms::StartForm>());
+}
+
+TEST_F(Startup, SecondInstanceEndsWithoutTouchingAFile) {
+    instanceLock->another = true;
+    const QStringList before = QDir(folder()).entryList(QDir::Files);
+    EXPECT_TRUE(ends([&] { app().form<forms::StartForm>(); }));
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), before);
+    EXPECT_FALSE(app().loaded<forms::VelmorineForm>());
+}
+
+TEST_F(Startup, AMissingFrameLeavesItsSlotEmptyAndStartUpGoesOn) {
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("warau2.bmp"))));
+    forms::VelmorineForm& v = start();
+    EXPECT_EQ(v.frames[core::Frames::Warau].filled(), 2);
+    EXPECT_EQ(v.frames[core::Frames::Niko].filled(), 3);
+    EXPECT_EQ(v.frames[core::Frames::mabataki].filled(), 3);
+    EXPECT_FALSE(v.Messageft->text().isEmpty());
+    // Showing the missing frame keeps the picture she shows.
+    const qint64 shown = v.AnimeFrame->pixmap().cacheKey();
+    mascot::showFrame(app(), core::Frames::Warau, 2);
+    EXPECT_EQ(v.AnimeFrame->pixmap().cacheKey(), shown);
+}
+
+TEST_F(Startup, RestPoseIsSharedNotCopied) {
+    forms::VelmorineForm& v = start();
+    EXPECT_EQ(v.AnimeFrame->pixmap().cacheKey(), v.frames[core::Frames::mabataki].slot(0).cacheKey());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Startup, APlaceOnASecondScreenFarRightSurvivesARestart) {
+    app().screen().screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1920, 1080)};
+    writeSettings([](core::UserData& d) {
+        d.GamenLeft = 3000 * 15;
+        d.GamenHeight = 100 * 15;
+    });
+    EXPECT_EQ(start().widget()->pos(), QPoint(3000, 100));
+    core::UserData back;
+    ASSERT_TRUE(core::readUserData(folder(), back));
+    EXPECT_EQ(back.GamenLeft, 45000);
+}
+
+} // namespace
