@@ -4,14 +4,18 @@
 #include "core/Settings.h"
 #include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "forms/Voices.h"
 #include "mascot/Actions.h"
 #include "mascot/TurnGate.h"
 
 #include <array>
 
 namespace chatbot {
+
+using forms::Voice;
 namespace {
 
 struct ActionCode {
@@ -46,41 +50,39 @@ constexpr ActionCode Actions[] = {
 
 struct VoiceCode {
     const char16_t* code;
-    void (forms::VelmorineForm::*play)();
+    Voice voice;
 };
 
-using V = forms::VelmorineForm;
 constexpr VoiceCode Voices[] = {
-    {u"voiceOhayou", &V::KoeOhayou},
-    {u"voiceKonnichiwa", &V::KoeKonnichiwa},
-    {u"voiceKonbanwa", &V::KoeKonbanwa},
-    {u"voiceOkaeri", &V::KoeOkaeri},
-    {u"voiceOyasumi", &V::KoeOyasumi},
-    {u"voiceOtukare", &V::KoeOtukare},
-    {u"voiceSirimasen", &V::KoeSirimasen},
-    {u"voiceSayounara", &V::KoeSayounara},
-    {u"voiceOmatase", &V::KoeOmatase},
-    {u"voiceHai", &V::KoeHai},
-    {u"voiceUn", &V::KoeUn},
-    {u"voiceWakattawa", &V::KoeWakattawa},
-    {u"voiceArigatou", &V::KoeArigatou},
-    {u"voiceIyan", &V::KoeIyan},
-    {u"voiceDame", &V::KoeDame},
-    {u"voiceKya", &V::KoeKya},
-    {u"voiceMou", &V::KoeMou},
-    {u"voiceZikandesu", &V::KoeZikandesu},
-    {u"voiceWasurenai", &V::KoeWasurenai},
-    {u"voiceNee", &V::KoeNee},
-    {u"voiceAha", &V::KoeAha},
-    {u"voiceKusukusu", &V::KoeKusukusu},
-    {u"voiceAhaha", &V::KoeAhaha},
-    {u"voiceGaan", &V::KoeGaan},
+    {u"voiceOhayou", Voice::Ohayou},
+    {u"voiceKonnichiwa", Voice::Konnichiwa},
+    {u"voiceKonbanwa", Voice::Konbanwa},
+    {u"voiceOkaeri", Voice::Okaeri},
+    {u"voiceOyasumi", Voice::Oyasumi},
+    {u"voiceOtukare", Voice::Otukare},
+    {u"voiceSirimasen", Voice::Sirimasen},
+    {u"voiceSayounara", Voice::Sayounara},
+    {u"voiceOmatase", Voice::Omatase},
+    {u"voiceHai", Voice::Hai},
+    {u"voiceUn", Voice::Un},
+    {u"voiceWakattawa", Voice::Wakattawa},
+    {u"voiceArigatou", Voice::Arigatou},
+    {u"voiceIyan", Voice::Iyan},
+    {u"voiceDame", Voice::Dame},
+    {u"voiceKya", Voice::Kya},
+    {u"voiceMou", Voice::Mou},
+    {u"voiceZikandesu", Voice::Zikandesu},
+    {u"voiceWasurenai", Voice::Wasurenai},
+    {u"voiceNee", Voice::Nee},
+    {u"voiceAha", Voice::Aha},
+    {u"voiceKusukusu", Voice::Kusukusu},
+    {u"voiceAhaha", Voice::Ahaha},
+    {u"voiceGaan", Voice::Gaan},
 };
 
-// What she says when a reply finds her reading: she closes the book first.
-// The voices of the shared interruption lines when a reply finds her reading.
-constexpr void (forms::VelmorineForm::*InterruptionVoices[6])() = {nullptr,    &V::KoeHai,     nullptr,
-                                                                   &V::KoeHai, &V::KoeOmatase, nullptr};
+// The voices of the shared interruption lines when a reply finds her reading: she closes
+// the book first.
+constexpr Voice InterruptionVoices[6] = {Voice::None, Voice::Hai, Voice::None, Voice::Hai, Voice::Omatase, Voice::None};
 
 constexpr const char16_t* UnknownWords[11] = {
     u"ごめんなさい～　良く分かりません・・・",
@@ -114,21 +116,14 @@ void openMemo(platform::App&) {
     // The memo pad opens through the chat commands, which come with the chat window.
 }
 
-QString userSuffix(platform::App& app) {
-    const core::UserData& u = core::userData(app);
-    return u.UserName.toString() + u.UserAfterName;
-}
-
 void interrupt(platform::App& app) {
     auto& v = app.form<forms::VelmorineForm>();
     v.Honwotoziru.setEnabled(true);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
     const int k = mascot::RandomIndex(app, 6);
-    const dialogue::InterruptionText& i = dialogue::ReadingInterruptions[k];
-    const QString line = QString::fromUtf16(i.line);
-    v.Message->setText(i.afterName ? line + userSuffix(app) + QString::fromUtf16(i.afterName) : line);
-    if (InterruptionVoices[k]) (v.*InterruptionVoices[k])();
+    v.Message->setText(dialogue::withName(app, dialogue::ReadingInterruptions[k]));
+    forms::playVoice(app, InterruptionVoices[k]);
     dialogue::FinishTurn(app);
     v.Popupnosyurui = 0;
     app.form<forms::TalkForm>().HonyomuDousaFrag = 0;
@@ -155,7 +150,7 @@ bool performAction(platform::App& app, const QString& anime) {
 bool playVoiceCode(platform::App& app, const QString& voice) {
     for (const VoiceCode& c : Voices)
         if (voice == QStringView(c.code)) {
-            (app.form<forms::VelmorineForm>().*c.play)();
+            forms::playVoice(app, c.voice);
             return true;
         }
     return false;

@@ -9,5 +9,8 @@ namespace core {
 // The settings record and the voice list, as the program holds them in memory.
 inline UserData& userData(platform::App& app) { return app.state<UserData>(); }
 inline KoeData& koeData(platform::App& app) { return app.state<KoeData>(); }
+// Writes the settings at once, as every stored choice does; false when the file could not be
+// written (the values stay in memory all the same).
+inline bool saveSettings(platform::App& app) { return writeUserData(app.programFolder(), userData(app)); }
 
 } // namespace core

@@ -1,36 +1,46 @@
 #pragma once
 
 #include "dialogue/ReplyTurn.h"
-#include "forms/VelmorineForm.h"
-#include "mascot/Actions.h"
 
-// The faces and voices of her replies by the names the reply tables use.
+// The faces, voices and windows of her replies by the names the reply tables use.
 namespace dialogue::names {
 
-inline constexpr Face Syaberi1 = mascot::StartSyaberi1;
-inline constexpr Face Nikottosuru = mascot::StartNikottosuru;
-inline constexpr Face Warai = mascot::StartWarai;
-inline constexpr Face Ureiwo = mascot::StartUreiwo;
-inline constexpr Face Uruurusuru = mascot::StartUruurusuru;
-inline constexpr Face Kamiwokakiageru = mascot::StartKamiwokakiageru;
-inline constexpr Face Nikottosuru2 = mascot::StartNikottosuru2;
-inline constexpr Face Metenninaru = mascot::StartMetenninaru;
-inline constexpr Face Gaantosuru = mascot::StartGaantosuru;
-inline constexpr Face RandomReaction = mascot::RandomReaction;
+inline constexpr Face Syaberi1 = Face::Syaberi1;
+inline constexpr Face Nikottosuru = Face::Nikottosuru;
+inline constexpr Face Warai = Face::Warai;
+inline constexpr Face Ureiwo = Face::Ureiwo;
+inline constexpr Face Uruurusuru = Face::Uruurusuru;
+inline constexpr Face Kamiwokakiageru = Face::Kamiwokakiageru;
+inline constexpr Face Nikottosuru2 = Face::Nikottosuru2;
+inline constexpr Face Metenninaru = Face::Metenninaru;
+inline constexpr Face Gaantosuru = Face::Gaantosuru;
+inline constexpr Face Punpunsuru = Face::Punpunsuru;
+inline constexpr Face RandomReaction = Face::RandomReaction;
 
-using V = forms::VelmorineForm;
-inline constexpr Voice KoeKonnichiwa = &V::KoeKonnichiwa;
-inline constexpr Voice KoeOtukare = &V::KoeOtukare;
-inline constexpr Voice KoeOmatase = &V::KoeOmatase;
-inline constexpr Voice KoeHai = &V::KoeHai;
-inline constexpr Voice KoeUn = &V::KoeUn;
-inline constexpr Voice KoeWakattawa = &V::KoeWakattawa;
-inline constexpr Voice KoeArigatou = &V::KoeArigatou;
-inline constexpr Voice KoeNee = &V::KoeNee;
-inline constexpr Voice KoeAha = &V::KoeAha;
-inline constexpr Voice KoeKusukusu = &V::KoeKusukusu;
-inline constexpr Voice KoeAhaha = &V::KoeAhaha;
-inline constexpr Voice KoeGaan = &V::KoeGaan;
+inline constexpr Voice NoVoice = Voice::None;
+inline constexpr Voice KoeOhayou = Voice::Ohayou;
+inline constexpr Voice KoeKonnichiwa = Voice::Konnichiwa;
+inline constexpr Voice KoeKonbanwa = Voice::Konbanwa;
+inline constexpr Voice KoeOyasumi = Voice::Oyasumi;
+inline constexpr Voice KoeOtukare = Voice::Otukare;
+inline constexpr Voice KoeSirimasen = Voice::Sirimasen;
+inline constexpr Voice KoeOmatase = Voice::Omatase;
+inline constexpr Voice KoeHai = Voice::Hai;
+inline constexpr Voice KoeUn = Voice::Un;
+inline constexpr Voice KoeWakattawa = Voice::Wakattawa;
+inline constexpr Voice KoeArigatou = Voice::Arigatou;
+inline constexpr Voice KoeMou = Voice::Mou;
+inline constexpr Voice KoeNee = Voice::Nee;
+inline constexpr Voice KoeAha = Voice::Aha;
+inline constexpr Voice KoeKusukusu = Voice::Kusukusu;
+inline constexpr Voice KoeAhaha = Voice::Ahaha;
+inline constexpr Voice KoeGaan = Voice::Gaan;
+
+inline constexpr MenuOwner OnVelmorine = MenuOwner::Velmorine;
+inline constexpr MenuOwner OnTalk = MenuOwner::Talk;
+inline constexpr MenuOwner OnTalk2 = MenuOwner::Talk2;
+
+namespace kind = mascot::kind;
 
 // A row's story or popup kind that stays as it was.
 inline constexpr qint16 Same = Unchanged;

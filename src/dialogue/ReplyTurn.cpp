@@ -1,18 +1,19 @@
 #include "dialogue/ReplyTurn.h"
 
 #include "core/Globals.h"
-#include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "dialogue/VoicedLine.h"
 #include "mascot/Actions.h"
+#include "mascot/TurnGate.h"
 #include "platform/Menu.h"
+
+#include <optional>
 
 namespace dialogue {
 namespace {
 
 int drawOver(platform::App& app, int n, bool viaRandomIndex) {
-    return viaRandomIndex ? mascot::RandomIndex(app, static_cast<qint16>(n)) : app.random().index(n);
+    return viaRandomIndex ? mascot::RandomIndex(app, n) : app.random().index(n);
 }
 
 // The key that the selector names; draws the first draw where the selector has one.
@@ -21,8 +22,12 @@ int chooseKey(Turn& t) {
     switch (s.pick) {
     case Pick::One:
         return t.turn.rows.empty() ? 0 : t.turn.rows.front().key;
-    case Pick::Story:
-        return t.app.form<forms::VelmorineForm>().FollowUpTopic;
+    case Pick::Story: {
+        const qint16* story = storyOf(t.app, t.form);
+        return story ? *story : 0;
+    }
+    case Pick::State:
+        return s.state ? s.state(t.app) : 0;
     case Pick::Draw:
     case Pick::TwoDraws:
         t.firstDraw = drawOver(t.app, s.n, s.viaRandomIndex);
@@ -54,60 +59,71 @@ const ReplyRow* chooseRow(Turn& t) {
     return findRow(t.turn.rows, key, t.secondDraw);
 }
 
-// Step 4.
+// Step 4: the engine decides what the row shows, the windows show it.
 void showRow(Turn& t, const ReplyRow& row) {
     t.row = &row;
-    t.shown = {rowLine(t.app, row), row.face, row.voice, row.kind, row.topic};
+    t.shown = {rowLine(t.app, row), row.face, row.voice, row.kind, row.story};
     if (row.amend) row.amend(t);
-    auto& v = t.app.form<forms::VelmorineForm>();
-    if (t.shown.face) t.shown.face(t.app);
-    v.Message->setText(t.shown.line);
-    if (t.shown.kind != Unchanged) v.Popupnosyurui = t.shown.kind;
-    if (t.shown.topic != Unchanged) v.FollowUpTopic = t.shown.topic;
-    if (t.shown.voice) (v.*t.shown.voice)();
+    present(t.app, t.form, t.shown);
 }
 
 void run(TurnHook hook, Turn& t) {
     if (hook) hook(t);
 }
 
+void afterFinish(Turn& t) {
+    if (t.turn.kindAfterFinish != Unchanged) forms::Velmorine(t.app).Popupnosyurui = t.turn.kindAfterFinish;
+    mascot::showFace(t.app, t.turn.faceAfterFinish);
+    run(t.turn.afterFinish, t);
+}
+
 } // namespace
 
-QString rowLine(platform::App& app, const ReplyRow& row) {
-    QString line = QString::fromUtf16(row.line);
-    if (!row.afterName) return line;
-    const core::UserData& u = core::userData(app);
-    return line + u.UserName.toString() + u.UserAfterName + QString::fromUtf16(row.afterName);
+qint16* storyOf(platform::App& app, MenuOwner form) {
+    switch (form) {
+    case MenuOwner::Velmorine:
+        return &forms::Velmorine(app).FollowUpTopic;
+    case MenuOwner::Talk:
+        return &forms::Talk(app).MesRes;
+    case MenuOwner::Talk2:
+        break;
+    }
+    return nullptr;
 }
 
-void runReplyTurn(platform::App& app, const platform::Menu& item, const ReplyTurn& turn) {
-    Turn t{.app = app, .item = item, .turn = turn};
+void present(platform::App& app, MenuOwner form, const Turn::Shown& shown) {
+    auto& v = forms::Velmorine(app);
+    mascot::showFace(app, shown.face);
+    v.Message->setText(shown.line);
+    if (shown.kind != Unchanged) v.Popupnosyurui = shown.kind;
+    if (shown.story != Unchanged)
+        if (qint16* story = storyOf(app, form)) *story = shown.story;
+    forms::playVoice(app, shown.voice);
+}
+
+QString rowLine(platform::App& app, const ReplyRow& row) { return withName(app, row.line); }
+
+void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn) {
+    Turn t{.app = app, .item = item, .form = form, .turn = turn};
     run(turn.before, t);
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;
     if (turn.counters.off >= 0) v.KaiwaOffCount = turn.counters.off;
-    auto& talk = app.form<forms::TalkForm>();
-    if (turn.gated) talk.Dousa();
-    t.accepted = !turn.gated || talk.DousaFrag == 1;
-    if (t.accepted) {
-        if (turn.faceFirst) turn.faceFirst(app);
-        if (const ReplyRow* row = chooseRow(t)) showRow(t, *row);
-        run(turn.afterRow, t);
-        core::globals(app).UserUtterance = item.caption;
-        dialogue::FinishTurn(app);
-        run(turn.afterFinish, t);
-        talk.DousaFrag = 0;
+    {
+        std::optional<mascot::TalkTurn> gate;
+        if (turn.gated) gate.emplace(app);
+        if (gate && turn.releaseEvenIfRefused) gate->releaseEvenIfRefused();
+        t.accepted = !gate || gate->granted();
+        if (t.accepted) {
+            mascot::showFace(app, turn.faceFirst);
+            if (const ReplyRow* row = chooseRow(t)) showRow(t, *row);
+            run(turn.afterRow, t);
+            core::globals(app).UserUtterance = item.caption;
+            FinishTurn(app);
+            afterFinish(t);
+        }
     }
     run(turn.last, t);
-}
-
-void attachReplies(forms::VelmorineForm& v, std::span<const ReplyItem> items) {
-    platform::App& app = v.app();
-    for (const ReplyItem& entry : items) {
-        platform::Menu& item = v.menu(QString::fromUtf16(entry.item));
-        const ReplyTurn& turn = entry.turn;
-        item.onClick = [&app, &item, &turn] { runReplyTurn(app, item, turn); };
-    }
 }
 
 } // namespace dialogue

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "forms/Voices.h"
+#include "forms/Windows.h"
+#include "mascot/Faces.h"
+#include "mascot/PopupKinds.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -8,15 +13,13 @@
 namespace platform {
 class App;
 class Menu;
+class MenuSet;
 } // namespace platform
-
-namespace forms {
-class VelmorineForm;
-}
 
 namespace dialogue {
 
-// Every answer to a menu item of the main window is one reply turn of the same shape:
+// Every answer to a menu item, on whichever window the menu lives, is one reply turn of the
+// same shape:
 //   1. set the balloon counters (also when she then refuses: the shown line stays longer),
 //   2. pass the turn gate (Talk.Dousa); a refused turn ends here,
 //   3. pick one row of the item's table with its selector,
@@ -25,14 +28,15 @@ namespace dialogue {
 //   6. FinishTurn: log both lines,
 //   7. free the gate.
 // An item is its table plus, where it differs, a hook. No handler copies these steps.
+// The rows are data only: a face by its animation, a voice by its number, a popup kind by
+// the menu it opens, the user's name as "{name}" in the line.
 
-// A face: an action starter (mascot::StartNikottosuru ...) or mascot::RandomReaction.
-using Face = void (*)(platform::App&);
-// A voice: one of the main window's voice methods (&forms::VelmorineForm::KoeUn ...).
-using Voice = void (forms::VelmorineForm::*)();
+using forms::MenuOwner;
+using forms::Voice;
+using mascot::Face;
 
 // A popup kind or story that a row leaves as it is.
-inline constexpr qint16 Unchanged = -1;
+inline constexpr qint16 Unchanged = mascot::kind::Unchanged;
 
 struct Turn;
 // Code that an item runs at a fixed point of its turn.
@@ -40,16 +44,13 @@ using TurnHook = void (*)(Turn&);
 
 // One reply of hers.
 struct ReplyRow {
-    int key = 0;  // the story (FollowUpTopic) or the first draw that picks the row
+    int key = 0;  // the story, the state value or the first draw that picks the row
     int sub = -1; // the second draw among the rows of one key; -1: the key alone picks the row
-    Face face = nullptr;
+    Face face = Face::None;
     const char16_t* line = u"";
-    // Set: the line reads line + UserName + UserAfterName + afterName, the name pieces as
-    // they are, an empty one adding nothing.
-    const char16_t* afterName = nullptr;
-    Voice voice = nullptr;
+    Voice voice = Voice::None;
     qint16 kind = Unchanged;  // Popupnosyurui afterwards
-    qint16 topic = Unchanged; // FollowUpTopic afterwards
+    qint16 story = Unchanged; // the window's story afterwards (FollowUpTopic, Talk.MesRes)
     // Rewrites what the row shows (Turn::shown) just before it is shown.
     TurnHook amend = nullptr;
 };
@@ -57,9 +58,10 @@ struct ReplyRow {
 // How an item picks its row.
 enum class Pick {
     One,      // the one row of the table
-    Story,    // the row of the running story (FollowUpTopic); rows with subs are drawn among
+    Story,    // the row of the running story; rows with subs are drawn among
     Draw,     // r = Int(Rnd * n): the row with key r
     TwoDraws, // r over n, then s over m, in this order: the row with key r and sub s
+    State,    // the row keyed by a value of her state (Selector::state), no draw
 };
 
 struct Selector {
@@ -68,6 +70,8 @@ struct Selector {
     int m = 0;
     // The first draw through RandomIndex, which remembers it; otherwise drawn inline.
     bool viaRandomIndex = false;
+    // For Pick::State: the value that takes the place of the draw.
+    qint16 (*state)(platform::App&) = nullptr;
 };
 
 // KaiwaCount (seconds the line stays) and KaiwaOffCount (two-second ticks of conversation
@@ -83,7 +87,7 @@ struct ReplyTurn {
     Selector selector;
     std::span<const ReplyRow> rows;
     // Switched on before the row is picked, for every row and also when none matches.
-    Face faceFirst = nullptr;
+    Face faceFirst = Face::None;
     // Steps an item adds: before the counters and at the very end run also for a refused
     // turn; the others only when the gate let the turn through.
     TurnHook before = nullptr;
@@ -93,36 +97,47 @@ struct ReplyTurn {
     // False for an item that answers whatever she is doing: no gate, so no refusal, no mood
     // raise and no conversation mode; the turn goes on as if she were free.
     bool gated = true;
+    // The few items that clear the busy flag even when she refused the turn.
+    bool releaseEvenIfRefused = false;
+    // Items whose rows set no kind or face of their own: one for all, after FinishTurn.
+    qint16 kindAfterFinish = Unchanged;
+    Face faceAfterFinish = Face::None;
 };
 
 // What a running turn knows; hooks read it and may change `shown`.
 struct Turn {
     platform::App& app;
     const platform::Menu& item;
+    MenuOwner form;
     const ReplyTurn& turn;
     bool accepted = false;
     int firstDraw = -1; // the draws made, -1 for none
     int secondDraw = -1;
     const ReplyRow* row = nullptr;
+    // What the turn shows; the windows apply it (present).
     struct Shown {
         QString line;
-        Face face = nullptr;
-        Voice voice = nullptr;
+        Face face = Face::None;
+        Voice voice = Voice::None;
         qint16 kind = Unchanged;
-        qint16 topic = Unchanged;
+        qint16 story = Unchanged;
     } shown{};
 };
 
-// A menu item of the main window and its turn.
+// A menu item, named by its window and its name, and its turn.
 struct ReplyItem {
+    MenuOwner form;
     const char16_t* item;
     ReplyTurn turn;
 };
 
-// Runs the turn as the pick of `item` does.
-void runReplyTurn(platform::App& app, const platform::Menu& item, const ReplyTurn& turn);
-// Makes each item of the main window answer with its turn.
-void attachReplies(forms::VelmorineForm& v, std::span<const ReplyItem> items);
+// Runs the turn as the pick of `item` on window `form` does.
+void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn);
+// Puts what a turn shows into the windows: face, balloon line, popup kind, story, voice.
+void present(platform::App& app, MenuOwner form, const Turn::Shown& shown);
+
+// The story a window's turns continue: FollowUpTopic on the main window, MesRes on Talk.
+qint16* storyOf(platform::App& app, MenuOwner form);
 
 // The row's line with the user's name and honorific spliced in where the row asks for them.
 QString rowLine(platform::App& app, const ReplyRow& row);

@@ -37,6 +37,10 @@ QString userName(platform::App& app) { return core::userData(app).UserName.toStr
 
 } // namespace
 
+QString itemCaption(platform::App& app, const char16_t* item) {
+    return app.form<forms::VelmorineForm>().menu(QString::fromUtf16(item)).caption;
+}
+
 QString logStamp(platform::App& app) { return platform::longTime(app.now().time()); }
 
 void FinishTurn(platform::App& app) {

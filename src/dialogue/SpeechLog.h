@@ -31,6 +31,9 @@ void AddBlankLines(platform::App& app, int n);
 // Holds the chat list at 1000 entries.
 void TrimChatList(platform::App& app);
 
+// The caption a main-window menu item carries now, as the log records the user's choice.
+QString itemCaption(platform::App& app, const char16_t* item);
+
 // The current time as the log stamps it (H:mm:ss).
 QString logStamp(platform::App& app);
 

@@ -6,20 +6,43 @@
 
 namespace dialogue {
 
-QString withName(platform::App& app, const char16_t* text) {
-    const core::UserData& u = core::userData(app);
+QString spliceName(const QString& text, const QString& name) {
+    QString out;
+    out.reserve(text.size() + name.size());
     // One pass over the table text: a name that itself holds "{name}" stays as typed.
-    return QString::fromUtf16(text).replace(QStringLiteral("{name}"), u.UserName.toString() + u.UserAfterName);
+    static const QString Plain = QStringLiteral("{name}");
+    static const QString WithComma = QStringLiteral("{name、}");
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype brace = text.indexOf(u'{', at);
+        if (brace < 0) break;
+        out += QStringView(text).mid(at, brace - at);
+        if (QStringView(text).mid(brace).startsWith(Plain)) {
+            out += name;
+            at = brace + Plain.size();
+        } else if (QStringView(text).mid(brace).startsWith(WithComma)) {
+            if (!name.isEmpty()) out += name + u'、';
+            at = brace + WithComma.size();
+        } else {
+            out += u'{';
+            at = brace + 1;
+        }
+    }
+    out += QStringView(text).mid(at);
+    return out;
 }
 
-void playVoice(platform::App& app, VoiceMethod voice) {
-    if (voice) (app.form<forms::VelmorineForm>().*voice)();
+QString withName(platform::App& app, const QString& text) {
+    const core::UserData& u = core::userData(app);
+    return spliceName(text, u.UserName.toString() + u.UserAfterName);
 }
+
+QString withName(platform::App& app, const char16_t* text) { return withName(app, QString::fromUtf16(text)); }
 
 void speak(platform::App& app, const VoicedLine& line) {
     auto& v = app.form<forms::VelmorineForm>();
     v.Message->setText(withName(app, line.text));
-    playVoice(app, line.voice);
+    forms::playVoice(app, line.voice);
     v.Messageft->setText(v.Message->text());
     LogMascotLine(app);
 }

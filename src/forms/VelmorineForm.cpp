@@ -5,6 +5,7 @@
 #include "forms/KoeForm.h"
 #include "forms/VelmorineMenus.h"
 #include "forms/VelmorineWindow.h"
+#include "forms/Voices.h"
 #include "platform/Pictures.h"
 
 namespace forms {
@@ -179,6 +180,10 @@ quint32 VelmorineForm::balloonColour() const {
 void VelmorineForm::setBalloonColour(quint32 colour) {
     const QColor c(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
     Messageft->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
+}
+
+void playVoice(platform::App& app, Voice voice) {
+    if (voice != Voice::None) app.form<VelmorineForm>().playVoice(static_cast<int>(voice));
 }
 
 void VelmorineForm::onLoad() {

@@ -1,9 +1,12 @@
 #include "mascot/Actions.h"
 
+#include "mascot/Faces.h"
+
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "mascot/TurnGate.h"
 
 namespace mascot {
 namespace {
@@ -24,13 +27,12 @@ constexpr Reaction Reactions[5] = {
 };
 
 void react(platform::App& app, bool withVoice) {
-    T(app).Dousa();
-    if (T(app).DousaFrag != 1) return;
+    const TalkTurn turn(app);
+    if (!turn) return;
     const Reaction& r = Reactions[app.random().index(5)];
     r.start(app);
     if (withVoice && r.voice == Voice::Aha) V(app).KoeAha();
     if (withVoice && r.voice == Voice::Kusukusu) V(app).KoeKusukusu();
-    T(app).DousaFrag = 0;
 }
 
 struct RandomState {
@@ -38,6 +40,60 @@ struct RandomState {
 };
 
 } // namespace
+
+void showFace(platform::App& app, Face face) {
+    auto& v = V(app);
+    auto& t = T(app);
+    switch (face) {
+    case Face::None:
+        return;
+    case Face::Nikottosuru:
+        v.Nikottosuru.setEnabled(true);
+        return;
+    case Face::Syaberi1:
+        v.Syaberi1.setEnabled(true);
+        return;
+    case Face::Warai:
+        v.Warai.setEnabled(true);
+        return;
+    case Face::Ureiwo:
+        v.Ureiwo.setEnabled(true);
+        return;
+    case Face::Uruurusuru:
+        v.Uruurusuru.setEnabled(true);
+        return;
+    case Face::Kamiwokakiageru:
+        v.Kamiwokakiageru.setEnabled(true);
+        return;
+    case Face::Kyattosuru:
+        v.Kyattosuru.setEnabled(true);
+        return;
+    case Face::Kyattosurua:
+        v.Kyattosurua.setEnabled(true);
+        return;
+    case Face::Mabatakisuru:
+        v.Mabatakisuru.setEnabled(true);
+        return;
+    case Face::Coffireru:
+        v.Coffireru.setEnabled(true);
+        return;
+    case Face::Nikottosuru2:
+        t.Nikottosuru2.setEnabled(true);
+        return;
+    case Face::Punpunsuru:
+        t.Punpunsuru.setEnabled(true);
+        return;
+    case Face::Metenninaru:
+        t.Metenninaru.setEnabled(true);
+        return;
+    case Face::Gaantosuru:
+        t.Gaantosuru.setEnabled(true);
+        return;
+    case Face::RandomReaction:
+        RandomReaction(app);
+        return;
+    }
+}
 
 void StartCoffireru(platform::App& app) { V(app).Coffireru.setEnabled(true); }
 void StartGaantosuru(platform::App& app) { T(app).Gaantosuru.setEnabled(true); }
@@ -56,7 +112,6 @@ void StartUruurusuru(platform::App& app) { V(app).Uruurusuru.setEnabled(true); }
 void StartWarai(platform::App& app) { V(app).Warai.setEnabled(true); }
 
 void ResetPopupnosyurui(platform::App& app) { V(app).Popupnosyurui = 0; }
-void ResetDousaFrag(platform::App& app) { T(app).DousaFrag = 0; }
 
 void RandomReaction(platform::App& app) { react(app, true); }
 void RandomGesture(platform::App& app) { react(app, false); }

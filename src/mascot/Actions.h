@@ -27,7 +27,6 @@ void StartWarai(platform::App& app);
 
 // The next click opens the main talk menu.
 void ResetPopupnosyurui(platform::App& app);
-void ResetDousaFrag(platform::App& app);
 
 // When she is free: a smile, a giggle, a word or a toss of the hair, with a voice.
 void RandomReaction(platform::App& app);

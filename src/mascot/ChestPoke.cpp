@@ -7,6 +7,7 @@
 #include "mascot/Actions.h"
 #include "mascot/ChestPokeLines.h"
 #include "mascot/ClickRouting.h"
+#include "mascot/TurnGate.h"
 
 namespace mascot {
 namespace {
@@ -56,9 +57,8 @@ void Mune1_MouseDown(platform::App& app, int button) {
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 8;
     if (button != LeftButton) return;
-    auto& t = app.form<forms::TalkForm>();
-    t.Dousa();
-    if (t.DousaFrag != 1) return;
+    const TalkTurn turn(app);
+    if (!turn) return;
     // Read after the gate has raised it.
     if (mood(app) >= 80)
         willing(app);
@@ -66,7 +66,6 @@ void Mune1_MouseDown(platform::App& app, int button) {
         angry(app);
     v.Popupnosyurui = 0;
     v.FollowUpTopic = 10;
-    t.DousaFrag = 0;
 }
 
 void wireChestPoke(forms::VelmorineForm& v) {

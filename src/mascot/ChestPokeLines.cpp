@@ -1,49 +1,50 @@
 #include "mascot/ChestPokeLines.h"
 
 #include "forms/VelmorineForm.h"
+#include "forms/Voices.h"
 #include "mascot/Actions.h"
 
 namespace mascot {
-namespace {
 
-using V = forms::VelmorineForm;
+using forms::Voice;
+namespace {
 
 // One line a row, as she says them.
 // clang-format off
 const dialogue::VoicedLine Startled[] = {
-    {u"きゃーっ！きゃー", &V::KoeKya},
-    {u"えっちね！", &V::KoeIyan},
-    {u"いやっ！{name}", &V::KoeIyan},
+    {u"きゃーっ！きゃー", Voice::Kya},
+    {u"えっちね！", Voice::Iyan},
+    {u"いやっ！{name}", Voice::Iyan},
     {u"もう　おこりますよ！！"},
     {u"こらこら！"},
-    {u"だめー{name}！", &V::KoeDame},
+    {u"だめー{name}！", Voice::Dame},
 };
 
 const dialogue::VoicedLine StartledAgain[] = {
-    {u"きゃーっ！", &V::KoeKya},
+    {u"きゃーっ！", Voice::Kya},
     {u"えっちね！もう"},
-    {u"いやっ！{name}", &V::KoeIyan},
+    {u"いやっ！{name}", Voice::Iyan},
     {u"やめてくださいってば・・・"},
     {u"こらこら！"},
-    {u"だめー！{name}", &V::KoeDame},
+    {u"だめー！{name}", Voice::Dame},
 };
 
 const dialogue::VoicedLine Shocked[] = {
-    {u"きゃあ・・・", &V::KoeKya},
-    {u"わ　びっくりしたー", &V::KoeGaan},
-    {u"な・・何？{name}", &V::KoeKya},
-    {u"ふみゅっ", &V::KoeGaan},
-    {u"ひゃっ・・・！？", &V::KoeKya},
-    {u"きゃ？　やめて下さい　{name}", &V::KoeKya},
+    {u"きゃあ・・・", Voice::Kya},
+    {u"わ　びっくりしたー", Voice::Gaan},
+    {u"な・・何？{name}", Voice::Kya},
+    {u"ふみゅっ", Voice::Gaan},
+    {u"ひゃっ・・・！？", Voice::Kya},
+    {u"きゃ？　やめて下さい　{name}", Voice::Kya},
 };
 
 const dialogue::VoicedLine Pouting[] = {
-    {u"もう・・・やめて・・下さい・・・", &V::KoeMou},
+    {u"もう・・・やめて・・下さい・・・", Voice::Mou},
     {u"どうしてそういうことするんですか？"},
     {u"やめて・・・もらえませんか{name}"},
     {u"・・・そんなことしないで・・・"},
-    {u"もう　そんなことしないで・・・", &V::KoeSirimasen},
-    {u"もう・・・やめて下さい　{name}", &V::KoeMou},
+    {u"もう　そんなことしないで・・・", Voice::Sirimasen},
+    {u"もう・・・やめて下さい　{name}", Voice::Mou},
 };
 
 const dialogue::VoicedLine Plea[] = {{u"やめて・・・もらえませんか{name}"}};
@@ -69,9 +70,9 @@ const std::array<PokeReaction, 8>& willingPokeReactions() {
 
 const std::array<AngryPoke, 6>& angryPokeLines() {
     static const std::array<AngryPoke, 6> rows{{
-        {mascot::StartPunpunsuru, {u"・・・・・・・・・・{name}", &V::KoeMou}},
-        {mascot::StartPunpunsuru, {u"もう、私怒りましたよ・・・・・・・・・・{name}", &V::KoeMou}},
-        {mascot::StartPunpunsuru, {u"もうやめて・・・{name}", &V::KoeSirimasen}},
+        {mascot::StartPunpunsuru, {u"・・・・・・・・・・{name}", Voice::Mou}},
+        {mascot::StartPunpunsuru, {u"もう、私怒りましたよ・・・・・・・・・・{name}", Voice::Mou}},
+        {mascot::StartPunpunsuru, {u"もうやめて・・・{name}", Voice::Sirimasen}},
         {mascot::StartUreiwo, {u"エッチ！"}},
         {mascot::StartMetenninaru, {u"わ　変態・・・"}},
         {mascot::StartMetenninaru, {u"すけべ！"}},

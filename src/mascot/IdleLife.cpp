@@ -8,6 +8,8 @@
 #include "mascot/Actions.h"
 #include "mascot/Animations.h"
 #include "mascot/IdleLines.h"
+#include "mascot/PopupKinds.h"
+#include "mascot/TurnGate.h"
 
 #include <span>
 
@@ -48,57 +50,48 @@ constexpr Band<Reading> ReadingBands[] = {{19, Reading::Page},    {30, Reading::
 
 bool quiet(platform::App& app) { return core::globals(app).SizukaFrag == 1; }
 
-// The gate, for her own gestures: true when she may act now. A caller that got true sets
-// the flag back itself once its gesture has started.
-bool granted(platform::App& app) {
-    T(app).Dousa();
-    return T(app).DousaFrag == 1;
-}
-
 void gesture(platform::App& app, platform::Timer& animation) {
-    if (!granted(app)) return;
+    const TalkTurn turn(app);
+    if (!turn) return;
     animation.setEnabled(true);
-    T(app).DousaFrag = 0;
 }
 
 void blink(platform::App& app) {
-    if (!granted(app)) return;
+    const TalkTurn turn(app);
+    if (!turn) return;
     V(app).Mabatakisuru.setEnabled(true);
     V(app).Mune1->setEnabled(true);
-    T(app).DousaFrag = 0;
 }
 
 void sulk(platform::App& app) {
-    if (!granted(app)) return;
+    const TalkTurn turn(app);
+    if (!turn) return;
     T(app).Punpunsuru.setEnabled(true);
     V(app).KaiwaCount = 2;
     V(app).KaiwaOffCount = 5;
     dialogue::speak(app, sulkLine());
-    T(app).DousaFrag = 0;
 }
 
-// Coffee only three times in ten, and the gate is taken back when she lets it be.
+// Coffee only three times in ten; the draw comes after the gate, which lets her go again when
+// she lets the offer be.
 void offerCoffee(platform::App& app, int c) {
-    T(app).Dousa();
+    const TalkTurn turn(app);
     mascot::RandomIndex(app, 10);
     const qint16 chance = mascot::LastRandomIndex(app);
-    if (chance < 1 || chance > 3) {
-        T(app).DousaFrag = 0;
-        return;
-    }
-    if (T(app).DousaFrag != 1) return;
+    if (chance < 1 || chance > 3) return;
+    if (!turn) return;
     auto& v = V(app);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
     dialogue::speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
     v.Coffireru.setEnabled(true);
-    v.Popupnosyurui = 139; // her coffee replies
-    T(app).DousaFrag = 0;
+    v.Popupnosyurui = kind::Talk39; // her coffee replies
 }
 
 // A book handed over or taken back: the line, then the animation.
 bool bookTurn(platform::App& app, const dialogue::VoicedLine& line, platform::Timer& animation) {
-    if (!granted(app)) return false;
+    const TalkTurn turn(app);
+    if (!turn) return false;
     V(app).KaiwaCount = 2;
     V(app).KaiwaOffCount = 5;
     dialogue::speak(app, line);
@@ -106,15 +99,11 @@ bool bookTurn(platform::App& app, const dialogue::VoicedLine& line, platform::Ti
     return true;
 }
 
-void lendBook(platform::App& app, int c) {
-    if (!bookTurn(app, bookOfferLines()[static_cast<size_t>(c)], V(app).Honwodasu)) return;
-    T(app).DousaFrag = 0;
-}
+void lendBook(platform::App& app, int c) { bookTurn(app, bookOfferLines()[static_cast<size_t>(c)], V(app).Honwodasu); }
 
 void takeBook(platform::App& app, int c) {
     if (!bookTurn(app, bookReturnLines()[static_cast<size_t>(c)], V(app).Honwomodosu)) return;
     V(app).Mune1->setEnabled(false);
-    T(app).DousaFrag = 0;
 }
 
 void act(platform::App& app, Idle action, int c) {

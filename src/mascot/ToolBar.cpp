@@ -11,6 +11,7 @@
 #include "mascot/ClickRouting.h"
 #include "mascot/ToolBarLines.h"
 #include "mascot/Tray.h"
+#include "mascot/TurnGate.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
 #include "schedule/YoteiCounts.h"
@@ -222,14 +223,12 @@ void countdownAgree(platform::App& app, int button) {
         offerCountdownMenu(app);
         return;
     }
-    T(app).Dousa();
-    if (T(app).DousaFrag == 1) {
+    if (const TalkTurn turn(app); turn) {
         const FacedLine& l = countdownAgreeLines()[app.random().index(6)];
         v.Message->setText(dialogue::withName(app, l.line.text));
-        l.face(app);
+        showFace(app, l.face);
         v.Messageft->setText(v.Message->text());
         dialogue::LogMascotLine(app);
-        T(app).DousaFrag = 0;
     } else {
         say(app, QString::fromUtf16(CountdownBusyLine));
     }
@@ -248,15 +247,13 @@ void countdownRefuse(platform::App& app, int button) {
         v.Honwotoziru.setEnabled(true);
         T(app).HonyomuDousaFrag = 0;
     }
-    T(app).Dousa();
-    if (T(app).DousaFrag == 1) {
+    if (const TalkTurn turn(app); turn) {
         const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
         v.Message->setText(dialogue::withName(app, l.line.text));
-        l.face(app);
+        showFace(app, l.face);
         v.Messageft->setText(v.Message->text());
         dialogue::LogMascotLine(app);
         v.Popupnosyurui = 0;
-        T(app).DousaFrag = 0;
     }
     // Nothing was asked for: the button rests again instead of staying pressed.
     showCountdownImage(app, button, false);

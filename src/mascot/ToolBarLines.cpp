@@ -29,13 +29,13 @@ const std::array<dialogue::VoicedLine, 6>& countdownInterruptedLines() {
 
 const std::array<FacedLine, 6>& countdownAgreeLines() {
     static const std::array<FacedLine, 6> lines{{
-        {{u"えーーと、それじゃあ何分後にお呼びしましょうか？"}, mascot::StartSyaberi1},
-        {{u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？"}, mascot::StartNikottosuru2},
-        {{u"はーい　みるねちゃんタイマーですね　どれくらいしたら呼びましょうか　{name}"}, mascot::StartNikottosuru},
-        {{u"しょうがないなー（笑）　それじゃ何分後に呼べばいいんです？"}, mascot::StartNikottosuru2},
-        {{u"ＯＫ！{name}どれくらいたったら呼びましょうか？"}, mascot::StartSyaberi1},
+        {{u"えーーと、それじゃあ何分後にお呼びしましょうか？"}, Face::Syaberi1},
+        {{u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？"}, Face::Nikottosuru2},
+        {{u"はーい　みるねちゃんタイマーですね　どれくらいしたら呼びましょうか　{name}"}, Face::Nikottosuru},
+        {{u"しょうがないなー（笑）　それじゃ何分後に呼べばいいんです？"}, Face::Nikottosuru2},
+        {{u"ＯＫ！{name}どれくらいたったら呼びましょうか？"}, Face::Syaberi1},
         {{u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　タイマーの設定ですね{name}・・・で何時に呼びますか？"},
-         mascot::StartNikottosuru2},
+         Face::Nikottosuru2},
     }};
     return lines;
 }
@@ -54,12 +54,12 @@ const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines() {
 
 const std::array<FacedLine, 6>& countdownRefusalLines() {
     static const std::array<FacedLine, 6> lines{{
-        {{u"ごめんねー　今、そんな気分じゃないの・・・"}, mascot::StartMetenninaru},
-        {{u"ぷんぷん・・・"}, mascot::StartPunpunsuru},
-        {{u"みるねちゃんタイマーですね　今は使用できませーーん　{name}"}, mascot::StartPunpunsuru},
-        {{u"もう少し待ってから呼んでくれませんか？"}, mascot::StartPunpunsuru},
-        {{u"みるねちゃんタイマーは現在使用不可です　{name}"}, mascot::StartSyaberi1},
-        {{u"えーーーだって・・・　{name}・・・"}, mascot::StartPunpunsuru},
+        {{u"ごめんねー　今、そんな気分じゃないの・・・"}, Face::Metenninaru},
+        {{u"ぷんぷん・・・"}, Face::Punpunsuru},
+        {{u"みるねちゃんタイマーですね　今は使用できませーーん　{name}"}, Face::Punpunsuru},
+        {{u"もう少し待ってから呼んでくれませんか？"}, Face::Punpunsuru},
+        {{u"みるねちゃんタイマーは現在使用不可です　{name}"}, Face::Syaberi1},
+        {{u"えーーーだって・・・　{name}・・・"}, Face::Punpunsuru},
     }};
     return lines;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogue/VoicedLine.h"
+#include "mascot/Faces.h"
 
 #include <array>
 
@@ -25,7 +26,7 @@ extern const QString LauncherClosedLine;
 // The countdown button's lines: one of six is drawn for each answer of hers.
 struct FacedLine {
     dialogue::VoicedLine line;
-    void (*face)(platform::App&);
+    Face face;
 };
 const std::array<dialogue::VoicedLine, 6>& countdownInterruptedLines(); // she puts the book away, willing
 const std::array<FacedLine, 6>& countdownAgreeLines();

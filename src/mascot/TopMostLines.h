@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/Voices.h"
+
 #include <array>
 
 namespace forms {
@@ -13,7 +15,7 @@ struct TopMostItem {
     const char16_t* menu;
     const char16_t* other; // the item that loses its check mark
     const char16_t* line;  // "{name}" stands for the user's name and honorific
-    void (forms::VelmorineForm::*voice)();
+    forms::Voice voice;
     int mode;
 };
 

@@ -4,13 +4,13 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
-#include "dialogue/TurnHelpers.h"
 #include "dialogue/VoicedLine.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
 #include "forms/VelmorineWindow.h"
 #include "mascot/Actions.h"
 #include "mascot/TopMostLines.h"
+#include "mascot/TurnGate.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -87,20 +87,20 @@ void setCheckMarks(forms::VelmorineForm& v, const TopMostItem& item) {
 // One dialogue turn; while she animates the item changes nothing.
 void topMostClick(platform::App& app, const TopMostItem& item) {
     auto& v = V(app);
-    if (!dialogue::grantTurn(app, 5, 8)) return;
+    const mascot::TalkTurn turn(app, 5, 8);
+    if (!turn) return;
     StartSyaberi1(app);
     v.Message->setText(dialogue::withName(app, item.line));
     core::globals(app).UserUtterance = dialogue::itemCaption(app, item.menu);
     dialogue::FinishTurn(app);
-    (v.*item.voice)();
-    app.form<forms::TalkForm>().DousaFrag = 0;
+    forms::playVoice(app, item.voice);
     core::userData(app).TunenitemaeFrag = static_cast<qint16>(item.mode);
     SetTopMost(app, v.widget(), item.mode);
     v.Popupnosyurui = 0;
     setCheckMarks(v, item);
     // Saved at once like every other stored choice, so a later re-read of the settings (the
     // memo pad reads them) cannot take the choice back.
-    dialogue::saveSettings(app);
+    core::saveSettings(app);
 }
 
 } // namespace

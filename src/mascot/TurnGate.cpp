@@ -17,6 +17,30 @@ void Dousa(platform::App& app) { app.form<forms::TalkForm>().Dousa(); }
 
 void HonyomuDousa(platform::App& app) { app.form<forms::TalkForm>().HonyomuDousa(); }
 
+TalkTurn::TalkTurn(platform::App& app) : app_(app) {
+    auto& t = app.form<forms::TalkForm>();
+    const bool wasFree = t.DousaFrag == 0;
+    t.Dousa();
+    granted_ = t.DousaFrag == 1;
+    took_ = wasFree && granted_;
+}
+
+TalkTurn::TalkTurn(platform::App& app, qint16 count, qint16 offCount) : app_(app) {
+    auto& v = app.form<forms::VelmorineForm>();
+    v.KaiwaCount = count;
+    v.KaiwaOffCount = offCount;
+    auto& t = app.form<forms::TalkForm>();
+    const bool wasFree = t.DousaFrag == 0;
+    t.Dousa();
+    granted_ = t.DousaFrag == 1;
+    took_ = wasFree && granted_;
+}
+
+TalkTurn::~TalkTurn() {
+    if (handedOver_) return;
+    if (took_ || releaseAlways_) app_.form<forms::TalkForm>().DousaFrag = 0;
+}
+
 void startConversationMode(platform::App& app) { forms::startConversationMode(app); }
 
 void raiseMood(platform::App& app, int step) { forms::raiseMood(app, step); }
@@ -47,13 +71,11 @@ void KaiwaModeOff_Timer(platform::App& app) {
 
 void KKaiwawosuru_Timer(platform::App& app) {
     if (app.random().index(100) >= 6) return;
-    auto& t = app.form<forms::TalkForm>();
-    t.Dousa();
-    if (t.DousaFrag != 1) return;
+    const TalkTurn turn(app);
+    if (!turn) return;
     auto& v = app.form<forms::VelmorineForm>();
     v.Mabatakisuru.setEnabled(true);
     v.Mune1->setEnabled(true);
-    t.DousaFrag = 0;
 }
 
 void KigenCount_Timer(platform::App& app) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace platform {
 class App;
 }
@@ -15,6 +17,37 @@ void Dousa(platform::App& app);
 // The variant for callers that may interrupt her reading: the reading loop does not
 // refuse, the mood stays, Talk.HonyomuDousaFrag = 1.
 void HonyomuDousa(platform::App& app);
+
+// One turn's hold on the talk gate: the gate is asked when the turn begins and freed when
+// the turn ends, on every way out, errors included. It frees only a gate it took itself:
+// a gate that someone else holds stays theirs.
+class TalkTurn {
+public:
+    // Passes the gate (Talk.Dousa).
+    explicit TalkTurn(platform::App& app);
+    // Sets the balloon and conversation counters first (they count even when she refuses),
+    // then passes the gate.
+    TalkTurn(platform::App& app, qint16 count, qint16 offCount);
+    ~TalkTurn();
+    TalkTurn(const TalkTurn&) = delete;
+    TalkTurn& operator=(const TalkTurn&) = delete;
+
+    // Whether she may speak: the gate reads 1 after the call.
+    bool granted() const { return granted_; }
+    explicit operator bool() const { return granted_; }
+    // The turn's answer comes in a later event (a typed sentence waiting for its reply, the
+    // goodbye handed to the exit timers): the gate stays held when this turn ends.
+    void handOver() { handedOver_ = true; }
+    // The few handlers that clear the flag whether or not she let the turn through.
+    void releaseEvenIfRefused() { releaseAlways_ = true; }
+
+private:
+    platform::App& app_;
+    bool took_ = false;
+    bool granted_ = false;
+    bool handedOver_ = false;
+    bool releaseAlways_ = false;
+};
 
 // Conversation mode on, idle behaviour off.
 void startConversationMode(platform::App& app);

@@ -1,5 +1,6 @@
 #include "program/Wiring.h"
 
+#include "dialogue/ReplyTables.h"
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/MainDialogue.h"
 #include "dialogue/main/NameEntry.h"
@@ -88,11 +89,8 @@ void wireVelmorine(forms::VelmorineForm& v) {
     dialogue::wireFarewells(v);
     dialogue::wireNameEntry(v);
     dialogue::wireSettingsMenus(v);
-    dialogue::wireShortReplies(v);
-    dialogue::wireHelpMenu(v);
+    dialogue::attachReplies(app, forms::MenuOwner::Velmorine);
     dialogue::wireGreetings(v);
-    dialogue::wireReplyMenus(v);
-    dialogue::wireCommands(v);
 }
 
 void wireTalk(forms::TalkForm& t) {

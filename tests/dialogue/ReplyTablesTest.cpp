@@ -1,11 +1,10 @@
 #include "Dialogue.h"
 
-#include "dialogue/main/CommandTable.h"
-#include "dialogue/main/GreetingItemTable.h"
-#include "dialogue/main/HelpTable.h"
+#include "dialogue/ReplyTables.h"
 #include "dialogue/main/ReplyMenuTable.h"
-#include "dialogue/main/ShortReplyTable.h"
 #include "mascot/PopupKinds.h"
+
+#include <QRegularExpression>
 
 #include <map>
 #include <set>
@@ -14,33 +13,12 @@ namespace {
 
 using namespace dialogue;
 
-// Every table of the main window's replies; each new group of items adds its own here.
-const std::pair<const char*, std::span<const ReplyItem>> Tables[] = {
-    {"short replies", shortReplyItems()},
-    {"help", helpItems()},
-    {"commands", commandItems()},
-    {"requests", requestItems()},
-    {"greetings", greetingReplies()},
-    {"praise and weather", praiseWeatherItems()},
-    {"condition and events", conditionEventItems()},
-    {"television", televisionItems()},
-};
-
 class ReplyTables : public DialogueTest {
 protected:
     bool menuExists(int kind) {
+        if (kind == mascot::kind::Nothing) return true;
         const mascot::PopupKind* k = mascot::popupKind(kind);
-        if (!k) return false;
-        const QString name = QString::fromUtf16(k->menu);
-        switch (k->owner) {
-        case mascot::MenuOwner::Velmorine:
-            return V().menus.find(name) != nullptr;
-        case mascot::MenuOwner::Talk:
-            return T().menus.find(name) != nullptr;
-        case mascot::MenuOwner::Talk2:
-            return T2().menus.find(name) != nullptr;
-        }
-        return false;
+        return k && forms::menusOf(app(), k->owner).find(QString::fromUtf16(k->menu)) != nullptr;
     }
 };
 
@@ -71,32 +49,37 @@ void expectDrawsCovered(const ReplyTurn& turn) {
 }
 
 TEST_F(ReplyTables, EveryItemMenuStoryAndDrawExists) {
-    for (const auto& [table, items] : Tables) {
-        for (const ReplyItem& item : items) {
-            SCOPED_TRACE(testing::Message() << table << ": " << QString::fromUtf16(item.item).toStdString());
-            EXPECT_NE(V().menus.find(QString::fromUtf16(item.item)), nullptr);
+    for (const ReplyTable& table : replyTables()) {
+        for (const ReplyItem& item : table.items) {
+            SCOPED_TRACE(testing::Message() << table.name << ": " << QString::fromUtf16(item.item).toStdString());
+            EXPECT_NE(forms::menusOf(app(), item.form).find(QString::fromUtf16(item.item)), nullptr);
             expectDrawsCovered(item.turn);
             for (const ReplyRow& row : item.turn.rows) {
-                // A row without a line of its own has a hook that writes it, or begins with the
-                // user's name.
-                EXPECT_TRUE(!QString::fromUtf16(row.line).isEmpty() || row.amend || row.afterName);
+                // A row without a line of its own has a hook that writes it.
+                EXPECT_TRUE(!QString::fromUtf16(row.line).isEmpty() || row.amend);
+                // The name is spliced one way only.
+                EXPECT_FALSE(QString::fromUtf16(row.line).contains(
+                    QRegularExpression(QStringLiteral("\\{(?!name\\}|name、\\})"))));
                 // "aaaa" is today's weekday and is never shown as it stands.
                 EXPECT_TRUE(!QString::fromUtf16(row.line).contains(u"aaaa") || row.amend == &WeekdayLine);
                 EXPECT_TRUE(row.kind == Unchanged || menuExists(row.kind)) << "kind " << row.kind;
-                // The stories are 1 to 9 and 11 to 18; 10 is none.
-                EXPECT_TRUE(row.topic == Unchanged || (row.topic >= 1 && row.topic <= 18)) << row.topic;
-                const bool storyRow = row.key >= 1 && row.key <= 18 && row.key != 10;
-                EXPECT_TRUE(item.turn.selector.pick != Pick::Story || storyRow) << "story " << row.key;
+                if (item.form == MenuOwner::Velmorine) {
+                    // The main window's stories are 1 to 9 and 11 to 18; 10 is none.
+                    EXPECT_TRUE(row.story == Unchanged || (row.story >= 1 && row.story <= 18)) << row.story;
+                    const bool storyRow = row.key >= 1 && row.key <= 18 && row.key != 10;
+                    EXPECT_TRUE(item.turn.selector.pick != Pick::Story || storyRow) << "story " << row.key;
+                }
             }
         }
     }
 }
 
+// Items are named by their window and their name: the same name on two windows is two items.
 TEST_F(ReplyTables, NoItemIsAnsweredTwice) {
-    std::set<QString> seen;
-    for (const auto& [table, items] : Tables)
-        for (const ReplyItem& item : items)
-            EXPECT_TRUE(seen.insert(QString::fromUtf16(item.item)).second) << table;
+    std::set<std::pair<MenuOwner, QString>> seen;
+    for (const ReplyTable& table : replyTables())
+        for (const ReplyItem& item : table.items)
+            EXPECT_TRUE(seen.insert({item.form, QString::fromUtf16(item.item)}).second) << table.name;
 }
 
 } // namespace

@@ -14,8 +14,8 @@ using namespace dialogue::names;
 // A story item of two rows: one moves the story on with a voice, one splices the user's
 // name and leaves the popup kind and the story as they are.
 constexpr ReplyRow StoryRows[] = {
-    {.key = 3, .face = Warai, .line = u"それでね", .voice = KoeUn, .kind = 61, .topic = 4},
-    {.key = 4, .face = Syaberi1, .line = u"ねえ ", .afterName = u"　聞いてる？"},
+    {.key = 3, .face = Warai, .line = u"それでね", .voice = KoeUn, .kind = kind::mHe, .story = 4},
+    {.key = 4, .face = Syaberi1, .line = u"ねえ {name}　聞いてる？"},
 };
 constexpr ReplyTurn StoryTurn{{5, 7}, {Pick::Story}, StoryRows};
 constexpr ReplyTurn SmilingFirst{{5, 7}, {Pick::Story}, StoryRows, Nikottosuru};
@@ -35,7 +35,7 @@ protected:
         mood() = 500;
         sound->clear();
     }
-    void pick(const ReplyTurn& turn) { runReplyTurn(app(), V().menu(QStringLiteral("mFuna")), turn); }
+    void pick(const ReplyTurn& turn) { runReplyTurn(app(), OnVelmorine, V().menu(QStringLiteral("mFuna")), turn); }
 };
 
 TEST_F(Turns, EachStepOfTheTurn) {
@@ -189,7 +189,7 @@ void note(Turn& t, const char* step) {
 constexpr ReplyTurn Hooked{{8, 9},
                            {Pick::One},
                            DrawnRows,
-                           nullptr,
+                           Face::None,
                            [](Turn& t) { note(t, "before"); },
                            [](Turn& t) { note(t, "row"); },
                            [](Turn& t) { note(t, "finish"); },

@@ -59,7 +59,7 @@ TEST_F(Startup, GreetingBandAndVoiceFollowTheHour) {
         clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(c.hour, 30)));
         app().random().script({0, 7, 0, c.voiceDraw}); // condition of the day, line, gesture, voice
         forms::VelmorineForm& v = start();
-        EXPECT_EQ(v.Message->text(), dialogue::greetingLine(c.hour, 7, QString(), QString()));
+        EXPECT_EQ(v.Message->text(), dialogue::greetingLine(c.hour, 7, QString()));
         EXPECT_EQ(v.Messageft->text(), v.Message->text());
         EXPECT_EQ(playedPlayers(), QStringList{QString::fromLatin1(c.player)});
         EXPECT_TRUE(chatLines().last().endsWith(QStringLiteral("  ＜みるね＞") + v.Message->text().left(40)));
@@ -76,11 +76,9 @@ TEST_F(Startup, GreetingSplicesNameAndHonorificOnlyIntoNameLines) {
     EXPECT_EQ(start().Message->text(),
               QStringLiteral("おはようございまーす　　たろう君　今日はどんな日になるのかしら？"));
     for (int i : {4, 5, 6, 10, 13, 14, 15})
-        EXPECT_FALSE(dialogue::greetingLine(8, i, QStringLiteral("たろう"), QStringLiteral("君")).contains(u"たろう"))
-            << i;
+        EXPECT_FALSE(dialogue::greetingLine(8, i, QStringLiteral("たろう君")).contains(u"たろう")) << i;
     for (int i : {0, 1, 2, 3, 7, 8, 9, 11, 12})
-        EXPECT_TRUE(dialogue::greetingLine(8, i, QStringLiteral("たろう"), QStringLiteral("君")).contains(u"たろう君"))
-            << i;
+        EXPECT_TRUE(dialogue::greetingLine(8, i, QStringLiteral("たろう君")).contains(u"たろう君")) << i;
 }
 
 TEST(RankTitle, BandsByStartCount) {

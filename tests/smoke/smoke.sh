@@ -27,7 +27,7 @@ Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
-(cd / && exec "$work/program/velmorine") >/dev/null 2>&1 & first=$!; pids+=($first)
+(cd / && exec "$work/program/velmorine") >"$work/first.log" 2>&1 & first=$!; pids+=($first)
 
 # Generous: a loaded machine (a parallel test run, a build beside it) starts slowly.
 shown=""
@@ -42,6 +42,7 @@ if [[ -z "$shown" ]]; then
   kill -0 "$first" 2>/dev/null && echo "(the program still runs)" || echo "(the program has ended)"
   ls "$work/program" | grep -v '\.bmp$' || true
   xdotool search --name 'Velmorine' getwindowname %@ 2>&1 || true
+  echo "--- what the program printed:"; tail -20 "$work/first.log"
   exit 1
 fi
 record=$(head -c 200 "$work/program/User07.vlm")

@@ -68,9 +68,4 @@ void LendSkdl(Turn& t) {
 // Whatever she answered, or whether she answered at all, the next click opens the talk menu.
 void AskNothing(Turn& t) { V(t).Popupnosyurui = 0; }
 
-void wireCommands(forms::VelmorineForm& v) {
-    attachReplies(v, commandItems());
-    attachReplies(v, requestItems());
-}
-
 } // namespace dialogue

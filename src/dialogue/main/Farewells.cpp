@@ -6,6 +6,8 @@
 #include "dialogue/main/ExitLines.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "mascot/PopupKinds.h"
+#include "mascot/TurnGate.h"
 
 namespace dialogue {
 namespace {
@@ -31,39 +33,32 @@ bool readingUndisturbed(platform::App& app) {
 
 void mSayounara_Click(platform::App& app) {
     forms::VelmorineForm& v = V(app);
-    v.KaiwaCount = 5;
-    v.KaiwaOffCount = 8;
-    T(app).Dousa();
-    if (T(app).DousaFrag != 1) return;
+    const mascot::TalkTurn turn(app, 5, 8);
+    if (!turn) return;
     const int i = app.random().index(6);
     const int s = app.random().index(2);
     const VoicedLine& line = GoodbyeLines[static_cast<size_t>(i)].set[s];
     v.Message->setText(withName(app, line.text));
-    playVoice(app, line.voice);
+    forms::playVoice(app, line.voice);
     v.Messageft->setText(v.Message->text());
     (s == 0 ? v.Nikottosuru : v.Uruurusuru).setEnabled(true);
-    v.Popupnosyurui = 2;
-    T(app).DousaFrag = 0;
+    v.Popupnosyurui = mascot::kind::mSyuuryou;
     core::globals(app).UserUtterance = v.menu(QStringLiteral("mSayounara")).caption;
     FinishTurn(app);
 }
 
 void mYappari_Click(platform::App& app) {
     forms::VelmorineForm& v = V(app);
-    v.KaiwaCount = 8;
-    v.KaiwaOffCount = 9;
-    T(app).Dousa();
-    if (T(app).DousaFrag == 1) {
+    if (const mascot::TalkTurn turn(app, 8, 9); turn) {
         const int i = app.random().index(6);
         const int s = app.random().index(2);
         const VoicedLine& line = StayLines[static_cast<size_t>(i)].set[s];
         v.Message->setText(withName(app, line.text));
-        playVoice(app, line.voice);
+        forms::playVoice(app, line.voice);
         v.Messageft->setText(v.Message->text());
         (s == 0 ? v.Nikottosuru : v.Syaberi1).setEnabled(true);
         v.FollowUpTopic = 10;
         v.Popupnosyurui = 0;
-        T(app).DousaFrag = 0;
         core::globals(app).UserUtterance = v.menu(QStringLiteral("mYappari")).caption;
         FinishTurn(app);
     }
@@ -84,13 +79,13 @@ void SayounaraTalk(platform::App& app) {
     v.KaiwaOffCount = 8;
     T(app).HonyomuDousa();
     if (readingUndisturbed(app)) closeBookForBedtime(app);
-    T(app).Dousa();
-    if (T(app).DousaFrag != 1) return;
+    const mascot::TalkTurn turn(app);
+    if (!turn) return;
     const int i = app.random().index(6);
     const int s = app.random().index(2);
     const VoicedLine& line = BedtimeLines[static_cast<size_t>(i)].set[s];
     v.Message->setText(withName(app, line.text));
-    playVoice(app, line.voice);
+    forms::playVoice(app, line.voice);
     v.Messageft->setText(v.Message->text());
     if (s == 0) {
         v.Nikottosuru.setEnabled(true);
@@ -98,8 +93,7 @@ void SayounaraTalk(platform::App& app) {
         LogMascotLine(app);
         T(app).Nikottosuru2.setEnabled(true);
     }
-    v.Popupnosyurui = 121;
-    T(app).DousaFrag = 0;
+    v.Popupnosyurui = mascot::kind::Talk21;
 }
 
 void wireFarewells(forms::VelmorineForm& v) {

@@ -1,6 +1,7 @@
 #include "dialogue/main/Greeting.h"
 
 #include "core/Settings.h"
+#include "dialogue/VoicedLine.h"
 #include "dialogue/main/GreetingTable.h"
 #include "forms/VelmorineForm.h"
 #include "mascot/Actions.h"
@@ -23,15 +24,14 @@ GreetingVoice greetingVoice(int hour) {
     return GreetingVoice::Otukare;
 }
 
-QString greetingLine(int hour, int index, const QString& userName, const QString& afterName) {
-    const GreetingLine& l = bandOf(hour).lines.at(static_cast<size_t>(index));
-    return l.withName ? l.lead + userName + afterName + l.trail : l.lead;
+QString greetingLine(int hour, int index, const QString& name) {
+    return spliceName(QString::fromUtf16(bandOf(hour).lines.at(static_cast<size_t>(index))), name);
 }
 
 void Greet(platform::App& app, int hour) {
     auto& v = app.form<forms::VelmorineForm>();
     const core::UserData& u = core::userData(app);
-    v.Message->setText(greetingLine(hour, app.random().index(16), u.UserName.toString(), u.UserAfterName));
+    v.Message->setText(greetingLine(hour, app.random().index(16), u.UserName.toString() + u.UserAfterName));
     mascot::RandomGesture(app);
     switch (greetingVoice(hour)) {
     case GreetingVoice::Ohayou:

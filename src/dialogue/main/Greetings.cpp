@@ -46,7 +46,7 @@ void interruptReading(platform::App& app, const platform::Menu& item, std::span<
     v.Honwotoziru.setEnabled(true);
     const ReplyRow& row = rows[static_cast<size_t>(app.random().index(static_cast<int>(rows.size())))];
     v.Message->setText(rowLine(app, row));
-    if (row.voice) (v.*row.voice)();
+    forms::playVoice(app, row.voice);
     logChoice(app, item);
     v.Popupnosyurui = 0;
     app.form<forms::TalkForm>().HonyomuDousaFrag = 0;
@@ -78,7 +78,6 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
         }
     }
     logChoice(app, item);
-    mascot::ResetDousaFrag(app);
 }
 
 void choose(platform::App& app, const GreetingItem& g) {
@@ -96,7 +95,7 @@ void choose(platform::App& app, const GreetingItem& g) {
         return;
     }
     if (item.caption == core::globals(app).*g.kept)
-        runReplyTurn(app, item, g.reply.turn);
+        runReplyTurn(app, g.reply.form, item, g.reply.turn);
     else
         answerTopic(app, g, item, word);
 }

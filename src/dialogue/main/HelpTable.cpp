@@ -33,14 +33,14 @@ constexpr Selector SmileOrTalk{Pick::Draw, 2};
 
 // clang-format off
 constexpr ReplyItem Items[] = {
-    {u"mTourokukinou", {{5, 7}, SmileOrTalk, Touroku}},
-    {u"mTokei",        {{5, 7}, SmileOrTalk, Tokei}},
-    {u"mmCalla",       {{8, 9}, SmileOrTalk, Call}},
-    {u"mMTimer",       {{5, 7}, SmileOrTalk, Timer}},
-    {u"mKaiwa",        {{5, 7}, SmileOrTalk, Kaiwa}},
-    {u"mSewa",         {{5, 7}, SmileOrTalk, Sewa}},
-    {u"mMigi",         {{5, 7}, SmileOrTalk, Migi}},
-    {u"mTozirue",      {{5, 8}, SmileOrTalk, Tozirue}},
+    {OnVelmorine, u"mTourokukinou", {{5, 7}, SmileOrTalk, Touroku}},
+    {OnVelmorine, u"mTokei",        {{5, 7}, SmileOrTalk, Tokei}},
+    {OnVelmorine, u"mmCalla",       {{8, 9}, SmileOrTalk, Call}},
+    {OnVelmorine, u"mMTimer",       {{5, 7}, SmileOrTalk, Timer}},
+    {OnVelmorine, u"mKaiwa",        {{5, 7}, SmileOrTalk, Kaiwa}},
+    {OnVelmorine, u"mSewa",         {{5, 7}, SmileOrTalk, Sewa}},
+    {OnVelmorine, u"mMigi",         {{5, 7}, SmileOrTalk, Migi}},
+    {OnVelmorine, u"mTozirue",      {{5, 8}, SmileOrTalk, Tozirue}},
 };
 // clang-format on
 

@@ -6,11 +6,8 @@ class VelmorineForm;
 
 namespace dialogue {
 
-// The main window's dialogue items, each group attached when the window is made.
-void wireShortReplies(forms::VelmorineForm& v); // the short replies, stories and points game
-void wireHelpMenu(forms::VelmorineForm& v);     // the help items
-void wireGreetings(forms::VelmorineForm& v);    // the greeting items and dictionary topics
-void wireReplyMenus(forms::VelmorineForm& v);   // praise, weather, condition, events, television
-void wireCommands(forms::VelmorineForm& v);     // talk-menu commands and the request menu
+// The greeting items of the talk menu: each decides first whether it greets, answers a topic
+// word or is interrupted in her reading, then runs its turn.
+void wireGreetings(forms::VelmorineForm& v);
 
 } // namespace dialogue

@@ -3,11 +3,11 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
-#include "dialogue/TurnHelpers.h"
 #include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "mascot/TurnGate.h"
 
 #include <initializer_list>
 
@@ -20,14 +20,14 @@ forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
 void showEntry(platform::App& app) { app.form<InputUserDataForm>().Show(); }
 
 void mUser_Click(platform::App& app) {
-    if (!grantTurn(app, 5, 8)) return;
+    const mascot::TalkTurn turn(app, 5, 8);
+    if (!turn) return;
     forms::VelmorineForm& v = V(app);
     v.Nikottosuru.setEnabled(true);
     v.Message->setText(QStringLiteral("あなたのお名前を教えて下さいね"));
     core::globals(app).UserUtterance = itemCaption(app, u"mUser");
     FinishTurn(app);
     showEntry(app);
-    T(app).DousaFrag = 0;
 }
 
 // Whether every timer of the list, and the fourteen that every test holds, is off.
@@ -71,42 +71,42 @@ void askHonorificWhenFree(platform::App& app) {
 }
 
 void chooseHonorific(platform::App& app, const Honorific& h) {
-    if (!grantTurn(app, 5, 8)) return;
+    const mascot::TalkTurn turn(app, 5, 8);
+    if (!turn) return;
     forms::VelmorineForm& v = V(app);
     core::UserData& u = core::userData(app);
     v.Syaberi1.setEnabled(true);
     u.UserAfterName = QString::fromUtf16(h.value);
-    saveSettings(app);
+    core::saveSettings(app);
     v.Message->setText(QStringLiteral("それでは、") + u.UserName.toString() + u.UserAfterName +
                        QString::fromUtf16(h.question));
     core::globals(app).UserUtterance = itemCaption(app, h.item);
     FinishTurn(app);
     v.Popupnosyurui = 59;
-    T(app).DousaFrag = 0;
 }
 
 void omYes_Click(platform::App& app) {
-    if (!grantTurn(app, 4, 7)) return;
+    const mascot::TalkTurn turn(app, 4, 7);
+    if (!turn) return;
     forms::VelmorineForm& v = V(app);
     const VoicedLine& line = NameAcceptedLines[static_cast<size_t>(app.random().index(6))];
     v.Message->setText(withName(app, line.text));
-    playVoice(app, line.voice);
+    forms::playVoice(app, line.voice);
     core::globals(app).UserUtterance = T(app).menus[QStringLiteral("omYes")].caption;
     FinishTurn(app);
     v.Nikottosuru.setEnabled(true);
     v.Popupnosyurui = 0;
-    T(app).DousaFrag = 0;
 }
 
 // She asks for the name again; the honorific already chosen stays stored.
 void omNo_Click(platform::App& app) {
-    if (!grantTurn(app, 4, 7)) return;
+    const mascot::TalkTurn turn(app, 4, 7);
+    if (!turn) return;
     forms::VelmorineForm& v = V(app);
     v.Message->setText(QString::fromUtf16(NameAgainLines[static_cast<size_t>(app.random().index(6))]));
     core::globals(app).UserUtterance = T(app).menus[QStringLiteral("omNo")].caption;
     FinishTurn(app);
     v.Nikottosuru.setEnabled(true);
-    T(app).DousaFrag = 0;
     showEntry(app);
 }
 
@@ -118,7 +118,7 @@ void InputUserData_OkClick(platform::App& app) {
     v.KaiwaOffCount = 8;
     // Kept exactly as typed, even empty; only a file name made from it is made safe.
     core::userData(app).UserName = core::Value(app.form<InputUserDataForm>().Text1->text());
-    saveSettings(app);
+    core::saveSettings(app);
     askHonorificWhenFree(app);
     app.unload<InputUserDataForm>();
 }

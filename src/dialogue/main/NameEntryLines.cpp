@@ -1,10 +1,11 @@
 #include "dialogue/main/NameEntryLines.h"
 
 #include "forms/VelmorineForm.h"
+#include "forms/Voices.h"
 
 namespace dialogue {
 
-using V = forms::VelmorineForm;
+using forms::Voice;
 
 // clang-format off
 const std::array<const char16_t*, 6> AskHonorificLines{
@@ -35,12 +36,12 @@ const std::array<Honorific, 6> Honorifics{{
 }};
 
 const std::array<VoicedLine, 6> NameAcceptedLines{{
-    {u"ＯＫ！・・・じゃあ{name}とお呼びします　これからもよろしくね", &V::KoeHai},
-    {u"くすくす　分かりました・・・忘れないようにしますね{name}！！", &V::KoeKusukusu},
+    {u"ＯＫ！・・・じゃあ{name}とお呼びします　これからもよろしくね", Voice::Hai},
+    {u"くすくす　分かりました・・・忘れないようにしますね{name}！！", Voice::Kusukusu},
     {u"あ・・・えーと・・・{name}ですね？"},
     {u"{name}・・・ですね！　これからもよろしくお願いしまーーす"},
-    {u"了解！・・・これからもよろしくね！", &V::KoeWakattawa},
-    {u"{name}ですね・・・もうしっかり覚えましたから、忘れたりしませんよ☆", &V::KoeHai},
+    {u"了解！・・・これからもよろしくね！", Voice::Wakattawa},
+    {u"{name}ですね・・・もうしっかり覚えましたから、忘れたりしませんよ☆", Voice::Hai},
 }};
 
 const std::array<const char16_t*, 6> NameAgainLines{

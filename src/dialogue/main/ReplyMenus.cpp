@@ -1,4 +1,3 @@
-#include "dialogue/main/MainDialogue.h"
 #include "dialogue/main/ReplyMenuTable.h"
 
 #include "platform/App.h"
@@ -7,11 +6,5 @@
 namespace dialogue {
 
 void WeekdayLine(Turn& t) { t.shown.line.replace(QStringLiteral("aaaa"), platform::weekdayName(t.app.now().date())); }
-
-void wireReplyMenus(forms::VelmorineForm& v) {
-    attachReplies(v, praiseWeatherItems());
-    attachReplies(v, conditionEventItems());
-    attachReplies(v, televisionItems());
-}
 
 } // namespace dialogue

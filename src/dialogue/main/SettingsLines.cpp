@@ -1,56 +1,86 @@
 #include "dialogue/main/SettingsLines.h"
 
-#include "forms/VelmorineForm.h"
+#include "dialogue/ReplyNames.h"
+#include "mascot/Actions.h"
 
 namespace dialogue {
+
+using forms::Voice;
 namespace {
 
-using V = forms::VelmorineForm;
-using F = SettingsFace;
+using namespace names;
 
+// The help, settings and system items that answer as one plain turn. An even draw picks her
+// face (a smile or talking) where a row comes twice; the system menu's answer is drawn from
+// six and followed by a random reaction.
 // clang-format off
-constexpr const char16_t* HelpEntry[] = {u"えーと・・・　どんな事を知りたいのですか？"};
-constexpr const char16_t* HelpSecretary[] = {u"ﾒﾓ､ｽｹｼﾞｭｰﾙを起動時に開いたり、時刻のお知らせをします"};
-constexpr const char16_t* HelpLeftClick[] = {u"左クリックは私と会話する時や、ﾂｰﾙﾎﾞﾀﾝを押す時に使います"};
-constexpr const char16_t* HelpDoubleClick[] = {u"ﾒﾓの画面内でﾀﾞﾌﾞﾙｸﾘｯｸするとﾒﾆｭｰが開きます"};
-constexpr const char16_t* SettingsEntry[] = {
-    u"べるもりね・みるねちゃんの各設定を変更します　どんな項目を設定しましょうか？"};
-constexpr const char16_t* SettingsLeave[] = {u"それでは、特に設定は変更しなくてもいいんですね　{name}？"};
-constexpr const char16_t* SystemMenu[] = {
-    u"はい、どんな事でしょうか・・もう一度クリックして、システムメニューから選択して下さい",
-    u"くすくす、いいですよ、もう一度クリックして、システムメニューをポップアップさせてね！",
-    u"はーーい、了解しました☆　もう一度クリックしてシステムメニューから選んで下さいね・・・",
-    u"いいわよ～・・・・もう一度クリックして、次のシステムメニューから選んで下さいね・・・",
-    u"ＯＫ、ＯＫ、もう一度クリックするとシステムメニューがポップアップします～",
-    u"どうぞーーー（＾0＾　もう一度クリックすることで、システムメニューが開きます・・",
+constexpr ReplyRow Help[] = {
+    {.key = 0, .face = Nikottosuru, .line = u"えーと・・・　どんな事を知りたいのですか？", .kind = kind::mHelpAll},
+    {.key = 1, .face = Syaberi1, .line = u"えーと・・・　どんな事を知りたいのですか？", .kind = kind::mHelpAll},
 };
-constexpr const char16_t* Version[] = {u"本ソフトはべるもりね・みるねちゃんＶｅｒ1.1です　よろしくね  {name}！"};
+constexpr ReplyRow Hisyokinou[] = {
+    {.key = 0, .face = Nikottosuru, .line = u"ﾒﾓ､ｽｹｼﾞｭｰﾙを起動時に開いたり、時刻のお知らせをします", .kind = kind::mHelpAll},
+    {.key = 1, .face = Syaberi1, .line = u"ﾒﾓ､ｽｹｼﾞｭｰﾙを起動時に開いたり、時刻のお知らせをします", .kind = kind::mHelpAll},
+};
+constexpr ReplyRow Hidari[] = {
+    {.key = 0, .face = Nikottosuru, .line = u"左クリックは私と会話する時や、ﾂｰﾙﾎﾞﾀﾝを押す時に使います", .kind = kind::mHelpAll},
+    {.key = 1, .face = Syaberi1, .line = u"左クリックは私と会話する時や、ﾂｰﾙﾎﾞﾀﾝを押す時に使います", .kind = kind::mHelpAll},
+};
+constexpr ReplyRow Daburukurikku[] = {
+    {.key = 0, .face = Nikottosuru, .line = u"ﾒﾓの画面内でﾀﾞﾌﾞﾙｸﾘｯｸするとﾒﾆｭｰが開きます", .kind = kind::mHelpAll},
+    {.key = 1, .face = Syaberi1, .line = u"ﾒﾓの画面内でﾀﾞﾌﾞﾙｸﾘｯｸするとﾒﾆｭｰが開きます", .kind = kind::mHelpAll},
+};
+constexpr ReplyRow Setteia[] = {
+    {.face = Nikottosuru, .line = u"べるもりね・みるねちゃんの各設定を変更します　どんな項目を設定しましょうか？", .voice = KoeHai, .kind = kind::mSettei},
+};
+constexpr ReplyRow Setteisinai[] = {
+    {.face = Nikottosuru, .line = u"それでは、特に設定は変更しなくてもいいんですね　{name}？", .kind = kind::mOhanasi},
+};
+constexpr ReplyRow SystemMenu[] = {
+    {.key = 0, .line = u"はい、どんな事でしょうか・・もう一度クリックして、システムメニューから選択して下さい", .kind = kind::VelmorineTalk47},
+    {.key = 1, .line = u"くすくす、いいですよ、もう一度クリックして、システムメニューをポップアップさせてね！", .kind = kind::VelmorineTalk47},
+    {.key = 2, .line = u"はーーい、了解しました☆　もう一度クリックしてシステムメニューから選んで下さいね・・・", .kind = kind::VelmorineTalk47},
+    {.key = 3, .line = u"いいわよ～・・・・もう一度クリックして、次のシステムメニューから選んで下さいね・・・", .kind = kind::VelmorineTalk47},
+    {.key = 4, .line = u"ＯＫ、ＯＫ、もう一度クリックするとシステムメニューがポップアップします～", .kind = kind::VelmorineTalk47},
+    {.key = 5, .line = u"どうぞーーー（＾0＾　もう一度クリックすることで、システムメニューが開きます・・", .kind = kind::VelmorineTalk47},
+};
+constexpr ReplyRow Version[] = {
+    {.key = 0, .face = Nikottosuru, .line = u"本ソフトはべるもりね・みるねちゃんＶｅｒ1.1です　よろしくね  {name}！", .kind = kind::mOhanasi},
+    {.key = 1, .face = Syaberi1, .line = u"本ソフトはべるもりね・みるねちゃんＶｅｒ1.1です　よろしくね  {name}！", .kind = kind::mOhanasi},
+};
 // clang-format on
 
-constexpr qint16 HelpKind = 7;
-constexpr qint16 SettingsKind = 57;
-constexpr qint16 SystemKind = 148;
+constexpr Selector EvenDraw{Pick::Draw, 2};
+
+// Inside the turn the reaction's own gate lets it through at once.
+void Reaction(Turn& t) { mascot::RandomReaction(t.app); }
+
+constexpr ReplyItem Items[] = {
+    {OnVelmorine, u"mHelp", {.counters = {8, 9}, .selector = EvenDraw, .rows = Help}},
+    {OnVelmorine, u"mHisyokinou", {.counters = {8, 9}, .selector = EvenDraw, .rows = Hisyokinou}},
+    {OnVelmorine, u"mHidari", {.counters = {8, 9}, .selector = EvenDraw, .rows = Hidari}},
+    {OnVelmorine, u"mDaburukurikku", {.counters = {5, 7}, .selector = EvenDraw, .rows = Daburukurikku}},
+    {OnVelmorine, u"mSetteia", {.counters = {8, 9}, .rows = Setteia}},
+    {OnVelmorine, u"mSetteisinai", {.counters = {5, 8}, .rows = Setteisinai}},
+    {OnVelmorine,
+     u"mSystem",
+     {.counters = {8, 9}, .selector = {Pick::Draw, 6}, .rows = SystemMenu, .afterRow = Reaction}},
+};
+
+// Not attached by itself: the version item first shows the splash as the version window.
+constexpr ReplyItem VersionItem{OnVelmorine, u"mVersion", {.counters = {8, 9}, .selector = EvenDraw, .rows = Version}};
 
 } // namespace
 
+std::span<const ReplyItem> settingsItems() { return Items; }
+const ReplyItem& versionItem() { return VersionItem; }
+
 // clang-format off
-const std::array<SettingsTurn, 7> SettingsTurns{{
-    {u"mHelp",          8, 9, F::EvenDraw, HelpEntry,       nullptr,    HelpKind},
-    {u"mHisyokinou",    8, 9, F::EvenDraw, HelpSecretary,   nullptr,    HelpKind},
-    {u"mHidari",        8, 9, F::EvenDraw, HelpLeftClick,   nullptr,    HelpKind},
-    {u"mDaburukurikku", 5, 7, F::EvenDraw, HelpDoubleClick, nullptr,    HelpKind},
-    {u"mSetteia",       8, 9, F::Smile,    SettingsEntry,   &V::KoeHai, SettingsKind},
-    {u"mSetteisinai",   5, 8, F::Smile,    SettingsLeave,   nullptr,    0},
-    {u"mSystem",        8, 9, F::Reaction, SystemMenu,      nullptr,    SystemKind},
-}};
-
-const SettingsTurn VersionTurn{u"mVersion", 8, 9, F::EvenDraw, Version, nullptr, 0};
-
 const std::array<ChimeSwitch, 2> ChimeSwitches{{
     {u"mNarasu",     u"mNarasanaia", 5, 8, true,
-     {u"それじゃあ、時刻のお知らせをするように設定します　{name}", &V::KoeHai}},
+     {u"それじゃあ、時刻のお知らせをするように設定します　{name}", Voice::Hai}},
     {u"mNarasanaia", u"mNarasu",     8, 9, false,
-     {u"それじゃあ、時刻のお知らせをしないように設定します", &V::KoeUn}},
+     {u"それじゃあ、時刻のお知らせをしないように設定します", Voice::Un}},
 }};
 
 const std::array<TalkMode, 2> TalkModes{{

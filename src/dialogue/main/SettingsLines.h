@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogue/ReplyTurn.h"
 #include "dialogue/VoicedLine.h"
 
 #include <array>
@@ -7,28 +8,10 @@
 
 namespace dialogue {
 
-// How an item's answer shows on her face.
-enum class SettingsFace {
-    Smile,    // Nikottosuru
-    EvenDraw, // a draw of two: smile or talking
-    Reaction, // a random reaction after the line
-};
-
-// An item of the settings, help and system menus that answers as one plain turn: the balloon
-// counts, her face, her line (one drawn at random when there are several; "{name}" is the
-// user's name and honorific), its voice, and the popup kind the next click opens.
-struct SettingsTurn {
-    const char16_t* item;
-    qint16 count;
-    qint16 offCount;
-    SettingsFace face;
-    std::span<const char16_t* const> lines;
-    VoiceMethod voice;
-    qint16 next;
-};
-extern const std::array<SettingsTurn, 7> SettingsTurns;
-// The version window's turn: she says which version this is.
-extern const SettingsTurn VersionTurn;
+// The help, settings and system items that answer as one plain reply turn.
+std::span<const ReplyItem> settingsItems();
+// The version item's turn: she says which version this is.
+const ReplyItem& versionItem();
 
 // The two time-signal items: the signal on or off, with her answer.
 struct ChimeSwitch {

@@ -4,12 +4,12 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
-#include "dialogue/TurnHelpers.h"
 #include "dialogue/main/SettingsLines.h"
 #include "forms/StartForm.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
 #include "mascot/Actions.h"
+#include "mascot/TurnGate.h"
 
 #include <QFont>
 
@@ -19,49 +19,22 @@ namespace {
 forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
 forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
 
-void endTurn(platform::App& app, const char16_t* item) {
-    T(app).DousaFrag = 0;
-    core::globals(app).UserUtterance = itemCaption(app, item);
-    FinishTurn(app);
-}
-
-void startFace(platform::App& app, SettingsFace face) {
-    if (face == SettingsFace::Smile) mascot::StartNikottosuru(app);
-    if (face == SettingsFace::EvenDraw)
-        (app.random().index(2) == 0 ? mascot::StartNikottosuru : mascot::StartSyaberi1)(app);
-}
-
-void runTurn(platform::App& app, const SettingsTurn& row) {
-    if (!grantTurn(app, row.count, row.offCount)) return;
-    forms::VelmorineForm& v = V(app);
-    startFace(app, row.face);
-    const int n = static_cast<int>(row.lines.size());
-    const auto* line = row.lines[static_cast<size_t>(n > 1 ? app.random().index(n) : 0)];
-    v.Message->setText(withName(app, line));
-    v.Messageft->setText(v.Message->text());
-    playVoice(app, row.voice);
-    // Inside the turn the reaction's own gate lets it through at once.
-    if (row.face == SettingsFace::Reaction) mascot::RandomReaction(app);
-    v.Popupnosyurui = row.next;
-    endTurn(app, row.item);
-}
-
 // The time signal is switched only when she is free to say so.
 void switchChime(platform::App& app, const ChimeSwitch& s) {
-    if (!grantTurn(app, s.count, s.offCount)) return;
+    const mascot::TalkTurn turn(app, s.count, s.offCount);
+    if (!turn) return;
     forms::VelmorineForm& v = V(app);
     v.Syaberi1.setEnabled(true);
     v.Osirase.setEnabled(s.on);
     v.Message->setText(withName(app, s.line.text));
     core::globals(app).UserUtterance = itemCaption(app, s.item);
     FinishTurn(app);
-    playVoice(app, s.line.voice);
+    forms::playVoice(app, s.line.voice);
     v.Popupnosyurui = 0;
-    T(app).DousaFrag = 0;
     core::userData(app).ChimeFrag = s.on ? 1 : 0;
     v.menu(QString::fromUtf16(s.item)).checked = true;
     v.menu(QString::fromUtf16(s.other)).checked = false;
-    saveSettings(app);
+    core::saveSettings(app);
 }
 
 platform::FontChoice currentFont(platform::App& app) {
@@ -98,17 +71,17 @@ void mMoziFont_Click(platform::App& app) {
     const std::optional<platform::FontChoice> chosen = app.dialogs().font(V(app).widget(), currentFont(app));
     if (chosen) {
         applyFont(app, *chosen);
-        saveSettings(app);
+        core::saveSettings(app);
     }
     // She asks how it looks, also after a cancelled dialog.
-    if (!grantTurn(app, 5, 7)) return;
+    const mascot::TalkTurn turn(app, 5, 7);
+    if (!turn) return;
     forms::VelmorineForm& v = V(app);
     v.Syaberi1.setEnabled(true);
     v.Message->setText(withName(app, FontQuestion));
     core::globals(app).UserUtterance = itemCaption(app, u"mMoziFont");
     FinishTurn(app);
     v.Popupnosyurui = 0;
-    T(app).DousaFrag = 0;
 }
 
 // The mode is set in every case; only her answer depends on whether she is free.
@@ -136,7 +109,8 @@ void mVersion_Click(platform::App& app) {
     auto& start = app.form<forms::StartForm>();
     start.show();
     start.StartCrose.setEnabled(false);
-    runTurn(app, VersionTurn);
+    const ReplyItem& version = versionItem();
+    runReplyTurn(app, version.form, forms::Velmorine(app).menu(QString::fromUtf16(version.item)), version.turn);
 }
 
 void on(forms::VelmorineForm& v, const char16_t* item, std::function<void()> handler) {
@@ -147,8 +121,6 @@ void on(forms::VelmorineForm& v, const char16_t* item, std::function<void()> han
 
 void wireSettingsMenus(forms::VelmorineForm& v) {
     platform::App& app = v.app();
-    for (const SettingsTurn& row : SettingsTurns)
-        on(v, row.item, [&app, &row] { runTurn(app, row); });
     for (const ChimeSwitch& s : ChimeSwitches)
         on(v, s.item, [&app, &s] { switchChime(app, s); });
     for (const TalkMode& m : TalkModes)

@@ -1,4 +1,3 @@
-#include "dialogue/main/MainDialogue.h"
 #include "dialogue/main/ShortReplyTable.h"
 
 namespace dialogue {
@@ -7,7 +6,5 @@ namespace dialogue {
 void PointsLine(Turn& t) {
     t.shown.line = QString::fromUtf16(PointsLead) + QString::number(t.secondDraw) + t.shown.line;
 }
-
-void wireShortReplies(forms::VelmorineForm& v) { attachReplies(v, shortReplyItems()); }
 
 } // namespace dialogue

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "forms/Talk2Form.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+
+namespace forms {
+
+// The program's one way to name its shared windows, as it always has: Velmorine(app).KaiwaCount,
+// Talk(app).Dousa(). Touching a window makes it (and runs its load handler) the first time.
+inline VelmorineForm& Velmorine(platform::App& app) { return app.form<VelmorineForm>(); }
+inline TalkForm& Talk(platform::App& app) { return app.form<TalkForm>(); }
+inline Talk2Form& Talk2(platform::App& app) { return app.form<Talk2Form>(); }
+
+// The windows that carry popup menus.
+enum class MenuOwner { Velmorine, Talk, Talk2 };
+
+// A window's menus; touching them makes the window.
+platform::MenuSet& menusOf(platform::App& app, MenuOwner owner);
+// A top-level menu or any item below one, by its name.
+inline platform::Menu& menuOf(platform::App& app, MenuOwner owner, const QString& name) {
+    return menusOf(app, owner)[name];
+}
+
+} // namespace forms
