@@ -5,9 +5,8 @@
 #include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
 #include "forms/Voices.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 #include "mascot/TurnGate.h"
 
@@ -117,7 +116,7 @@ void openMemo(platform::App&) {
 }
 
 void interrupt(platform::App& app) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.Honwotoziru.setEnabled(true);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
@@ -126,7 +125,7 @@ void interrupt(platform::App& app) {
     forms::playVoice(app, InterruptionVoices[k]);
     dialogue::FinishTurn(app);
     v.Popupnosyurui = 0;
-    app.form<forms::TalkForm>().HonyomuDousaFrag = 0;
+    forms::Talk(app).HonyomuDousaFrag = 0;
 }
 
 } // namespace
@@ -158,9 +157,9 @@ bool playVoiceCode(platform::App& app, const QString& voice) {
 
 void PerformReply(platform::App& app, const QString& anime, const QString& text, const QString& voice) {
     const QString ready = ReadyToTalk(app);
-    auto& talk = app.form<forms::TalkForm>();
+    auto& talk = forms::Talk(app);
     talk.HonyomuDousa();
-    if (app.form<forms::VelmorineForm>().Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
+    if (forms::Velmorine(app).Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
         interrupt(app);
         return;
     }

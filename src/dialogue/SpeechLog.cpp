@@ -4,8 +4,7 @@
 #include "chatbot/ReplyPerforming.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "platform/JapaneseDate.h"
 
 namespace dialogue {
@@ -38,21 +37,21 @@ QString userName(platform::App& app) { return core::userData(app).UserName.toStr
 } // namespace
 
 QString itemCaption(platform::App& app, const char16_t* item) {
-    return app.form<forms::VelmorineForm>().menu(QString::fromUtf16(item)).caption;
+    return forms::Velmorine(app).menu(QString::fromUtf16(item)).caption;
 }
 
 QString logStamp(platform::App& app) { return platform::longTime(app.now().time()); }
 
 void FinishTurn(platform::App& app) {
-    app.form<forms::TalkForm>().DousaFrag = 0;
+    forms::Talk(app).DousaFrag = 0;
     LogUserUtterance(app);
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.Messageft->setText(v.Message->text());
     LogMascotLine(app);
 }
 
 void SayLine(platform::App& app, const QString& text) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
     v.Message->setText(text);
@@ -66,7 +65,7 @@ void SayAndLog(platform::App& app, const QString& text) {
 
 void SayTeary(platform::App& app, const QString& text) {
     if (chatbot::ReadyToTalk(app) != QStringLiteral("Yes")) return;
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.Uruurusuru.setEnabled(true);
     if (!text.isEmpty()) v.Message->setText(text);
 }
@@ -90,7 +89,7 @@ void LogUserUtterance(platform::App& app) {
 }
 
 void LogMascotLine(platform::App& app) {
-    const QString line = app.form<forms::VelmorineForm>().Message->text();
+    const QString line = forms::Velmorine(app).Message->text();
     if (line.isEmpty()) return;
     writeStamped(app, logStamp(app) + QStringLiteral("  ＜みるね＞"), line, QString(7, u'　'));
     ++core::userData(app).TotalExperience;

@@ -2,7 +2,7 @@
 
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 
 namespace dialogue {
 
@@ -40,7 +40,7 @@ QString withName(platform::App& app, const QString& text) {
 QString withName(platform::App& app, const char16_t* text) { return withName(app, QString::fromUtf16(text)); }
 
 void speak(platform::App& app, const VoicedLine& line) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.Message->setText(withName(app, line.text));
     forms::playVoice(app, line.voice);
     v.Messageft->setText(v.Message->text());

@@ -49,31 +49,40 @@ public:
     void onLoad() override;
     void onUnload() override;
 
-    // ---- public state ----
+    // ---- public state, by the feature that keeps it ----
+    // The balloon and conversation counters and the next click's menu (mascot/TurnGate,
+    // mascot/ClickRouting), her condition of the day and her mood's bounds:
     qint16 KaiwaCount = 0;
     qint16 KaiwaOffCount = 0;
     qint16 Popupnosyurui = 0;
+    qint16 MirunenoTyousi = 0;
+    qint16 MirunenoKigenMin = 0;
+    qint16 MirunenoKigenMainasu = 0;
+    // The calls and the countdown (time keeping): how often a call repeats, the countdown's
+    // ticks, the hour and minute of the call set:
     qint16 Yobidasukaisuu = 0;
     qint16 TimerCount = 0;
     qint16 MiruneTimerCount = 0;
     core::Value Yobidasukaisuua;
     qint16 SetNowHour = 0;
     qint16 SetNowMin = 0;
+    qint16 LastSecondHand = 0; // the desk clock's second hand drawn last
+    // The tool bar's buttons: which are open (mascot/ToolBar):
     qint16 Bar234Frag = 0, Bar2234Frag = 0, Bar3234Frag = 0, Bar5234Frag = 0, Bar6234Frag = 0;
+    // Twips per pixel of the screen, and the window's state (forms, mascot/Tray):
     qint16 TipX = 15;
     qint16 Tipy = 15;
     qint16 NowVelmorineWindowState = 0;
-    qint16 MirunenoTyousi = 0;
-    qint16 MirunenoKigenMin = 0;
-    qint16 MirunenoKigenMainasu = 0;
     qint16 TunenitemaeHyouziFrag = 0;
     // The mood, the user's name and honorific, the balloon font and the window position are
-    // settings: they live in UserData (see userData()).
+    // settings: they live in UserData (see core::userData()).
 
     // ---- private state of the handlers, as the load handler sets it ----
+    // The reading cycle's frame positions (mascot/IdleLife):
     qint16 MekuruIndex = 0, HonmabatakiIndex = 0, ModosuIndex = 0, HonwomodosuIndex = 0, HonwomodosuaIndex = 0;
-    qint16 LastSecondHand = 0;
-    qint16 FollowUpTopic = 0; // the story the short replies continue; 10 = none
+    // The story the short replies continue (10 = none) and the replies drawn last
+    // (dialogue/main):
+    qint16 FollowUpTopic = 0;
     std::array<qint16, 16> ReplyIndexes{};
 
     // ---- controls ----
@@ -92,11 +101,16 @@ public:
     // A top-level menu or any item below one, by its name.
     platform::Menu& menu(const QString& name) const { return menus[name]; }
 
-    // ---- timers ----
+    // ---- timers, in the order they are made (ticks due together fire in this order) ----
+    // Each timer's tick is attached by the program: program/Wiring.cpp lists every timer with
+    // its handler, and the animation timers play their rows of mascot/AnimationTable.cpp and
+    // mascot/BookAnimationTable.cpp. A timer that is in neither has no work yet.
+    // Idle life and the turn (mascot/IdleLife, mascot/TurnGate):
     platform::Timer& Kmabatakisuru;
     platform::Timer& KaiwanoCount;
     platform::Timer& KaiwaModeOff;
     platform::Timer& KKaiwawosuru;
+    // Time keeping: the hourly signal, the desk clock, the schedule, calls and the countdown:
     platform::Timer& Osirase;
     platform::Timer& TokeinoHari;
     platform::Timer& SkdlCall;
@@ -105,7 +119,9 @@ public:
     platform::Timer& Zikandesuyo;
     platform::Timer& MiruneTaima;
     platform::Timer& Zikandesu;
+    // The way into the tray (mascot/Tray):
     platform::Timer& AutoIcon;
+    // Her faces and gestures (mascot/AnimationTable):
     platform::Timer& Mabatakisuru;
     platform::Timer& Nikottosuru;
     platform::Timer& Warai;
@@ -116,6 +132,8 @@ public:
     platform::Timer& Kyattosuru;
     platform::Timer& Kyattosurua;
     platform::Timer& Coffireru;
+    // The book: taking it, reading, turning pages, closing it, lending and taking back
+    // (mascot/BookAnimationTable; the reading loop Khonwoyomu in mascot/IdleLife):
     platform::Timer& Honwotoru;
     platform::Timer& Khonwoyomu;
     platform::Timer& Mekuru;

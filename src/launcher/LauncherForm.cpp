@@ -1,7 +1,7 @@
 #include "launcher/LauncherForm.h"
 
 #include "dialogue/SpeechLog.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "mascot/ToolBarLines.h"
 
 namespace launcher {
@@ -13,7 +13,7 @@ LauncherForm::LauncherForm(platform::App& app)
 }
 
 void LauncherForm::onUnload() {
-    auto& v = app().form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app());
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 8;
     v.Message->setText(mascot::LauncherClosedLine);

@@ -1,18 +1,14 @@
 #include "mascot/Actions.h"
 
+#include "forms/Windows.h"
 #include "mascot/Faces.h"
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
 #include "mascot/TurnGate.h"
 
 namespace mascot {
 namespace {
-
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
-forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
 
 // What a random reaction does for each draw: the animation, and whether the voice is a
 // short laugh or a giggle.
@@ -31,8 +27,8 @@ void react(platform::App& app, bool withVoice) {
     if (!turn) return;
     const Reaction& r = Reactions[app.random().index(5)];
     r.start(app);
-    if (withVoice && r.voice == Voice::Aha) V(app).KoeAha();
-    if (withVoice && r.voice == Voice::Kusukusu) V(app).KoeKusukusu();
+    if (withVoice && r.voice == Voice::Aha) forms::Velmorine(app).KoeAha();
+    if (withVoice && r.voice == Voice::Kusukusu) forms::Velmorine(app).KoeKusukusu();
 }
 
 struct RandomState {
@@ -42,8 +38,8 @@ struct RandomState {
 } // namespace
 
 void showFace(platform::App& app, Face face) {
-    auto& v = V(app);
-    auto& t = T(app);
+    auto& v = forms::Velmorine(app);
+    auto& t = forms::Talk(app);
     switch (face) {
     case Face::None:
         return;
@@ -95,23 +91,23 @@ void showFace(platform::App& app, Face face) {
     }
 }
 
-void StartCoffireru(platform::App& app) { V(app).Coffireru.setEnabled(true); }
-void StartGaantosuru(platform::App& app) { T(app).Gaantosuru.setEnabled(true); }
-void StartHonwodasu(platform::App& app) { V(app).Honwodasu.setEnabled(true); }
-void StartKamiwokakiageru(platform::App& app) { V(app).Kamiwokakiageru.setEnabled(true); }
-void StartKyattosuru(platform::App& app) { V(app).Kyattosuru.setEnabled(true); }
-void StartKyattosurua(platform::App& app) { V(app).Kyattosurua.setEnabled(true); }
-void StartMabatakisuru(platform::App& app) { V(app).Mabatakisuru.setEnabled(true); }
-void StartMetenninaru(platform::App& app) { T(app).Metenninaru.setEnabled(true); }
-void StartNikottosuru(platform::App& app) { V(app).Nikottosuru.setEnabled(true); }
-void StartNikottosuru2(platform::App& app) { T(app).Nikottosuru2.setEnabled(true); }
-void StartPunpunsuru(platform::App& app) { T(app).Punpunsuru.setEnabled(true); }
-void StartSyaberi1(platform::App& app) { V(app).Syaberi1.setEnabled(true); }
-void StartUreiwo(platform::App& app) { V(app).Ureiwo.setEnabled(true); }
-void StartUruurusuru(platform::App& app) { V(app).Uruurusuru.setEnabled(true); }
-void StartWarai(platform::App& app) { V(app).Warai.setEnabled(true); }
+void StartCoffireru(platform::App& app) { forms::Velmorine(app).Coffireru.setEnabled(true); }
+void StartGaantosuru(platform::App& app) { forms::Talk(app).Gaantosuru.setEnabled(true); }
+void StartHonwodasu(platform::App& app) { forms::Velmorine(app).Honwodasu.setEnabled(true); }
+void StartKamiwokakiageru(platform::App& app) { forms::Velmorine(app).Kamiwokakiageru.setEnabled(true); }
+void StartKyattosuru(platform::App& app) { forms::Velmorine(app).Kyattosuru.setEnabled(true); }
+void StartKyattosurua(platform::App& app) { forms::Velmorine(app).Kyattosurua.setEnabled(true); }
+void StartMabatakisuru(platform::App& app) { forms::Velmorine(app).Mabatakisuru.setEnabled(true); }
+void StartMetenninaru(platform::App& app) { forms::Talk(app).Metenninaru.setEnabled(true); }
+void StartNikottosuru(platform::App& app) { forms::Velmorine(app).Nikottosuru.setEnabled(true); }
+void StartNikottosuru2(platform::App& app) { forms::Talk(app).Nikottosuru2.setEnabled(true); }
+void StartPunpunsuru(platform::App& app) { forms::Talk(app).Punpunsuru.setEnabled(true); }
+void StartSyaberi1(platform::App& app) { forms::Velmorine(app).Syaberi1.setEnabled(true); }
+void StartUreiwo(platform::App& app) { forms::Velmorine(app).Ureiwo.setEnabled(true); }
+void StartUruurusuru(platform::App& app) { forms::Velmorine(app).Uruurusuru.setEnabled(true); }
+void StartWarai(platform::App& app) { forms::Velmorine(app).Warai.setEnabled(true); }
 
-void ResetPopupnosyurui(platform::App& app) { V(app).Popupnosyurui = 0; }
+void ResetPopupnosyurui(platform::App& app) { forms::Velmorine(app).Popupnosyurui = 0; }
 
 void RandomReaction(platform::App& app) { react(app, true); }
 void RandomGesture(platform::App& app) { react(app, false); }
@@ -126,7 +122,7 @@ int LastRandomIndex(platform::App& app) { return app.state<RandomState>().last; 
 
 void LowerMood(platform::App& app) {
     qint16& mood = core::userData(app).MirunenoKigen;
-    const forms::VelmorineForm& v = V(app);
+    const forms::VelmorineForm& v = forms::Velmorine(app);
     mood = static_cast<qint16>(std::max<int>(mood - v.MirunenoKigenMainasu, v.MirunenoKigenMin));
 }
 

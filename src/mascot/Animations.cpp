@@ -1,7 +1,6 @@
 #include "mascot/Animations.h"
 
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "platform/Timer.h"
 
 #include <memory>
@@ -20,11 +19,6 @@ bool squealing(const forms::VelmorineForm& v) { return v.Kyattosuru.enabled() ||
 
 void copyBalloon(forms::VelmorineForm& v) { v.Messageft->setText(v.Message->text()); }
 
-void applyHolds(platform::Timer& timer, const CelAnimation& cel, int tick, int draw) {
-    for (const Hold& h : cel.holds)
-        if (h.tick == tick && (h.draw < 0 || h.draw == draw)) timer.setInterval(h.ms);
-}
-
 void trackIndex(forms::VelmorineForm& v, const CelAnimation& cel, Run& run, qint16 slot) {
     if (!cel.frameIndex) return;
     if (run.ticks == 1) run.homeIndex = v.*cel.frameIndex;
@@ -34,7 +28,7 @@ void trackIndex(forms::VelmorineForm& v, const CelAnimation& cel, Run& run, qint
 void endRun(platform::App& app, platform::Timer& timer, const CelAnimation& cel, Run& run) {
     timer.setEnabled(false);
     if (core::frameSetInfo(cel.set).onDemand) release(app, cel.set);
-    if (cel.frameIndex) app.form<forms::VelmorineForm>().*cel.frameIndex = run.homeIndex;
+    if (cel.frameIndex) forms::Velmorine(app).*cel.frameIndex = run.homeIndex;
     run.ticks = 0;
     if (cel.afterLastTick) cel.afterLastTick(app);
 }
@@ -43,21 +37,34 @@ void endRun(platform::App& app, platform::Timer& timer, const CelAnimation& cel,
 // has for a slot that stayed empty, and the run keeps its timing and ends as always.
 void tick(platform::App& app, platform::Timer& timer, const CelAnimation& cel, const std::vector<qint16>& order,
           Run& run) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     if (core::frameSetInfo(cel.set).onDemand) ensureLoaded(app, cel.set);
     const int draw = cel.drawEachTick > 0 ? app.random().index(cel.drawEachTick) : -1;
-    if (!(cel.pausesForSqueal && squealing(v))) {
-        ++run.ticks;
-        const qint16 slot = order[static_cast<size_t>(run.ticks - 1)];
-        showFrame(app, cel.set, slot);
-        trackIndex(v, cel, run, slot);
-        applyHolds(timer, cel, run.ticks, draw);
-        if (run.ticks >= static_cast<int>(order.size())) endRun(app, timer, cel, run);
+    const AnimationStep step = stepAnimation(cel, order, run.ticks, squealing(v), draw);
+    if (step.advanced) {
+        run.ticks = static_cast<qint16>(run.ticks + 1);
+        showFrame(app, cel.set, step.slot);
+        trackIndex(v, cel, run, step.slot);
+        if (step.holdMs >= 0) timer.setInterval(step.holdMs);
+        if (step.ended) endRun(app, timer, cel, run);
     }
     if (cel.copiesBalloon) copyBalloon(v);
 }
 
 } // namespace
+
+AnimationStep stepAnimation(const CelAnimation& cel, const std::vector<qint16>& order, int ticksShown, bool squealing,
+                            int draw) {
+    AnimationStep step;
+    if (cel.pausesForSqueal && squealing) return step;
+    const int tick = ticksShown + 1;
+    step.advanced = true;
+    step.slot = order[static_cast<size_t>(tick - 1)];
+    for (const Hold& h : cel.holds)
+        if (h.tick == tick && (h.draw < 0 || h.draw == draw)) step.holdMs = h.ms;
+    step.ended = tick >= static_cast<int>(order.size());
+    return step;
+}
 
 const CelAnimation* celAnimation(const std::vector<CelAnimation>& table, const QString& timer) {
     for (const CelAnimation& cel : table)

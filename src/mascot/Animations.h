@@ -59,6 +59,19 @@ const std::vector<CelAnimation>& bookAnimationTable();
 // The row a timer plays; nullptr for a timer without one.
 const CelAnimation* celAnimation(const std::vector<CelAnimation>& table, const QString& timer);
 
+// What one tick of a run shows, decided apart from the windows that show it: whether the
+// run moves on (it waits while a squeal runs), the slot, the interval a hold sets (-1: none)
+// and whether this is the run's last tick.
+struct AnimationStep {
+    bool advanced = false;
+    qint16 slot = 0;
+    qint16 holdMs = -1;
+    bool ended = false;
+};
+// The step after `ticksShown` ticks of a run over `order`; `draw` is the tick's own draw.
+AnimationStep stepAnimation(const CelAnimation& cel, const std::vector<qint16>& order, int ticksShown, bool squealing,
+                            int draw);
+
 // The slots a run shows, tick by tick.
 std::vector<qint16> slotSequence(const CelAnimation& cel);
 

@@ -2,8 +2,7 @@
 
 #include "core/Settings.h"
 #include "forms/ControlMouse.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 #include "mascot/ChestPokeLines.h"
 #include "mascot/ClickRouting.h"
@@ -12,7 +11,6 @@
 namespace mascot {
 namespace {
 
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
 qint16& mood(platform::App& app) { return core::userData(app).MirunenoKigen; }
 
 void fall(platform::App& app, PokeMoodFall f) {
@@ -46,14 +44,14 @@ void angry(platform::App& app) {
     const AngryPoke& a = angryPokeLines()[static_cast<size_t>(app.random().index(6))];
     a.face(app);
     dialogue::speak(app, a.line);
-    const forms::VelmorineForm& v = V(app);
+    const forms::VelmorineForm& v = forms::Velmorine(app);
     mood(app) = static_cast<qint16>(std::max<int>(mood(app) - v.MirunenoKigenMainasu - 200, v.MirunenoKigenMin));
 }
 
 } // namespace
 
 void Mune1_MouseDown(platform::App& app, int button) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 8;
     if (button != LeftButton) return;

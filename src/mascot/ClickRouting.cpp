@@ -3,9 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/main/PopupCaptions.h"
-#include "forms/Talk2Form.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "launcher/Apprecation.h"
 #include "mascot/PopupKinds.h"
 
@@ -20,20 +18,20 @@ struct Placement {
 // Beside her, towards the middle of the screen: at her right when she stands in the left
 // half, at her left otherwise. The two alarm-hour menus open a little higher.
 Placement placement(platform::App& app, int kind) {
-    const auto& v = app.form<forms::VelmorineForm>();
+    const auto& v = forms::Velmorine(app);
     const int y = (kind == 11 || kind == 149) ? -22 : 0;
     if (app.screen().widthTwips / 2 > v.Left() + v.Width() / 2) return {QPoint(190, y), platform::PopupAlign::Left};
     return {QPoint(0, y), platform::PopupAlign::Right};
 }
 
 void popup(platform::App& app, platform::Menu& menu, const Placement& at) {
-    app.popups().popup(menu, app.form<forms::VelmorineForm>().widget(), at.pos, at.align);
+    app.popups().popup(menu, forms::Velmorine(app).widget(), at.pos, at.align);
 }
 
 // Clicks on her now and then wake the idle topic picker.
 void idleTopicStep(platform::App& app) {
     core::Globals& g = core::globals(app);
-    auto& t2 = app.form<forms::Talk2Form>();
+    auto& t2 = forms::Talk2(app);
     if (g.SizukaFrag == 1 || t2.Wadai2.enabled()) return;
     g.WadaiCount = static_cast<qint16>(g.WadaiCount + app.random().index(15));
     if (g.WadaiCount <= 15) return;
@@ -42,22 +40,22 @@ void idleTopicStep(platform::App& app) {
 }
 
 void leftPress(platform::App& app) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     const Placement at = placement(app, v.Popupnosyurui);
     if (core::userData(app).MirunenoKigen <= 79) {
         core::globals(app).WadaiCount = 0;
-        popup(app, app.form<forms::TalkForm>().menus[QStringLiteral("Talk20")], at);
+        popup(app, forms::Talk(app).menus[QStringLiteral("Talk20")], at);
         return;
     }
     if (const PopupKind* row = popupKind(v.Popupnosyurui)) popup(app, popupMenu(app, *row), at);
 }
 
 void rightPress(platform::App& app) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     popup(app, v.menu(QStringLiteral("Talk47")), placement(app, 0));
     v.FollowUpTopic = 10;
-    app.form<forms::TalkForm>().MesRes = 0;
-    app.form<forms::Talk2Form>().Wadai2.setEnabled(false);
+    forms::Talk(app).MesRes = 0;
+    forms::Talk2(app).Wadai2.setEnabled(false);
 }
 
 // The balloon offers only the main window's own menus.
@@ -74,7 +72,7 @@ void AnimeFrame_MouseDown(platform::App& app, int button) {
     launcher::UnloadApprecation(app);
     dialogue::VaryPopupCaptions(app, g.PopupCaptionMode);
     idleTopicStep(app);
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.KaiwaCount = 7;
     v.KaiwaOffCount = 9;
     if (button == LeftButton) leftPress(app);
@@ -87,7 +85,7 @@ void AnimeFrame_MouseDown(platform::App& app, int button) {
 }
 
 void Message_MouseDown(platform::App& app, int button) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 10;
     if (button == LeftButton && offeredFromBalloon(v.Popupnosyurui)) {
@@ -98,7 +96,7 @@ void Message_MouseDown(platform::App& app, int button) {
 }
 
 void KaiwastatusTenmetu_Timer(platform::App& app) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     QWidget* w = v.widget();
     const QString rest = QStringLiteral(" Velmorine");
     const QString blinkA = QStringLiteral(" Velmorine(^0^");

@@ -1,7 +1,5 @@
 #include "mascot/FramePictures.h"
-
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 
 namespace mascot {
 
@@ -10,8 +8,8 @@ using core::Frames;
 using core::frameSetInfo;
 
 core::FrameSet& frameSet(platform::App& app, core::Frames id) {
-    if (core::frameSetInfo(id).owner == core::FrameOwner::Talk) return app.form<forms::TalkForm>().frames[id];
-    return app.form<forms::VelmorineForm>().frames[id];
+    if (core::frameSetInfo(id).owner == core::FrameOwner::Talk) return forms::Talk(app).frames[id];
+    return forms::Velmorine(app).frames[id];
 }
 
 qint16& picturesLoaded(platform::App& app, core::Frames id) {
@@ -39,7 +37,7 @@ void release(platform::App& app, core::Frames id) {
 void showFrame(platform::App& app, core::Frames id, int slot) {
     const QPixmap p = frameSet(app, id).slot(slot);
     if (p.isNull()) return;
-    app.form<forms::VelmorineForm>().AnimeFrame->setPixmap(p);
+    forms::Velmorine(app).AnimeFrame->setPixmap(p);
 }
 
 } // namespace mascot

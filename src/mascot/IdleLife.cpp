@@ -2,9 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "forms/Talk2Form.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 #include "mascot/Animations.h"
 #include "mascot/IdleLines.h"
@@ -15,9 +13,6 @@
 
 namespace mascot {
 namespace {
-
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
-forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
 
 // A band of draws, from the end of the band before it up to `to`.
 template <class Action> struct Band {
@@ -59,16 +54,16 @@ void gesture(platform::App& app, platform::Timer& animation) {
 void blink(platform::App& app) {
     const TalkTurn turn(app);
     if (!turn) return;
-    V(app).Mabatakisuru.setEnabled(true);
-    V(app).Mune1->setEnabled(true);
+    forms::Velmorine(app).Mabatakisuru.setEnabled(true);
+    forms::Velmorine(app).Mune1->setEnabled(true);
 }
 
 void sulk(platform::App& app) {
     const TalkTurn turn(app);
     if (!turn) return;
-    T(app).Punpunsuru.setEnabled(true);
-    V(app).KaiwaCount = 2;
-    V(app).KaiwaOffCount = 5;
+    forms::Talk(app).Punpunsuru.setEnabled(true);
+    forms::Velmorine(app).KaiwaCount = 2;
+    forms::Velmorine(app).KaiwaOffCount = 5;
     dialogue::speak(app, sulkLine());
 }
 
@@ -80,7 +75,7 @@ void offerCoffee(platform::App& app, int c) {
     const qint16 chance = mascot::LastRandomIndex(app);
     if (chance < 1 || chance > 3) return;
     if (!turn) return;
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
     dialogue::speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
@@ -92,33 +87,35 @@ void offerCoffee(platform::App& app, int c) {
 bool bookTurn(platform::App& app, const dialogue::VoicedLine& line, platform::Timer& animation) {
     const TalkTurn turn(app);
     if (!turn) return false;
-    V(app).KaiwaCount = 2;
-    V(app).KaiwaOffCount = 5;
+    forms::Velmorine(app).KaiwaCount = 2;
+    forms::Velmorine(app).KaiwaOffCount = 5;
     dialogue::speak(app, line);
     animation.setEnabled(true);
     return true;
 }
 
-void lendBook(platform::App& app, int c) { bookTurn(app, bookOfferLines()[static_cast<size_t>(c)], V(app).Honwodasu); }
+void lendBook(platform::App& app, int c) {
+    bookTurn(app, bookOfferLines()[static_cast<size_t>(c)], forms::Velmorine(app).Honwodasu);
+}
 
 void takeBook(platform::App& app, int c) {
-    if (!bookTurn(app, bookReturnLines()[static_cast<size_t>(c)], V(app).Honwomodosu)) return;
-    V(app).Mune1->setEnabled(false);
+    if (!bookTurn(app, bookReturnLines()[static_cast<size_t>(c)], forms::Velmorine(app).Honwomodosu)) return;
+    forms::Velmorine(app).Mune1->setEnabled(false);
 }
 
 void act(platform::App& app, Idle action, int c) {
     switch (action) {
     case Idle::Chest:
-        V(app).Mune1->setEnabled(true);
+        forms::Velmorine(app).Mune1->setEnabled(true);
         return;
     case Idle::Blink:
         blink(app);
         return;
     case Idle::Hair:
-        gesture(app, V(app).Kamiwokakiageru);
+        gesture(app, forms::Velmorine(app).Kamiwokakiageru);
         return;
     case Idle::Read:
-        gesture(app, V(app).Honwotoru);
+        gesture(app, forms::Velmorine(app).Honwotoru);
         return;
     case Idle::Sulk:
         sulk(app);
@@ -138,13 +135,13 @@ void act(platform::App& app, Idle action, int c) {
 platform::Timer* readingTimer(platform::App& app, Reading r) {
     switch (r) {
     case Reading::Page:
-        return &V(app).Mekuru;
+        return &forms::Velmorine(app).Mekuru;
     case Reading::Blink:
-        return &V(app).Honmabataki;
+        return &forms::Velmorine(app).Honmabataki;
     case Reading::Study:
-        return &app.form<forms::Talk2Form>().Yosyuu;
+        return &forms::Talk2(app).Yosyuu;
     case Reading::Close:
-        return &V(app).Honwotoziru;
+        return &forms::Velmorine(app).Honwotoziru;
     case Reading::Nothing:
         return nullptr;
     }
@@ -159,7 +156,7 @@ void Kmabatakisuru_Timer(platform::App& app) {
     const bool willing = core::userData(app).MirunenoKigen >= 80;
     using Bands = std::span<const Band<Idle>>;
     act(app, bandAt(willing ? Bands(WillingBands) : Bands(LowMoodBands), d), c);
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     if (!willing) v.Messageft->setText(v.Message->text());
 }
 
@@ -171,27 +168,27 @@ void Khonwoyomu_Timer(platform::App& app) {
 }
 
 void bookIsUp(platform::App& app) {
-    V(app).Kmabatakisuru.setEnabled(false);
-    V(app).Khonwoyomu.setEnabled(true);
+    forms::Velmorine(app).Kmabatakisuru.setEnabled(false);
+    forms::Velmorine(app).Khonwoyomu.setEnabled(true);
 }
 
 void bookIsClosed(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     for (platform::Timer* t : {&v.Khonwoyomu, &v.Honmabataki, &v.Mekuru})
         t->setEnabled(false);
     v.Modosu.setEnabled(true);
 }
 
 void bookIsDown(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     for (platform::Timer* t : {&v.Honwotoziru, &v.Khonwoyomu, &v.Honmabataki, &v.Mekuru})
         t->setEnabled(false);
     v.Kmabatakisuru.setEnabled(true);
 }
 
-void handOverSecondHalf(platform::App& app) { V(app).Honwodasua.setEnabled(true); }
+void handOverSecondHalf(platform::App& app) { forms::Velmorine(app).Honwodasua.setEnabled(true); }
 
-void takeBackSecondHalf(platform::App& app) { V(app).Honwomodosua.setEnabled(true); }
+void takeBackSecondHalf(platform::App& app) { forms::Velmorine(app).Honwomodosua.setEnabled(true); }
 
 void wireIdleLife(forms::VelmorineForm& v) {
     platform::App& app = v.app();

@@ -1,4 +1,5 @@
 #include "mascot/PopupKinds.h"
+#include "forms/Windows.h"
 
 namespace mascot {
 namespace {
@@ -92,13 +93,13 @@ platform::Menu& popupMenu(platform::App& app, const PopupKind& row) {
     const QString name = QString::fromUtf16(row.menu);
     switch (row.owner) {
     case O::Velmorine:
-        return app.form<forms::VelmorineForm>().menu(name);
+        return forms::Velmorine(app).menu(name);
     case O::Talk:
-        return app.form<forms::TalkForm>().menus[name];
+        return forms::Talk(app).menus[name];
     case O::Talk2:
-        return app.form<forms::Talk2Form>().menus[name];
+        return forms::Talk2(app).menus[name];
     }
-    return app.form<forms::VelmorineForm>().menu(name);
+    return forms::Velmorine(app).menu(name);
 }
 
 } // namespace mascot

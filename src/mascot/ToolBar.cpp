@@ -4,8 +4,7 @@
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
 #include "forms/ControlMouse.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
 #include "mascot/ClickRouting.h"
@@ -22,11 +21,8 @@ namespace {
 using forms::ImageArray;
 using forms::VelmorineForm;
 
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
-forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
-
 void say(platform::App& app, const QString& text) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     v.Message->setText(text);
     v.Messageft->setText(v.Message->text());
     dialogue::LogMascotLine(app);
@@ -57,8 +53,8 @@ void commonPress(const forms::ImageArray& b, qint16& flag, int button) {
 void gainExperience(platform::App& app) { core::userData(app).TotalExperience += 2; }
 
 void setCounters(platform::App& app, qint16 count, qint16 offCount) {
-    V(app).KaiwaCount = count;
-    V(app).KaiwaOffCount = offCount;
+    forms::Velmorine(app).KaiwaCount = count;
+    forms::Velmorine(app).KaiwaOffCount = offCount;
 }
 
 // ---- the tool-tips, rebuilt on every hover ----
@@ -78,7 +74,7 @@ void bothTips(const forms::ImageArray& b, const QString& tip) {
 void scheduleTipNow(platform::App& app) {
     schedule::CountKyouAsuYotei(app);
     const schedule::YoteiCounts& c = schedule::yoteiCounts(app);
-    bothTips(V(app).Bar2, scheduleTip(c.KyouYoteiCount.number(), c.AsuYoteiCount));
+    bothTips(forms::Velmorine(app).Bar2, scheduleTip(c.KyouYoteiCount.number(), c.AsuYoteiCount));
 }
 
 void launcherTipNow(platform::App& app) {
@@ -86,18 +82,18 @@ void launcherTipNow(platform::App& app) {
     const auto& kinds = launcher::launcherEntries(app).LaunchKind;
     for (size_t i = 1; i <= 50; ++i)
         if (kinds[i] >= 1 && kinds[i] <= 4) ++byKind[static_cast<size_t>(kinds[i])];
-    bothTips(V(app).Bar5, launcherTip(byKind[1], byKind[2], byKind[3], byKind[4]));
+    bothTips(forms::Velmorine(app).Bar5, launcherTip(byKind[1], byKind[2], byKind[3], byKind[4]));
 }
 
 void countdownTipNow(platform::App& app) {
-    const auto& v = V(app);
+    const auto& v = forms::Velmorine(app);
     bothTips(v.Bar6, countdownTip(v.MiruneTaima.enabled(), v.TimerCount, v.MiruneTimerCount));
 }
 
 // ---- the toggles ----
 
-void memoTip(platform::App& app) { twoStateTip(V(app).Bar, MemoTips); }
-void soundTip(platform::App& app) { twoStateTip(V(app).Bar3, SoundTips); }
+void memoTip(platform::App& app) { twoStateTip(forms::Velmorine(app).Bar, MemoTips); }
+void soundTip(platform::App& app) { twoStateTip(forms::Velmorine(app).Bar3, SoundTips); }
 
 void memoAct(platform::App& app, bool open) {
     auto& memo = app.form<schedule::MiruneMemoForm>();
@@ -145,7 +141,7 @@ const Toggle Toggles[] = {
 };
 
 void togglePress(platform::App& app, const Toggle& t, int button) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     if (t.soundButton)
         t.hover(app);
     else
@@ -158,7 +154,7 @@ void togglePress(platform::App& app, const Toggle& t, int button) {
 // counters nor the turn gate are touched, so the report shows even while she animates.
 void toggleRelease(platform::App& app, const Toggle& t, int button) {
     if (button != LeftButton) return;
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     const forms::ImageArray& b = v.*t.bar;
     if (v.*t.flag == 1) {
         b.showOnly(b.normal());
@@ -178,23 +174,25 @@ bool bookBusy(const forms::VelmorineForm& v) {
     return v.Honwotoziru.enabled() || v.Modosu.enabled() || v.Mekuru.enabled();
 }
 
-bool reading(platform::App& app) { return V(app).Khonwoyomu.enabled() && T(app).HonyomuDousaFrag == 1; }
+bool reading(platform::App& app) {
+    return forms::Velmorine(app).Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1;
+}
 
 void showCountdownImage(platform::App& app, int button, bool active) {
     if (button != LeftButton) return;
-    const forms::ImageArray& b = V(app).Bar6;
+    const forms::ImageArray& b = forms::Velmorine(app).Bar6;
     b.showOnly(active ? b.active() : b.normal());
 }
 
 // The next click on her opens the countdown menu; the watchdog takes the request back when
 // she has stopped offering it.
 void offerCountdownMenu(platform::App& app) {
-    T(app).TimerOff.setEnabled(true);
-    V(app).Popupnosyurui = 10;
+    forms::Talk(app).TimerOff.setEnabled(true);
+    forms::Velmorine(app).Popupnosyurui = 10;
 }
 
 void countdownOff(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     setCounters(app, 7, 10);
     say(app, QString::fromUtf16(CountdownOffLine));
     v.Bar6.showOnly(v.Bar6.normal());
@@ -204,9 +202,9 @@ void countdownOff(platform::App& app) {
 }
 
 void countdownAgree(platform::App& app, int button) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     setCounters(app, 7, 10);
-    T(app).HonyomuDousa();
+    forms::Talk(app).HonyomuDousa();
     if (reading(app)) {
         // A press she cannot take up while handling the book leaves nothing asked for.
         if (bookBusy(v)) {
@@ -216,7 +214,7 @@ void countdownAgree(platform::App& app, int button) {
         v.Message->setText(dialogue::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
         v.Honwotoziru.setEnabled(true);
-        T(app).HonyomuDousaFrag = 0;
+        forms::Talk(app).HonyomuDousaFrag = 0;
         showCountdownImage(app, button, true);
         // Asked all the same: without the watchdog the button would stay active for good
         // once her line has gone.
@@ -237,15 +235,15 @@ void countdownAgree(platform::App& app, int button) {
 }
 
 void countdownRefuse(platform::App& app, int button) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     setCounters(app, 7, 10);
-    T(app).HonyomuDousa();
+    forms::Talk(app).HonyomuDousa();
     if (reading(app) && !bookBusy(v)) {
         v.Message->setText(dialogue::withName(app, countdownReluctantLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
         dialogue::LogMascotLine(app);
         v.Honwotoziru.setEnabled(true);
-        T(app).HonyomuDousaFrag = 0;
+        forms::Talk(app).HonyomuDousaFrag = 0;
     }
     if (const TalkTurn turn(app); turn) {
         const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
@@ -260,7 +258,7 @@ void countdownRefuse(platform::App& app, int button) {
 }
 
 void countdownRelease(platform::App& app, int button) {
-    const auto& v = V(app);
+    const auto& v = forms::Velmorine(app);
     if (v.Bar6234Frag == 1)
         countdownOff(app);
     else if (v.Bar6234Frag == 0 && core::userData(app).MirunenoKigen >= 80)
@@ -286,7 +284,7 @@ void toggleButton(platform::App& app, const Toggle& t, const forms::MouseEvent& 
 }
 
 void countdownButton(platform::App& app, const forms::MouseEvent& e) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     switch (e.kind) {
     case forms::MouseEvent::Down:
         gainExperience(app);
@@ -303,7 +301,7 @@ void countdownButton(platform::App& app, const forms::MouseEvent& e) {
 
 // The thin strip on top sends her to the task tray.
 void trayStrip(platform::App& app, const forms::MouseEvent& e) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     if (e.kind == forms::MouseEvent::Down) {
         setCounters(app, 4, 5);
         if (e.button == LeftButton) showPressed(v.Bar1);
@@ -323,14 +321,14 @@ void onMouse(const forms::ImageArray& b, std::function<void(const forms::MouseEv
 } // namespace
 
 void TimerOff_Timer(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     if (v.Popupnosyurui == 10) return;
     v.Bar6.showOnly(v.Bar6.normal());
     v.Popupnosyurui = 0;
     v.MiruneTaima.setEnabled(false);
     v.TimerCount = 0;
     v.Bar6234Frag = 1;
-    T(app).TimerOff.setEnabled(false);
+    forms::Talk(app).TimerOff.setEnabled(false);
 }
 
 void wireToolBar(forms::VelmorineForm& v) {

@@ -5,9 +5,8 @@
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
 #include "forms/VelmorineWindow.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 #include "mascot/TopMostLines.h"
 #include "mascot/TurnGate.h"
@@ -18,8 +17,6 @@
 namespace mascot {
 namespace {
 
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
-
 void showBar1Normal(forms::VelmorineForm& v) { v.Bar1.showNormal(); }
 
 QWidget* chatWindow(platform::App& app) { return app.form<chatbot::ChatMonitorForm>().widget(); }
@@ -27,7 +24,7 @@ QWidget* chatWindow(platform::App& app) { return app.form<chatbot::ChatMonitorFo
 // Back from the tray: both windows shown again, the balloon empty, her voices on. Every step
 // may run twice (un-minimising calls it again through the watch below) and stays the same.
 void comeBack(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     core::Globals& g = core::globals(app);
     QWidget* w = v.widget();
     w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
@@ -67,13 +64,13 @@ private:
 // The window is painted or resized: the clock redraws its hands, and the always-on-top
 // setting is applied again (a call that changes nothing does nothing).
 void Form_Paint(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     v.NowVelmorineWindowState = 10;
     SetTopMost(app, v.widget(), core::userData(app).TunenitemaeFrag);
 }
 
 void Form_Resize(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     showBar1Normal(v);
     v.NowVelmorineWindowState = 10;
     if (v.TunenitemaeHyouziFrag == 1) SetTopMost(app, v.widget(), core::userData(app).TunenitemaeFrag);
@@ -86,7 +83,7 @@ void setCheckMarks(forms::VelmorineForm& v, const TopMostItem& item) {
 
 // One dialogue turn; while she animates the item changes nothing.
 void topMostClick(platform::App& app, const TopMostItem& item) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     const mascot::TalkTurn turn(app, 5, 8);
     if (!turn) return;
     StartSyaberi1(app);
@@ -115,7 +112,7 @@ void SetTopMost(platform::App& app, QWidget* window, int mode) {
 }
 
 void StartHideToTray(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     v.Bar1[0]->setVisible(false);
     v.Bar1[1]->setVisible(false);
     v.Bar1[2]->setVisible(true);
@@ -123,7 +120,7 @@ void StartHideToTray(platform::App& app) {
 }
 
 void HideToTray(platform::App& app) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     AddTrayIcon(app);
     core::globals(app).TrayFrag = 1;
     chatWindow(app)->hide();
@@ -136,7 +133,7 @@ void HideToTray(platform::App& app) {
 
 void AutoIcon_Timer(platform::App& app) {
     HideToTray(app);
-    V(app).AutoIcon.setEnabled(false);
+    forms::Velmorine(app).AutoIcon.setEnabled(false);
 }
 
 void wireTray(forms::VelmorineForm& v) {

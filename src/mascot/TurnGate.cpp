@@ -2,8 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 
 #include <array>
 
@@ -13,12 +12,12 @@ bool anyAnimationRunning(platform::App& app, bool countReadingLoop) {
     return forms::anyAnimationRunning(app, countReadingLoop);
 }
 
-void Dousa(platform::App& app) { app.form<forms::TalkForm>().Dousa(); }
+void Dousa(platform::App& app) { forms::Talk(app).Dousa(); }
 
-void HonyomuDousa(platform::App& app) { app.form<forms::TalkForm>().HonyomuDousa(); }
+void HonyomuDousa(platform::App& app) { forms::Talk(app).HonyomuDousa(); }
 
 TalkTurn::TalkTurn(platform::App& app) : app_(app) {
-    auto& t = app.form<forms::TalkForm>();
+    auto& t = forms::Talk(app);
     const bool wasFree = t.DousaFrag == 0;
     t.Dousa();
     granted_ = t.DousaFrag == 1;
@@ -26,10 +25,10 @@ TalkTurn::TalkTurn(platform::App& app) : app_(app) {
 }
 
 TalkTurn::TalkTurn(platform::App& app, qint16 count, qint16 offCount) : app_(app) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.KaiwaCount = count;
     v.KaiwaOffCount = offCount;
-    auto& t = app.form<forms::TalkForm>();
+    auto& t = forms::Talk(app);
     const bool wasFree = t.DousaFrag == 0;
     t.Dousa();
     granted_ = t.DousaFrag == 1;
@@ -46,7 +45,7 @@ void startConversationMode(platform::App& app) { forms::startConversationMode(ap
 void raiseMood(platform::App& app, int step) { forms::raiseMood(app, step); }
 
 void KaiwanoCount_Timer(platform::App& app) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     --v.KaiwaCount;
     if (v.KaiwaCount < 0) {
         v.KaiwaCount = 0;
@@ -59,7 +58,7 @@ void KaiwanoCount_Timer(platform::App& app) {
 }
 
 void KaiwaModeOff_Timer(platform::App& app) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     if (!v.KKaiwawosuru.enabled()) return;
     --v.KaiwaOffCount;
     if (v.KaiwaOffCount < 0) {
@@ -73,7 +72,7 @@ void KKaiwawosuru_Timer(platform::App& app) {
     if (app.random().index(100) >= 6) return;
     const TalkTurn turn(app);
     if (!turn) return;
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     v.Mabatakisuru.setEnabled(true);
     v.Mune1->setEnabled(true);
 }
@@ -83,7 +82,7 @@ void KigenCount_Timer(platform::App& app) {
     ++mood;
     if (mood > 1000) {
         mood = 1000;
-        app.form<forms::TalkForm>().KigenCount.setEnabled(false);
+        forms::Talk(app).KigenCount.setEnabled(false);
     }
 }
 

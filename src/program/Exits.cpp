@@ -9,8 +9,7 @@
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/NameEntry.h"
 #include "forms/KoeForm.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "launcher/LauncherSave.h"
 #include "media/KoeSentakuForm.h"
 #include "media/ThemeMusic.h"
@@ -22,9 +21,6 @@
 
 namespace program {
 namespace {
-
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
-forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
 
 // One step of a way out. A step that fails is noted and passed over: whatever the disk or a
 // window does, the next step runs and the program still ends.
@@ -48,8 +44,8 @@ bool normalState(const forms::VelmorineForm& v) {
 
 void keepWindowPosition(platform::App& app) {
     core::UserData& u = core::userData(app);
-    u.GamenLeft = V(app).Left();
-    u.GamenHeight = V(app).Top();
+    u.GamenLeft = forms::Velmorine(app).Left();
+    u.GamenHeight = forms::Velmorine(app).Top();
 }
 
 // The start count is counted at the end of each run. Its settings field is 16 bits wide: the
@@ -63,7 +59,7 @@ bool writeSettings(platform::App& app) { return core::writeUserData(app.programF
 
 void closeAllPlayers(platform::App& app) {
     const QString close = QStringLiteral("close");
-    V(app).MMControl1->command(close);
+    forms::Velmorine(app).MMControl1->command(close);
     auto& hub = app.form<media::KoeSentakuForm>();
     for (auto* player : {hub.MMControl1.get(), hub.MMControl2.get(), hub.MMControl3.get()})
         player->command(close);
@@ -92,7 +88,7 @@ void mSyuuryousuru_Click(platform::App& app) {
 } // namespace
 
 void ZidouSyuuryou_Timer(platform::App& app) {
-    forms::TalkForm& t = T(app);
+    forms::TalkForm& t = forms::Talk(app);
     if (t.ZidouSyuuryouCount == 0) media::PlaySyuuryouMusic(app);
     ++t.ZidouSyuuryouCount;
     const qint16 n = t.ZidouSyuuryouCount;
@@ -104,7 +100,7 @@ void ZidouSyuuryou_Timer(platform::App& app) {
 }
 
 void SokuSyuuryou_Timer(platform::App& app) {
-    forms::TalkForm& t = T(app);
+    forms::TalkForm& t = forms::Talk(app);
     ++t.SokuSyuuryouCount;
     if (t.SokuSyuuryouCount != 2) return;
     t.SokuSyuuryouCount = 0;

@@ -1,6 +1,5 @@
 #include "schedule/MiruneMemoForm.h"
-
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 
 namespace schedule {
 
@@ -10,7 +9,7 @@ MiruneMemoForm::MiruneMemoForm(platform::App& app) : forms::ToolForm(app, QStrin
 
 void MiruneMemoForm::onUnload() {
     // The memo button shows the pad closed again.
-    app().form<forms::VelmorineForm>().Bar.showNormal();
+    forms::Velmorine(app()).Bar.showNormal();
 }
 
 } // namespace schedule

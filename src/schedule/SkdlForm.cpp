@@ -1,6 +1,5 @@
 #include "schedule/SkdlForm.h"
-
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 
 namespace schedule {
 
@@ -9,7 +8,7 @@ SkdlForm::SkdlForm(platform::App& app) : forms::ToolForm(app, QStringLiteral("ã‚
 }
 
 void SkdlForm::onUnload() {
-    auto& v = app().form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app());
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 8;
     // The button's flag is taken from the image it shows, as a press would take it.

@@ -4,8 +4,7 @@
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/CommandTable.h"
 #include "dialogue/main/MainDialogue.h"
-#include "forms/Talk2Form.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "launcher/AppreData.h"
 #include "mascot/Actions.h"
 #include "media/KoeSentakuForm.h"
@@ -13,20 +12,16 @@
 #include "schedule/HandOver.h"
 
 namespace dialogue {
-namespace {
-
-forms::VelmorineForm& V(Turn& t) { return t.app.form<forms::VelmorineForm>(); }
-
-} // namespace
+namespace {} // namespace
 
 // The slots are read again each time, so a slot registered or renamed meanwhile shows at
 // once; a slot without a name shows its default caption, whether or not it has a program.
 void ShowQuickLaunchMenu(Turn& t) {
     launcher::ReadAppreData(t.app);
-    auto& talk2 = t.app.form<forms::Talk2Form>();
+    auto& talk2 = forms::Talk2(t.app);
     for (int k = 1; k <= 5; ++k)
         talk2.menus[QStringLiteral("mAppre%1").arg(k)].caption = launcher::AppreCaption(t.app, k);
-    V(t).Popupnosyurui = 140;
+    forms::Velmorine(t.app).Popupnosyurui = 140;
 }
 
 // The window opens whether or not she could answer; busy, she only says what it does, and
@@ -45,14 +40,14 @@ void ShowDataRegistration(Turn& t) { t.app.form<media::KoeSentakuForm>().Show();
 
 void ServeCoffee(Turn& t) {
     mascot::StartCoffireru(t.app);
-    V(t).Popupnosyurui = 139;
+    forms::Velmorine(t.app).Popupnosyurui = 139;
 }
 
 // Asking to borrow counts for her experience even when she cannot hand it over just now.
 void EarnLendingExperience(Turn& t) { core::userData(t.app).TotalExperience += 2; }
 
 void LendMemo(Turn& t) {
-    auto& v = V(t);
+    auto& v = forms::Velmorine(t.app);
     v.Messageft->setText(v.Message->text());
     mascot::StartHonwodasu(t.app);
     v.Popupnosyurui = 0;
@@ -61,11 +56,11 @@ void LendMemo(Turn& t) {
 
 void LendSkdl(Turn& t) {
     mascot::StartHonwodasu(t.app);
-    V(t).Popupnosyurui = 0;
+    forms::Velmorine(t.app).Popupnosyurui = 0;
     schedule::StartSkdlHandOver(t.app);
 }
 
 // Whatever she answered, or whether she answered at all, the next click opens the talk menu.
-void AskNothing(Turn& t) { V(t).Popupnosyurui = 0; }
+void AskNothing(Turn& t) { forms::Velmorine(t.app).Popupnosyurui = 0; }
 
 } // namespace dialogue

@@ -4,35 +4,31 @@
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/ExitLines.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "mascot/PopupKinds.h"
 #include "mascot/TurnGate.h"
 
 namespace dialogue {
 namespace {
 
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
-forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
-
 void closeBookForBedtime(platform::App& app) {
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     const int i = app.random().index(6);
     v.Message->setText(withName(app, BedtimeReadingLines[static_cast<size_t>(i)]));
     v.Messageft->setText(v.Message->text());
     v.Honwotoziru.setEnabled(true);
     v.Popupnosyurui = 121;
-    T(app).HonyomuDousaFrag = 0;
+    forms::Talk(app).HonyomuDousaFrag = 0;
 }
 
 bool readingUndisturbed(platform::App& app) {
-    const forms::VelmorineForm& v = V(app);
-    return v.Khonwoyomu.enabled() && T(app).HonyomuDousaFrag == 1 && !v.Honwotoziru.enabled() && !v.Modosu.enabled() &&
-           !v.Mekuru.enabled();
+    const forms::VelmorineForm& v = forms::Velmorine(app);
+    return v.Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1 && !v.Honwotoziru.enabled() &&
+           !v.Modosu.enabled() && !v.Mekuru.enabled();
 }
 
 void mSayounara_Click(platform::App& app) {
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     const mascot::TalkTurn turn(app, 5, 8);
     if (!turn) return;
     const int i = app.random().index(6);
@@ -48,7 +44,7 @@ void mSayounara_Click(platform::App& app) {
 }
 
 void mYappari_Click(platform::App& app) {
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     if (const mascot::TalkTurn turn(app, 8, 9); turn) {
         const int i = app.random().index(6);
         const int s = app.random().index(2);
@@ -69,15 +65,15 @@ void mYappari_Click(platform::App& app) {
 } // namespace
 
 void stopAutomaticExit(platform::App& app) {
-    T(app).ZidouSyuuryouCount = 0;
-    T(app).ZidouSyuuryou.setEnabled(false);
+    forms::Talk(app).ZidouSyuuryouCount = 0;
+    forms::Talk(app).ZidouSyuuryou.setEnabled(false);
 }
 
 void SayounaraTalk(platform::App& app) {
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 8;
-    T(app).HonyomuDousa();
+    forms::Talk(app).HonyomuDousa();
     if (readingUndisturbed(app)) closeBookForBedtime(app);
     const mascot::TalkTurn turn(app);
     if (!turn) return;
@@ -91,7 +87,7 @@ void SayounaraTalk(platform::App& app) {
         v.Nikottosuru.setEnabled(true);
     } else {
         LogMascotLine(app);
-        T(app).Nikottosuru2.setEnabled(true);
+        forms::Talk(app).Nikottosuru2.setEnabled(true);
     }
     v.Popupnosyurui = mascot::kind::Talk21;
 }

@@ -3,7 +3,7 @@
 #include "core/Settings.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/GreetingTable.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 
 namespace dialogue {
@@ -29,7 +29,7 @@ QString greetingLine(int hour, int index, const QString& name) {
 }
 
 void Greet(platform::App& app, int hour) {
-    auto& v = app.form<forms::VelmorineForm>();
+    auto& v = forms::Velmorine(app);
     const core::UserData& u = core::userData(app);
     v.Message->setText(greetingLine(hour, app.random().index(16), u.UserName.toString() + u.UserAfterName));
     mascot::RandomGesture(app);

@@ -3,9 +3,7 @@
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/MainDialogue.h"
-#include "forms/Talk2Form.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 #include "platform/Menu.h"
 
@@ -17,8 +15,6 @@ namespace {
 struct ChoiceHour {
     int hour = 0;
 };
-
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
 
 void logChoice(platform::App& app, const platform::Menu& item) {
     core::globals(app).UserUtterance = item.caption;
@@ -42,20 +38,20 @@ void showHourRow(Turn& t, std::span<const ReplyRow> rows) {
 
 // She closes the book and answers the call instead; no face, no greeting, no look-up.
 void interruptReading(platform::App& app, const platform::Menu& item, std::span<const ReplyRow> rows) {
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     v.Honwotoziru.setEnabled(true);
     const ReplyRow& row = rows[static_cast<size_t>(app.random().index(static_cast<int>(rows.size())))];
     v.Message->setText(rowLine(app, row));
     forms::playVoice(app, row.voice);
     logChoice(app, item);
     v.Popupnosyurui = 0;
-    app.form<forms::TalkForm>().HonyomuDousaFrag = 0;
+    forms::Talk(app).HonyomuDousaFrag = 0;
 }
 
 // A word she cannot answer: she asks to be taught it a little later.
 void startLearning(platform::App& app, const QString& word) {
     chatbot::chatBotState(app).WordToLearn = word;
-    app.form<forms::Talk2Form>().Gakusyuukaisi.setEnabled(true);
+    forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
 }
 
 // Her reply to the topic word from the dictionary. No busy check of its own: the teary line
@@ -65,7 +61,7 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
     if (found == 0) {
         dialogue::SayTeary(app, chatbot::UnknownWordLine(app));
         startLearning(app, word);
-        V(app).Popupnosyurui = 155;
+        forms::Velmorine(app).Popupnosyurui = 155;
     } else {
         const chatbot::DicEntry& e = chatbot::chatBotState(app).dic.entry(found);
         const int slot = chatbot::PickOutputSlot(app, found);
@@ -83,12 +79,12 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
 void choose(platform::App& app, const GreetingItem& g) {
     core::globals(app).EvasionCount = 0;
     app.state<ChoiceHour>().hour = app.now().time().hour();
-    auto& v = V(app);
+    auto& v = forms::Velmorine(app);
     const platform::Menu& item = v.menu(QString::fromUtf16(g.reply.item));
     const QString word = item.caption;
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
-    auto& talk = app.form<forms::TalkForm>();
+    auto& talk = forms::Talk(app);
     talk.HonyomuDousa();
     if (v.Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
         interruptReading(app, item, g.reading);

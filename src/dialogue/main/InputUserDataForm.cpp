@@ -1,7 +1,7 @@
 #include "dialogue/main/InputUserDataForm.h"
 
 #include "dialogue/main/NameEntry.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -71,7 +71,7 @@ void InputUserDataForm::sizeByScreen() {
 
 // Beside her, on the side that faces the middle of the screen, level with her top edge.
 void InputUserDataForm::placeBesideHer() {
-    const auto& v = app().form<forms::VelmorineForm>();
+    const auto& v = forms::Velmorine(app());
     if (!v.widget()->isVisible()) return;
     const auto& s = app().screen();
     const int left = s.widthTwips / 2 > v.Left() + v.Width() / 2 ? v.Left() + v.Width() : v.Left() - Width();

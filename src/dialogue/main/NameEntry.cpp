@@ -5,8 +5,7 @@
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/NameEntryLines.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "mascot/TurnGate.h"
 
 #include <initializer_list>
@@ -14,15 +13,12 @@
 namespace dialogue {
 namespace {
 
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
-forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
-
 void showEntry(platform::App& app) { app.form<InputUserDataForm>().Show(); }
 
 void mUser_Click(platform::App& app) {
     const mascot::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     v.Nikottosuru.setEnabled(true);
     v.Message->setText(QStringLiteral("あなたのお名前を教えて下さいね"));
     core::globals(app).UserUtterance = itemCaption(app, u"mUser");
@@ -43,7 +39,7 @@ bool allOff(const forms::VelmorineForm& v, std::initializer_list<const platform:
 
 // Her question for the honorific; the user's line is the name just typed.
 void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& lines) {
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     v.Message->setText(QString::fromUtf16(lines[static_cast<size_t>(app.random().index(6))]));
     core::globals(app).UserUtterance = core::userData(app).UserName.toString();
     FinishTurn(app);
@@ -53,7 +49,7 @@ void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& line
 // blinking outside idle and conversation, or reading. The first one that passes starts the
 // talking face, which every later test looks for, so she asks at most once.
 void askHonorificWhenFree(platform::App& app) {
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Khonwoyomu})) {
         askHonorific(app, AskHonorificLines);
         v.Syaberi1.setEnabled(true);
@@ -73,7 +69,7 @@ void askHonorificWhenFree(platform::App& app) {
 void chooseHonorific(platform::App& app, const Honorific& h) {
     const mascot::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     core::UserData& u = core::userData(app);
     v.Syaberi1.setEnabled(true);
     u.UserAfterName = QString::fromUtf16(h.value);
@@ -88,11 +84,11 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
 void omYes_Click(platform::App& app) {
     const mascot::TalkTurn turn(app, 4, 7);
     if (!turn) return;
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     const VoicedLine& line = NameAcceptedLines[static_cast<size_t>(app.random().index(6))];
     v.Message->setText(withName(app, line.text));
     forms::playVoice(app, line.voice);
-    core::globals(app).UserUtterance = T(app).menus[QStringLiteral("omYes")].caption;
+    core::globals(app).UserUtterance = forms::Talk(app).menus[QStringLiteral("omYes")].caption;
     FinishTurn(app);
     v.Nikottosuru.setEnabled(true);
     v.Popupnosyurui = 0;
@@ -102,9 +98,9 @@ void omYes_Click(platform::App& app) {
 void omNo_Click(platform::App& app) {
     const mascot::TalkTurn turn(app, 4, 7);
     if (!turn) return;
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     v.Message->setText(QString::fromUtf16(NameAgainLines[static_cast<size_t>(app.random().index(6))]));
-    core::globals(app).UserUtterance = T(app).menus[QStringLiteral("omNo")].caption;
+    core::globals(app).UserUtterance = forms::Talk(app).menus[QStringLiteral("omNo")].caption;
     FinishTurn(app);
     v.Nikottosuru.setEnabled(true);
     showEntry(app);
@@ -113,7 +109,7 @@ void omNo_Click(platform::App& app) {
 } // namespace
 
 void InputUserData_OkClick(platform::App& app) {
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     v.KaiwaCount = 6;
     v.KaiwaOffCount = 8;
     // Kept exactly as typed, even empty; only a file name made from it is made safe.

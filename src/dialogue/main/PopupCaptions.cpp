@@ -3,8 +3,7 @@
 #include "chatbot/ChatBotServices.h"
 #include "core/Globals.h"
 #include "dialogue/main/DayWordings.h"
-#include "forms/Talk2Form.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 
 namespace dialogue {
 namespace {
@@ -29,7 +28,7 @@ int hourBand(int hour) {
 void showStudyWordCount(platform::App& app) {
     const qint16 last = chatbot::chatBotState(app).StudyWordsLast;
     const QString caption = QStringLiteral("会話の学習　(予習中データ　") + QString::number(qMax(last + 1, 0)) + u')';
-    setCaption(app.form<forms::VelmorineForm>().menus, QStringLiteral("mMunekyun"), caption);
+    setCaption(forms::Velmorine(app).menus, QStringLiteral("mMunekyun"), caption);
 }
 
 void fullRefresh(platform::App& app) {
@@ -37,8 +36,8 @@ void fullRefresh(platform::App& app) {
     const QDateTime now = app.now();
     const DayWording& w = dayWording(now.date().day());
     const int weekday = now.date().dayOfWeek() % 7 + 1; // 1 = Sunday ... 7 = Saturday
-    const platform::MenuSet& v = app.form<forms::VelmorineForm>().menus;
-    const platform::MenuSet& t2 = app.form<forms::Talk2Form>().menus;
+    const platform::MenuSet& v = forms::Velmorine(app).menus;
+    const platform::MenuSet& t2 = forms::Talk2(app).menus;
     setCaption(v, QStringLiteral("mYaa"), text(w.mYaa[hourBand(now.time().hour())]));
     setCaption(v, QStringLiteral("mAnosaa"), text(w.mAnosaa));
     setCaption(v, QStringLiteral("mMirune"), text(w.mMirune));
@@ -69,7 +68,7 @@ void fullRefresh(platform::App& app) {
 void pickTopic(platform::App& app, const QString& item, qint16 answered) {
     const QString word = answered == 1 ? chatbot::PickLinkedTopic(app, chatbot::chatBotState(app).DicFoundIndex)
                                        : chatbot::PickTopicWord(app);
-    if (!word.isEmpty()) setCaption(app.form<forms::VelmorineForm>().menus, item, word);
+    if (!word.isEmpty()) setCaption(forms::Velmorine(app).menus, item, word);
 }
 
 void topicRefresh(platform::App& app) {

@@ -6,8 +6,7 @@
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/SettingsLines.h"
 #include "forms/StartForm.h"
-#include "forms/TalkForm.h"
-#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 #include "mascot/TurnGate.h"
 
@@ -16,14 +15,11 @@
 namespace dialogue {
 namespace {
 
-forms::VelmorineForm& V(platform::App& app) { return app.form<forms::VelmorineForm>(); }
-forms::TalkForm& T(platform::App& app) { return app.form<forms::TalkForm>(); }
-
 // The time signal is switched only when she is free to say so.
 void switchChime(platform::App& app, const ChimeSwitch& s) {
     const mascot::TalkTurn turn(app, s.count, s.offCount);
     if (!turn) return;
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     v.Syaberi1.setEnabled(true);
     v.Osirase.setEnabled(s.on);
     v.Message->setText(withName(app, s.line.text));
@@ -38,21 +34,21 @@ void switchChime(platform::App& app, const ChimeSwitch& s) {
 }
 
 platform::FontChoice currentFont(platform::App& app) {
-    const QFont f = V(app).Messageft->font();
-    return {f.family(), f.pointSizeF(), f.bold(), f.italic(), V(app).balloonColour()};
+    const QFont f = forms::Velmorine(app).Messageft->font();
+    return {f.family(), f.pointSizeF(), f.bold(), f.italic(), forms::Velmorine(app).balloonColour()};
 }
 
 // The choice goes to the coloured copy, its font (not its colour) to the black line, and the
 // settings are taken from what the coloured copy then shows. A value the balloon cannot take
 // (no font name, no size, no colour) leaves that one property as it was.
 void applyFont(platform::App& app, const platform::FontChoice& choice) {
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     QFont font = v.Messageft->font();
     if (!choice.name.isEmpty()) font.setFamily(choice.name);
     if (choice.size > 0) font.setPointSizeF(choice.size);
     font.setBold(choice.bold);
     font.setItalic(choice.italic);
-    const quint32 colour = choice.color <= 0xFFFFFF ? choice.color : V(app).balloonColour();
+    const quint32 colour = choice.color <= 0xFFFFFF ? choice.color : forms::Velmorine(app).balloonColour();
     v.Messageft->setFont(font);
     v.setBalloonColour(colour);
     v.Message->setFont(font);
@@ -68,7 +64,8 @@ void applyFont(platform::App& app, const platform::FontChoice& choice) {
 }
 
 void mMoziFont_Click(platform::App& app) {
-    const std::optional<platform::FontChoice> chosen = app.dialogs().font(V(app).widget(), currentFont(app));
+    const std::optional<platform::FontChoice> chosen =
+        app.dialogs().font(forms::Velmorine(app).widget(), currentFont(app));
     if (chosen) {
         applyFont(app, *chosen);
         core::saveSettings(app);
@@ -76,7 +73,7 @@ void mMoziFont_Click(platform::App& app) {
     // She asks how it looks, also after a cancelled dialog.
     const mascot::TalkTurn turn(app, 5, 7);
     if (!turn) return;
-    forms::VelmorineForm& v = V(app);
+    forms::VelmorineForm& v = forms::Velmorine(app);
     v.Syaberi1.setEnabled(true);
     v.Message->setText(withName(app, FontQuestion));
     core::globals(app).UserUtterance = itemCaption(app, u"mMoziFont");
@@ -100,7 +97,7 @@ void setTalkMode(platform::App& app, const TalkMode& mode) {
     chatbot::PerformReply(app, QString::fromUtf16(r.anime), QString::fromUtf16(r.text), QString::fromUtf16(r.voice));
     g.UserUtterance = itemCaption(app, mode.item);
     FinishTurn(app);
-    V(app).Popupnosyurui = 0;
+    forms::Velmorine(app).Popupnosyurui = 0;
     g.SizukaFrag = mode.sizuka;
 }
 
@@ -127,7 +124,7 @@ void wireSettingsMenus(forms::VelmorineForm& v) {
         on(v, m.item, [&app, &m] { setTalkMode(app, m); });
     on(v, u"mMoziFont", [&app] { mMoziFont_Click(app); });
     on(v, u"mVersion", [&app] { mVersion_Click(app); });
-    on(v, u"mMenutoziru", [&app] { V(app).Popupnosyurui = 0; });
+    on(v, u"mMenutoziru", [&app] { forms::Velmorine(app).Popupnosyurui = 0; });
     on(v, u"mToziru", [&app] { core::globals(app).PopupCaptionMode = 0; });
 }
 
