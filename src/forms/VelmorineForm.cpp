@@ -57,6 +57,9 @@ VelmorineForm::VelmorineForm(platform::App& app)
       Honwodasua(makeTimer(u"Honwodasua", 120, false)), Honwomodosu(makeTimer(u"Honwomodosu", 120, false)),
       Honwomodosua(makeTimer(u"Honwomodosua", 120, false)), window_(std::make_unique<VelmorineWindow>()) {
     window_->setWindowTitle(QStringLiteral(" Velmorine"));
+    // A window of fixed size: a title, a system menu, minimise and close, and no maximise.
+    window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window_->onClose = [this] { this->app().unload<VelmorineForm>(); };
     const QIcon icon(app.programFolder() + QStringLiteral("icon.png"));
     if (!icon.isNull()) window_->setWindowIcon(icon);

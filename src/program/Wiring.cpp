@@ -71,15 +71,27 @@ void onPress(QWidget* control, platform::App& app, void (*handler)(platform::App
     });
 }
 
+// The balloon's labels lie over her body: while they show no text a press there is a press
+// on her; on a shown line it goes to `shown` (nothing when null).
+void onBalloonPress(QLabel* label, platform::App& app, void (*shown)(platform::App&, int)) {
+    new forms::ControlMouse(label, [&app, label, shown](const forms::MouseEvent& e) {
+        if (e.kind != forms::MouseEvent::Down) return;
+        if (label->text().isEmpty())
+            mascot::AnimeFrame_MouseDown(app, e.button);
+        else if (shown)
+            shown(app, e.button);
+    });
+}
+
 void wireVelmorine(forms::VelmorineForm& v) {
     platform::App& app = v.app();
     v.Form_Load = [&v] { startUp(v); };
     v.Form_Unload = [&v] { VelmorineUnload(v); };
     attach(v, VelmorineTimers);
     onPress(v.AnimeFrame, app, mascot::AnimeFrame_MouseDown);
-    onPress(v.Message, app, mascot::Message_MouseDown);
-    // A press on the balloon text reaches the front label, which does nothing with it.
-    new forms::ControlMouse(v.Messageft, [](const forms::MouseEvent&) {});
+    onBalloonPress(v.Message, app, mascot::Message_MouseDown);
+    // A press on the balloon's text reaches the front label, which does nothing with it.
+    onBalloonPress(v.Messageft, app, nullptr);
     mascot::wireAnimations(v);
     mascot::wireIdleLife(v);
     mascot::wireChestPoke(v);

@@ -40,8 +40,7 @@ TEST_F(Perform, WhileSheMovesNothingHappens) {
 
 TEST_F(Perform, WhileSheReadsSheClosesTheBookAndAnswersThat) {
     V().Khonwoyomu.setEnabled(true);
-    core::userData(app()).UserName = core::Value(QStringLiteral("はな"));
-    core::userData(app()).UserAfterName = QStringLiteral("さん");
+    setUserName(QStringLiteral("はな"), QStringLiteral("さん"));
     app().random().script({2});
     chatbot::PerformReply(app(), QStringLiteral("actWarau"), QStringLiteral("あはは"), QStringLiteral("voiceAha"));
     EXPECT_TRUE(V().Honwotoziru.enabled());

@@ -218,15 +218,33 @@ TEST_F(UserDataFile, Cp932FileOfAnOlderInstallation) {
     EXPECT_TRUE(fileBytes().startsWith(QStringLiteral("\"みるね\",\"さん\"").toUtf8()));
 }
 
-TEST_F(UserDataFile, GarbledFilesNeverCrash) {
+// Junk never crashes the reader, reading never changes the file, whatever it took from the junk
+// is written as it reads back, and a field the junk did not supply keeps its default.
+TEST_F(UserDataFile, GarbledFilesGiveDefaultsForWhatTheyCannotSupply) {
     std::mt19937 random(20240607); // fixed: the same junk every run
     for (int size : {1, 2, 7, 64, 300, 4096}) {
+        SCOPED_TRACE(size);
         QByteArray junk(size, '\0');
         for (char& c : junk)
             c = static_cast<char>(random());
+        // No separator in the first line: the junk can supply the first field at the most.
+        if (size <= 7) junk.replace(',', 'x');
         putFile(junk);
         UserData d;
-        core::readUserData(dir.path(), d); // true or false: it just must not crash
+        core::readUserData(dir.path(), d);
+        EXPECT_EQ(fileBytes(), junk);
+        if (size <= 7) {
+            UserData rest = d;
+            rest.UserName = UserData{}.UserName;
+            EXPECT_EQ(rest, UserData{});
+        }
+        const QString written = dir.filePath(QStringLiteral("again"));
+        ASSERT_TRUE(QDir().mkpath(written));
+        ASSERT_TRUE(core::writeUserData(written, d));
+        UserData back;
+        ASSERT_TRUE(core::readUserData(written, back));
+        // The writer keeps line breaks and quotes out of its texts, so compare as written.
+        EXPECT_EQ(core::formatUserData(back), core::formatUserData(d));
     }
 }
 

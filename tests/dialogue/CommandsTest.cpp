@@ -21,9 +21,7 @@ class Commands : public DialogueTest {
 protected:
     void SetUp() override {
         DialogueTest::SetUp();
-        auto& u = core::userData(app());
-        u.UserName = core::Value(QStringLiteral("たろう"));
-        u.UserAfterName = QStringLiteral("君");
+        setUserName(QStringLiteral("たろう"), QStringLiteral("君"));
     }
     // Her last line still shows, with the quit menu offered for the next click.
     void quietMoment() {

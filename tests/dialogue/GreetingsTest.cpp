@@ -20,8 +20,7 @@ class Greetings : public DialogueTest {
 protected:
     void SetUp() override {
         DialogueTest::SetUp();
-        core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
-        core::userData(app()).UserAfterName = QStringLiteral("君");
+        setUserName(QStringLiteral("たろう"), QStringLiteral("君"));
     }
     // A fresh moment: nothing moves, nothing is said, the next click opens the talk menu.
     void quiet() {

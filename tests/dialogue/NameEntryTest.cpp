@@ -119,7 +119,7 @@ TEST_F(NameEntry, EachHonorificIsStoredAndConfirmed) {
                                                      {"mAfterNameSenpai", QStringLiteral("先輩")},
                                                      {"mAfterNameSama", QStringLiteral("様")},
                                                      {"mAfterNameDono", QStringLiteral("殿")}};
-    core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
+    setUserName(QStringLiteral("たろう"));
     for (const auto& [item, value] : cases) {
         SCOPED_TRACE(item);
         still();
@@ -134,8 +134,7 @@ TEST_F(NameEntry, EachHonorificIsStoredAndConfirmed) {
 }
 
 TEST_F(NameEntry, WithoutHonorificSheAsksWhetherShePlainlyMayUseTheName) {
-    core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
-    core::userData(app()).UserAfterName = QStringLiteral("様");
+    setUserName(QStringLiteral("たろう"), QStringLiteral("様"));
     pick("mAfterNameNasi");
     EXPECT_EQ(core::userData(app()).UserAfterName, QString());
     EXPECT_EQ(V().Message->text(), QStringLiteral("それでは、たろう と呼び捨てにしちゃってもいいんですね？"));
@@ -196,7 +195,7 @@ TEST_F(NameEntry, ANameThatCannotBeSavedIsKeptAndSheGoesOn) {
 }
 
 TEST_F(NameEntry, ClosingTheEntryStoresNothing) {
-    core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
+    setUserName(QStringLiteral("たろう"));
     pick("mUser");
     entry().Text1->setText(QStringLiteral("じろう"));
     entry().widget()->close();

@@ -32,8 +32,7 @@ class ReplyMenus : public DialogueTest {
 protected:
     void SetUp() override {
         DialogueTest::SetUp();
-        core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
-        core::userData(app()).UserAfterName = QStringLiteral("君");
+        setUserName(QStringLiteral("たろう"), QStringLiteral("君"));
     }
 
     // Her question is in the balloon; the user clicks it and answers.

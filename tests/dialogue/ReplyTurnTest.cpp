@@ -51,12 +51,8 @@ TEST_F(Turns, EachStepOfTheTurn) {
         bool logged;
         int moodUp;
     };
-    auto& u = core::userData(app());
-    auto name = [&u](const char16_t* n, const char16_t* after) {
-        return [&u, n, after] {
-            u.UserName = *n ? core::Value(QString::fromUtf16(n)) : core::Value();
-            u.UserAfterName = QString::fromUtf16(after);
-        };
+    auto name = [this](const char16_t* n, const char16_t* after) {
+        return [this, n, after] { setUserName(QString::fromUtf16(n), QString::fromUtf16(after)); };
     };
     const QString before = QStringLiteral("前の言葉");
     const Case cases[] = {

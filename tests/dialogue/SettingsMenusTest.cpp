@@ -13,8 +13,7 @@ class SettingsMenus : public MascotTest {
 protected:
     void SetUp() override {
         MascotTest::SetUp();
-        core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
-        core::userData(app()).UserAfterName = QStringLiteral("さん");
+        setUserName(QStringLiteral("たろう"), QStringLiteral("さん"));
     }
     void pick(const char* item) { V().menu(QString::fromLatin1(item)).click(); }
     void busy() { V().Coffireru.setEnabled(true); }

@@ -4,6 +4,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ class Log : public MascotTest {
 protected:
     void SetUp() override {
         MascotTest::SetUp();
-        core::userData(app()).UserName = core::Value(QStringLiteral("たろう君"));
+        setUserName(QStringLiteral("たろう君"));
         clock->setNow(QDateTime(QDate(2026, 12, 12), QTime(9, 5, 3)));
         before = chatLines().size();
     }
@@ -124,6 +125,32 @@ TEST_F(Log, SayLineSetsBalloonAndCountersButLogsNothing) {
     EXPECT_TRUE(added().isEmpty());
     dialogue::SayAndLog(app(), QStringLiteral("＜メモを閉じました＞"));
     EXPECT_EQ(added(), QStringList{QStringLiteral("9:05:03  ＜みるね＞＜メモを閉じました＞")});
+}
+
+} // namespace
+
+namespace {
+
+// Every line of hers takes the user's name one way.
+TEST(NameSplice, TokensBecomeTheNameOrNothing) {
+    struct Case {
+        const char16_t* text;
+        const char16_t* name;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        {u"ねえ {name}　聞いてる？", u"たろう君", u"ねえ たろう君　聞いてる？"},
+        {u"ねえ {name}　聞いてる？", u"", u"ねえ 　聞いてる？"},
+        {u"{name、}おはよう", u"たろう君", u"たろう君、おはよう"},
+        {u"{name、}おはよう", u"", u"おはよう"},
+        {u"{name}{name}", u"a", u"aa"},
+        {u"{nam} と {", u"a", u"{nam} と {"},
+        {u"{name}です", u"{name}", u"{name}です"}, // a name is never read as a token
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dialogue::spliceName(QString::fromUtf16(c.text), QString::fromUtf16(c.name)),
+                  QString::fromUtf16(c.shown))
+            << QString::fromUtf16(c.text).toStdString();
 }
 
 } // namespace

@@ -78,8 +78,7 @@ TEST_F(Stories, EachStoryCanBeWalkedToItsEnd) {
 }
 
 TEST_F(Stories, ThePointsGameGoesOnUntilTheCharmGivesPoints) {
-    core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
-    core::userData(app()).UserAfterName = QStringLiteral("君");
+    setUserName(QStringLiteral("たろう"), QStringLiteral("君"));
     struct Case {
         int points;
         QString line;

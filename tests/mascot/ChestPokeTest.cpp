@@ -17,8 +17,7 @@ protected:
     }
 
     void setName(bool given) {
-        core::userData(app()).UserName = given ? core::Value(QStringLiteral("たろう")) : core::Value();
-        core::userData(app()).UserAfterName = given ? QStringLiteral("さん") : QString();
+        setUserName(given ? QStringLiteral("たろう") : QString(), given ? QStringLiteral("さん") : QString());
     }
 
     // A press on her chest, as the mouse gives it.

@@ -3,6 +3,9 @@
 #include "core/Globals.h"
 #include "mascot/ClickRouting.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 namespace {
 
 using mascot::AnimeFrame_MouseDown;
@@ -25,11 +28,11 @@ protected:
 
 TEST_F(Routing, EachKindOpensItsMenu) {
     const std::pair<int, const char*> cases[] = {
-        {0, "mOhanasi"},  {2, "mSyuuryou"}, {3, "mTanomu"},   {7, "mHelpAll"}, {10, "mTimer"},   {11, "mmCall"},
-        {12, "mKomakaizikan"}, {51, "mHomeru"}, {53, "mHenzi1"}, {57, "mSettei"}, {58, "mUserAfterName"},
-        {59, "omHenzi"},  {60, "mFun"},     {73, "mSonnakoto"}, {101, "Talk1"}, {119, "Talk19"}, {121, "Talk21"},
-        {132, "Talk32"},  {143, "Talk45"},  {144, "Talk46"},  {147, "Talk47"}, {148, "Talk47"}, {149, "mmCall2"},
-        {150, "Talk50"},  {156, "Talk56"}};
+        {0, "mOhanasi"},        {2, "mSyuuryou"},      {3, "mTanomu"},   {7, "mHelpAll"},    {10, "mTimer"},
+        {11, "mmCall"},         {12, "mKomakaizikan"}, {51, "mHomeru"},  {53, "mHenzi1"},    {57, "mSettei"},
+        {58, "mUserAfterName"}, {59, "omHenzi"},       {60, "mFun"},     {73, "mSonnakoto"}, {101, "Talk1"},
+        {119, "Talk19"},        {121, "Talk21"},       {132, "Talk32"},  {143, "Talk45"},    {144, "Talk46"},
+        {147, "Talk47"},        {148, "Talk47"},       {149, "mmCall2"}, {150, "Talk50"},    {156, "Talk56"}};
     for (auto [kind, menu] : cases) {
         popups->expectDismiss(QString::fromLatin1(menu));
         click(kind);
@@ -78,8 +81,9 @@ TEST_F(Routing, MenusOpenBesideHerTowardsTheMiddleOfTheScreen) {
     for (const Case& c : cases) {
         V().widget()->move(c.left, 0);
         app().screen().widthTwips = c.screenWidth;
-        popups->expect(c.kind == 0 ? QStringLiteral("mOhanasi") : c.kind == 11 ? QStringLiteral("mmCall")
-                                                                                : QStringLiteral("mmCall2"));
+        popups->expect(c.kind == 0    ? QStringLiteral("mOhanasi")
+                       : c.kind == 11 ? QStringLiteral("mmCall")
+                                      : QStringLiteral("mmCall2"));
         click(c.kind);
         EXPECT_EQ(popups->records().back().pos, c.pos) << c.left;
         EXPECT_EQ(popups->records().back().align, c.align) << c.left;
@@ -150,6 +154,25 @@ TEST_F(Routing, TheBalloonEdgeOffersOnlyTheMainWindowsMenusWithoutTheMoodGate) {
     EXPECT_EQ(popups->records().size(), 1u);
     EXPECT_EQ(V().KaiwaCount, 8);
     EXPECT_EQ(V().KaiwaOffCount, 10);
+}
+
+// The balloon's labels lie over her body: a press on them while they are empty is a press on
+// her; on her shown line the front label keeps it.
+TEST_F(Routing, AnEmptyBalloonLetsThePressThroughToHer) {
+    const auto press = [](QWidget* w) {
+        QMouseEvent e(QEvent::MouseButtonPress, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    V().Popupnosyurui = 0;
+    popups->expectDismiss(QStringLiteral("mOhanasi"));
+    press(V().Messageft);
+    EXPECT_EQ(popups->records().size(), 1u);
+    EXPECT_EQ(V().KaiwaCount, 7); // as a press on her sets it
+    V().Message->setText(QStringLiteral("こんにちは"));
+    V().Messageft->setText(QStringLiteral("こんにちは"));
+    press(V().Messageft);
+    EXPECT_EQ(popups->records().size(), 1u);
 }
 
 TEST_F(Routing, CaptionBlinksWhileAFollowUpWaits) {

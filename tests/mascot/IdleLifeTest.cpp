@@ -14,8 +14,7 @@ class Idle : public MascotTest {
 protected:
     void SetUp() override {
         MascotTest::SetUp();
-        core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
-        core::userData(app()).UserAfterName = QStringLiteral("さん");
+        setUserName(QStringLiteral("たろう"), QStringLiteral("さん"));
     }
 
     // Her idle timer's next tick, with its two draws (the line, the band) and any after them.

@@ -121,8 +121,7 @@ TEST_F(Tray, WithoutATrayShellSheIsMinimisedAndComesBackFromTheTaskBar) {
 }
 
 TEST_F(Tray, TheAlwaysOnTopItemsAnswerCheckAndApply) {
-    core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
-    core::userData(app()).UserAfterName = QStringLiteral("さん");
+    setUserName(QStringLiteral("たろう"), QStringLiteral("さん"));
     struct Case {
         const char16_t* item;
         const char16_t* other;

@@ -20,8 +20,7 @@ class Exits : public MascotTest {
 protected:
     void SetUp() override {
         MascotTest::SetUp();
-        core::userData(app()).UserName = core::Value(QStringLiteral("たろう"));
-        core::userData(app()).UserAfterName = QStringLiteral("さん");
+        setUserName(QStringLiteral("たろう"), QStringLiteral("さん"));
         core::userData(app()).KidouCount = 4;
         chat().widget()->show();
         dialogue::AddLogLine(app(), QStringLiteral("今日の会話"));
@@ -285,7 +284,7 @@ TEST(DailyLogName, TheNameIsMadeSafeForAFileName) {
 }
 
 TEST_F(Exits, AnUnsafeNameStillGetsItsLogInTheProgramFolder) {
-    core::userData(app()).UserName = core::Value(QStringLiteral("../a/b"));
+    setUserName(QStringLiteral("../a/b"));
     ASSERT_TRUE(unloadEnds());
     QFile f(file(QStringLiteral("___a_b1212.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -81,6 +81,18 @@ TEST_F(Startup, GreetingSplicesNameAndHonorificOnlyIntoNameLines) {
         EXPECT_TRUE(dialogue::greetingLine(8, i, QStringLiteral("たろう君")).contains(u"たろう君")) << i;
 }
 
+// At the first start the name is empty: no greeting opens with a bare "、", and those that
+// open with the name take their "、" with it.
+TEST(Greeting, NoGreetingOpensWithABareCommaWhenTheNameIsEmpty) {
+    for (int hour : {0, 8, 13, 20})
+        for (int i = 0; i < 16; ++i)
+            EXPECT_FALSE(dialogue::greetingLine(hour, i, QString()).startsWith(u'、')) << hour << " " << i;
+    EXPECT_EQ(dialogue::greetingLine(13, 2, QStringLiteral("たろう君")),
+              QStringLiteral("たろう君、こんにちはーー　午後もはりきっていきましょうね！"));
+    EXPECT_EQ(dialogue::greetingLine(13, 2, QString()),
+              QStringLiteral("こんにちはーー　午後もはりきっていきましょうね！"));
+}
+
 TEST(RankTitle, BandsByStartCount) {
     const std::pair<int, const char16_t*> cases[] = {
         {-1, u""},

@@ -22,9 +22,14 @@ export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-display=":$((200 + RANDOM % 500))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-export DISPLAY=$display
+# The server picks a free display itself and writes its number: a display number chosen here
+# could belong to another test's server, or to a stale lock.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+exec 3>&-
+for _ in $(seq 300); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+[[ -s "$work/display" ]] || { echo "FAIL: the virtual display did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
 for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 (cd / && exec "$work/program/velmorine") >"$work/first.log" 2>&1 & first=$!; pids+=($first)

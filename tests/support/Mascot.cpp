@@ -15,24 +15,30 @@ void MascotTest::SetUp() {
     sound->clear();
 }
 
+void MascotTest::setUserName(const QString& name, const QString& afterName) {
+    core::UserData& u = core::userData(app());
+    u.UserName = name.isEmpty() ? core::Value() : core::Value(name);
+    u.UserAfterName = afterName;
+}
+
 qint16& MascotTest::mood() { return core::userData(app()).MirunenoKigen; }
 
 void MascotTest::stopAnimations() {
     for (platform::Timer* t :
-         {&V().Kyattosuru, &V().Kyattosurua, &V().Mabatakisuru, &V().Kamiwokakiageru, &V().Honwotoru, &V().Coffireru,
-          &V().Honwodasu, &V().Honwodasua, &V().Honwomodosu, &V().Honwomodosua, &V().Mekuru, &V().Honmabataki,
-          &V().Honwotoziru, &V().Modosu, &V().Khonwoyomu, &V().Warai, &V().Syaberi1, &V().Ureiwo, &V().Nikottosuru,
-          &V().Uruurusuru, &T().Gaantosuru, &T().Metenninaru, &T().Punpunsuru, &T().Nikottosuru2})
+         {&V().Kyattosuru, &V().Kyattosurua, &V().Mabatakisuru, &V().Kamiwokakiageru, &V().Honwotoru,
+          &V().Coffireru,  &V().Honwodasu,   &V().Honwodasua,   &V().Honwomodosu,     &V().Honwomodosua,
+          &V().Mekuru,     &V().Honmabataki, &V().Honwotoziru,  &V().Modosu,          &V().Khonwoyomu,
+          &V().Warai,      &V().Syaberi1,    &V().Ureiwo,       &V().Nikottosuru,     &V().Uruurusuru,
+          &T().Gaantosuru, &T().Metenninaru, &T().Punpunsuru,   &T().Nikottosuru2})
         t->setEnabled(false);
 }
 
 QStringList MascotTest::chatLines() {
     auto& c = app().form<chatbot::ChatMonitorForm>();
     QStringList out;
-    for (int i = 0; i < c.ListCount(); ++i) out << c.List(i);
+    for (int i = 0; i < c.ListCount(); ++i)
+        out << c.List(i);
     return out;
 }
 
-QString MascotTest::lastPopup() const {
-    return popups->records().empty() ? QString() : popups->records().back().menu;
-}
+QString MascotTest::lastPopup() const { return popups->records().empty() ? QString() : popups->records().back().menu; }

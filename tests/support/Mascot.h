@@ -16,6 +16,8 @@ protected:
     forms::TalkForm& T() { return app().form<forms::TalkForm>(); }
     forms::Talk2Form& T2() { return app().form<forms::Talk2Form>(); }
     qint16& mood();
+    // The user as the name entry leaves them: a name and an honorific, either may be empty.
+    void setUserName(const QString& name, const QString& afterName = QString());
     // Every animation timer off, as when all animations have ended.
     void stopAnimations();
     QStringList chatLines();
