@@ -17,7 +17,7 @@ struct Globals {
 
     QString UserUtterance; // the caption of the user's last menu choice
     // Evasive answers to the Sunday week-plan question; any greeting item starts it afresh.
-    qint16 EvasionCount = 0;
+    qint16 PlanDodgeCount = 0;
 
     qint16 PopupCaptionMode = 0;
     QString YaaCaption, AnosaaCaption, MiruneCaption;

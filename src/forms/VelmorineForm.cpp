@@ -185,6 +185,15 @@ void VelmorineForm::setBalloonColour(quint32 colour) {
     Messageft->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(c.name()));
 }
 
+const char* voiceName(Voice voice) {
+    static constexpr const char* Names[] = {"",           "KoeOhayou",  "KoeKonnichiwa", "KoeKonbanwa",  "KoeOkaeri",
+                                            "KoeOyasumi", "KoeOtukare", "KoeSirimasen",  "KoeSayounara", "KoeOmatase",
+                                            "KoeHai",     "KoeUn",      "KoeWakattawa",  "KoeArigatou",  "KoeIyan",
+                                            "KoeDame",    "KoeKya",     "KoeMou",        "KoeZikandesu", "KoeWasurenai",
+                                            "KoeNee",     "KoeAha",     "KoeKusukusu",   "KoeAhaha",     "KoeGaan"};
+    return Names[static_cast<size_t>(voice)];
+}
+
 void playVoice(platform::App& app, Voice voice) {
     if (voice != Voice::None) app.form<VelmorineForm>().playVoice(static_cast<int>(voice));
 }

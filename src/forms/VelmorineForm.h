@@ -66,7 +66,7 @@ public:
     core::Value Yobidasukaisuua;
     qint16 SetNowHour = 0;
     qint16 SetNowMin = 0;
-    qint16 LastSecondHand = 0; // the desk clock's second hand drawn last
+    qint16 SecondHandX = 0; // the desk clock's second hand drawn last
     // The tool bar's buttons: which are open (mascot/ToolBar):
     qint16 Bar234Frag = 0, Bar2234Frag = 0, Bar3234Frag = 0, Bar5234Frag = 0, Bar6234Frag = 0;
     // Twips per pixel of the screen, and the window's state (forms, mascot/Tray):
@@ -79,11 +79,11 @@ public:
 
     // ---- private state of the handlers, as the load handler sets it ----
     // The reading cycle's frame positions (mascot/IdleLife):
-    qint16 MekuruIndex = 0, HonmabatakiIndex = 0, ModosuIndex = 0, HonwomodosuIndex = 0, HonwomodosuaIndex = 0;
+    qint16 pageTurnFrame = 0, readingBlinkFrame = 0, putDownFrame = 0, takeBackFrame = 0, takeBackEndFrame = 0;
     // The story the short replies continue (10 = none) and the replies drawn last
     // (dialogue/main):
     qint16 FollowUpTopic = 0;
-    std::array<qint16, 16> ReplyIndexes{};
+    std::array<qint16, 16> replyIndexes{};
 
     // ---- controls ----
     QLabel* AnimeFrame = nullptr;

@@ -38,6 +38,9 @@ enum class Voice : quint8 {
     Gaan,
 };
 
+// The voice method's name ("KoeHai"; "" for None).
+const char* voiceName(Voice voice);
+
 // Plays the voice through its own player; None plays nothing.
 void playVoice(platform::App& app, Voice voice);
 

@@ -37,6 +37,14 @@ struct RandomState {
 
 } // namespace
 
+const char* faceName(Face face) {
+    static constexpr const char* Names[] = {
+        "",           "Nikottosuru",   "Syaberi1",     "Warai",     "Ureiwo",       "Uruurusuru", "Kamiwokakiageru",
+        "Kyattosuru", "Kyattosurua",   "Mabatakisuru", "Coffireru", "Nikottosuru2", "Punpunsuru", "Metenninaru",
+        "Gaantosuru", "RandomReaction"};
+    return Names[static_cast<size_t>(face)];
+}
+
 void showFace(platform::App& app, Face face) {
     auto& v = forms::Velmorine(app);
     auto& t = forms::Talk(app);

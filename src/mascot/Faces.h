@@ -29,6 +29,9 @@ enum class Face : quint8 {
     RandomReaction,
 };
 
+// The face's name as the tables write it ("Nikottosuru"; "" for None).
+const char* faceName(Face face);
+
 // Switches the face's animation on; an animation already running goes on. None shows nothing.
 void showFace(platform::App& app, Face face);
 

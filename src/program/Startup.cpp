@@ -137,7 +137,7 @@ void Startup::setStartValues() {
     g.MiruneCaption = v.menu(QStringLiteral("mMirune")).caption;
     mascot::AddTrayIcon(a);
     a.form<forms::TalkForm>().Zzz = 1;
-    v.LastSecondHand = 999;
+    v.SecondHandX = 999;
     g.SoundFrag = 1;
     core::userData(a).MirunenoKigen = 1000;
     v.MirunenoKigenMainasu = 250;
@@ -182,13 +182,13 @@ void Startup::layOut() {
     v.Messageft->setGeometry(v.Message->x() - 1, v.Message->y() - 1, 140, 105);
     v.menu(QStringLiteral("mTunenitemae")).checked = u.TunenitemaeFrag == 1;
     v.menu(QStringLiteral("mTunenitemaeKaizyo")).checked = u.TunenitemaeFrag != 1;
-    v.MekuruIndex = 20;
-    v.HonmabatakiIndex = 25;
-    v.ModosuIndex = 13;
-    v.HonwomodosuIndex = 5;
-    v.HonwomodosuaIndex = 12;
+    v.pageTurnFrame = 20;
+    v.readingBlinkFrame = 25;
+    v.putDownFrame = 13;
+    v.takeBackFrame = 5;
+    v.takeBackEndFrame = 12;
     v.FollowUpTopic = 10;
-    v.ReplyIndexes.fill(10);
+    v.replyIndexes.fill(10);
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 10;
     v.Mune1->setText(QString());

@@ -67,7 +67,7 @@ TEST_F(Greetings, TheFirstClickOfAConversationGreetsByTheHour) {
         SCOPED_TRACE(testing::Message() << c.item << " at " << c.hour << " r=" << c.draws.front());
         quiet();
         V().FollowUpTopic = 10;
-        core::globals(app()).EvasionCount = 3;
+        core::globals(app()).PlanDodgeCount = 3;
         // Her last line has timed out, so the click brings the day's greetings.
         clock->setNow(QDateTime(QDate(2026, 12, 12), QTime(c.hour, 30)));
         mode() = 0;
@@ -83,7 +83,7 @@ TEST_F(Greetings, TheFirstClickOfAConversationGreetsByTheHour) {
         EXPECT_EQ(V().FollowUpTopic, c.topic);
         EXPECT_EQ(lastSaid(2), (QStringList{caption(item), c.line}));
         EXPECT_EQ(V().KaiwaCount, 8);
-        EXPECT_EQ(core::globals(app()).EvasionCount, 0);
+        EXPECT_EQ(core::globals(app()).PlanDodgeCount, 0);
         EXPECT_EQ(T().DousaFrag, 0);
     }
 }
@@ -123,7 +123,7 @@ TEST_F(Greetings, CalledWhileReadingSheClosesTheBookFirst) {
         quiet();
         V().Khonwoyomu.setEnabled(true);
         dialogue::topicAnswered(app()) = {1, 1, 1};
-        core::globals(app()).EvasionCount = 2;
+        core::globals(app()).PlanDodgeCount = 2;
         app().random().script({c.draw});
         answerOnBalloon(QStringLiteral("mOhanasi"), item);
         EXPECT_TRUE(V().Honwotoziru.enabled());
@@ -134,7 +134,7 @@ TEST_F(Greetings, CalledWhileReadingSheClosesTheBookFirst) {
         EXPECT_EQ(V().Popupnosyurui, 0);
         EXPECT_EQ(T().HonyomuDousaFrag, 0);
         EXPECT_EQ(dialogue::topicAnswered(app()).YaaTopicAnswered, 1);
-        EXPECT_EQ(core::globals(app()).EvasionCount, 0);
+        EXPECT_EQ(core::globals(app()).PlanDodgeCount, 0);
     }
     advance(3000);
     EXPECT_FALSE(V().Khonwoyomu.enabled()); // the book is shut
@@ -218,7 +218,7 @@ TEST_F(Topics, ATopicWordIsAnsweredFromTheDictionaryOrSheAsksToBeTaughtIt) {
         EXPECT_EQ(flags.YaaTopicAnswered + flags.AnosaaTopicAnswered + flags.MiruneTopicAnswered, c.answered);
         EXPECT_EQ(chatbot::chatBotState(app()).WordToLearn, c.toLearn);
         EXPECT_EQ(T2().Gakusyuukaisi.enabled(), !c.toLearn.isEmpty());
-        EXPECT_EQ(core::globals(app()).EvasionCount, 0);
+        EXPECT_EQ(core::globals(app()).PlanDodgeCount, 0);
         EXPECT_EQ(T().DousaFrag, 0);
     }
 }

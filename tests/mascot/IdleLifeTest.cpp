@@ -183,9 +183,9 @@ TEST_F(Idle, SheReadsTurnsAPageBlinksAndPutsTheBookDown) {
     EXPECT_FALSE(mascot::anyAnimationRunning(app()));
     EXPECT_TRUE(shows("mabataki0.bmp"));
     EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::Honmiru), 0);
-    EXPECT_EQ(V().MekuruIndex, 20);
-    EXPECT_EQ(V().HonmabatakiIndex, 25);
-    EXPECT_EQ(V().ModosuIndex, 13);
+    EXPECT_EQ(V().pageTurnFrame, 20);
+    EXPECT_EQ(V().readingBlinkFrame, 25);
+    EXPECT_EQ(V().putDownFrame, 13);
 }
 
 TEST_F(Idle, ACallerClosesTheBookInTheMiddleOfAPageTurn) {

@@ -77,7 +77,7 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
 }
 
 void choose(platform::App& app, const GreetingItem& g) {
-    core::globals(app).EvasionCount = 0;
+    core::globals(app).PlanDodgeCount = 0;
     app.state<ChoiceHour>().hour = app.now().time().hour();
     auto& v = forms::Velmorine(app);
     const platform::Menu& item = v.menu(QString::fromUtf16(g.reply.item));
