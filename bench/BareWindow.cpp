@@ -1,4 +1,5 @@
-// The yardstick for start-up: a bare Qt window that shows itself and quits.
+// The yardstick: a bare Qt window that shows itself and quits, or with --stay stays until killed
+// (the idle benchmark).
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -9,6 +10,7 @@ int main(int argc, char** argv) {
     w.setWindowTitle(QStringLiteral("bare"));
     w.resize(187, 181);
     w.show();
-    QTimer::singleShot(500, &qapp, &QCoreApplication::quit);
+    if (!(argc > 1 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--stay")))
+        QTimer::singleShot(500, &qapp, &QCoreApplication::quit);
     return qapp.exec();
 }

@@ -41,5 +41,3 @@ void decodeThousandRecords(benchmark::State& state) {
 BENCHMARK(decodeThousandRecords);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -11,6 +11,8 @@ ChatMonitorForm::ChatMonitorForm(platform::App& app) : Form(app), window_(std::m
     window_->setWindowTitle(QStringLiteral("チャットモニター"));
     auto* layout = new QVBoxLayout(window_.get());
     Henzi = new QListWidget(window_.get());
+    // Every entry is one line of text: the list lays out a new one without measuring the rest.
+    Henzi->setUniformItemSizes(true);
     TextInput = new QLineEdit(window_.get());
     layout->addWidget(Henzi);
     layout->addWidget(TextInput);

@@ -32,7 +32,7 @@ public:
     void setTopIndex(int i);
     int topIndex() const;
 
-    // Entries the list has dropped to stay short; the day's conversation log still gets them.
+    // Entries the list dropped to stay short that could not be written to the day's log yet.
     QStringList trimmedForDailyLog;
 
 private:

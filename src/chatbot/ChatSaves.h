@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace platform {
 class App;
 }
@@ -8,8 +10,12 @@ namespace chatbot {
 
 // What the chat window leaves behind when it closes; each says whether it could.
 
-// Appends the chat list (with the lines the list dropped to stay short) to the day's log.
+// Appends the chat list (after any dropped line that could not be written when it was dropped)
+// to the day's log.
 bool SaveDailyLog(platform::App& app);
+// A line the list drops to stay short goes to the day's log at once, so a long day costs no
+// memory; one that cannot be written waits in the window for the next try.
+void KeepDroppedLine(platform::App& app, const QString& line);
 // Writes "chat.vlm": whether the chat window was open, and where it stood.
 bool SaveChatWindow(platform::App& app);
 

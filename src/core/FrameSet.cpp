@@ -9,8 +9,12 @@ namespace core {
 FrameSet::FrameSet(QStringList files) : files_(std::move(files)), slots_(static_cast<size_t>(files_.size())) {}
 
 bool FrameSet::fill(const QString& folder) {
+    return fill([&folder](const QString& file) { return platform::loadPicture(folder + file); });
+}
+
+bool FrameSet::fill(const std::function<QPixmap(const QString& file)>& read) {
     for (int i = 0; i < size(); ++i) {
-        QPixmap p = platform::loadPicture(folder + files_[i]);
+        QPixmap p = read(files_[i]);
         if (p.isNull()) {
             std::fill(slots_.begin() + i, slots_.end(), QPixmap());
             return false;

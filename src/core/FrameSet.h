@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 namespace core {
@@ -17,6 +18,8 @@ public:
     // picture stops the fill there: that slot and the later ones stay empty.
     // Returns whether every slot was filled.
     bool fill(const QString& folder);
+    // The same, each picture taken from `read` (file name -> picture).
+    bool fill(const std::function<QPixmap(const QString& file)>& read);
     void clear();
 
     int size() const { return static_cast<int>(slots_.size()); }

@@ -1,6 +1,7 @@
 #include "dialogue/SpeechLog.h"
 
 #include "chatbot/ChatMonitorForm.h"
+#include "chatbot/ChatSaves.h"
 #include "chatbot/ReplyPerforming.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
@@ -105,7 +106,7 @@ void AddBlankLines(platform::App& app, int n) {
 void TrimChatList(platform::App& app) {
     auto& c = chat(app);
     if (c.ListCount() < 1001) return;
-    c.trimmedForDailyLog << c.List(0);
+    chatbot::KeepDroppedLine(app, c.List(0));
     c.RemoveItem(0);
 }
 

@@ -95,6 +95,12 @@ void Message_MouseDown(platform::App& app, int button) {
     if (v.Khonwoyomu.enabled()) v.Popupnosyurui = 0;
 }
 
+bool captionAtRest(platform::App& app) {
+    if (!app.loaded<forms::VelmorineForm>()) return false;
+    const auto& v = forms::Velmorine(app);
+    return v.Popupnosyurui == 0 && v.widget()->windowTitle() == QStringLiteral(" Velmorine");
+}
+
 void KaiwastatusTenmetu_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
     QWidget* w = v.widget();

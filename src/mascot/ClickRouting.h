@@ -15,5 +15,7 @@ void AnimeFrame_MouseDown(platform::App& app, int button);
 void Message_MouseDown(platform::App& app, int button);
 // Keeps the conversation indicator in the main window's caption.
 void KaiwastatusTenmetu_Timer(platform::App& app);
+// No follow-up waits and the caption is at rest: the mark's tick would change nothing.
+bool captionAtRest(platform::App& app);
 
 } // namespace mascot

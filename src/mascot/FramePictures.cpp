@@ -1,4 +1,5 @@
 #include "mascot/FramePictures.h"
+#include "core/FrameCache.h"
 #include "forms/Windows.h"
 
 namespace mascot {
@@ -16,7 +17,11 @@ qint16& picturesLoaded(platform::App& app, core::Frames id) {
     return app.state<core::FrameFlags>().loaded[static_cast<size_t>(id)];
 }
 
-void loadPictures(platform::App& app, core::Frames id) { frameSet(app, id).fill(app.programFolder()); }
+void loadPictures(platform::App& app, core::Frames id) {
+    auto& cache = app.state<core::FrameCache>();
+    const QString& folder = app.programFolder();
+    frameSet(app, id).fill([&cache, &folder](const QString& file) { return cache.picture(folder, file); });
+}
 
 void freePictures(platform::App& app, core::Frames id) { frameSet(app, id).clear(); }
 
@@ -38,6 +43,27 @@ void showFrame(platform::App& app, core::Frames id, int slot) {
     const QPixmap p = frameSet(app, id).slot(slot);
     if (p.isNull()) return;
     forms::Velmorine(app).AnimeFrame->setPixmap(p);
+}
+
+namespace {
+
+struct FrameWarmUp {
+    explicit FrameWarmUp(platform::App& app) : timer(app.timers(), 3000, false, QStringLiteral("FrameWarmUp")) {}
+    platform::Timer timer;
+    int next = 0;
+};
+
+} // namespace
+
+void startFrameWarmUp(platform::App& app) {
+    auto& warm = app.state<FrameWarmUp>();
+    warm.timer.onTick([&app, &warm] {
+        const core::FrameSetInfo& set = core::frameSetTable()[static_cast<size_t>(warm.next)];
+        for (const QString& file : set.files)
+            app.state<core::FrameCache>().keep(app.programFolder(), file);
+        if (++warm.next >= core::FrameSetCount) warm.timer.setEnabled(false);
+    });
+    warm.timer.setEnabled(true);
 }
 
 } // namespace mascot

@@ -24,6 +24,10 @@ void release(platform::App& app, core::Frames id);
 // the picture she shows as it is, so a missing frame never blanks her.
 void showFrame(platform::App& app, core::Frames id, int slot);
 
+// Reads the frames of every set into the frame cache, one set every few seconds after the
+// start, so that within her first minute no later animation has to read a file.
+void startFrameWarmUp(platform::App& app);
+
 // The names the program calls them by.
 inline void LoadMabatakiPictures(platform::App& a) { loadPictures(a, core::Frames::mabataki); }
 inline void LoadWarauPictures(platform::App& a) { loadPictures(a, core::Frames::Warau); }

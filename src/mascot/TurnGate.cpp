@@ -44,6 +44,18 @@ void startConversationMode(platform::App& app) { forms::startConversationMode(ap
 
 void raiseMood(platform::App& app, int step) { forms::raiseMood(app, step); }
 
+bool balloonAtRest(platform::App& app) {
+    // Asked between any two events: it must never be what makes a window.
+    if (!app.loaded<forms::VelmorineForm>()) return false;
+    const auto& v = forms::Velmorine(app);
+    return v.KaiwaCount == 0 && v.Popupnosyurui == 0 && v.Message->text().isEmpty() && v.Messageft->text().isEmpty() &&
+           core::globals(app).PopupCaptionMode == 0;
+}
+
+bool outOfConversation(platform::App& app) {
+    return app.loaded<forms::VelmorineForm>() && !forms::Velmorine(app).KKaiwawosuru.enabled();
+}
+
 void KaiwanoCount_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
     --v.KaiwaCount;

@@ -54,7 +54,9 @@ void startConversationMode(platform::App& app);
 // The mood up by `step`, at most 1000.
 void raiseMood(platform::App& app, int step);
 
-// The timers of the turn.
+// The timers of the turn, and the states in which their tick would change nothing.
+bool balloonAtRest(platform::App& app);     // KaiwanoCount: the balloon empty, nothing offered
+bool outOfConversation(platform::App& app); // KaiwaModeOff: conversation mode off
 void KaiwanoCount_Timer(platform::App& app);
 void KaiwaModeOff_Timer(platform::App& app);
 void KKaiwawosuru_Timer(platform::App& app);

@@ -8,7 +8,9 @@ namespace platform {
 App::App(Devices devices) : d_(std::move(devices)) {}
 
 App::~App() {
-    // Windows first: their timers and players belong to the devices below.
+    // Windows first: their timers and players belong to the devices below. Nothing ticks while
+    // they go.
+    const TimerService::Hold hold(*d_.timers);
     forms_.clear();
     graveyard_.clear();
     states_.clear();

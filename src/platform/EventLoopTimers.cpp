@@ -1,16 +1,23 @@
 #include "platform/EventLoopTimers.h"
 
+#include <QAbstractEventDispatcher>
+
 namespace platform {
 
 EventLoopTimers::EventLoopTimers(const Clock& clock) : TimerService(clock) {
     wake_.setSingleShot(true);
     wake_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&wake_, &QTimer::timeout, [this] { fireDue(); });
+    // Whatever the last event did may have given a sleeping timer work again: look before the
+    // loop sleeps, so its tick comes on its beat.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance())
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &wake_, [this] { scheduleWake(); });
 }
 
 void EventLoopTimers::scheduleWake() {
-    const qint64 due = nextDue();
-    if (due < 0 || held()) {
+    // Held, nothing may tick, and the timers' idle tests are not asked: the App may be going.
+    const qint64 due = held() ? -1 : nextDue();
+    if (due < 0) {
         wake_.stop();
         return;
     }

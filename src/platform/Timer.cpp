@@ -38,23 +38,35 @@ void TimerService::release() {
 }
 
 int TimerService::runningCount() const {
-    return static_cast<int>(std::count_if(timers_.begin(), timers_.end(),
-                                          [](const Timer* t) { return t->enabled_ && t->interval_ > 0; }));
+    return static_cast<int>(
+        std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return t->enabled_ && t->interval_ > 0; }));
 }
 
-Timer* TimerService::nextDueTimer(qint64 now) const {
+bool TimerService::awake(Timer* t, qint64 now) {
+    // Its due times that passed while it slept were ticks with nothing to do: its beat goes on
+    // from them. (Each change of the program's state is followed by a look at the timers, so a
+    // due time before now was indeed slept through.)
+    if (t->sleeping_ && t->due_ < now) t->due_ += (now - t->due_ + t->interval_ - 1) / t->interval_ * t->interval_;
+    t->sleeping_ = !t->handler_ || (t->idle_ && t->idle_());
+    return !t->sleeping_;
+}
+
+Timer* TimerService::nextDueTimer(qint64 now) {
     Timer* best = nullptr;
     for (Timer* t : timers_) {
-        if (!t->enabled_ || t->interval_ <= 0 || t->due_ > now) continue;
+        if (!t->enabled_ || t->interval_ <= 0) continue;
+        awake(t, now);
+        if (t->due_ > now) continue;
         if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->seq_ < best->seq_)) best = t;
     }
     return best;
 }
 
-qint64 TimerService::nextDue() const {
+qint64 TimerService::nextDue() {
+    const qint64 now = clock_.monotonicMs();
     qint64 best = -1;
-    for (const Timer* t : timers_) {
-        if (!t->enabled_ || t->interval_ <= 0) continue;
+    for (Timer* t : timers_) {
+        if (!t->enabled_ || t->interval_ <= 0 || !awake(t, now)) continue;
         if (best < 0 || t->due_ < best) best = t->due_;
     }
     return best;
@@ -77,6 +89,8 @@ void TimerService::fireDue() {
         // Rescheduling from now, not from the missed due time, is what makes a late
         // timer tick once instead of catching up in a burst.
         t->due_ = now + t->interval_;
+        // A tick with nothing to do passes in its turn and changes nothing.
+        if (t->sleeping_) continue;
         t->tickStart_ = now;
         t->inTick_ = true;
         struct EndTick {
@@ -112,8 +126,10 @@ void Timer::setInterval(int ms) {
     if (ms == interval_) return;
     interval_ = ms;
     if (dead_) return;
-    if (inTick_) due_ = tickStart_ + interval_;
-    else if (enabled_) due_ = service_->nowMs() + interval_;
+    if (inTick_)
+        due_ = tickStart_ + interval_;
+    else if (enabled_)
+        due_ = service_->nowMs() + interval_;
     service_->changed();
 }
 

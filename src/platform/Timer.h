@@ -19,7 +19,10 @@ class Timer;
 //  - switching off cancels the pending tick; an interval of 0 never ticks;
 //  - a timer that is late (the loop was busy, a menu was open) ticks once, not in a burst;
 //  - while held (popup menu, modal dialog, synchronous fetch) nothing ticks;
-//  - ticks due together fire by due time, then by creation order.
+//  - ticks due together fire by due time, then by creation order;
+//  - a tick that would find nothing to do (no handler, or the timer's idle test holds) is
+//    skipped without waking the program, and the timer keeps its beat: when it has work
+//    again its next tick comes where it would have come.
 class TimerService {
 public:
     explicit TimerService(const Clock& clock);
@@ -30,7 +33,7 @@ public:
     // Fires every timer that is due now, in order, as long as nothing holds the service.
     void fireDue();
     // Monotonic time of the next tick, or -1 when no timer runs.
-    qint64 nextDue() const;
+    qint64 nextDue();
     qint64 nowMs() const;
 
     // While a Hold lives no timer ticks; ticks that came due meanwhile fire once afterwards.
@@ -58,7 +61,10 @@ private:
     void remove(Timer* t);
     void changed();
     void release();
-    Timer* nextDueTimer(qint64 now) const;
+    Timer* nextDueTimer(qint64 now);
+    // Whether the timer's tick would do something now; a timer that slept through its due
+    // times takes up its beat at the next one.
+    bool awake(Timer* t, qint64 now);
 
     const Clock& clock_;
     std::vector<Timer*> timers_;
@@ -75,6 +81,9 @@ public:
     Timer& operator=(const Timer&) = delete;
 
     void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
+    // The test that the tick would find nothing to do: while it holds, the tick is skipped and
+    // nothing wakes for it. It must hold only when the tick would change nothing at all.
+    void idleWhen(std::function<bool()> nothingToDo) { idle_ = std::move(nothingToDo); }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -90,11 +99,13 @@ private:
     friend class TimerService;
     TimerService* service_;
     std::function<void()> handler_;
+    std::function<bool()> idle_;
     QString name_;
     int interval_;
     bool enabled_ = false;
     bool dead_ = false;
     bool inTick_ = false;
+    bool sleeping_ = false;
     qint64 due_ = 0;
     qint64 tickStart_ = 0;
     quint64 seq_ = 0;

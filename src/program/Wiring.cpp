@@ -29,18 +29,20 @@ namespace {
 struct TimerHandler {
     const char16_t* timer;
     void (*tick)(platform::App&);
+    // When it holds the tick would change nothing, and nothing wakes the program for it.
+    bool (*nothingToDo)(platform::App&) = nullptr;
 };
 
 // The timers whose tick is a handler of its own. The face, gesture and book animations are
 // played by the rows of mascot's animation tables (wireAnimations, wireIdleLife); a timer
 // listed in neither place has no work yet and stays silent.
 constexpr TimerHandler VelmorineTimers[] = {
-    {u"KaiwanoCount", mascot::KaiwanoCount_Timer},   // the balloon's countdown
-    {u"KaiwaModeOff", mascot::KaiwaModeOff_Timer},   // the end of conversation mode
-    {u"KKaiwawosuru", mascot::KKaiwawosuru_Timer},   // her gestures in conversation mode
-    {u"Kmabatakisuru", mascot::Kmabatakisuru_Timer}, // idle life
-    {u"Khonwoyomu", mascot::Khonwoyomu_Timer},       // the reading cycle
-    {u"AutoIcon", mascot::AutoIcon_Timer},           // the way into the tray
+    {u"KaiwanoCount", mascot::KaiwanoCount_Timer, mascot::balloonAtRest},     // the balloon's countdown
+    {u"KaiwaModeOff", mascot::KaiwaModeOff_Timer, mascot::outOfConversation}, // the end of conversation mode
+    {u"KKaiwawosuru", mascot::KKaiwawosuru_Timer},                            // her gestures in conversation mode
+    {u"Kmabatakisuru", mascot::Kmabatakisuru_Timer},                          // idle life
+    {u"Khonwoyomu", mascot::Khonwoyomu_Timer},                                // the reading cycle
+    {u"AutoIcon", mascot::AutoIcon_Timer},                                    // the way into the tray
 };
 
 constexpr TimerHandler TalkTimers[] = {
@@ -53,14 +55,15 @@ constexpr TimerHandler TalkTimers[] = {
 };
 
 constexpr TimerHandler Talk2Timers[] = {
-    {u"KaiwastatusTenmetu", mascot::KaiwastatusTenmetu_Timer}, // the caption's conversation mark
+    {u"KaiwastatusTenmetu", mascot::KaiwastatusTenmetu_Timer, mascot::captionAtRest}, // the conversation mark
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {
     platform::App& app = form.app();
     for (const TimerHandler& row : table) {
-        auto* tick = row.tick;
-        form.timerNamed(QString::fromUtf16(row.timer)).onTick([&app, tick] { tick(app); });
+        platform::Timer& timer = form.timerNamed(QString::fromUtf16(row.timer));
+        timer.onTick([&app, tick = row.tick] { tick(app); });
+        if (row.nothingToDo) timer.idleWhen([&app, idle = row.nothingToDo] { return idle(app); });
     }
 }
 

@@ -1,10 +1,14 @@
 #include "Mascot.h"
 
 #include "chatbot/ChatMonitorForm.h"
+#include "chatbot/ChatSaves.h"
+#include "core/DailyLogName.h"
+
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
+#include <QFile>
 
 namespace {
 
@@ -104,17 +108,27 @@ TEST_F(Log, FinishTurnWithNothingSaidLogsOnlyTheEmptyChoice) {
     EXPECT_EQ(core::userData(app()).TotalExperience, xp + 1);
 }
 
-TEST_F(Log, TheListKeepsAThousandEntriesAndTheDayLogKeepsWhatItDrops) {
+// A dropped line is written to the day's log at once, so the list and memory stay flat all
+// day; the log later gets the list after it, in order.
+TEST_F(Log, TheListKeepsAThousandEntriesAndTheDayLogGetsWhatItDropsAtOnce) {
     auto& chat = app().form<chatbot::ChatMonitorForm>();
     while (chat.ListCount() < 1000)
         dialogue::AddLogLine(app(), QStringLiteral("line %1").arg(chat.ListCount()));
     dialogue::AddBlankLines(app(), 3); // unstamped entries are never trimmed at once
     EXPECT_EQ(chat.ListCount(), 1003);
     const QString first = chat.List(0);
+    const QString log = core::dailyLogFileName(folder(), QStringLiteral("たろう君"), clock->now().date());
     V().Message->setText(QStringLiteral("はい"));
     dialogue::LogMascotLine(app());
     EXPECT_EQ(chat.ListCount(), 1003);
-    EXPECT_EQ(chat.trimmedForDailyLog, QStringList{first});
+    EXPECT_TRUE(chat.trimmedForDailyLog.isEmpty());
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), first + QStringLiteral("\r\n"));
+    f.close();
+    ASSERT_TRUE(chatbot::SaveDailyLog(app()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(f.readAll()).startsWith(first + QStringLiteral("\r\n") + chat.List(0)));
 }
 
 TEST_F(Log, SayLineSetsBalloonAndCountersButLogsNothing) {

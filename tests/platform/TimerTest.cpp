@@ -135,10 +135,47 @@ TEST_F(Timers, KilledTimerNeverTicksAgain) {
 
 TEST_F(Timers, AHundredTimersKeepTheirCadence) {
     std::vector<std::unique_ptr<Timer>> many;
-    for (int i = 0; i < 120; ++i) many.push_back(make(QString::number(i), 80 + 10 * (i % 20), true));
+    for (int i = 0; i < 120; ++i)
+        many.push_back(make(QString::number(i), 80 + 10 * (i % 20), true));
     service.advance(10000);
     for (int i = 0; i < 120; ++i)
         EXPECT_EQ(static_cast<int>(ticksOf(QString::number(i)).size()), 10000 / (80 + 10 * (i % 20))) << i;
+}
+
+} // namespace
+
+namespace {
+
+// A tick that would change nothing neither runs nor wakes the program, and the timer keeps
+// its beat: once it has work again its tick comes where it would have come.
+TEST_F(Timers, ATimerWithNothingToDoSleepsAndKeepsItsBeat) {
+    bool idle = true;
+    auto t = make("a", 1000, true);
+    t->idleWhen([&idle] { return idle; });
+    EXPECT_EQ(service.nextDue(), -1); // nothing to wake for
+    service.advance(3500);
+    EXPECT_TRUE(ticksOf("a").empty());
+    idle = false;
+    service.advance(1000);
+    EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{4000}));
+
+    Timer silent(service, 10, true, QStringLiteral("no handler"));
+    EXPECT_EQ(service.nextDue(), 5000); // a timer without a handler never wakes anything
+}
+
+// A tick due at the same moment as another's runs after it, in creation order, and sees what
+// the other just did.
+TEST_F(Timers, ATimerWokenByAnEarlierTickOfTheSameMomentTicksThen) {
+    bool idle = true;
+    auto waker = make("waker", 1000, true);
+    auto sleeper = make("sleeper", 1000, true);
+    sleeper->idleWhen([&idle] { return idle; });
+    waker->onTick([&idle, this] {
+        idle = false;
+        log.emplace_back(QStringLiteral("waker"), clock.monotonicMs());
+    });
+    service.advance(1000);
+    EXPECT_EQ(ticksOf("sleeper"), (std::vector<qint64>{1000}));
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Idle cost of the program beside a bare Qt window, both started on one virtual display and
+# left untouched: CPU time, wake-ups (context switches of all threads) and bytes read from disk
+# over the measured span, after a settling minute. Run by hand after a build:
+#   bench/idle.sh [seconds-measured [seconds-settling]]      (defaults: 300 and 60)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build="$root/build"
+span=${1:-300}
+settle=${2:-60}
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
+exec 3>&-
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
+mkdir "$work/program"
+find "$build/program" -maxdepth 1 -type f ! -name '*.vlm' ! -name '*.txt' -exec cp {} "$work/program/" \;
+[[ -n "${IDLE_DATA:-}" ]] && cp "$IDLE_DATA"/* "$work/program/"
+
+"$work/program/velmorine" >"$work/ours.log" 2>&1 & ours=$!; pids+=($ours)
+"$build/bench/bare-window" --stay >/dev/null 2>&1 & bare=$!; pids+=($bare)
+sleep "$settle"
+kill -0 "$ours" 2>/dev/null || { echo "the program ended:"; cat "$work/ours.log"; exit 1; }
+kill -0 "$bare" 2>/dev/null || { echo "the bare window ended"; exit 1; }
+
+# CPU ticks (user + system) of the process, context switches of all its threads, bytes read.
+sample() {
+  local pid=$1 cpu switches=0 reads
+  cpu=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  for t in /proc/$pid/task/*; do
+    switches=$((switches + $(awk '/^voluntary_ctxt_switches|^nonvoluntary_ctxt_switches/ {s += $2} END {print s}' "$t/status")))
+  done
+  reads=$(awk "/^rchar/ {print \$2}" "/proc/$pid/io")
+  echo "$cpu $switches $reads"
+}
+read -r oc0 os0 or0 < <(sample "$ours")
+read -r bc0 bs0 br0 < <(sample "$bare")
+sleep "$span"
+read -r oc1 os1 or1 < <(sample "$ours")
+read -r bc1 bs1 br1 < <(sample "$bare")
+hz=$(getconf CLK_TCK)
+awk -v span="$span" -v hz="$hz" \
+    -v oc=$((oc1 - oc0)) -v os=$((os1 - os0)) -v or=$((or1 - or0)) \
+    -v bc=$((bc1 - bc0)) -v bs=$((bs1 - bs0)) -v br=$((br1 - br0)) 'BEGIN {
+  printf "idle over %d s       CPU (%% of one core)   wake-ups per second   bytes read\n", span
+  printf "velmorine            %8.3f              %8.2f              %d\n", 100 * oc / hz / span, os / span, or
+  printf "bare Qt window       %8.3f              %8.2f              %d\n", 100 * bc / hz / span, bs / span, br
+  printf "target: at most 0.3 %% of one core, no disk reads after the first minute\n" }'

@@ -1,0 +1,43 @@
+#include "core/FrameCache.h"
+
+#include "platform/Pictures.h"
+
+#include <QImage>
+
+namespace core {
+
+QPixmap FrameCache::picture(const QString& folder, const QString& file) {
+    const QString path = folder + file;
+    auto it = packed_.constFind(path);
+    if (it == packed_.constEnd()) {
+        const QPixmap read = platform::loadPicture(path);
+        Packed p;
+        if (!read.isNull()) {
+            const QImage rgb = read.toImage().convertToFormat(QImage::Format_RGB888);
+            p.width = rgb.width();
+            p.height = rgb.height();
+            p.bytesPerLine = rgb.bytesPerLine();
+            p.pixels = qCompress(rgb.constBits(), static_cast<int>(rgb.sizeInBytes()), 1);
+        }
+        packed_.insert(path, p);
+        return read;
+    }
+    if (it->pixels.isEmpty()) return {};
+    const QByteArray raw = qUncompress(it->pixels);
+    const QImage image(reinterpret_cast<const uchar*>(raw.constData()), it->width, it->height, it->bytesPerLine,
+                       QImage::Format_RGB888);
+    return QPixmap::fromImage(image);
+}
+
+void FrameCache::keep(const QString& folder, const QString& file) {
+    if (!packed_.contains(folder + file)) picture(folder, file);
+}
+
+qsizetype FrameCache::bytesKept() const {
+    qsizetype n = 0;
+    for (const Packed& p : packed_)
+        n += p.pixels.size();
+    return n;
+}
+
+} // namespace core
