@@ -14,4 +14,12 @@ platform::MenuSet& menusOf(platform::App& app, MenuOwner owner) {
     return Velmorine(app).menus;
 }
 
+void placeBesideHer(platform::App& app, QWidget& window, int widthTwips) {
+    const VelmorineForm& v = Velmorine(app);
+    if (!v.widget()->isVisible()) return;
+    const auto& s = app.screen();
+    const int left = s.widthTwips / 2 > v.Left() + v.Width() / 2 ? v.Left() + v.Width() : v.Left() - widthTwips;
+    window.move(left / s.twipsPerPixelX, v.Top() / s.twipsPerPixelY);
+}
+
 } // namespace forms

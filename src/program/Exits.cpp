@@ -13,6 +13,7 @@
 #include "launcher/LauncherSave.h"
 #include "media/KoeSentakuForm.h"
 #include "media/ThemeMusic.h"
+#include "schedule/SkdlForm.h"
 
 #include <QDebug>
 
@@ -77,6 +78,7 @@ void closeChatWindow(platform::App& app) {
 }
 
 void mSyuuryousuru_Click(platform::App& app) {
+    runStep("schedule book", [&] { return schedule::SaveSkdlAtExit(app); });
     runStep("window position", [&] { keepWindowPosition(app); });
     runStep("start count", [&] { countStart(app); });
     runStep("settings", [&] { return writeSettings(app); });
@@ -116,6 +118,7 @@ void VelmorineUnload(forms::VelmorineForm& v) {
     platform::App& app = v.app();
     runStep("launcher position", [&] { launcher::KeepLauncherPosition(app); });
     runStep("launcher file", [&] { return launcher::WriteLauncherData(app); });
+    runStep("schedule book", [&] { return schedule::SaveSkdlAtExit(app); });
     runStep("window position", [&] {
         if (normalState(v)) keepWindowPosition(app);
     });

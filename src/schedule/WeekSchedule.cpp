@@ -1,8 +1,183 @@
 #include "schedule/WeekSchedule.h"
 
-namespace schedule {
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/TextFile.h"
+#include "platform/App.h"
 
-// The schedule book comes with its own window.
-void ReadWeekSkdl(platform::App&) {}
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace schedule {
+namespace {
+
+// clang-format off
+// Table order, Monday first.
+const char16_t* const DayNames[7] = {u"月曜日", u"火曜日", u"水曜日", u"木曜日", u"金曜日", u"土曜日", u"日曜日"};
+const char16_t* const TagLines[7] = {u"[Monday]", u"[Tuesday]", u"[Wednesday]", u"[Thursday]", u"[Friday]",
+                                     u"[Saturday]", u"[Sunday]"};
+// Day index order, Sunday first.
+const char16_t* const DayLabels[7] = {u"日曜", u"月曜", u"火曜", u"水曜", u"木曜", u"金曜", u"土曜"};
+const char16_t* const DayButtons[7] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+// clang-format on
+
+const QString SchFile = QStringLiteral("sch.vlm");
+const QString SchTimeFile = QStringLiteral("schtime.vlm");
+const QString LineEnd = QStringLiteral("\r\n");
+
+constexpr qint64 UnsetHour = 55;
+constexpr qint64 UnsetMinute = 99;
+
+// A day's block of "sch.vlm": the tag before each slot's text, and once more at its end.
+constexpr int BlockLines = 2 * SlotCount + 1;
+
+int tableOfName(const QString& name) {
+    for (int t = 0; t < 7; ++t)
+        if (name == QString::fromUtf16(DayNames[t])) return t;
+    return -1;
+}
+
+QStringList fileLines(const QString& text) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+    QStringList lines = text.split(lineBreak);
+    // The last line's own end leaves nothing after it.
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+
+// A text is one line of the file whatever was pasted into it.
+QString oneLine(QString text) {
+    text.replace(LineEnd, QStringLiteral(" "));
+    text.replace(u'\r', u' ');
+    text.replace(u'\n', u' ');
+    return text;
+}
+
+// Every tag line where the writer puts one: then each text is known by its place, whatever it
+// says, even a text that reads like a tag.
+bool writtenShape(const QStringList& lines) {
+    if (lines.size() < 7 * BlockLines) return false;
+    for (int t = 0; t < 7; ++t)
+        for (int j = 0; j <= SlotCount; ++j)
+            if (lines[t * BlockLines + 2 * j] != tagLine(t)) return false;
+    return true;
+}
+
+void readByPlace(const QStringList& lines, int table, WeekTables::Cells& texts) {
+    for (int k = 1; k <= SlotCount; ++k)
+        texts[static_cast<size_t>(k + 1)] = core::Value(lines[table * BlockLines + 2 * k - 1]);
+}
+
+// Any other shape: the day's tags are counted, each moving the texts one slot on, and the day's
+// twelfth tag ends it. Lines before the first tag land in a cell that belongs to no slot.
+void readByTags(const QStringList& lines, const QString& tag, WeekTables::Cells& texts) {
+    size_t counter = 1;
+    for (const QString& line : lines) {
+        if (line == tag) {
+            if (++counter > 12) return;
+            continue;
+        }
+        texts[counter] = core::Value(line);
+    }
+}
+
+} // namespace
+
+WeekTables& weekTables(platform::App& app) { return app.state<WeekTables>(); }
+
+int tableOfClockWeekday(int youbi) { return (youbi + 5) % 7; }
+
+int tableOfDayIndex(int day) { return (day + 6) % 7; }
+
+int clockWeekday(platform::App& app) { return app.now().date().dayOfWeek() % 7 + 1; }
+
+QString dayName(int table) { return QString::fromUtf16(DayNames[table]); }
+QString tagLine(int table) { return QString::fromUtf16(TagLines[table]); }
+QString dayLabel(int day) { return QString::fromUtf16(DayLabels[day]); }
+QString dayButtonCaption(int day) { return QString::fromUtf16(DayButtons[day]); }
+
+std::optional<qint64> timeNumber(const core::Value& cell) {
+    if (cell.isNumber()) return cell.number();
+    bool ok = false;
+    const qint64 n = cell.toString().trimmed().toLongLong(&ok);
+    if (!ok) return std::nullopt;
+    return n;
+}
+
+qint64 hourNumber(const core::Value& cell) { return timeNumber(cell).value_or(UnsetHour); }
+
+qint64 minuteNumber(const core::Value& cell) { return timeNumber(cell).value_or(UnsetMinute); }
+
+bool hourUnset(const core::Value& cell) {
+    const qint64 h = hourNumber(cell);
+    return h < 0 || h > 24;
+}
+
+QString formatSchText(const WeekTables& week) {
+    QString out;
+    for (int t = 0; t < 7; ++t) {
+        const QString tag = tagLine(t) + LineEnd;
+        for (size_t i = 2; i <= 12; ++i)
+            out += tag + oneLine(week.SkdlText[t][i].toString()) + LineEnd;
+        out += tag;
+    }
+    return out;
+}
+
+QString formatSchTimeText(const WeekTables& week) {
+    core::RecordWriter w;
+    for (size_t k = 1; k <= SlotCount; ++k)
+        for (int youbi = 1; youbi <= 7; ++youbi) {
+            const auto t = static_cast<size_t>(tableOfClockWeekday(youbi));
+            w.value(week.SkdlHour[t][k]).value(week.SkdlMin[t][k]).endRecord();
+        }
+    return w.data();
+}
+
+void parseSchText(const QString& text, const QString& name, WeekTables& week) {
+    const int t = tableOfName(name);
+    if (t < 0) return;
+    const QStringList lines = fileLines(text);
+    if (writtenShape(lines))
+        readByPlace(lines, t, week.SkdlText[static_cast<size_t>(t)]);
+    else
+        readByTags(lines, tagLine(t), week.SkdlText[static_cast<size_t>(t)]);
+}
+
+void parseSchTimeText(const QString& text, WeekTables& week) {
+    core::RecordReader r(text);
+    for (size_t k = 1; k <= SlotCount; ++k)
+        for (int youbi = 1; youbi <= 7; ++youbi) {
+            const auto t = static_cast<size_t>(tableOfClockWeekday(youbi));
+            if (!r.read(week.SkdlHour[t][k])) return;
+            if (!r.read(week.SkdlMin[t][k])) return;
+            // A line with a field too many never shifts the slots after it.
+            r.skipRestOfLine();
+        }
+}
+
+void ReadSkdlFiles(platform::App& app, const QString& name) {
+    WeekTables& week = weekTables(app);
+    const std::optional<QString> texts = core::readTextFile(app.programFolder() + SchFile);
+    if (!texts) return;
+    parseSchText(*texts, name, week);
+    const std::optional<QString> times = core::readTextFile(app.programFolder() + SchTimeFile);
+    if (!times) return;
+    parseSchTimeText(*times, week);
+}
+
+void ReadWeekSkdl(platform::App& app) {
+    if (weekTables(app).unsaved) return;
+    for (int t = 0; t < 7; ++t)
+        ReadSkdlFiles(app, dayName(t));
+}
+
+bool WriteSkdlFiles(platform::App& app) {
+    WeekTables& week = weekTables(app);
+    const bool texts = core::writeTextFileAtomically(app.programFolder() + SchFile, formatSchText(week));
+    const bool times = core::writeTextFileAtomically(app.programFolder() + SchTimeFile, formatSchTimeText(week));
+    week.unsaved = !(texts && times);
+    return !week.unsaved;
+}
 
 } // namespace schedule

@@ -46,7 +46,7 @@ void InputUserDataForm::onLoad() {
     Text1->setText(QString());
     window_->setWindowTitle(QStringLiteral("あなたのお名前"));
     sizeByScreen();
-    placeBesideHer();
+    forms::placeBesideHer(app(), *window_, Width());
 }
 
 void InputUserDataForm::Show() {
@@ -67,15 +67,6 @@ void InputUserDataForm::sizeByScreen() {
     }
     window_->setFixedSize(widthTwips_ / s.twipsPerPixelX - forms::VelmorineForm::FramePixelsX,
                           heightTwips_ / s.twipsPerPixelY - forms::VelmorineForm::FramePixelsY);
-}
-
-// Beside her, on the side that faces the middle of the screen, level with her top edge.
-void InputUserDataForm::placeBesideHer() {
-    const auto& v = forms::Velmorine(app());
-    if (!v.widget()->isVisible()) return;
-    const auto& s = app().screen();
-    const int left = s.widthTwips / 2 > v.Left() + v.Width() / 2 ? v.Left() + v.Width() : v.Left() - Width();
-    window_->move(left / s.twipsPerPixelX, v.Top() / s.twipsPerPixelY);
 }
 
 } // namespace dialogue

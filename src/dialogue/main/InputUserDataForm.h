@@ -33,7 +33,6 @@ public:
 
 private:
     void sizeByScreen();
-    void placeBesideHer();
 
     std::unique_ptr<QWidget> window_;
     int widthTwips_ = 2220;
