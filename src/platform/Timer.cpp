@@ -66,8 +66,15 @@ qint64 TimerService::nextDue() {
     const qint64 now = clock_.monotonicMs();
     qint64 best = -1;
     for (Timer* t : timers_) {
-        if (!t->enabled_ || t->interval_ <= 0 || !awake(t, now)) continue;
-        if (best < 0 || t->due_ < best) best = t->due_;
+        if (!t->enabled_ || t->interval_ <= 0) continue;
+        qint64 due = t->due_;
+        if (!awake(t, now)) {
+            if (!t->workFrom_) continue;
+            // Asleep until a moment it knows: its first beat from then.
+            const qint64 from = t->workFrom_();
+            if (due < from) due += (from - due + t->interval_ - 1) / t->interval_ * t->interval_;
+        }
+        if (best < 0 || due < best) best = due;
     }
     return best;
 }

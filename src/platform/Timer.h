@@ -83,7 +83,13 @@ public:
     void onTick(std::function<void()> handler) { handler_ = std::move(handler); }
     // The test that the tick would find nothing to do: while it holds, the tick is skipped and
     // nothing wakes for it. It must hold only when the tick would change nothing at all.
-    void idleWhen(std::function<bool()> nothingToDo) { idle_ = std::move(nothingToDo); }
+    // `workFrom`, when given, tells the time (monotonic ms) at which a sleeping timer may have
+    // work again without any event (a hand of the clock that moves at the next second): it
+    // wakes at its first beat from then.
+    void idleWhen(std::function<bool()> nothingToDo, std::function<qint64()> workFrom = {}) {
+        idle_ = std::move(nothingToDo);
+        workFrom_ = std::move(workFrom);
+    }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -100,6 +106,7 @@ private:
     TimerService* service_;
     std::function<void()> handler_;
     std::function<bool()> idle_;
+    std::function<qint64()> workFrom_;
     QString name_;
     int interval_;
     bool enabled_ = false;

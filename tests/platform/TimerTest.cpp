@@ -179,3 +179,18 @@ TEST_F(Timers, ATimerWokenByAnEarlierTickOfTheSameMomentTicksThen) {
 }
 
 } // namespace
+
+namespace {
+
+// A sleeping timer that knows when it will have work again wakes on its beat from then, with no
+// event in between (a clock hand that moves at the next second).
+TEST_F(Timers, ASleeperThatKnowsWhenItHasWorkWakesOnItsBeatFromThen) {
+    qint64 workAt = 2250;
+    auto t = make("hand", 200, true);
+    t->idleWhen([&] { return clock.monotonicMs() < workAt; }, [&] { return workAt; });
+    EXPECT_EQ(service.nextDue(), 2400);
+    service.advance(3000);
+    EXPECT_EQ(ticksOf("hand"), (std::vector<qint64>{2400, 2600, 2800, 3000}));
+}
+
+} // namespace
