@@ -31,6 +31,10 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"apologies", apologyItems()},
         ReplyTable{"apology finding her reading", std::span<const ReplyItem>(&readingApologyItem(), 1), false},
         ReplyTable{"name confirmation", nameConfirmationItems()},
+        ReplyTable{"meals", mealItems()},
+        ReplyTable{"looks and condition", looksConditionItems()},
+        ReplyTable{"health", healthItems()},
+        ReplyTable{"events and jokes", eventJokeItems()},
     };
     return tables;
 }

@@ -90,7 +90,8 @@ TEST_F(ReplyTables, EveryItemMenuStoryAndDrawExists) {
 // Every item of a Talk menu she can offer answers when picked.
 TEST_F(ReplyTables, EveryItemOfAnOfferedTalkMenuAnswers) {
     for (const char* menu :
-         {"Talk1", "Talk4", "Talk5", "Talk6", "Talk7", "Talk8", "Talk19", "Talk20", "Talk21", "omHenzi"}) {
+         {"Talk1", "Talk4", "Talk5", "Talk6", "Talk7", "Talk8", "Talk9", "Talk10", "Talk11", "Talk12", "Talk13",
+          "Talk14", "Talk16", "Talk17", "Talk18", "Talk19", "Talk20", "Talk21", "omHenzi"}) {
         const platform::Menu& m = T().menus[QString::fromLatin1(menu)];
         ASSERT_GT(m.count(), 0) << menu;
         for (const auto& item : m.items())

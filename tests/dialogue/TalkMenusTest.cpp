@@ -16,9 +16,11 @@ constexpr const char* Otukare = "MMControl2(6)";
 constexpr const char* Sirimasen = "MMControl2(7)";
 constexpr const char* Hai = "MMControl2(10)";
 constexpr const char* Wakattawa = "MMControl2(12)";
+constexpr const char* Arigatou = "MMControl2(13)";
 constexpr const char* Mou = "MMControl2(17)";
 constexpr const char* Aha = "MMControl2(21)";
 constexpr const char* Kusukusu = "MMControl2(22)";
+constexpr const char* Ahaha = "MMControl2(23)";
 constexpr const char* Gaan = "MMControl2(24)";
 
 // The kind that offers each menu of Talk.
@@ -462,6 +464,128 @@ TEST_F(TalkMenus, NoOpensTheNameEntryAgainOnlyWhenSheAnswers) {
     EXPECT_EQ(V().Popupnosyurui, 59);
     ASSERT_TRUE(app().loaded<dialogue::InputUserDataForm>());
     EXPECT_TRUE(app().form<dialogue::InputUserDataForm>().widget()->isVisible());
+}
+
+// Meals: a comment on the meal and back to the talk menu; no voice.
+TEST_F(TalkMenus, Meals) {
+    // clang-format off
+    expectAnswered({
+        {"Talk9", "mGohan", {0}, u"日本人の主食ですね・・・"_s, &T().Metenninaru, nullptr, 0},
+        {"Talk9", "mMizu", {2}, u"いけませんよ　朝食はちゃんととらなきゃ・・・"_s, &V().Ureiwo, nullptr, 0},
+        {"Talk9", "mTyousyokunuki", {2}, u"いけませんよ　朝食はちゃんととらなきゃ・・・"_s, &V().Ureiwo, nullptr, 0},
+        {"Talk9", "mSonota1", {1}, u"分かった！　朝からカレー・・・でしょ？"_s, &T().Metenninaru, nullptr, 0},
+        {"Talk13", "mTeisyoku", {0}, u"それって海老フライ定食？　それともやきそば定食？"_s, &T().Metenninaru, nullptr, 0},
+        {"Talk13", "mKare", {0}, u"日本人の主食ですね・・・"_s, &T().Metenninaru, nullptr, 0},
+        {"Talk13", "mNomazu", {2}, u"そんな生活してちゃだめですよ・・・体こわしちゃいます"_s, &V().Uruurusuru, nullptr, 0},
+        {"Talk13", "mSonota2", {1}, u"もしかして、誰かのお家でごちそうになったとか？"_s, &V().Syaberi1, nullptr, 0},
+        {"Talk18", "mYousyoku", {1}, u"カレーって・・・洋食かな？"_s, &T().Nikottosuru2, nullptr, 0},
+        {"Talk18", "mDanziki", {2}, u"本当にーー？　なんだか怪しいですよ（笑）"_s, &V().Nikottosuru, nullptr, 0},
+    });
+    // clang-format on
+    // The set meal's reply stays a second longer.
+    EXPECT_EQ(caption("mSonota1"), caption("mSonota2"));
+    stopAnimations();
+    answer("Talk13", "mTeisyoku", {1});
+    EXPECT_EQ(V().KaiwaCount, 5);
+    EXPECT_EQ(V().KaiwaOffCount, 8);
+}
+
+TEST_F(TalkMenus, LooksAndCondition) {
+    // clang-format off
+    expectAnswered({
+        {"Talk10", "mKawaii", {1}, u"ありがとう！　すっごくうれしいです"_s, &T().Nikottosuru2, Arigatou, 0},
+        {"Talk10", "mBizin", {5}, u"あははっ　やっと私の魅力に気付いてくれたんですね！"_s, &V().Nikottosuru, Ahaha, 0},
+        {"Talk10", "mHen", {0}, u"があん！"_s, &T().Gaantosuru, Gaan, 0},
+        {"Talk10", "mDonkusai", {0}, u"があん！"_s, &T().Gaantosuru, Gaan, 0},
+        {"Talk10", "mDonkusai", {4}, u"もう・・・そんな風に見てたんですね！"_s, &T().Punpunsuru, Mou, 0},
+        {"Talk11", "mWahahaha", {1}, u"あ・・・ひどーーい　たろう君！！"_s, &T().Metenninaru, nullptr, 0},
+        {"Talk11", "mGomen", {0}, u"本当にそう思っています？たろう君"_s, &T().Metenninaru, nullptr, 0},
+        {"Talk11", "mGomen", {3}, u"・・・そ・・・そうですよね、たろう君そんな事言いませんよね・・・普通・・・"_s, &T().Nikottosuru2, Aha, 0},
+        {"Talk12", "mZetufutyou", {4}, u"泣いちゃだめ・・・・・ですよ　たろう君"_s, &V().Uruurusuru, nullptr, 0},
+        {"Talk12", "mZasetutyuu", {4}, u"悩みがあったら、話してね！たろう君"_s, &V().Uruurusuru, nullptr, 0},
+        {"Talk12", "mNemuiyo", {5}, u"あははっ　最近そればっかり言ってますね"_s, &V().Nikottosuru, Ahaha, 0},
+    });
+    // clang-format on
+    // Without a name the lines carry the honorific alone, or end at the fixed text.
+    setUserName(QString(), u"さん"_s);
+    stopAnimations();
+    answer("Talk12", "mZasetutyuu", {4});
+    EXPECT_EQ(V().Message->text(), u"悩みがあったら、話してね！さん"_s);
+    setUserName(QString());
+    stopAnimations();
+    answer("Talk11", "mWahahaha", {1});
+    EXPECT_EQ(V().Message->text(), u"あ・・・ひどーーい　！！"_s);
+}
+
+// Laughing at her takes 400 off her mood once she has answered; from 469 or less she ends up
+// sulking and the next click offers only the apologies.
+TEST_F(TalkMenus, LaughingAtHerSpoilsHerMood) {
+    const struct {
+        int before;
+        bool busy;
+        int after;
+    } cases[] = {{1000, false, 600}, {470, false, 80}, {469, false, 79}, {-900, false, -1000}, {1000, true, 1000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << (c.busy ? " busy" : ""));
+        stopAnimations();
+        question("Talk11");
+        mood() = static_cast<qint16>(c.before);
+        if (c.busy)
+            V().Coffireru.setEnabled(true);
+        else
+            app().random().script({0});
+        pick("mWahahaha");
+        EXPECT_EQ(mood(), c.after);
+        EXPECT_EQ(V().Popupnosyurui, c.busy ? 111 : 0);
+        if (c.after > 79) continue;
+        stopAnimations();
+        popups->expect(u"Talk20"_s);
+        mascot::AnimeFrame_MouseDown(app(), mascot::LeftButton);
+    }
+    // Taking it back costs her nothing: only the gate's step.
+    stopAnimations();
+    question("Talk11");
+    mood() = 500;
+    app().random().script({5});
+    pick("mGomen");
+    EXPECT_EQ(mood(), 510);
+    EXPECT_EQ(V().Popupnosyurui, 0);
+}
+
+TEST_F(TalkMenus, Health) {
+    // clang-format off
+    expectAnswered({
+        {"Talk14", "mGenkidayo", {0}, u"くすくす、それを聞いて安心しました"_s, &T().Nikottosuru2, Kusukusu, 0},
+        {"Talk14", "mGenkidayo", {3}, u"でも、風邪には気を付けて下さいね"_s, &V().Kamiwokakiageru, nullptr, 0},
+        {"Talk14", "mMaamaa", {5}, u"あはっ　はいはい、まあまあですね"_s, &V().Nikottosuru, Aha, 0},
+        {"Talk14", "mAtamaga", {4}, u"今日は無理しないで、ゆっくりして下さいね"_s, &V().Syaberi1, nullptr, 0},
+        {"Talk14", "mOnakaga", {5}, u"くすくす・・・お大事に！　早く良くなって下さいね"_s, &V().Nikottosuru, nullptr, 0},
+        {"Talk14", "mSinisou", {1}, u"いったい何があったんですか・・・？"_s, &V().Ureiwo, nullptr, 0},
+        {"Talk14", "mIzyounasi", {4}, u"よかった・・・異常ありだったらどうしようかと思いましたよ！（ﾒﾆｭｰに無いけど）"_s, &V().Syaberi1, nullptr, 0},
+    });
+    // clang-format on
+}
+
+// "ｷﾞｬｸﾞが受けた" leads on to the kind of joke, which she laughs at, groans at or scores.
+TEST_F(TalkMenus, EventsAndJokes) {
+    // clang-format off
+    expectAnswered({
+        {"Talk16", "mOkorareta", {0}, u"成功は失敗の元・・・・じゃなかった、失敗は成功の元・・・ですよ（笑）"_s, &T().Nikottosuru2, Aha, 0},
+        {"Talk16", "mTokuninasi", {0}, u"なんだー　つまんないのーーー・・・"_s, &T().Nikottosuru2, Aha, 0},
+        {"Talk16", "mGyagu", {2}, u"それって、狙い通りのギャグでした？"_s, &V().Nikottosuru, nullptr, 117},
+        {"Talk17", "mIppatugyagu", {0}, u"なんだー　つまんないのーーー・・・"_s, &T().Nikottosuru2, Aha, 0},
+        {"Talk17", "mBeta", {2}, u"５０点"_s, &V().Nikottosuru, nullptr, 0},
+        {"Talk17", "mMania", {2}, u"・・・・・・・３０点"_s, &V().Nikottosuru, nullptr, 0},
+        {"Talk17", "mDazyare", {0}, u"あははっ　そういうの大好きです！"_s, &V().Nikottosuru, Ahaha, 0},
+    });
+    // clang-format on
+    // The gag's reply offers the joke menu at the next click on her.
+    stopAnimations();
+    answer("Talk16", "mGyagu", {0});
+    stopAnimations();
+    app().random().script({2});
+    answerOnHer(u"Talk17"_s, u"mDazyare"_s);
+    EXPECT_EQ(V().Message->text(), u"８０点をあげましょう！"_s);
 }
 
 } // namespace

@@ -11,7 +11,6 @@ using namespace names;
 // to her good-night when the automatic exit says it.
 
 // clang-format off
-
 // Talk7, asked between midnight and five. Insomnia leads into counting sheep (Talk19).
 constexpr ReplyRow Benkyoutyuu[] = {
     {.key = 0, .face = Metenninaru, .line = u"こんな時間まで、パソコンでお勉強してるんですか？", .kind = kind::mOhanasi},

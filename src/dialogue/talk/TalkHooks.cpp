@@ -66,4 +66,6 @@ void StayUp(Turn& t) {
 
 void AskNameAgain(Turn& t) { showNameEntry(t.app); }
 
+void LaughedAt(Turn& t) { lowerMood(t.app, 400); }
+
 } // namespace dialogue

@@ -17,6 +17,10 @@ std::span<const ReplyItem> bedtimeItems();          // Talk7, Talk19, Talk21
 std::span<const ReplyItem> plansItems();            // Talk8
 std::span<const ReplyItem> apologyItems();          // Talk20
 std::span<const ReplyItem> nameConfirmationItems(); // omHenzi
+std::span<const ReplyItem> mealItems();             // Talk9, Talk13, Talk18 and the never offered Talk15
+std::span<const ReplyItem> looksConditionItems();   // Talk10, Talk11, Talk12
+std::span<const ReplyItem> healthItems();           // Talk14
+std::span<const ReplyItem> eventJokeItems();        // Talk16, Talk17
 // What an apology says when it finds her reading, before its own turn.
 const ReplyItem& readingApologyItem();
 
@@ -34,5 +38,6 @@ void TakeOffence(Turn& t); // the mood sinks
 void GoToSleep(Turn& t);   // the program ends five seconds later
 void StayUp(Turn& t);      // every exit timer stops
 void AskNameAgain(Turn& t);
+void LaughedAt(Turn& t); // laughing at her takes 400 off her mood
 
 } // namespace dialogue
