@@ -87,6 +87,20 @@ TEST_F(ReplyTables, EveryItemMenuStoryAndDrawExists) {
     }
 }
 
+// Every story a Talk reply starts or goes on with is a step the listening items tell.
+TEST_F(ReplyTables, EveryTalkStoryHasItsStep) {
+    std::set<int> left, told;
+    for (const ReplyTable& table : replyTables())
+        for (const ReplyItem& item : table.items)
+            if (item.form == MenuOwner::Talk)
+                for (const ReplyRow& row : item.turn.rows) {
+                    if (row.story != Unchanged && row.story != 0) left.insert(row.story);
+                    if (item.turn.selector.pick == Pick::Story) told.insert(row.key);
+                }
+    for (int story : left)
+        EXPECT_TRUE(told.contains(story)) << "story " << story;
+}
+
 // Every item of a Talk menu she can offer answers when picked.
 TEST_F(ReplyTables, EveryItemOfAnOfferedTalkMenuAnswers) {
     for (const char* menu :
