@@ -65,18 +65,30 @@ int main(int argc, char** argv) {
             const dialogue::ReplyTurn& turn = item.turn;
             out << ownerName(item.form) << '.' << QString::fromUtf16(item.item) << "  (" << selectorText(turn.selector);
             if (turn.counters.count >= 0) out << ", " << turn.counters.count << '/' << turn.counters.off;
+            if (turn.faceAfterFinish != mascot::Face::None) out << ", then " << mascot::faceName(turn.faceAfterFinish);
+            if (turn.kindAfterFinish != dialogue::Unchanged) out << ", then " << nextMenu(turn.kindAfterFinish);
             out << ")\n";
             for (const dialogue::ReplyRow& row : turn.rows) {
-                out << "  [" << row.key;
+                out << "  [";
+                if (row.key == dialogue::Otherwise)
+                    out << "otherwise";
+                else
+                    out << row.key;
                 if (row.sub >= 0) out << '.' << row.sub;
-                out << "] " << dialogue::spliceName(QString::fromUtf16(row.line), name + honorific);
+                out << "] ";
+                if (row.line == dialogue::Silent)
+                    out << "(says nothing)";
+                else
+                    out << dialogue::spliceName(QString::fromUtf16(row.line), name + honorific);
                 if (row.amend) out << "  (rewritten when said)";
-                out << "\n      ";
-                if (row.face != mascot::Face::None) out << mascot::faceName(row.face) << ' ';
-                if (row.voice != forms::Voice::None) out << forms::voiceName(row.voice) << ' ';
-                out << nextMenu(row.kind);
-                if (row.story != dialogue::Unchanged) out << "  story " << row.story;
-                out << '\n';
+                QStringList shown;
+                if (row.face != mascot::Face::None) shown << QString::fromLatin1(mascot::faceName(row.face));
+                if (row.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(row.voice));
+                // An item that sets the kind after the log shows it once, beside its name.
+                if (row.kind != dialogue::Unchanged || turn.kindAfterFinish == dialogue::Unchanged)
+                    shown << nextMenu(row.kind);
+                if (row.story != dialogue::Unchanged) shown << QStringLiteral(" story %1").arg(row.story);
+                out << "\n      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
             }
         }
         out << '\n';

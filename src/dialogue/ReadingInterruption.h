@@ -1,6 +1,15 @@
 #pragma once
 
+namespace platform {
+class App;
+}
+
 namespace dialogue {
+
+// After the reading gate (Talk.HonyomuDousa): whether she reads and may be interrupted, that
+// is the gate let the call through and the book is neither closing nor being put down, and no
+// page is turning.
+bool readingUndisturbed(platform::App& app);
 
 // What she says when a call finds her reading and she closes the book first. Every caller
 // that interrupts her reading says one of these six; only the voices differ between callers.

@@ -6,6 +6,7 @@
 #include "dialogue/main/ReplyMenuTable.h"
 #include "dialogue/main/SettingsLines.h"
 #include "dialogue/main/ShortReplyTable.h"
+#include "dialogue/talk/TalkTables.h"
 #include "platform/Menu.h"
 
 #include <array>
@@ -24,6 +25,16 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"requests", requestItems()},
         ReplyTable{"settings", settingsItems()},
         ReplyTable{"version", std::span<const ReplyItem>(&versionItem(), 1), false},
+        ReplyTable{"looks and stories", looksStoryItems()},
+        ReplyTable{"bedtime", bedtimeItems()},
+        ReplyTable{"plans", plansItems()},
+        ReplyTable{"apologies", apologyItems()},
+        ReplyTable{"apology finding her reading", std::span<const ReplyItem>(&readingApologyItem(), 1), false},
+        ReplyTable{"name confirmation", nameConfirmationItems()},
+        ReplyTable{"meals", mealItems()},
+        ReplyTable{"looks and condition", looksConditionItems()},
+        ReplyTable{"health", healthItems()},
+        ReplyTable{"events and jokes", eventJokeItems()},
     };
     return tables;
 }

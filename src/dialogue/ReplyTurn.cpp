@@ -42,10 +42,18 @@ const ReplyRow* findRow(std::span<const ReplyRow> rows, int key, int sub) {
     return nullptr;
 }
 
+bool hasKey(std::span<const ReplyRow> rows, int key) {
+    for (const ReplyRow& r : rows)
+        if (r.key == key) return true;
+    return false;
+}
+
 // Step 3. Rows of one key that carry subs are drawn among: over m for two draws, over their
-// own number for a story that goes on at random.
+// own number for a story that goes on at random. A key without rows of its own takes the
+// table's Otherwise row, if it has one.
 const ReplyRow* chooseRow(Turn& t) {
-    const int key = chooseKey(t);
+    int key = chooseKey(t);
+    if (!hasKey(t.turn.rows, key)) key = Otherwise;
     const ReplyRow* first = nullptr;
     int count = 0;
     for (const ReplyRow& r : t.turn.rows) {
@@ -62,7 +70,8 @@ const ReplyRow* chooseRow(Turn& t) {
 // Step 4: the engine decides what the row shows, the windows show it.
 void showRow(Turn& t, const ReplyRow& row) {
     t.row = &row;
-    t.shown = {rowLine(t.app, row), row.face, row.voice, row.kind, row.story};
+    const bool silent = row.line == Silent;
+    t.shown = {silent ? QString() : rowLine(t.app, row), row.face, row.voice, row.kind, row.story, silent};
     if (row.amend) row.amend(t);
     present(t.app, t.form, t.shown);
 }
@@ -94,7 +103,7 @@ qint16* storyOf(platform::App& app, MenuOwner form) {
 void present(platform::App& app, MenuOwner form, const Turn::Shown& shown) {
     auto& v = forms::Velmorine(app);
     mascot::showFace(app, shown.face);
-    v.Message->setText(shown.line);
+    if (!shown.silent) v.Message->setText(shown.line);
     if (shown.kind != Unchanged) v.Popupnosyurui = shown.kind;
     if (shown.story != Unchanged)
         if (qint16* story = storyOf(app, form)) *story = shown.story;
@@ -119,7 +128,11 @@ void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item
             if (const ReplyRow* row = chooseRow(t)) showRow(t, *row);
             run(turn.afterRow, t);
             core::globals(app).UserUtterance = item.caption;
-            FinishTurn(app);
+            // A silent row logs the user's choice alone; the gate frees the busy flag.
+            if (t.shown.silent)
+                LogUserUtterance(app);
+            else
+                FinishTurn(app);
             afterFinish(t);
         }
     }

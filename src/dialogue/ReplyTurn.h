@@ -37,6 +37,11 @@ using mascot::Face;
 
 // A popup kind or story that a row leaves as it is.
 inline constexpr qint16 Unchanged = mascot::kind::Unchanged;
+// The key of the row that answers a story or state value no other row of the table has.
+inline constexpr int Otherwise = -32768;
+// The line of a row in which she says nothing: the balloon keeps what it shows and only the
+// user's choice is logged.
+inline constexpr const char16_t* Silent = nullptr;
 
 struct Turn;
 // Code that an item runs at a fixed point of its turn.
@@ -121,6 +126,7 @@ struct Turn {
         Voice voice = Voice::None;
         qint16 kind = Unchanged;
         qint16 story = Unchanged;
+        bool silent = false; // she says nothing; the balloon stays as it is
     } shown{};
 };
 

@@ -111,7 +111,7 @@ void wireVelmorine(forms::VelmorineForm& v) {
 void wireTalk(forms::TalkForm& t) {
     attach(t, TalkTimers);
     mascot::wireTalkAnimations(t);
-    dialogue::wireNameConfirmation(t);
+    dialogue::attachReplies(t.app(), forms::MenuOwner::Talk);
 }
 
 void wireTalk2(forms::Talk2Form& t) { attach(t, Talk2Timers); }

@@ -15,13 +15,6 @@ class NameEntry : public MascotTest {
 protected:
     InputUserDataForm& entry() { return app().form<InputUserDataForm>(); }
     void pick(const char* item) { V().menu(QString::fromLatin1(item)).click(); }
-    // Everything she does by herself stopped: each case switches on what it needs.
-    void still() {
-        stopAnimations();
-        V().Kmabatakisuru.setEnabled(false);
-        V().KKaiwawosuru.setEnabled(false);
-        T().DousaFrag = 0;
-    }
     void typeAndOk(const QString& name) {
         entry().Text1->setText(name);
         entry().Ok->click();
@@ -92,7 +85,7 @@ TEST_F(NameEntry, OkKeepsTheNameAndAsksForTheHonorificWhenSheCan) {
         TearDown();
         SetUp();
         pick("mUser");
-        still();
+        calm();
         V().Message->clear();
         c.arrange();
         const bool asks = !c.line.isEmpty();
@@ -122,7 +115,7 @@ TEST_F(NameEntry, EachHonorificIsStoredAndConfirmed) {
     setUserName(QStringLiteral("たろう"));
     for (const auto& [item, value] : cases) {
         SCOPED_TRACE(item);
-        still();
+        calm();
         pick(item);
         EXPECT_EQ(core::userData(app()).UserAfterName, value);
         EXPECT_EQ(savedSettings().UserAfterName, value);
@@ -144,7 +137,7 @@ TEST_F(NameEntry, WithoutHonorificSheAsksWhetherShePlainlyMayUseTheName) {
 
 TEST_F(NameEntry, AnEmptyNameIsKeptAndTheWholeFlowUsesIt) {
     pick("mUser");
-    still();
+    calm();
     V().Kmabatakisuru.setEnabled(true);
     app().random().script({0});
     typeAndOk(QString());
@@ -153,14 +146,14 @@ TEST_F(NameEntry, AnEmptyNameIsKeptAndTheWholeFlowUsesIt) {
     EXPECT_EQ(V().Message->text(), QStringLiteral("ＯＫ！・・・じゃあ名前の後は何とお呼びすればいいですか？"));
 
     // While her question is shown, a click on her offers the honorifics.
-    still();
+    calm();
     popups->expect(QStringLiteral("mUserAfterName"), QStringLiteral("mAfterNameKun"));
     mascot::AnimeFrame_MouseDown(app(), mascot::LeftButton);
     EXPECT_EQ(V().Message->text(), QStringLiteral("それでは、君 とお呼びすればいいんですね？"));
     EXPECT_EQ(V().Popupnosyurui, 59);
 
     // "Ｙｅｓ": she takes it, with the name as it now reads.
-    still();
+    calm();
     sound->clear();
     app().random().script({0});
     T().menus[QStringLiteral("omYes")].click();
@@ -187,7 +180,7 @@ TEST_F(NameEntry, ANameThatCannotBeSavedIsKeptAndSheGoesOn) {
     QFile::remove(file(QStringLiteral("User07.vlm")));
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("User07.vlm")));
     pick("mUser");
-    still();
+    calm();
     V().Kmabatakisuru.setEnabled(true);
     typeAndOk(QStringLiteral("はなこ"));
     EXPECT_EQ(core::userData(app()).UserName.toString(), QStringLiteral("はなこ"));

@@ -54,9 +54,12 @@ TEST_F(ReplyTables, EveryItemMenuStoryAndDrawExists) {
             SCOPED_TRACE(testing::Message() << table.name << ": " << QString::fromUtf16(item.item).toStdString());
             EXPECT_NE(forms::menusOf(app(), item.form).find(QString::fromUtf16(item.item)), nullptr);
             expectDrawsCovered(item.turn);
+            EXPECT_TRUE(item.turn.kindAfterFinish == Unchanged || menuExists(item.turn.kindAfterFinish));
             for (const ReplyRow& row : item.turn.rows) {
-                // A row without a line of its own has a hook that writes it.
-                EXPECT_TRUE(!QString::fromUtf16(row.line).isEmpty() || row.amend);
+                // A row without a line of its own has a hook that writes it, or she says nothing.
+                EXPECT_TRUE(!QString::fromUtf16(row.line).isEmpty() || row.amend || row.line == Silent);
+                // A number put into the line is put in by the row's hook.
+                EXPECT_TRUE(!QString::fromUtf16(row.line).contains(u"%1") || row.amend);
                 // The name is spliced one way only.
                 EXPECT_FALSE(QString::fromUtf16(row.line).contains(
                     QRegularExpression(QStringLiteral("\\{(?!name\\}|name、\\})"))));
@@ -69,8 +72,44 @@ TEST_F(ReplyTables, EveryItemMenuStoryAndDrawExists) {
                     const bool storyRow = row.key >= 1 && row.key <= 18 && row.key != 10;
                     EXPECT_TRUE(item.turn.selector.pick != Pick::Story || storyRow) << "story " << row.key;
                 }
+                if (item.form == MenuOwner::Talk) {
+                    // Talk's stories are 17, 18, 19, 22 and 24 to 31, each a step the listening
+                    // items tell; 0 is none.
+                    const auto isStory = [](int n) {
+                        return n == 17 || n == 18 || n == 19 || n == 22 || (n >= 24 && n <= 31);
+                    };
+                    EXPECT_TRUE(row.story == Unchanged || row.story == 0 || isStory(row.story)) << row.story;
+                    EXPECT_TRUE(item.turn.selector.pick != Pick::Story || isStory(row.key) || row.key == Otherwise)
+                        << "story " << row.key;
+                }
             }
         }
+    }
+}
+
+// Every story a Talk reply starts or goes on with is a step the listening items tell.
+TEST_F(ReplyTables, EveryTalkStoryHasItsStep) {
+    std::set<int> left, told;
+    for (const ReplyTable& table : replyTables())
+        for (const ReplyItem& item : table.items)
+            if (item.form == MenuOwner::Talk)
+                for (const ReplyRow& row : item.turn.rows) {
+                    if (row.story != Unchanged && row.story != 0) left.insert(row.story);
+                    if (item.turn.selector.pick == Pick::Story) told.insert(row.key);
+                }
+    for (int story : left)
+        EXPECT_TRUE(told.contains(story)) << "story " << story;
+}
+
+// Every item of a Talk menu she can offer answers when picked.
+TEST_F(ReplyTables, EveryItemOfAnOfferedTalkMenuAnswers) {
+    for (const char* menu :
+         {"Talk1", "Talk4", "Talk5", "Talk6", "Talk7", "Talk8", "Talk9", "Talk10", "Talk11", "Talk12", "Talk13",
+          "Talk14", "Talk16", "Talk17", "Talk18", "Talk19", "Talk20", "Talk21", "omHenzi"}) {
+        const platform::Menu& m = T().menus[QString::fromLatin1(menu)];
+        ASSERT_GT(m.count(), 0) << menu;
+        for (const auto& item : m.items())
+            EXPECT_TRUE(item->onClick) << menu << " " << item->name().toStdString();
     }
 }
 

@@ -26,14 +26,6 @@ protected:
         dialogue::AddLogLine(app(), QStringLiteral("今日の会話"));
     }
     chatbot::ChatMonitorForm& chat() { return app().form<chatbot::ChatMonitorForm>(); }
-    // Nothing she does by herself gets in the way of the next step.
-    void calm() {
-        stopAnimations();
-        V().Kmabatakisuru.setEnabled(false);
-        V().KKaiwawosuru.setEnabled(false);
-        T().DousaFrag = 0;
-        T().HonyomuDousaFrag = 0;
-    }
     void pick(const char* item) { V().menu(QString::fromLatin1(item)).click(); }
     // The voice numbers that played, in order.
     std::vector<int> voices() const {

@@ -33,6 +33,14 @@ void MascotTest::stopAnimations() {
         t->setEnabled(false);
 }
 
+void MascotTest::calm() {
+    stopAnimations();
+    V().Kmabatakisuru.setEnabled(false);
+    V().KKaiwawosuru.setEnabled(false);
+    T().DousaFrag = 0;
+    T().HonyomuDousaFrag = 0;
+}
+
 QStringList MascotTest::chatLines() {
     auto& c = app().form<chatbot::ChatMonitorForm>();
     QStringList out;

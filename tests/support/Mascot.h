@@ -20,6 +20,9 @@ protected:
     void setUserName(const QString& name, const QString& afterName = QString());
     // Every animation timer off, as when all animations have ended.
     void stopAnimations();
+    // Nothing she does by herself gets in the way of the next step: no animation, no idle life,
+    // no conversation gestures, both gates free.
+    void calm();
     QStringList chatLines();
     // The menu the last popup showed.
     QString lastPopup() const;

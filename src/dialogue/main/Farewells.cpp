@@ -1,6 +1,7 @@
 #include "dialogue/main/Farewells.h"
 
 #include "core/Globals.h"
+#include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/ExitLines.h"
@@ -19,12 +20,6 @@ void closeBookForBedtime(platform::App& app) {
     v.Honwotoziru.setEnabled(true);
     v.Popupnosyurui = 121;
     forms::Talk(app).HonyomuDousaFrag = 0;
-}
-
-bool readingUndisturbed(platform::App& app) {
-    const forms::VelmorineForm& v = forms::Velmorine(app);
-    return v.Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1 && !v.Honwotoziru.enabled() &&
-           !v.Modosu.enabled() && !v.Mekuru.enabled();
 }
 
 void mSayounara_Click(platform::App& app) {

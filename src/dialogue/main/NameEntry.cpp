@@ -13,8 +13,6 @@
 namespace dialogue {
 namespace {
 
-void showEntry(platform::App& app) { app.form<InputUserDataForm>().Show(); }
-
 void mUser_Click(platform::App& app) {
     const mascot::TalkTurn turn(app, 5, 8);
     if (!turn) return;
@@ -23,7 +21,7 @@ void mUser_Click(platform::App& app) {
     v.Message->setText(QStringLiteral("あなたのお名前を教えて下さいね"));
     core::globals(app).UserUtterance = itemCaption(app, u"mUser");
     FinishTurn(app);
-    showEntry(app);
+    showNameEntry(app);
 }
 
 // Whether every timer of the list, and the fourteen that every test holds, is off.
@@ -81,32 +79,9 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     v.Popupnosyurui = 59;
 }
 
-void omYes_Click(platform::App& app) {
-    const mascot::TalkTurn turn(app, 4, 7);
-    if (!turn) return;
-    forms::VelmorineForm& v = forms::Velmorine(app);
-    const VoicedLine& line = NameAcceptedLines[static_cast<size_t>(app.random().index(6))];
-    v.Message->setText(withName(app, line.text));
-    forms::playVoice(app, line.voice);
-    core::globals(app).UserUtterance = forms::Talk(app).menus[QStringLiteral("omYes")].caption;
-    FinishTurn(app);
-    v.Nikottosuru.setEnabled(true);
-    v.Popupnosyurui = 0;
-}
-
-// She asks for the name again; the honorific already chosen stays stored.
-void omNo_Click(platform::App& app) {
-    const mascot::TalkTurn turn(app, 4, 7);
-    if (!turn) return;
-    forms::VelmorineForm& v = forms::Velmorine(app);
-    v.Message->setText(QString::fromUtf16(NameAgainLines[static_cast<size_t>(app.random().index(6))]));
-    core::globals(app).UserUtterance = forms::Talk(app).menus[QStringLiteral("omNo")].caption;
-    FinishTurn(app);
-    v.Nikottosuru.setEnabled(true);
-    showEntry(app);
-}
-
 } // namespace
+
+void showNameEntry(platform::App& app) { app.form<InputUserDataForm>().Show(); }
 
 void InputUserData_OkClick(platform::App& app) {
     forms::VelmorineForm& v = forms::Velmorine(app);
@@ -124,12 +99,6 @@ void wireNameEntry(forms::VelmorineForm& v) {
     v.menu(QStringLiteral("mUser")).onClick = [&app] { mUser_Click(app); };
     for (const Honorific& h : Honorifics)
         v.menu(QString::fromUtf16(h.item)).onClick = [&app, &h] { chooseHonorific(app, h); };
-}
-
-void wireNameConfirmation(forms::TalkForm& t) {
-    platform::App& app = t.app();
-    t.menus[QStringLiteral("omYes")].onClick = [&app] { omYes_Click(app); };
-    t.menus[QStringLiteral("omNo")].onClick = [&app] { omNo_Click(app); };
 }
 
 } // namespace dialogue

@@ -1,11 +1,6 @@
 #include "dialogue/main/NameEntryLines.h"
 
-#include "forms/VelmorineForm.h"
-#include "forms/Voices.h"
-
 namespace dialogue {
-
-using forms::Voice;
 
 // clang-format off
 const std::array<const char16_t*, 6> AskHonorificLines{
@@ -35,23 +30,6 @@ const std::array<Honorific, 6> Honorifics{{
     {u"mAfterNameNasi", u"", u" と呼び捨てにしちゃってもいいんですね？"},
 }};
 
-const std::array<VoicedLine, 6> NameAcceptedLines{{
-    {u"ＯＫ！・・・じゃあ{name}とお呼びします　これからもよろしくね", Voice::Hai},
-    {u"くすくす　分かりました・・・忘れないようにしますね{name}！！", Voice::Kusukusu},
-    {u"あ・・・えーと・・・{name}ですね？"},
-    {u"{name}・・・ですね！　これからもよろしくお願いしまーーす"},
-    {u"了解！・・・これからもよろしくね！", Voice::Wakattawa},
-    {u"{name}ですね・・・もうしっかり覚えましたから、忘れたりしませんよ☆", Voice::Hai},
-}};
-
-const std::array<const char16_t*, 6> NameAgainLines{
-    u"うーーーーーーん、じゃあもう一度入力し直して下さいね",
-    u"あれれ？　じゃあ何とお呼びすればいいんですか？　もう一度入力して下さいね",
-    u"ごめんなさい・・・それじゃあ、どうお呼びしましょう？　お名前を入力し直して下さい",
-    u"えーと・・・じゃあ何てお呼びすればいいのかしら？　もう一度記入して下さいね",
-    u"あ・・・違いましたか？　それでは呼んでほしいお名前を、もう一度入力して下さい",
-    u"はーーい、じゃあ何とお呼びするか、もう一度最初から入力し直して下さいね",
-};
 // clang-format on
 
 } // namespace dialogue

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "dialogue/VoicedLine.h"
-
 #include <array>
 
 namespace dialogue {
@@ -18,9 +16,5 @@ struct Honorific {
     const char16_t* question;
 };
 extern const std::array<Honorific, 6> Honorifics;
-
-// Her answers to "Ｙｅｓ" and "Ｎｏ" of the naming confirmation.
-extern const std::array<VoicedLine, 6> NameAcceptedLines;
-extern const std::array<const char16_t*, 6> NameAgainLines;
 
 } // namespace dialogue

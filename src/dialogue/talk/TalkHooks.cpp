@@ -1,0 +1,71 @@
+#include "dialogue/talk/TalkTables.h"
+
+#include "core/Settings.h"
+#include "dialogue/ReadingInterruption.h"
+#include "dialogue/main/Farewells.h"
+#include "dialogue/main/NameEntry.h"
+#include "forms/Windows.h"
+#include "mascot/TurnGate.h"
+
+#include <algorithm>
+
+namespace dialogue {
+namespace {
+
+void lowerMood(platform::App& app, int step) {
+    qint16& mood = core::userData(app).MirunenoKigen;
+    mood = static_cast<qint16>(std::max(-1000, mood - step));
+}
+
+// The call-up window closes as well when the user stays up. There is no call-up window yet;
+// this is where it will be unloaded.
+void UnloadMiruneYobidasi(platform::App&) {}
+
+} // namespace
+
+qint16 HerCondition(platform::App& app) { return forms::Velmorine(app).MirunenoTyousi; }
+
+qint16 SheepCount(platform::App& app) { return forms::Talk(app).Zzz; }
+
+void SheepCountLine(Turn& t) { t.shown.line = t.shown.line.arg(forms::Talk(t.app).Zzz); }
+
+void CountSheep(Turn& t) {
+    qint16& count = forms::Talk(t.app).Zzz;
+    count = count >= 1000 ? 0 : static_cast<qint16>(count + 1);
+}
+
+// The reading gate lets the apology through while she reads; she closes the book with a
+// line of her own, and the talk gate that follows refuses because the book is closing.
+void CloseBookFirst(Turn& t) {
+    mascot::HonyomuDousa(t.app);
+    if (readingUndisturbed(t.app)) runReplyTurn(t.app, t.form, t.item, readingApologyItem().turn);
+}
+
+void BookClosed(Turn& t) {
+    forms::Velmorine(t.app).Honwotoziru.setEnabled(true);
+    forms::Talk(t.app).HonyomuDousaFrag = 0;
+}
+
+void Forgive(Turn& t) {
+    forms::Talk(t.app).KigenCount.setEnabled(true);
+    mascot::raiseMood(t.app, 50);
+}
+
+void TakeOffence(Turn& t) { lowerMood(t.app, 200); }
+
+void GoToSleep(Turn& t) { forms::Talk(t.app).SokuSyuuryou.setEnabled(true); }
+
+// Staying up never ends the program: the immediate exit that a good-night started stops too.
+void StayUp(Turn& t) {
+    stopAutomaticExit(t.app);
+    forms::TalkForm& talk = forms::Talk(t.app);
+    talk.SokuSyuuryou.setEnabled(false);
+    talk.SokuSyuuryouCount = 0;
+    UnloadMiruneYobidasi(t.app);
+}
+
+void AskNameAgain(Turn& t) { showNameEntry(t.app); }
+
+void LaughedAt(Turn& t) { lowerMood(t.app, 400); }
+
+} // namespace dialogue
