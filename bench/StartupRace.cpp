@@ -1,5 +1,6 @@
 // Starts a program and measures, on the X server, the time from its launch until its window
-// with the given name is mapped, and the peak memory of the process. Run by bench/startup.sh.
+// with the given name is mapped (a splash screen of that name does not count), and the peak
+// memory of the process. Run by bench/startup.sh.
 //
 //   startup-race <window-name> <linger-ms> <program> [args...]
 //
@@ -28,6 +29,28 @@ std::string windowName(xcb_connection_t* c, xcb_window_t w) {
     return name;
 }
 
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    auto cookie = xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* r = xcb_intern_atom_reply(c, cookie, nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_ATOM_NONE;
+    free(r);
+    return a;
+}
+
+// A splash screen may carry the same name as the window that follows it: it does not count.
+bool isSplash(xcb_connection_t* c, xcb_window_t w, xcb_atom_t type, xcb_atom_t splash) {
+    auto cookie = xcb_get_property(c, 0, w, type, XCB_ATOM_ATOM, 0, 16);
+    xcb_get_property_reply_t* r = xcb_get_property_reply(c, cookie, nullptr);
+    if (!r) return false;
+    const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(r));
+    const int n = xcb_get_property_value_length(r) / static_cast<int>(sizeof(xcb_atom_t));
+    bool found = false;
+    for (int i = 0; i < n; ++i)
+        found = found || atoms[i] == splash;
+    free(r);
+    return found;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,6 +63,8 @@ int main(int argc, char** argv) {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) return 2;
     xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const xcb_atom_t windowType = atom(c, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t splashType = atom(c, "_NET_WM_WINDOW_TYPE_SPLASH");
     const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(c);
@@ -56,7 +81,7 @@ int main(int argc, char** argv) {
         if (!e) break;
         if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
-            if (windowName(c, m->window) == wanted)
+            if (windowName(c, m->window) == wanted && !isSplash(c, m->window, windowType, splashType))
                 ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
         free(e);

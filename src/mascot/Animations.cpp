@@ -38,7 +38,7 @@ void endRun(platform::App& app, platform::Timer& timer, const CelAnimation& cel,
 void tick(platform::App& app, platform::Timer& timer, const CelAnimation& cel, const std::vector<qint16>& order,
           Run& run) {
     auto& v = forms::Velmorine(app);
-    if (core::frameSetInfo(cel.set).onDemand) ensureLoaded(app, cel.set);
+    ensureLoaded(app, cel.set);
     const int draw = cel.drawEachTick > 0 ? app.random().index(cel.drawEachTick) : -1;
     const AnimationStep step = stepAnimation(cel, order, run.ticks, squealing(v), draw);
     if (step.advanced) {

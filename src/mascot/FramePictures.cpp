@@ -25,6 +25,8 @@ void loadPictures(platform::App& app, core::Frames id) {
 
 void freePictures(platform::App& app, core::Frames id) { frameSet(app, id).clear(); }
 
+void loadPicturesSoon(platform::App& app, core::Frames id) { picturesLoaded(app, id) = 0; }
+
 void ensureLoaded(platform::App& app, core::Frames id) {
     qint16& flag = picturesLoaded(app, id);
     if (flag != 0) return;
@@ -58,9 +60,15 @@ struct FrameWarmUp {
 void startFrameWarmUp(platform::App& app) {
     auto& warm = app.state<FrameWarmUp>();
     warm.timer.onTick([&app, &warm] {
+        auto& cache = app.state<core::FrameCache>();
+        // First the sets that stay, unless their first animation has filled them already; then
+        // the others' files into the cache, one set a tick.
+        if (warm.next == 0)
+            for (const core::FrameSetInfo& set : core::frameSetTable())
+                if (!set.onDemand) ensureLoaded(app, set.id);
         const core::FrameSetInfo& set = core::frameSetTable()[static_cast<size_t>(warm.next)];
         for (const QString& file : set.files)
-            app.state<core::FrameCache>().keep(app.programFolder(), file);
+            cache.keep(app.programFolder(), file);
         if (++warm.next >= core::FrameSetCount) warm.timer.setEnabled(false);
     });
     warm.timer.setEnabled(true);

@@ -15,7 +15,12 @@ qint16& picturesLoaded(platform::App& app, core::Frames id);
 void loadPictures(platform::App& app, core::Frames id);
 void freePictures(platform::App& app, core::Frames id);
 
-// What every tick of an animation over an on-demand set begins with.
+// A set that stays from the start, filled a little later (by the frame warm-up, or by the
+// first tick of an animation that shows it): her start does not wait for pictures she does not
+// show yet.
+void loadPicturesSoon(platform::App& app, Frames id);
+
+// What every tick of an animation begins with: an empty set is filled.
 void ensureLoaded(platform::App& app, core::Frames id);
 // What the tick that ends such an animation does.
 void release(platform::App& app, core::Frames id);
@@ -29,9 +34,10 @@ void showFrame(platform::App& app, core::Frames id, int slot);
 void startFrameWarmUp(platform::App& app);
 
 // The names the program calls them by.
-inline void LoadMabatakiPictures(platform::App& a) { loadPictures(a, core::Frames::mabataki); }
-inline void LoadWarauPictures(platform::App& a) { loadPictures(a, core::Frames::Warau); }
-inline void LoadUruuruPictures(platform::App& a) { loadPictures(a, core::Frames::Uruuru); }
-inline void LoadNikoPictures(platform::App& a) { loadPictures(a, core::Frames::Niko); }
+// The rest pose is shown at once; the other sets that stay come a moment later.
+inline void LoadMabatakiPictures(platform::App& a) { ensureLoaded(a, core::Frames::mabataki); }
+inline void LoadWarauPictures(platform::App& a) { loadPicturesSoon(a, core::Frames::Warau); }
+inline void LoadUruuruPictures(platform::App& a) { loadPicturesSoon(a, core::Frames::Uruuru); }
+inline void LoadNikoPictures(platform::App& a) { loadPicturesSoon(a, core::Frames::Niko); }
 
 } // namespace mascot

@@ -1,13 +1,38 @@
 #include "program/Program.h"
 
+#include "core/FrameCache.h"
+#include "core/FrameSets.h"
 #include "forms/StartForm.h"
 #include "platform/RealDevices.h"
 #include "program/Wiring.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 
 namespace program {
+namespace {
+
+// While the splash waits for its moment to make the main window, the loop has time: the
+// fonts and her rest pose are readied then, so the main window's start does not wait for them.
+// Nothing of this shows.
+struct SplashWhile {
+    explicit SplashWhile(platform::App& app) : timer(app.timers(), 1, true, QStringLiteral("SplashWhile")) {
+        timer.onTick([this, &app] {
+            timer.setEnabled(false);
+            QFont balloon(QStringLiteral("IPAPGothic"));
+            balloon.setBold(true);
+            balloon.setPointSizeF(11.25);
+            QFontMetrics(balloon).horizontalAdvance(QStringLiteral("みるね"));
+            QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("みるね"));
+            for (const QString& file : core::frameSetInfo(core::Frames::mabataki).files)
+                app.state<core::FrameCache>().keep(app.programFolder(), file);
+        });
+    }
+    platform::Timer timer;
+};
+
+} // namespace
 
 int runProgram(QApplication& qapp) {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -17,6 +42,7 @@ int runProgram(QApplication& qapp) {
     platform::App app(platform::realDevices(QCoreApplication::applicationDirPath()));
     installWiring(app);
     app.form<forms::StartForm>().show();
+    app.state<SplashWhile>();
     return qapp.exec();
 }
 

@@ -230,6 +230,9 @@ TEST_F(Startup, SecondInstanceEndsWithoutTouchingAFile) {
 TEST_F(Startup, AMissingFrameLeavesItsSlotEmptyAndStartUpGoesOn) {
     ASSERT_TRUE(QFile::remove(file(QStringLiteral("warau2.bmp"))));
     forms::VelmorineForm& v = start();
+    EXPECT_EQ(v.frames[core::Frames::mabataki].filled(), 3); // her rest pose at once
+    EXPECT_EQ(v.frames[core::Frames::Warau].filled(), 0);    // the other sets that stay a moment later
+    advance(3000);
     EXPECT_EQ(v.frames[core::Frames::Warau].filled(), 2);
     EXPECT_EQ(v.frames[core::Frames::Niko].filled(), 3);
     EXPECT_EQ(v.frames[core::Frames::mabataki].filled(), 3);
