@@ -10,8 +10,7 @@ const std::array<dialogue::VoicedLine, 6>& clockInterruptedLines() {
         {u"あらっ　なんですか？ みるねちゃんコールの設定ですか？"},
         {u"・・・ちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
         {u"あ　ごめんなさい　呼びました？{name} "},
-        {u"はーーい　本しまいますのでちょっと待って下さいね　みるねちゃんコールの設定をするんですか？",
-         Voice::Omatase},
+        {u"はーーい　本しまいますのでちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
         {u"あ　すいません　おまたせしましたっ！　みるねちゃんコールの設定をするんですか？", Voice::Wakattawa},
         {u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？", Voice::Aha},
     }};
@@ -25,8 +24,7 @@ const std::array<mascot::FacedLine, 6>& clockAgreeLines() {
         {{u"はーい　みるねちゃんコールですね　何時に呼びましょうか　{name}", Voice::Hai}, Face::Nikottosuru},
         {{u"しょうがないなー（笑）　それじゃ何時に呼べばいいんです？", Voice::Ahaha}, Face::Nikottosuru2},
         {{u"ＯＫ！{name}何時に呼びましょうか？", Voice::Un}, Face::Syaberi1},
-        {{u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　{name}・・・で何時に呼びますか？",
-          Voice::Wakattawa},
+        {{u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　{name}・・・で何時に呼びますか？", Voice::Wakattawa},
          Face::Nikottosuru2},
     }};
     return lines;

@@ -55,8 +55,7 @@ void reopenSkdlAtCallingSlot(platform::App& app) {
 
 } // namespace
 
-MiruneYobidasiForm::MiruneYobidasiForm(platform::App& app)
-    : Form(app), window_(std::make_unique<CallUpWindow>()) {
+MiruneYobidasiForm::MiruneYobidasiForm(platform::App& app) : Form(app), window_(std::make_unique<CallUpWindow>()) {
     window_->onClick = [this] { Form_Click(); };
     window_->onClose = [this] { this->app().unload<MiruneYobidasiForm>(); };
 }

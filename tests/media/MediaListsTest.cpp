@@ -87,8 +87,10 @@ TEST_F(MediaLists, AMissingShortOrOldFileGivesEmptyEntriesForWhatItLacks) {
         {"empty file", QByteArray(), false, {}},
         {"two lines", QByteArray("\"a\"\r\n\"b\"\r\n"), false, {"a", "b"}},
         {"old code page, one line", oldFile, false, {QStringLiteral("C:/画像/朝.bmp")}},
-        {"extra fields and plain text", QByteArray("\"a\",\"x\"\r\nb\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n\"h\"\r\n"),
-         true, {"a", "b", "c", "d", "e", "f", "g", "h"}},
+        {"extra fields and plain text",
+         QByteArray("\"a\",\"x\"\r\nb\r\n\"c\"\r\n\"d\"\r\n\"e\"\r\n\"f\"\r\n\"g\"\r\n\"h\"\r\n"),
+         true,
+         {"a", "b", "c", "d", "e", "f", "g", "h"}},
     };
     for (const ListCase& l : Lists) {
         for (const auto& c : cases) {
@@ -113,9 +115,8 @@ TEST_F(MediaLists, TheCallUpShowsThePictureOfTheHoursBand) {
     const struct {
         QTime time;
         int slot;
-    } cases[] = {{QTime(0, 0), 1},  {QTime(2, 59), 1},   {QTime(3, 0), 2},   {QTime(8, 59), 3},
-                 {QTime(9, 0), 4},  {QTime(14, 30), 5}, {QTime(17, 59), 6}, {QTime(20, 0), 7},
-                 {QTime(21, 0), 8}, {QTime(23, 59), 8}};
+    } cases[] = {{QTime(0, 0), 1},   {QTime(2, 59), 1},  {QTime(3, 0), 2},  {QTime(8, 59), 3}, {QTime(9, 0), 4},
+                 {QTime(14, 30), 5}, {QTime(17, 59), 6}, {QTime(20, 0), 7}, {QTime(21, 0), 8}, {QTime(23, 59), 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time.toString().toStdString());
         clock->setNow(QDateTime(QDate(2026, 12, 14), c.time));

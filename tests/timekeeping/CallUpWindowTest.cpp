@@ -158,8 +158,9 @@ TEST_F(CallUp, AClickStopsEveryAlarmResetsTheCountdownAndSheClosesWithALine) {
         EXPECT_TRUE(V().Bar6.shows(V().Bar6.normal()));
         EXPECT_FALSE(V().Bar6.shows(V().Bar6.active()));
         EXPECT_FALSE(open());
-        EXPECT_EQ(closes(), (QStringList{QStringLiteral("KoeSentaku.MMControl1"), QStringLiteral("KoeSentaku.MMControl2"),
-                                         QStringLiteral("KoeSentaku.MMControl3")}));
+        EXPECT_EQ(closes(),
+                  (QStringList{QStringLiteral("KoeSentaku.MMControl1"), QStringLiteral("KoeSentaku.MMControl2"),
+                               QStringLiteral("KoeSentaku.MMControl3")}));
     }
 }
 
