@@ -43,7 +43,7 @@ protected:
 struct ThemeCase {
     const char* theme;
     const char* player;
-    // Brings the theme's moment and returns the time it takes, after `ms` the theme is due.
+    // Starts what leads to the theme; the theme is due `ms` later.
     void (*bring)(platform::App& app);
     qint64 ms;
 };
@@ -66,7 +66,6 @@ TEST_F(ThemeMusic, EachThemeInWavAndInMidiPlaysOnItsPlayerAtItsMoment) {
                 names << QStringLiteral("%1.%2").arg(QString::fromLatin1(t), QString::fromLatin1(ext));
             registerThemes(file(names[0]), file(names[1]), file(names[2]));
             start();
-            sound->clear();
             if (i > 0) advance(3000); // the start-up theme out of the way
             sound->clear();
             c.bring(app());
