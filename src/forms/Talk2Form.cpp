@@ -10,6 +10,8 @@ Talk2Form::Talk2Form(platform::App& app)
       Wadai2(timer(QStringLiteral("Wadai2"), 4000, false, {})),
       SkdlKakuninSuruka(timer(QStringLiteral("SkdlKakuninSuruka"), 5000, false, {})),
       Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})),
-      Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})) {}
+      Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})),
+      MusicKidousuru(timer(QStringLiteral("MusicKidousuru"), 3000, false, {})),
+      MusicYobidasu(timer(QStringLiteral("MusicYobidasu"), 2000, false, {})) {}
 
 } // namespace forms

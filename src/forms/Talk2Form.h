@@ -19,6 +19,9 @@ public:
     platform::Timer& Yosyuu; // the study-word prompt the reading loop switches on
     // Starts the prompt in which she asks to be taught WordToLearn.
     platform::Timer& Gakusyuukaisi;
+    // The one-shot theme timers: the start-up theme, and the call-up theme after its window.
+    platform::Timer& MusicKidousuru;
+    platform::Timer& MusicYobidasu;
 };
 
 } // namespace forms

@@ -1,10 +1,82 @@
 #include "media/MediaLists.h"
 
-namespace media {
+#include "core/AppFolder.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/TextFile.h"
+#include "forms/Windows.h"
+#include "platform/App.h"
+#include "platform/Pictures.h"
+#include "timekeeping/MiruneYobidasiForm.h"
 
-// The picture and music lists come with their registration windows.
-bool ReadGazouData(platform::App&) { return false; }
-bool ReadMusicData(platform::App&) { return false; }
-void CheckKidouMusic(platform::App&) {}
+#include <span>
+
+namespace media {
+namespace {
+
+QString listPath(platform::App& app, const char16_t* name) {
+    return core::withTrailingSeparator(app.programFolder()) + QString::fromUtf16(name);
+}
+
+// Entries 1.. of `list` from the file, one field a line; whatever else a line holds is passed
+// over. True when every entry had its line.
+bool readList(platform::App& app, const char16_t* name, std::span<QString> list) {
+    for (QString& entry : list)
+        entry.clear();
+    const auto text = core::readTextFile(listPath(app, name));
+    if (!text) return false;
+    core::RecordReader reader(*text);
+    for (QString& entry : list.subspan(1)) {
+        const std::optional<QString> field = reader.text();
+        if (!field) return false;
+        entry = *field;
+        reader.skipRestOfLine();
+    }
+    return true;
+}
+
+bool writeList(platform::App& app, const char16_t* name, std::span<const QString> list) {
+    core::RecordWriter writer;
+    for (const QString& entry : list.subspan(1))
+        writer.text(entry).endRecord();
+    return core::writeTextFileAtomically(listPath(app, name), writer.data());
+}
+
+const char16_t* const GazouFile = u"Gazou07.vlm";
+const char16_t* const MusicFileName = u"Music07.vlm";
+
+// The registered picture, else the one that comes with the program; null when neither loads.
+QPixmap bandPicture(platform::App& app, const QString& registered) {
+    if (!registered.isEmpty()) {
+        const QPixmap own = platform::loadPicture(registered);
+        if (!own.isNull()) return own;
+    }
+    return platform::loadPicture(core::withTrailingSeparator(app.programFolder()) + QStringLiteral("epuron.bmp"));
+}
+
+} // namespace
+
+MediaLists& mediaLists(platform::App& app) { return app.state<MediaLists>(); }
+
+int pictureSlot(int hour) { return hour / 3 + 1; }
+
+bool ReadGazouData(platform::App& app) { return readList(app, GazouFile, mediaLists(app).YobidasiGazou); }
+bool WriteGazouData(platform::App& app) { return writeList(app, GazouFile, mediaLists(app).YobidasiGazou); }
+bool ReadMusicData(platform::App& app) { return readList(app, MusicFileName, mediaLists(app).MusicFile); }
+bool WriteMusicData(platform::App& app) { return writeList(app, MusicFileName, mediaLists(app).MusicFile); }
+
+void LoadYobidasiGazou(platform::App& app) {
+    ReadGazouData(app);
+    const int slot = pictureSlot(app.now().time().hour());
+    const QPixmap picture = bandPicture(app, mediaLists(app).YobidasiGazou[static_cast<size_t>(slot)]);
+    auto& window = app.form<timekeeping::MiruneYobidasiForm>();
+    window.setPicture(picture);
+    window.Show();
+}
+
+void CheckKidouMusic(platform::App& app) {
+    ReadMusicData(app);
+    if (!mediaLists(app).MusicFile[1].isEmpty()) forms::Talk2(app).MusicKidousuru.setEnabled(true);
+}
 
 } // namespace media

@@ -16,9 +16,12 @@
 #include "mascot/ToolBar.h"
 #include "mascot/Tray.h"
 #include "mascot/TurnGate.h"
+#include "media/ThemeMusic.h"
 #include "program/Exits.h"
 #include "program/Startup.h"
 #include "schedule/HandOver.h"
+#include "timekeeping/ClockPicture.h"
+#include "timekeeping/MiruneYobidasiForm.h"
 
 #include <span>
 
@@ -52,10 +55,13 @@ constexpr TimerHandler TalkTimers[] = {
     {u"SokuSyuuryou", SokuSyuuryou_Timer},                         // the immediate exit
     {u"MemoOsirasegoHiraku", schedule::MemoOsirasegoHiraku_Timer}, // the memo pad after its hand-over
     {u"ScdlOsirasegoHiraku", schedule::ScdlOsirasegoHiraku_Timer}, // the schedule book after its hand-over
+    {u"MiruneCall", timekeeping::MiruneCall_Timer},                // the call-up window after a call's line
 };
 
 constexpr TimerHandler Talk2Timers[] = {
     {u"KaiwastatusTenmetu", mascot::KaiwastatusTenmetu_Timer, mascot::captionAtRest}, // the conversation mark
+    {u"MusicKidousuru", media::MusicKidousuru_Timer},                                  // the start-up theme
+    {u"MusicYobidasu", media::MusicYobidasu_Timer},                                    // the call-up theme
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {
@@ -106,6 +112,7 @@ void wireVelmorine(forms::VelmorineForm& v) {
     dialogue::wireSettingsMenus(v);
     dialogue::attachReplies(app, forms::MenuOwner::Velmorine);
     dialogue::wireGreetings(v);
+    timekeeping::wireClockPicture(v);
 }
 
 void wireTalk(forms::TalkForm& t) {

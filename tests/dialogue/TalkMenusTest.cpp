@@ -4,6 +4,8 @@
 #include "core/Settings.h"
 #include "dialogue/main/InputUserDataForm.h"
 #include "mascot/ClickRouting.h"
+#include "media/MediaLists.h"
+#include "timekeeping/MiruneYobidasiForm.h"
 
 #include <map>
 
@@ -425,7 +427,8 @@ TEST_F(TalkMenus, GoodNightEndsTheProgramFiveSecondsLater) {
     }
 }
 
-// Staying up stops the automatic exit and a pending immediate exit, whatever she answers.
+// Staying up stops the automatic exit and a pending immediate exit, and closes the exit's
+// call-up window, whatever she answers.
 TEST_F(TalkMenus, StayingUpStopsEveryExitTimer) {
     for (bool busy : {false, true}) {
         SCOPED_TRACE(busy);
@@ -434,11 +437,13 @@ TEST_F(TalkMenus, StayingUpStopsEveryExitTimer) {
         T().ZidouSyuuryouCount = 5;
         T().SokuSyuuryou.setEnabled(true); // "おやすみ！！" was chosen just before
         T().SokuSyuuryouCount = 1;
+        media::LoadYobidasiGazou(app()); // the exit's farewell call-up
         if (busy)
             V().Coffireru.setEnabled(true);
         else
             app().random().script({2});
         pick("mMadanenaide");
+        EXPECT_FALSE(app().loaded<timekeeping::MiruneYobidasiForm>());
         EXPECT_FALSE(T().ZidouSyuuryou.enabled());
         EXPECT_EQ(T().ZidouSyuuryouCount, 0);
         EXPECT_FALSE(T().SokuSyuuryou.enabled());

@@ -6,6 +6,7 @@
 #include "dialogue/main/NameEntry.h"
 #include "forms/Windows.h"
 #include "mascot/TurnGate.h"
+#include "timekeeping/MiruneYobidasiForm.h"
 
 #include <algorithm>
 
@@ -16,10 +17,6 @@ void lowerMood(platform::App& app, int step) {
     qint16& mood = core::userData(app).MirunenoKigen;
     mood = static_cast<qint16>(std::max(-1000, mood - step));
 }
-
-// The call-up window closes as well when the user stays up. There is no call-up window yet;
-// this is where it will be unloaded.
-void UnloadMiruneYobidasi(platform::App&) {}
 
 } // namespace
 
@@ -61,7 +58,8 @@ void StayUp(Turn& t) {
     forms::TalkForm& talk = forms::Talk(t.app);
     talk.SokuSyuuryou.setEnabled(false);
     talk.SokuSyuuryouCount = 0;
-    UnloadMiruneYobidasi(t.app);
+    // The call-up window of the automatic exit closes as well.
+    timekeeping::UnloadMiruneYobidasi(t.app);
 }
 
 void AskNameAgain(Turn& t) { showNameEntry(t.app); }

@@ -1,0 +1,73 @@
+#include "timekeeping/ClockPicture.h"
+
+#include "core/Settings.h"
+#include "dialogue/ReadingInterruption.h"
+#include "dialogue/SpeechLog.h"
+#include "forms/ControlMouse.h"
+#include "forms/Windows.h"
+#include "mascot/ClickRouting.h"
+#include "mascot/PopupKinds.h"
+#include "mascot/TurnGate.h"
+#include "timekeeping/ClockPictureLines.h"
+
+namespace timekeeping {
+namespace {
+
+// Reading undisturbed, she answers from the book and closes it; the talk gate then refuses,
+// since the book is still closing.
+void answerFromTheBook(platform::App& app, const std::array<dialogue::VoicedLine, 6>& lines) {
+    mascot::HonyomuDousa(app);
+    if (!dialogue::readingUndisturbed(app)) return;
+    dialogue::speak(app, lines[app.random().index(6)]);
+    forms::Velmorine(app).Honwotoziru.setEnabled(true);
+    forms::Talk(app).HonyomuDousaFrag = 0;
+}
+
+// Free, she answers with a face; the gate is hers only for the line.
+bool answerFree(platform::App& app, const std::array<mascot::FacedLine, 6>& lines) {
+    const mascot::TalkTurn turn(app);
+    if (!turn) return false;
+    const mascot::FacedLine& l = lines[app.random().index(6)];
+    auto& v = forms::Velmorine(app);
+    v.Message->setText(dialogue::withName(app, l.line.text));
+    forms::playVoice(app, l.line.voice);
+    mascot::showFace(app, l.face);
+    v.Messageft->setText(v.Message->text());
+    dialogue::LogMascotLine(app);
+    return true;
+}
+
+} // namespace
+
+void TokeiGazou_Click(platform::App& app) {
+    auto& v = forms::Velmorine(app);
+    core::userData(app).TotalExperience += 2;
+    v.KaiwaCount = 8;
+    v.KaiwaOffCount = 10;
+    const bool willing = core::userData(app).MirunenoKigen > 79;
+    if (willing) {
+        answerFromTheBook(app, clockInterruptedLines());
+        answerFree(app, clockAgreeLines());
+        v.Popupnosyurui = mascot::kind::Talk50;
+    } else {
+        answerFromTheBook(app, clockReluctantLines());
+        if (answerFree(app, clockRefusalLines())) v.Popupnosyurui = mascot::kind::mOhanasi;
+    }
+}
+
+void TokeiGazou_MouseMove(platform::App& app) {
+    auto& v = forms::Velmorine(app);
+    v.TokeiGazou->setToolTip(callTip(v.MiruneCallsuru.enabled(), v.SetNowHour, v.SetNowMin));
+}
+
+void wireClockPicture(forms::VelmorineForm& v) {
+    platform::App& app = v.app();
+    new forms::ControlMouse(v.TokeiGazou, [&app](const forms::MouseEvent& e) {
+        if (e.kind == forms::MouseEvent::Move) TokeiGazou_MouseMove(app);
+        if (e.kind == forms::MouseEvent::Up && e.button == mascot::LeftButton &&
+            forms::Velmorine(app).TokeiGazou->rect().contains(e.pos))
+            TokeiGazou_Click(app);
+    });
+}
+
+} // namespace timekeeping

@@ -1,0 +1,133 @@
+#include "timekeeping/MiruneYobidasiForm.h"
+
+#include "dialogue/SpeechLog.h"
+#include "forms/Windows.h"
+#include "mascot/TurnGate.h"
+#include "media/KoeSentakuForm.h"
+#include "media/MediaLists.h"
+#include "schedule/SkdlCall.h"
+#include "schedule/SkdlForm.h"
+#include "timekeeping/CallUpLines.h"
+#include "timekeeping/CallUpWindow.h"
+
+#include <cmath>
+
+namespace timekeeping {
+namespace {
+
+// Every alarm that may be announcing: the call at a chosen time, the countdown and the
+// schedule's slot.
+void stopEveryAlarm(forms::VelmorineForm& v) {
+    for (platform::Timer* t : {&v.Zikandesuyo, &v.MiruneCallsuru, &v.Zikandesu, &v.MiruneTaima, &v.SkdlZikandesuyo})
+        t->setEnabled(false);
+}
+
+// Her closing line when she is free. The gate is hers only for the line: the next turn finds
+// it free again.
+void sayClosingLine(platform::App& app) {
+    const mascot::TalkTurn turn(app, 5, 8);
+    if (!turn) return;
+    dialogue::speak(app, callUpClosingLines()[app.random().index(6)]);
+    auto& v = forms::Velmorine(app);
+    v.Nikottosuru.setEnabled(true);
+    v.Popupnosyurui = 0;
+}
+
+void resetCountdown(forms::VelmorineForm& v) {
+    v.Yobidasukaisuu = 0;
+    v.TimerCount = 0;
+    v.Bar6234Frag = 1;
+    v.Bar6.showNormal();
+}
+
+// A call of the schedule book: the book is made afresh, so that its load opens today's page at
+// the slot that called, and its tool-bar button shows it open.
+void reopenSkdlAtCallingSlot(platform::App& app) {
+    if (schedule::skdlCall(app).SkdlCallFlag != 1) return;
+    app.unload<schedule::SkdlForm>();
+    app.form<schedule::SkdlForm>().Show();
+    auto& v = forms::Velmorine(app);
+    if (v.Bar2.shows(v.Bar2.normal())) v.Bar2234Frag = 0;
+    if (v.Bar2.shows(v.Bar2.active())) v.Bar2234Frag = 1;
+    v.Bar2.showOnly(v.Bar2.active());
+    schedule::skdlCall(app).SkdlCallFlag = 0;
+}
+
+} // namespace
+
+MiruneYobidasiForm::MiruneYobidasiForm(platform::App& app) : Form(app), window_(std::make_unique<CallUpWindow>()) {
+    window_->onClick = [this] { Form_Click(); };
+    window_->onClose = [this] { this->app().unload<MiruneYobidasiForm>(); };
+}
+
+MiruneYobidasiForm::~MiruneYobidasiForm() = default;
+
+QWidget* MiruneYobidasiForm::widget() const { return window_.get(); }
+
+void MiruneYobidasiForm::setPicture(const QPixmap& picture) { window_->setPicture(picture); }
+
+const QPixmap& MiruneYobidasiForm::Picture() const { return window_->picture(); }
+
+void MiruneYobidasiForm::Show() { window_->show(); }
+
+QString MiruneYobidasiForm::Caption() const { return window_->windowTitle(); }
+
+// The designed size on a screen of 15 twips per pixel; on any other screen the size the window
+// has always computed for it, about 355 pixels wide. Centred on the screen.
+void MiruneYobidasiForm::sizeAndCentre() {
+    const platform::ScreenMetrics& s = app().screen();
+    const int tx = s.twipsPerPixelX;
+    const int ty = s.twipsPerPixelY;
+    if (tx == 15) {
+        heightTwips_ = 5615;
+        widthTwips_ = 5325;
+    } else {
+        heightTwips_ = static_cast<int>(std::floor(5615.0 * ty / 15 + DesignClientHeight / ty + 12));
+        widthTwips_ = static_cast<int>(std::floor(5325.0 * tx / 15));
+    }
+    window_->setFixedSize(widthTwips_ / tx - forms::VelmorineForm::FramePixelsX,
+                          heightTwips_ / ty - forms::VelmorineForm::FramePixelsY);
+    const QPoint origin = s.screens.empty() ? QPoint() : s.screens.front().topLeft();
+    window_->move(origin + QPoint((s.widthTwips - widthTwips_) / 2 / tx, (s.heightTwips - heightTwips_) / 2 / ty));
+}
+
+void MiruneYobidasiForm::onLoad() {
+    sizeAndCentre();
+    if (forms::Talk(app()).ZidouSyuuryou.enabled()) {
+        window_->setWindowTitle(QString::fromUtf16(FarewellCaption));
+        return;
+    }
+    window_->setWindowTitle(QString::fromUtf16(CallUpCaption));
+    forms::Talk2(app()).MusicYobidasu.setEnabled(true);
+}
+
+void MiruneYobidasiForm::Form_Click() {
+    platform::App& a = app();
+    auto& v = forms::Velmorine(a);
+    stopEveryAlarm(v);
+    sayClosingLine(a);
+    resetCountdown(v);
+    reopenSkdlAtCallingSlot(a);
+    a.unload<MiruneYobidasiForm>();
+}
+
+// The themes stop with the window, and a call-up theme still waiting for its moment is dropped:
+// no tune starts with no window left to stop it.
+void MiruneYobidasiForm::onUnload() {
+    platform::App& a = app();
+    schedule::skdlCall(a).SkdlCallFlag = 0;
+    forms::Talk2(a).MusicYobidasu.setEnabled(false);
+    auto& hub = a.form<media::KoeSentakuForm>();
+    for (auto* player : {hub.MMControl1.get(), hub.MMControl2.get(), hub.MMControl3.get()})
+        player->command(QStringLiteral("close"));
+}
+
+void MiruneCall_Timer(platform::App& app) {
+    media::LoadYobidasiGazou(app);
+    app.form<MiruneYobidasiForm>().Show();
+    forms::Talk(app).MiruneCall.setEnabled(false);
+}
+
+void UnloadMiruneYobidasi(platform::App& app) { app.unload<MiruneYobidasiForm>(); }
+
+} // namespace timekeeping
