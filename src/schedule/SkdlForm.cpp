@@ -178,8 +178,13 @@ void SkdlForm::buildControls() {
     Check1 = static_cast<QCheckBox*>(place(new QCheckBox(skdl::AskCaption, w), 240, 3720, 2415, 255));
     QObject::connect(Check1, &QCheckBox::clicked, w, [this] { Check1_Click(); });
     Command16 = button(skdl::HandBackCaption, 2760, 3720, 1335);
+    // Handing the book back leaves the entry: without her side of the exchange the entry is
+    // at least stored, as the hand-back itself stores it before she takes the book.
     QObject::connect(Command16, &QPushButton::clicked, w, [this] {
-        if (handBack) handBack();
+        if (handBack)
+            handBack();
+        else
+            storeAndRefresh();
     });
     Command15 = button(skdl::CloseCaption, 4440, 3720, 1335);
     QObject::connect(Command15, &QPushButton::clicked, w, [this] { Command15_Click(); });

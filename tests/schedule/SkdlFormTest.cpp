@@ -138,11 +138,11 @@ TEST_F(SkdlBook, APendingCallOpensTodaysPageAtItsSlot) {
 }
 
 // The ways of leaving an entry: each stores it into the tables and both files.
-enum class Leave { OtherSlot, OtherDay, SaveButton, CloseButton, CloseBox, QuitItem, MainWindowUnload };
+enum class Leave { OtherSlot, OtherDay, SaveButton, HandBack, CloseButton, CloseBox, QuitItem, MainWindowUnload };
 
 std::string leaveName(const testing::TestParamInfo<Leave>& info) {
-    const char* names[] = {"OtherSlot", "OtherDay", "SaveButton",      "CloseButton",
-                           "CloseBox",  "QuitItem", "MainWindowUnload"};
+    const char* names[] = {"OtherSlot",   "OtherDay", "SaveButton", "HandBack",
+                           "CloseButton", "CloseBox", "QuitItem",   "MainWindowUnload"};
     return names[static_cast<int>(info.param)];
 }
 
@@ -172,6 +172,9 @@ TEST_P(LeavingAnEntry, StoresIt) {
     case Leave::SaveButton:
         book().Command18->click();
         EXPECT_EQ(V().Message->text(), q(u"＜設定を保存しました＞"));
+        break;
+    case Leave::HandBack:
+        book().Command16->click();
         break;
     case Leave::CloseButton:
         book().Command15->click();
@@ -204,8 +207,8 @@ TEST_P(LeavingAnEntry, StoresIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, LeavingAnEntry,
-                         testing::Values(Leave::OtherSlot, Leave::OtherDay, Leave::SaveButton, Leave::CloseButton,
-                                         Leave::CloseBox, Leave::QuitItem, Leave::MainWindowUnload),
+                         testing::Values(Leave::OtherSlot, Leave::OtherDay, Leave::SaveButton, Leave::HandBack,
+                                         Leave::CloseButton, Leave::CloseBox, Leave::QuitItem, Leave::MainWindowUnload),
                          leaveName);
 
 TEST_F(SkdlBook, ClearingStoresTheEmptySlotOfThatDayOnly) {
