@@ -11,6 +11,7 @@
 #include "schedule/SkdlTexts.h"
 #include "schedule/WeekSchedule.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -87,6 +88,19 @@ void halfHourDown(int& hour, int& minute) {
     if (hour < 0) hour = 23;
 }
 
+// Our font stands taller than the one the list was laid out for: it is made just small enough
+// for all eleven slots, the day's end time too, to show without scrolling.
+void fitSlotLines(QListWidget* list) {
+    list->addItem(QStringLiteral("11. __時__分"));
+    const int room = list->height() - 2 * list->frameWidth();
+    QFont font = list->font();
+    for (int px = QFontInfo(font).pixelSize(); px > 8 && list->sizeHintForRow(0) * SlotCount > room; --px) {
+        font.setPixelSize(px - 1);
+        list->setFont(font);
+    }
+    list->clear();
+}
+
 } // namespace
 
 SkdlForm::SkdlForm(platform::App& app)
@@ -149,6 +163,7 @@ void SkdlForm::buildControls() {
     ScdlMark->setPalette(green);
 
     List1 = static_cast<QListWidget*>(place(new QListWidget(w), 120, 360, 5775, 2040));
+    fitSlotLines(List1);
     QObject::connect(List1, &QListWidget::currentRowChanged, w, [this](int row) {
         if (row >= 0) List1_Click(row);
     });

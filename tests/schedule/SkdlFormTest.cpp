@@ -106,6 +106,9 @@ TEST_F(SkdlBook, ItOpensOnTodaysWeekdayBesideHer) {
     const QFontMetrics metrics(b.List1->font());
     for (int i = 0; i < 11; ++i)
         EXPECT_LT(metrics.horizontalAdvance(line(i).section(u'\t', 0, 0)), forms::tabStopPixels(b.List1));
+    // All eleven slots in view, the day's end time too.
+    b.List1->doItemsLayout();
+    EXPECT_LE(b.List1->visualItemRect(b.List1->item(10)).bottom(), b.List1->viewport()->height());
     EXPECT_EQ(b.List1->currentRow(), 0);
     EXPECT_EQ(b.Label1->text(), q(u"水曜"));
     EXPECT_EQ(b.Label2->text(), QStringLiteral("1"));
