@@ -11,6 +11,7 @@
 #include "schedule/SkdlTexts.h"
 #include "schedule/WeekSchedule.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <algorithm>
@@ -87,6 +88,19 @@ void halfHourDown(int& hour, int& minute) {
     if (hour < 0) hour = 23;
 }
 
+// Our font stands taller than the one the list was laid out for: it is made just small enough
+// for all eleven slots, the day's end time too, to show without scrolling.
+void fitSlotLines(QListWidget* list) {
+    list->addItem(QStringLiteral("11. __時__分"));
+    const int room = list->height() - 2 * list->frameWidth();
+    QFont font = list->font();
+    for (int px = QFontInfo(font).pixelSize(); px > 8 && list->sizeHintForRow(0) * SlotCount > room; --px) {
+        font.setPixelSize(px - 1);
+        list->setFont(font);
+    }
+    list->clear();
+}
+
 } // namespace
 
 SkdlForm::SkdlForm(platform::App& app)
@@ -149,6 +163,7 @@ void SkdlForm::buildControls() {
     ScdlMark->setPalette(green);
 
     List1 = static_cast<QListWidget*>(place(new QListWidget(w), 120, 360, 5775, 2040));
+    fitSlotLines(List1);
     QObject::connect(List1, &QListWidget::currentRowChanged, w, [this](int row) {
         if (row >= 0) List1_Click(row);
     });
@@ -178,8 +193,13 @@ void SkdlForm::buildControls() {
     Check1 = static_cast<QCheckBox*>(place(new QCheckBox(skdl::AskCaption, w), 240, 3720, 2415, 255));
     QObject::connect(Check1, &QCheckBox::clicked, w, [this] { Check1_Click(); });
     Command16 = button(skdl::HandBackCaption, 2760, 3720, 1335);
+    // Handing the book back leaves the entry: without her side of the exchange the entry is
+    // at least stored, as the hand-back itself stores it before she takes the book.
     QObject::connect(Command16, &QPushButton::clicked, w, [this] {
-        if (handBack) handBack();
+        if (handBack)
+            handBack();
+        else
+            storeAndRefresh();
     });
     Command15 = button(skdl::CloseCaption, 4440, 3720, 1335);
     QObject::connect(Command15, &QPushButton::clicked, w, [this] { Command15_Click(); });

@@ -106,6 +106,9 @@ TEST_F(SkdlBook, ItOpensOnTodaysWeekdayBesideHer) {
     const QFontMetrics metrics(b.List1->font());
     for (int i = 0; i < 11; ++i)
         EXPECT_LT(metrics.horizontalAdvance(line(i).section(u'\t', 0, 0)), forms::tabStopPixels(b.List1));
+    // All eleven slots in view, the day's end time too.
+    b.List1->doItemsLayout();
+    EXPECT_LE(b.List1->visualItemRect(b.List1->item(10)).bottom(), b.List1->viewport()->height());
     EXPECT_EQ(b.List1->currentRow(), 0);
     EXPECT_EQ(b.Label1->text(), q(u"水曜"));
     EXPECT_EQ(b.Label2->text(), QStringLiteral("1"));
@@ -138,11 +141,11 @@ TEST_F(SkdlBook, APendingCallOpensTodaysPageAtItsSlot) {
 }
 
 // The ways of leaving an entry: each stores it into the tables and both files.
-enum class Leave { OtherSlot, OtherDay, SaveButton, CloseButton, CloseBox, QuitItem, MainWindowUnload };
+enum class Leave { OtherSlot, OtherDay, SaveButton, HandBack, CloseButton, CloseBox, QuitItem, MainWindowUnload };
 
 std::string leaveName(const testing::TestParamInfo<Leave>& info) {
-    const char* names[] = {"OtherSlot", "OtherDay", "SaveButton",      "CloseButton",
-                           "CloseBox",  "QuitItem", "MainWindowUnload"};
+    const char* names[] = {"OtherSlot",   "OtherDay", "SaveButton", "HandBack",
+                           "CloseButton", "CloseBox", "QuitItem",   "MainWindowUnload"};
     return names[static_cast<int>(info.param)];
 }
 
@@ -172,6 +175,9 @@ TEST_P(LeavingAnEntry, StoresIt) {
     case Leave::SaveButton:
         book().Command18->click();
         EXPECT_EQ(V().Message->text(), q(u"＜設定を保存しました＞"));
+        break;
+    case Leave::HandBack:
+        book().Command16->click();
         break;
     case Leave::CloseButton:
         book().Command15->click();
@@ -204,8 +210,8 @@ TEST_P(LeavingAnEntry, StoresIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, LeavingAnEntry,
-                         testing::Values(Leave::OtherSlot, Leave::OtherDay, Leave::SaveButton, Leave::CloseButton,
-                                         Leave::CloseBox, Leave::QuitItem, Leave::MainWindowUnload),
+                         testing::Values(Leave::OtherSlot, Leave::OtherDay, Leave::SaveButton, Leave::HandBack,
+                                         Leave::CloseButton, Leave::CloseBox, Leave::QuitItem, Leave::MainWindowUnload),
                          leaveName);
 
 TEST_F(SkdlBook, ClearingStoresTheEmptySlotOfThatDayOnly) {
