@@ -20,7 +20,8 @@ void HonyomuDousa(platform::App& app);
 
 // One turn's hold on the talk gate: the gate is asked when the turn begins and freed when
 // the turn ends, on every way out, errors included. It frees only a gate it took itself:
-// a gate that someone else holds stays theirs.
+// a gate that someone else holds stays theirs. The gate is freed nowhere else but here and
+// in FinishTurn, the last step of every answered turn (both through TalkForm::freeGate).
 class TalkTurn {
 public:
     // Passes the gate (Talk.Dousa).
@@ -42,6 +43,8 @@ public:
     void releaseEvenIfRefused() { releaseAlways_ = true; }
 
 private:
+    void pass();
+
     platform::App& app_;
     bool took_ = false;
     bool granted_ = false;
