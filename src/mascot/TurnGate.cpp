@@ -12,8 +12,6 @@ bool anyAnimationRunning(platform::App& app, bool countReadingLoop) {
     return forms::anyAnimationRunning(app, countReadingLoop);
 }
 
-void Dousa(platform::App& app) { forms::Talk(app).Dousa(); }
-
 void HonyomuDousa(platform::App& app) { forms::Talk(app).HonyomuDousa(); }
 
 TalkTurn::TalkTurn(platform::App& app) : app_(app) { pass(); }

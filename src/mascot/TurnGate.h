@@ -11,10 +11,10 @@ namespace mascot {
 // Whether any of her animations runs; the reading loop counts unless left out.
 bool anyAnimationRunning(platform::App& app, bool countReadingLoop = true);
 
-// The turn gate every dialogue turn passes: refuses while she animates, otherwise marks
-// her busy (Talk.DousaFrag = 1), raises the mood by 10 and starts conversation mode.
-void Dousa(platform::App& app);
-// The variant for callers that may interrupt her reading: the reading loop does not
+// The turn gate every dialogue turn passes (Talk.Dousa: refuses while she animates, otherwise
+// marks her busy with Talk.DousaFrag = 1, raises the mood by 10 and starts conversation mode)
+// is taken only through the bracket TalkTurn below.
+// Its reading variant, for callers that may interrupt her reading: the reading loop does not
 // refuse, the mood stays, Talk.HonyomuDousaFrag = 1.
 void HonyomuDousa(platform::App& app);
 

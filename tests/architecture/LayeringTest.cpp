@@ -103,6 +103,21 @@ TEST(Layering, NoFileIncludesFromAHigherLayer) {
     EXPECT_EQ(upward.join(u'\n').toStdString(), "");
 }
 
+// The talk gate is taken by the turn bracket alone and written on its own form alone, so a
+// turn can never leave it held by mistake.
+TEST(Layering, OnlyTheTurnBracketTakesTheTalkGateAndOnlyItsFormWritesIt) {
+    // A hit is "file:line: text"; comments do not count.
+    const auto code = [](const QString& hit) { return !hit.section(u':', 2).trimmed().startsWith(u"//"); };
+    QStringList outside;
+    const QRegularExpression writes(QStringLiteral(R"(\bDousaFrag\s*=[^=])"));
+    for (const QString& hit : matches(QStringLiteral("src"), writes))
+        if (code(hit) && !hit.startsWith(QStringLiteral("src/forms/TalkForm."))) outside << hit;
+    const QRegularExpression takes(QStringLiteral(R"([.>]Dousa\(\))"));
+    for (const QString& hit : matches(QStringLiteral("src"), takes))
+        if (code(hit) && !hit.startsWith(QStringLiteral("src/mascot/TurnGate.cpp"))) outside << hit;
+    EXPECT_EQ(outside.join(u'\n').toStdString(), "");
+}
+
 TEST(Layering, NoTestSleepsOnTheWallClock) {
     const QRegularExpression pattern(
         QStringLiteral(R"(sleep_for|sleep_until|\busleep\s*\(|\bsleep\s*\(|QThread::(m|u)?sleep|qWait\s*\()"));
