@@ -194,7 +194,8 @@ void printNameEntry(Printer& p) {
     p.lines(dialogue::AskHonorificAfterReadingLines);
     p.heading(QStringLiteral("the honorific chosen, then her question %1").arg(nextMenu(59)));
     for (const dialogue::Honorific& h : dialogue::Honorifics) {
-        const QString question = QString::fromUtf16(dialogue::HonorificQuestionOpening) + QString::fromUtf16(h.question);
+        const QString question =
+            QString::fromUtf16(dialogue::HonorificQuestionOpening) + QString::fromUtf16(h.question);
         const QString shown = dialogue::spliceName(question, p.userName + QString::fromUtf16(h.value));
         p.out << "  [" << QString::fromUtf16(h.item) << "] " << shown << "\n      Syaberi1\n";
     }
@@ -278,9 +279,8 @@ void printSettings(Printer& p) {
         p.line(item + QStringLiteral(" while busy"), m.notice);
         int i = 0;
         for (const dialogue::ModeReply& r : m.replies)
-            p.out << "  [" << item << ' ' << i++ << "] "
-                  << dialogue::spliceName(QString::fromUtf16(r.text), p.name) << "\n      " << QString::fromUtf16(r.anime)
-                  << ' ' << QString::fromUtf16(r.voice) << '\n';
+            p.out << "  [" << item << ' ' << i++ << "] " << dialogue::spliceName(QString::fromUtf16(r.text), p.name)
+                  << "\n      " << QString::fromUtf16(r.anime) << ' ' << QString::fromUtf16(r.voice) << '\n';
     }
     p.end();
 }

@@ -121,7 +121,8 @@ TEST(Layering, OnlyTheTurnBracketTakesTheTalkGateAndOnlyItsFormWritesIt) {
 TEST(Layering, NoTestSleepsOnTheWallClock) {
     const QRegularExpression pattern(
         QStringLiteral(R"(sleep_for|sleep_until|\busleep\s*\(|\bsleep\s*\(|QThread::(m|u)?sleep|qWait\s*\()"));
-    EXPECT_EQ(matches(QStringLiteral("tests"), pattern, QStringLiteral("tests/architecture/")).join(u'\n').toStdString(), "");
+    EXPECT_EQ(
+        matches(QStringLiteral("tests"), pattern, QStringLiteral("tests/architecture/")).join(u'\n').toStdString(), "");
 }
 
 } // namespace

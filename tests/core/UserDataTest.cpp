@@ -225,12 +225,12 @@ TEST_F(UserDataFile, Cp932FileOfAnOlderInstallation) {
 using FieldCopy = void (*)(UserData& to, const UserData& from);
 #define FIELD(f) [](UserData& to, const UserData& from) { to.f = from.f; }
 const FieldCopy Fields[] = {
-    FIELD(UserName),       FIELD(UserAfterName), FIELD(MemoOpenAtStart), FIELD(MemoPageNo),  FIELD(SkdlAskAtStart),
-    FIELD(MirunenoKigen),  FIELD(TunenitemaeFrag), FIELD(GamenLeft),     FIELD(GamenHeight), FIELD(FSize),
-    FIELD(FColor),         FIELD(FStyleBold),    FIELD(FStyleItalic),    FIELD(FName),       FIELD(WeekPlanAnswer),
-    FIELD(MoodAnswer),     FIELD(RoomAnswer),    FIELD(SnackAnswer),     FIELD(Reserved19),  FIELD(Reserved20),
-    FIELD(Reserved21),     FIELD(Reserved22),    FIELD(Reserved23),      FIELD(Reserved24),  FIELD(Reserved25),
-    FIELD(ShoutAnswer),    FIELD(HealthAnswer),  FIELD(ChimeFrag),       FIELD(TotalExperience), FIELD(KidouCount),
+    FIELD(UserName),      FIELD(UserAfterName),   FIELD(MemoOpenAtStart), FIELD(MemoPageNo),      FIELD(SkdlAskAtStart),
+    FIELD(MirunenoKigen), FIELD(TunenitemaeFrag), FIELD(GamenLeft),       FIELD(GamenHeight),     FIELD(FSize),
+    FIELD(FColor),        FIELD(FStyleBold),      FIELD(FStyleItalic),    FIELD(FName),           FIELD(WeekPlanAnswer),
+    FIELD(MoodAnswer),    FIELD(RoomAnswer),      FIELD(SnackAnswer),     FIELD(Reserved19),      FIELD(Reserved20),
+    FIELD(Reserved21),    FIELD(Reserved22),      FIELD(Reserved23),      FIELD(Reserved24),      FIELD(Reserved25),
+    FIELD(ShoutAnswer),   FIELD(HealthAnswer),    FIELD(ChimeFrag),       FIELD(TotalExperience), FIELD(KidouCount),
 };
 #undef FIELD
 
