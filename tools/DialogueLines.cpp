@@ -5,13 +5,26 @@
 //
 // The user's name and honorific are spliced in as given (by default "たろう" and "君"; pass
 // "" "" to read the lines as a first start shows them). A row whose line a hook writes or
-// rewrites when the turn runs (the hour's question, today's weekday) is marked so.
+// rewrites when the turn runs (the hour's question, today's weekday) is marked so. After the
+// reply tables come her other lines: the start-up greetings by band, the farewells, the name
+// entry, the reading interruptions, her own offers, the chest poke, the tool bar and the
+// settings items that speak outside the reply engine.
 
+#include "dialogue/ReadingInterruption.h"
 #include "dialogue/ReplyTables.h"
 #include "dialogue/VoicedLine.h"
+#include "dialogue/main/ExitLines.h"
+#include "dialogue/main/Greeting.h"
+#include "dialogue/main/GreetingTable.h"
+#include "dialogue/main/NameEntryLines.h"
+#include "dialogue/main/SettingsLines.h"
 #include "forms/Voices.h"
+#include "mascot/ChestPokeLines.h"
 #include "mascot/Faces.h"
+#include "mascot/IdleLines.h"
 #include "mascot/PopupKinds.h"
+#include "mascot/ToolBarLines.h"
+#include "mascot/TopMostLines.h"
 
 #include <QTextStream>
 
@@ -53,12 +66,7 @@ QString selectorText(const dialogue::Selector& s) {
     return {};
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("たろう");
-    const QString honorific = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("君");
-    QTextStream out(stdout);
+void printReplyTables(QTextStream& out, const QString& name, const QString& honorific) {
     for (const dialogue::ReplyTable& table : dialogue::replyTables()) {
         out << "==== " << table.name << " ====\n";
         for (const dialogue::ReplyItem& item : table.items) {
@@ -93,5 +101,205 @@ int main(int argc, char** argv) {
         }
         out << '\n';
     }
+}
+
+// ---- her lines outside the reply tables ----
+
+struct Printer {
+    QTextStream& out;
+    QString name;     // name and honorific
+    QString userName; // the name alone
+
+    void title(const QString& what) { out << "==== " << what << " ====\n"; }
+    void title(const char* what) { title(QString::fromUtf8(what)); }
+    void heading(const QString& what) { out << what << '\n'; }
+    void line(const QString& key, const char16_t* text, forms::Voice voice = forms::Voice::None,
+              mascot::Face face = mascot::Face::None) {
+        out << "  [" << key << "] " << dialogue::spliceName(QString::fromUtf16(text), name) << '\n';
+        QStringList shown;
+        if (face != mascot::Face::None) shown << QString::fromLatin1(mascot::faceName(face));
+        if (voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(voice));
+        out << "      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
+    }
+    void line(int key, const char16_t* text, forms::Voice voice = forms::Voice::None,
+              mascot::Face face = mascot::Face::None) {
+        line(QString::number(key), text, voice, face);
+    }
+    void line(int key, const dialogue::VoicedLine& l, mascot::Face face = mascot::Face::None) {
+        line(key, l.text, l.voice, face);
+    }
+    template <class Lines> void lines(const Lines& all) {
+        int i = 0;
+        for (const auto& l : all)
+            line(i++, l);
+    }
+    void end() { out << '\n'; }
+};
+
+const char* greetingVoiceText(dialogue::GreetingVoice voice) {
+    switch (voice) {
+    case dialogue::GreetingVoice::Ohayou:
+        return "Ohayou";
+    case dialogue::GreetingVoice::Konnichiwa:
+        return "Konnichiwa";
+    case dialogue::GreetingVoice::KonbanwaOrOkaeri:
+        return "Konbanwa or Okaeri (a draw of 2)";
+    case dialogue::GreetingVoice::Otukare:
+        break;
+    }
+    return "Otukare";
+}
+
+void printGreetings(Printer& p) {
+    p.title("start-up greetings (a draw of 16 in the band of the hour)");
+    for (const dialogue::GreetingBand& band : dialogue::greetingBands()) {
+        p.heading(QStringLiteral("hours %1 to %2, then the voice %3")
+                      .arg(band.firstHour)
+                      .arg(band.lastHour)
+                      .arg(QString::fromLatin1(greetingVoiceText(dialogue::greetingVoice(band.firstHour)))));
+        for (size_t i = 0; i < band.lines.size(); ++i)
+            p.line(static_cast<int>(i), band.lines[i]);
+    }
+    p.end();
+}
+
+void printPairs(Printer& p, const char* what, const std::array<dialogue::LinePair, 6>& pairs, mascot::Face face0,
+                mascot::Face face1) {
+    p.title(what);
+    for (int s = 0; s < 2; ++s)
+        for (int i = 0; i < 6; ++i)
+            p.line(QStringLiteral("%1.%2").arg(i).arg(s), pairs[static_cast<size_t>(i)].set[s].text,
+                   pairs[static_cast<size_t>(i)].set[s].voice, s == 0 ? face0 : face1);
+    p.end();
+}
+
+void printFarewells(Printer& p) {
+    using mascot::Face;
+    printPairs(p, "goodbye (mSayounara: a draw of 6, then of 2)", dialogue::GoodbyeLines, Face::Nikottosuru,
+               Face::Uruurusuru);
+    printPairs(p, "staying after all (mYappari: a draw of 6, then of 2)", dialogue::StayLines, Face::Nikottosuru,
+               Face::Syaberi1);
+    printPairs(p, "the automatic exit's good night (a draw of 6, then of 2) -> Talk.Talk21", dialogue::BedtimeLines,
+               Face::Nikottosuru, Face::Nikottosuru2);
+    p.title("the automatic exit's good night while she reads (a draw of 6) -> Talk.Talk21");
+    p.lines(dialogue::BedtimeReadingLines);
+    p.end();
+}
+
+void printNameEntry(Printer& p) {
+    p.title(QStringLiteral("the honorific asked after the name (a draw of 6) %1").arg(nextMenu(58)));
+    p.heading(QStringLiteral("while she was idle or blinking"));
+    p.lines(dialogue::AskHonorificLines);
+    p.heading(QStringLiteral("while she had her book open"));
+    p.lines(dialogue::AskHonorificAfterReadingLines);
+    p.heading(QStringLiteral("the honorific chosen, then her question %1").arg(nextMenu(59)));
+    for (const dialogue::Honorific& h : dialogue::Honorifics) {
+        const QString question =
+            QString::fromUtf16(dialogue::HonorificQuestionOpening) + QString::fromUtf16(h.question);
+        const QString shown = dialogue::spliceName(question, p.userName + QString::fromUtf16(h.value));
+        p.out << "  [" << QString::fromUtf16(h.item) << "] " << shown << "\n      Syaberi1\n";
+    }
+    p.end();
+}
+
+void printInterruptions(Printer& p) {
+    p.title("a call that finds her reading: she closes the book (a draw of 6; the voice is the caller's)");
+    p.lines(dialogue::ReadingInterruptions);
+    p.end();
+}
+
+void printIdle(Printer& p) {
+    p.title("her own offers (a draw of 6)");
+    p.heading(QStringLiteral("coffee"));
+    p.lines(mascot::coffeeOfferLines());
+    p.heading(QStringLiteral("a book to lend"));
+    p.lines(mascot::bookOfferLines());
+    p.heading(QStringLiteral("the book back"));
+    p.lines(mascot::bookReturnLines());
+    p.heading(QStringLiteral("her sulk at a low mood"));
+    p.line(0, mascot::sulkLine());
+    p.end();
+}
+
+void printChestPoke(Printer& p) {
+    p.title("a poke at her chest, in a willing mood (a draw of 8; the lines by the rows' own pick)");
+    int r = 0;
+    for (const mascot::PokeReaction& row : mascot::willingPokeReactions()) {
+        p.heading(QStringLiteral("draw %1").arg(r++));
+        int i = 0;
+        for (const dialogue::VoicedLine& l : row.lines)
+            p.line(i++, l, row.face);
+    }
+    p.title("a poke at her chest, in a low mood (a draw of 6)");
+    int i = 0;
+    for (const mascot::AngryPoke& a : mascot::angryPokeLines())
+        p.line(i++, a.line, a.face);
+    p.end();
+}
+
+void printToolBar(Printer& p) {
+    p.title("the tool bar's toggles (closed / opened)");
+    const std::pair<const char*, const mascot::ToggleLines*> toggles[] = {{"memo pad", &mascot::MemoToggle},
+                                                                          {"schedule book", &mascot::SkdlToggle},
+                                                                          {"sound", &mascot::SoundToggle},
+                                                                          {"launcher", &mascot::LauncherToggle}};
+    for (const auto& [what, t] : toggles) {
+        p.heading(QString::fromLatin1(what));
+        p.line(QStringLiteral("closed"), t->closed);
+        p.line(QStringLiteral("opened"), t->opened);
+    }
+    p.title("the countdown button (a draw of 6 for each answer)");
+    p.heading(QStringLiteral("she puts the book away, willing"));
+    p.lines(mascot::countdownInterruptedLines());
+    p.heading(QStringLiteral("she agrees"));
+    int i = 0;
+    for (const mascot::FacedLine& l : mascot::countdownAgreeLines())
+        p.line(i++, l.line, l.face);
+    p.heading(QStringLiteral("she puts the book away, unwilling"));
+    p.lines(mascot::countdownReluctantLines());
+    p.heading(QStringLiteral("she refuses"));
+    i = 0;
+    for (const mascot::FacedLine& l : mascot::countdownRefusalLines())
+        p.line(i++, l.line, l.face);
+    p.heading(QStringLiteral("busy, and switched off"));
+    p.line(QStringLiteral("busy"), mascot::CountdownBusyLine);
+    p.line(QStringLiteral("off"), mascot::CountdownOffLine);
+    p.end();
+}
+
+void printSettings(Printer& p) {
+    p.title("settings items that speak outside the reply tables");
+    for (const mascot::TopMostItem& t : mascot::topMostItems())
+        p.line(QString::fromUtf16(t.menu), t.line, t.voice, mascot::Face::Syaberi1);
+    for (const dialogue::ChimeSwitch& c : dialogue::ChimeSwitches)
+        p.line(QString::fromUtf16(c.item), c.line.text, c.line.voice);
+    p.line(QStringLiteral("mMoziFont"), dialogue::FontQuestion, forms::Voice::None, mascot::Face::Syaberi1);
+    for (const dialogue::TalkMode& m : dialogue::TalkModes) {
+        const QString item = QString::fromUtf16(m.item);
+        p.line(item + QStringLiteral(" while busy"), m.notice);
+        int i = 0;
+        for (const dialogue::ModeReply& r : m.replies)
+            p.out << "  [" << item << ' ' << i++ << "] " << dialogue::spliceName(QString::fromUtf16(r.text), p.name)
+                  << "\n      " << QString::fromUtf16(r.anime) << ' ' << QString::fromUtf16(r.voice) << '\n';
+    }
+    p.end();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("たろう");
+    const QString honorific = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("君");
+    QTextStream out(stdout);
+    printReplyTables(out, name, honorific);
+    Printer p{out, name + honorific, name};
+    printGreetings(p);
+    printFarewells(p);
+    printNameEntry(p);
+    printInterruptions(p);
+    printIdle(p);
+    printChestPoke(p);
+    printToolBar(p);
+    printSettings(p);
     return 0;
 }

@@ -44,7 +44,7 @@ QString itemCaption(platform::App& app, const char16_t* item) {
 QString logStamp(platform::App& app) { return platform::longTime(app.now().time()); }
 
 void FinishTurn(platform::App& app) {
-    forms::Talk(app).DousaFrag = 0;
+    forms::Talk(app).freeGate();
     LogUserUtterance(app);
     auto& v = forms::Velmorine(app);
     v.Messageft->setText(v.Message->text());

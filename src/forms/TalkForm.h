@@ -30,19 +30,32 @@ public:
     // The turn gate: callers read DousaFrag and HonyomuDousaFrag afterwards.
     void Dousa();
     void HonyomuDousa();
+    // The one way the gate is freed: by the end of a turn's bracket (mascot::TalkTurn) and by
+    // FinishTurn, the last step of every answered turn.
+    void freeGate() { DousaFrag = 0; }
 
     platform::MenuSet menus;
     core::FrameSetStore frames{core::FrameOwner::Talk};
 
+    // ---- timers, in the order they are made ----
+    // Each timer's tick is attached by the program: program/Wiring.cpp lists every timer with
+    // its handler, and the four faces play their rows of mascot/AnimationTable.cpp. A timer
+    // that is in neither has no work yet.
+    // Her faces (mascot/AnimationTable):
     platform::Timer& Gaantosuru;
     platform::Timer& Metenninaru;
     platform::Timer& Punpunsuru;
     platform::Timer& Nikottosuru2;
+    // The mood's recovery (mascot/TurnGate):
     platform::Timer& KigenCount;
+    // The immediate and the automatic exit (program/Exits):
     platform::Timer& SokuSyuuryou;
     platform::Timer& ZidouSyuuryou;
+    // The countdown button's watchdog (mascot/ToolBar) and the call (time keeping):
     platform::Timer& TimerOff;
     platform::Timer& MiruneCall;
+    // The memo pad and the schedule book: their notices and their opening after a hand-over
+    // (schedule/HandOver):
     platform::Timer& MemoOsirase;
     platform::Timer& MemoOsirasegoHiraku;
     platform::Timer& ScdlOsirase;

@@ -19,16 +19,35 @@ bool squealing(const forms::VelmorineForm& v) { return v.Kyattosuru.enabled() ||
 
 void copyBalloon(forms::VelmorineForm& v) { v.Messageft->setText(v.Message->text()); }
 
+qint16* keptSlot(forms::VelmorineForm& v, KeptFrame kept) {
+    switch (kept) {
+    case KeptFrame::None:
+        break;
+    case KeptFrame::PageTurn:
+        return &v.pageTurnFrame;
+    case KeptFrame::ReadingBlink:
+        return &v.readingBlinkFrame;
+    case KeptFrame::PutDown:
+        return &v.putDownFrame;
+    case KeptFrame::TakeBack:
+        return &v.takeBackFrame;
+    case KeptFrame::TakeBackEnd:
+        return &v.takeBackEndFrame;
+    }
+    return nullptr;
+}
+
 void trackIndex(forms::VelmorineForm& v, const CelAnimation& cel, Run& run, qint16 slot) {
-    if (!cel.frameIndex) return;
-    if (run.ticks == 1) run.homeIndex = v.*cel.frameIndex;
-    v.*cel.frameIndex = slot;
+    qint16* kept = keptSlot(v, cel.keptFrame);
+    if (!kept) return;
+    if (run.ticks == 1) run.homeIndex = *kept;
+    *kept = slot;
 }
 
 void endRun(platform::App& app, platform::Timer& timer, const CelAnimation& cel, Run& run) {
     timer.setEnabled(false);
     if (core::frameSetInfo(cel.set).onDemand) release(app, cel.set);
-    if (cel.frameIndex) forms::Velmorine(app).*cel.frameIndex = run.homeIndex;
+    if (qint16* kept = keptSlot(forms::Velmorine(app), cel.keptFrame)) *kept = run.homeIndex;
     run.ticks = 0;
     if (cel.afterLastTick) cel.afterLastTick(app);
 }

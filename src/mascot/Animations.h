@@ -33,6 +33,10 @@ struct Hold {
     qint16 draw = -1;
 };
 
+// The slots the main window keeps for the reading cycle (pageTurnFrame, readingBlinkFrame,
+// putDownFrame, takeBackFrame, takeBackEndFrame), named so that a row stays data.
+enum class KeptFrame : quint8 { None, PageTurn, ReadingBlink, PutDown, TakeBack, TakeBackEnd };
+
 // One of her cel animations, as its timer plays it: every tick fills an on-demand set when
 // it is empty, shows the next slot in AnimeFrame and applies its hold; the last tick switches
 // the timer off, empties an on-demand set and hands on to whatever comes next.
@@ -47,8 +51,9 @@ struct CelAnimation {
     bool copiesBalloon = false;
     // Draws one of n at the start of every tick (0: no draw).
     qint16 drawEachTick = 0;
-    // Where the main window keeps the slot shown last; it goes back to its value when the run ends.
-    qint16 forms::VelmorineForm::*frameIndex = nullptr;
+    // Which of the main window's kept slots the run updates; it goes back to its value when
+    // the run ends.
+    KeptFrame keptFrame = KeptFrame::None;
     // What the end of a run switches on or off.
     void (*afterLastTick)(platform::App&) = nullptr;
 };

@@ -2,14 +2,12 @@
 // Honmiru holds the book frames (1 to 12 lifting it, up to 25 reading, 26 and 27 a blink,
 // 21 to 24 a page), Hondasu the hand-over and Hontoziru the closing.
 
-#include "forms/VelmorineForm.h"
 #include "mascot/Animations.h"
 #include "mascot/IdleLife.h"
 
 namespace mascot {
 
 const std::vector<CelAnimation>& bookAnimationTable() {
-    using V = forms::VelmorineForm;
     static const std::vector<CelAnimation> table{
         {.timer = u"Honwotoru",
          .set = core::Frames::Honmiru,
@@ -23,16 +21,16 @@ const std::vector<CelAnimation>& bookAnimationTable() {
          .slotRuns = {{21, 24}},
          .holds = {{1, 1500, 1}, {2, 200}},
          .drawEachTick = 4,
-         .frameIndex = &V::pageTurnFrame},
+         .keptFrame = KeptFrame::PageTurn},
         {.timer = u"Honmabataki",
          .set = core::Frames::Honmiru,
          .slotRuns = {{26, 27}, {26, 25}},
-         .frameIndex = &V::readingBlinkFrame},
+         .keptFrame = KeptFrame::ReadingBlink},
         {.timer = u"Honwotoziru", .set = core::Frames::Hontoziru, .slotRuns = {{1, 2}}, .afterLastTick = bookIsClosed},
         {.timer = u"Modosu",
          .set = core::Frames::Honmiru,
          .slotRuns = {{12, 0}},
-         .frameIndex = &V::putDownFrame,
+         .keptFrame = KeptFrame::PutDown,
          .afterLastTick = bookIsDown},
         {.timer = u"Honwodasu",
          .set = core::Frames::Honmiru,
@@ -50,14 +48,14 @@ const std::vector<CelAnimation>& bookAnimationTable() {
          .slotRuns = {{4, 0}},
          .holds = {{3, 500}, {4, 120}},
          .pausesForSqueal = true,
-         .frameIndex = &V::takeBackFrame,
+         .keptFrame = KeptFrame::TakeBack,
          .afterLastTick = takeBackSecondHalf},
         {.timer = u"Honwomodosua",
          .set = core::Frames::Honmiru,
          .slotRuns = {{11, 0}},
          .holds = {{1, 500}, {2, 120}},
          .pausesForSqueal = true,
-         .frameIndex = &V::takeBackEndFrame},
+         .keptFrame = KeptFrame::TakeBackEnd},
     };
     return table;
 }

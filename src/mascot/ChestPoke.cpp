@@ -34,15 +34,15 @@ int lineIndex(platform::App& app, PokeLinePick pick, int first) {
 void willing(platform::App& app) {
     const int first = app.random().index(6);
     const PokeReaction& r = willingPokeReactions()[static_cast<size_t>(app.random().index(8))];
-    if (!r.faceAfterLine) r.face(app);
+    if (!r.faceAfterLine) showFace(app, r.face);
     dialogue::speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
-    if (r.faceAfterLine) r.face(app);
+    if (r.faceAfterLine) showFace(app, r.face);
     fall(app, r.fall);
 }
 
 void angry(platform::App& app) {
     const AngryPoke& a = angryPokeLines()[static_cast<size_t>(app.random().index(6))];
-    a.face(app);
+    showFace(app, a.face);
     dialogue::speak(app, a.line);
     const forms::VelmorineForm& v = forms::Velmorine(app);
     mood(app) = static_cast<qint16>(std::max<int>(mood(app) - v.MirunenoKigenMainasu - 200, v.MirunenoKigenMin));

@@ -1,8 +1,6 @@
 #include "mascot/ChestPokeLines.h"
 
-#include "forms/VelmorineForm.h"
 #include "forms/Voices.h"
-#include "mascot/Actions.h"
 
 namespace mascot {
 
@@ -56,26 +54,26 @@ const std::array<PokeReaction, 8>& willingPokeReactions() {
     using P = PokeLinePick;
     using F = PokeMoodFall;
     static const std::array<PokeReaction, 8> rows{{
-        {mascot::StartGaantosuru, Shocked, P::OwnDraw, F::Step},
-        {mascot::StartKyattosuru, Startled, P::First, F::Step},
-        {mascot::StartKyattosuru, Startled, P::First, F::Step},
-        {mascot::StartKyattosuru, Startled, P::First, F::Step},
-        {mascot::StartKyattosurua, StartledAgain, P::First, F::Step},
-        {mascot::StartKyattosurua, StartledAgain, P::First, F::Step},
-        {mascot::StartPunpunsuru, Pouting, P::OwnDraw, F::Pout},
-        {mascot::StartUruurusuru, Plea, P::Only, F::None, true},
+        {Face::Gaantosuru, Shocked, P::OwnDraw, F::Step},
+        {Face::Kyattosuru, Startled, P::First, F::Step},
+        {Face::Kyattosuru, Startled, P::First, F::Step},
+        {Face::Kyattosuru, Startled, P::First, F::Step},
+        {Face::Kyattosurua, StartledAgain, P::First, F::Step},
+        {Face::Kyattosurua, StartledAgain, P::First, F::Step},
+        {Face::Punpunsuru, Pouting, P::OwnDraw, F::Pout},
+        {Face::Uruurusuru, Plea, P::Only, F::None, true},
     }};
     return rows;
 }
 
 const std::array<AngryPoke, 6>& angryPokeLines() {
     static const std::array<AngryPoke, 6> rows{{
-        {mascot::StartPunpunsuru, {u"・・・・・・・・・・{name}", Voice::Mou}},
-        {mascot::StartPunpunsuru, {u"もう、私怒りましたよ・・・・・・・・・・{name}", Voice::Mou}},
-        {mascot::StartPunpunsuru, {u"もうやめて・・・{name}", Voice::Sirimasen}},
-        {mascot::StartUreiwo, {u"エッチ！"}},
-        {mascot::StartMetenninaru, {u"わ　変態・・・"}},
-        {mascot::StartMetenninaru, {u"すけべ！"}},
+        {Face::Punpunsuru, {u"・・・・・・・・・・{name}", Voice::Mou}},
+        {Face::Punpunsuru, {u"もう、私怒りましたよ・・・・・・・・・・{name}", Voice::Mou}},
+        {Face::Punpunsuru, {u"もうやめて・・・{name}", Voice::Sirimasen}},
+        {Face::Ureiwo, {u"エッチ！"}},
+        {Face::Metenninaru, {u"わ　変態・・・"}},
+        {Face::Metenninaru, {u"すけべ！"}},
     }};
     return rows;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dialogue/VoicedLine.h"
+#include "mascot/Faces.h"
 
 #include <array>
 #include <span>
@@ -17,8 +18,9 @@ enum class PokeLinePick { First, OwnDraw, Only };
 // What it costs her mood: the usual step down, the pout's drop to no lower than 0, nothing.
 enum class PokeMoodFall { Step, Pout, None };
 
+// The rows are data: the face by the animation that plays it.
 struct PokeReaction {
-    void (*face)(platform::App&);
+    Face face;
     std::span<const dialogue::VoicedLine> lines;
     PokeLinePick pick;
     PokeMoodFall fall;
@@ -30,7 +32,7 @@ const std::array<PokeReaction, 8>& willingPokeReactions();
 
 // A low mood: one line for each of 6 draws, each with its face.
 struct AngryPoke {
-    void (*face)(platform::App&);
+    Face face;
     dialogue::VoicedLine line;
 };
 const std::array<AngryPoke, 6>& angryPokeLines();

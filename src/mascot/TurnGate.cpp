@@ -12,23 +12,20 @@ bool anyAnimationRunning(platform::App& app, bool countReadingLoop) {
     return forms::anyAnimationRunning(app, countReadingLoop);
 }
 
-void Dousa(platform::App& app) { forms::Talk(app).Dousa(); }
-
 void HonyomuDousa(platform::App& app) { forms::Talk(app).HonyomuDousa(); }
 
-TalkTurn::TalkTurn(platform::App& app) : app_(app) {
-    auto& t = forms::Talk(app);
-    const bool wasFree = t.DousaFrag == 0;
-    t.Dousa();
-    granted_ = t.DousaFrag == 1;
-    took_ = wasFree && granted_;
-}
+TalkTurn::TalkTurn(platform::App& app) : app_(app) { pass(); }
 
 TalkTurn::TalkTurn(platform::App& app, qint16 count, qint16 offCount) : app_(app) {
     auto& v = forms::Velmorine(app);
     v.KaiwaCount = count;
     v.KaiwaOffCount = offCount;
-    auto& t = forms::Talk(app);
+    pass();
+}
+
+// A gate that someone else holds reads 1 as well: the turn goes on, but the gate stays theirs.
+void TalkTurn::pass() {
+    auto& t = forms::Talk(app_);
     const bool wasFree = t.DousaFrag == 0;
     t.Dousa();
     granted_ = t.DousaFrag == 1;
@@ -37,7 +34,7 @@ TalkTurn::TalkTurn(platform::App& app, qint16 count, qint16 offCount) : app_(app
 
 TalkTurn::~TalkTurn() {
     if (handedOver_) return;
-    if (took_ || releaseAlways_) app_.form<forms::TalkForm>().DousaFrag = 0;
+    if (took_ || releaseAlways_) app_.form<forms::TalkForm>().freeGate();
 }
 
 void startConversationMode(platform::App& app) { forms::startConversationMode(app); }

@@ -11,16 +11,17 @@ namespace mascot {
 // Whether any of her animations runs; the reading loop counts unless left out.
 bool anyAnimationRunning(platform::App& app, bool countReadingLoop = true);
 
-// The turn gate every dialogue turn passes: refuses while she animates, otherwise marks
-// her busy (Talk.DousaFrag = 1), raises the mood by 10 and starts conversation mode.
-void Dousa(platform::App& app);
-// The variant for callers that may interrupt her reading: the reading loop does not
+// The turn gate every dialogue turn passes (Talk.Dousa: refuses while she animates, otherwise
+// marks her busy with Talk.DousaFrag = 1, raises the mood by 10 and starts conversation mode)
+// is taken only through the bracket TalkTurn below.
+// Its reading variant, for callers that may interrupt her reading: the reading loop does not
 // refuse, the mood stays, Talk.HonyomuDousaFrag = 1.
 void HonyomuDousa(platform::App& app);
 
 // One turn's hold on the talk gate: the gate is asked when the turn begins and freed when
 // the turn ends, on every way out, errors included. It frees only a gate it took itself:
-// a gate that someone else holds stays theirs.
+// a gate that someone else holds stays theirs. The gate is freed nowhere else but here and
+// in FinishTurn, the last step of every answered turn (both through TalkForm::freeGate).
 class TalkTurn {
 public:
     // Passes the gate (Talk.Dousa).
@@ -42,6 +43,8 @@ public:
     void releaseEvenIfRefused() { releaseAlways_ = true; }
 
 private:
+    void pass();
+
     platform::App& app_;
     bool took_ = false;
     bool granted_ = false;

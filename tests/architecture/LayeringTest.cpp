@@ -38,7 +38,7 @@ TEST(Layering, OnlyThePlatformTouchesTheSystemClockAndQtTimers) {
     // Everything else goes through the App's clock and timers, so tests can move time by hand.
     const QRegularExpression pattern(
         QStringLiteral(R"(\bQTimer\b|\bQElapsedTimer\b|QDateTime::current|QTime::current|QDate::current)"));
-    EXPECT_EQ(matches(QStringLiteral("src"), pattern, QStringLiteral("src/platform/")).join(u'\n'), QString());
+    EXPECT_EQ(matches(QStringLiteral("src"), pattern, QStringLiteral("src/platform/")).join(u'\n').toStdString(), "");
 }
 
 // Each folder of src/ stands on a layer and includes only from its own layer and the ones
@@ -57,24 +57,72 @@ TEST(Layering, EveryFolderOfTheSourcesHasItsLayer) {
     QStringList unknown;
     for (const QString& folder : QDir(Root + QStringLiteral("src")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (layerOf(folder) < 0) unknown << folder;
-    EXPECT_EQ(unknown.join(u' '), QString());
+    EXPECT_EQ(unknown.join(u' ').toStdString(), "");
+}
+
+// Whether `line` of the file at `relative` (a path under src/) includes a file of a higher
+// layer. Quotes, angle brackets and paths that climb out of the folder all count.
+bool includesUpward(const QString& relative, const QString& line) {
+    static const QRegularExpression include(QStringLiteral(R"(^\s*#\s*include\s*[<"](?:\.\./)*(\w+)/)"));
+    const QRegularExpressionMatch m = include.match(line);
+    if (!m.hasMatch()) return false;
+    return layerOf(m.captured(1)) > layerOf(relative.section(u'/', 1, 1));
+}
+
+TEST(Layering, TheIncludeRuleSeesEveryFormOfAnUpwardInclude) {
+    struct Case {
+        const char* file;
+        const char* line;
+        bool upward;
+    };
+    const Case cases[] = {
+        {"src/core/Value.cpp", "#include \"program/Wiring.h\"", true},
+        {"src/core/Value.cpp", "#include <forms/TalkForm.h>", true},
+        {"src/platform/App.cpp", "#  include \"core/Globals.h\"", true},
+        {"src/forms/TalkForm.cpp", "#include \"../mascot/TurnGate.h\"", true},
+        {"src/dialogue/main/Greetings.cpp", "#include \"../../program/Startup.h\"", true},
+        {"src/mascot/Tray.cpp", "#include \"dialogue/SpeechLog.h\"", false}, // features use each other
+        {"src/program/Wiring.cpp", "#include \"mascot/Tray.h\"", false},
+        {"src/dialogue/main/Greetings.cpp", "#include \"../SpeechLog.h\"", false},
+        {"src/core/Value.cpp", "#include <QtCore/QString>", false},
+        {"src/core/Value.cpp", "// #include \"program/Wiring.h\" is not an include", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(includesUpward(QString::fromLatin1(c.file), QString::fromLatin1(c.line)), c.upward)
+            << c.file << ": " << c.line;
 }
 
 TEST(Layering, NoFileIncludesFromAHigherLayer) {
-    const QRegularExpression include(QStringLiteral(R"(#include\s+"(\w+)/)"));
+    const QRegularExpression anyInclude(QStringLiteral(R"(^\s*#\s*include\b)"));
     QStringList upward;
-    for (const QString& hit : matches(QStringLiteral("src"), include)) {
-        const QString folder = hit.section(u'/', 1, 1);
-        const QString target = include.match(hit).captured(1);
-        if (layerOf(target) > layerOf(folder)) upward << hit;
+    for (const QString& hit : matches(QStringLiteral("src"), anyInclude)) {
+        const QString file = hit.section(u':', 0, 0);
+        const QString line = hit.section(u':', 2).trimmed();
+        if (includesUpward(file, line)) upward << hit;
     }
-    EXPECT_EQ(upward.join(u'\n'), QString());
+    EXPECT_EQ(upward.join(u'\n').toStdString(), "");
+}
+
+// The talk gate is taken by the turn bracket alone and written on its own form alone, so a
+// turn can never leave it held by mistake.
+TEST(Layering, OnlyTheTurnBracketTakesTheTalkGateAndOnlyItsFormWritesIt) {
+    // A hit is "file:line: text"; comments do not count.
+    const auto code = [](const QString& hit) { return !hit.section(u':', 2).trimmed().startsWith(u"//"); };
+    QStringList outside;
+    const QRegularExpression writes(QStringLiteral(R"(\bDousaFrag\s*=[^=])"));
+    for (const QString& hit : matches(QStringLiteral("src"), writes))
+        if (code(hit) && !hit.startsWith(QStringLiteral("src/forms/TalkForm."))) outside << hit;
+    const QRegularExpression takes(QStringLiteral(R"([.>]Dousa\(\))"));
+    for (const QString& hit : matches(QStringLiteral("src"), takes))
+        if (code(hit) && !hit.startsWith(QStringLiteral("src/mascot/TurnGate.cpp"))) outside << hit;
+    EXPECT_EQ(outside.join(u'\n').toStdString(), "");
 }
 
 TEST(Layering, NoTestSleepsOnTheWallClock) {
     const QRegularExpression pattern(
         QStringLiteral(R"(sleep_for|sleep_until|\busleep\s*\(|\bsleep\s*\(|QThread::(m|u)?sleep|qWait\s*\()"));
-    EXPECT_EQ(matches(QStringLiteral("tests"), pattern, QStringLiteral("tests/architecture/")).join(u'\n'), QString());
+    EXPECT_EQ(
+        matches(QStringLiteral("tests"), pattern, QStringLiteral("tests/architecture/")).join(u'\n').toStdString(), "");
 }
 
 } // namespace

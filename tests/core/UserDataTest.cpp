@@ -58,7 +58,10 @@ UserData someone() {
     d.SnackAnswer = Value(QStringLiteral("ケーキ"));
     d.Reserved19 = Value(QStringLiteral("r"));
     d.Reserved20 = Value(-7);
+    d.Reserved21 = Value(QStringLiteral("q"));
     d.Reserved22 = Value(QStringLiteral("a,b"));
+    d.Reserved23 = Value(3);
+    d.Reserved24 = Value(QStringLiteral("z"));
     d.Reserved25 = 12;
     d.ShoutAnswer = Value(QStringLiteral("わー"));
     d.HealthAnswer = QStringLiteral("良い");
@@ -218,33 +221,71 @@ TEST_F(UserDataFile, Cp932FileOfAnOlderInstallation) {
     EXPECT_TRUE(fileBytes().startsWith(QStringLiteral("\"みるね\",\"さん\"").toUtf8()));
 }
 
-// Junk never crashes the reader, reading never changes the file, whatever it took from the junk
-// is written as it reads back, and a field the junk did not supply keeps its default.
+// Copies one field from one record to another; the 30 of them in file order.
+using FieldCopy = void (*)(UserData& to, const UserData& from);
+#define FIELD(f) [](UserData& to, const UserData& from) { to.f = from.f; }
+const FieldCopy Fields[] = {
+    FIELD(UserName),      FIELD(UserAfterName),   FIELD(MemoOpenAtStart), FIELD(MemoPageNo),      FIELD(SkdlAskAtStart),
+    FIELD(MirunenoKigen), FIELD(TunenitemaeFrag), FIELD(GamenLeft),       FIELD(GamenHeight),     FIELD(FSize),
+    FIELD(FColor),        FIELD(FStyleBold),      FIELD(FStyleItalic),    FIELD(FName),           FIELD(WeekPlanAnswer),
+    FIELD(MoodAnswer),    FIELD(RoomAnswer),      FIELD(SnackAnswer),     FIELD(Reserved19),      FIELD(Reserved20),
+    FIELD(Reserved21),    FIELD(Reserved22),      FIELD(Reserved23),      FIELD(Reserved24),      FIELD(Reserved25),
+    FIELD(ShoutAnswer),   FIELD(HealthAnswer),    FIELD(ChimeFrag),       FIELD(TotalExperience), FIELD(KidouCount),
+};
+#undef FIELD
+
+// Whether field i of the two records holds the same value.
+bool sameField(size_t i, const UserData& a, const UserData& b) {
+    UserData x, y;
+    Fields[i](x, a);
+    Fields[i](y, b);
+    return x == y;
+}
+
+// Junk never crashes the reader and reading never changes the file. The junk supplies the
+// fields up to the first one it cannot fill; every field from there on keeps what it held:
+// the defaults in a fresh record, the user's own values in a record read before. A read that
+// took fewer than all 30 fields says so. Whatever was taken is written as it reads back.
 TEST_F(UserDataFile, GarbledFilesGiveDefaultsForWhatTheyCannotSupply) {
     std::mt19937 random(20240607); // fixed: the same junk every run
+    const UserData defaults;
     for (int size : {1, 2, 7, 64, 300, 4096}) {
-        SCOPED_TRACE(size);
-        QByteArray junk(size, '\0');
-        for (char& c : junk)
-            c = static_cast<char>(random());
-        // No separator in the first line: the junk can supply the first field at the most.
-        if (size <= 7) junk.replace(',', 'x');
-        putFile(junk);
-        UserData d;
-        core::readUserData(dir.path(), d);
-        EXPECT_EQ(fileBytes(), junk);
-        if (size <= 7) {
-            UserData rest = d;
-            rest.UserName = UserData{}.UserName;
-            EXPECT_EQ(rest, UserData{});
+        for (bool plainFirstLine : {true, false}) {
+            SCOPED_TRACE(testing::Message() << size << (plainFirstLine ? " bytes without a separator" : " bytes"));
+            QByteArray junk(size, '\0');
+            for (char& c : junk)
+                c = static_cast<char>(random());
+            // No separator at all, neither comma nor line break: the junk can supply the first
+            // field at the most.
+            if (plainFirstLine)
+                for (char separator : {',', '\r', '\n'})
+                    junk.replace(separator, 'x');
+            putFile(junk);
+            UserData fresh;
+            const bool whole = core::readUserData(dir.path(), fresh);
+            UserData known = someone();
+            EXPECT_EQ(core::readUserData(dir.path(), known), whole);
+            EXPECT_EQ(fileBytes(), junk);
+            // The first field the junk did not supply: the two reads part there.
+            size_t taken = 0;
+            while (taken < std::size(Fields) && sameField(taken, fresh, known))
+                ++taken;
+            EXPECT_EQ(whole, taken == std::size(Fields));
+            for (size_t i = taken; i < std::size(Fields); ++i) {
+                EXPECT_TRUE(sameField(i, fresh, defaults)) << "field " << i << " is not the default";
+                EXPECT_TRUE(sameField(i, known, someone())) << "field " << i << " was overwritten";
+            }
+            if (plainFirstLine) {
+                EXPECT_LE(taken, 1u);
+            }
+            const QString written = dir.filePath(QStringLiteral("again"));
+            ASSERT_TRUE(QDir().mkpath(written));
+            ASSERT_TRUE(core::writeUserData(written, fresh));
+            UserData back;
+            ASSERT_TRUE(core::readUserData(written, back));
+            // The writer keeps line breaks and quotes out of its texts, so compare as written.
+            EXPECT_EQ(core::formatUserData(back), core::formatUserData(fresh));
         }
-        const QString written = dir.filePath(QStringLiteral("again"));
-        ASSERT_TRUE(QDir().mkpath(written));
-        ASSERT_TRUE(core::writeUserData(written, d));
-        UserData back;
-        ASSERT_TRUE(core::readUserData(written, back));
-        // The writer keeps line breaks and quotes out of its texts, so compare as written.
-        EXPECT_EQ(core::formatUserData(back), core::formatUserData(d));
     }
 }
 

@@ -155,6 +155,32 @@ TEST_F(Animation, ALaterRunKeepsTheIntervalTheLastOneLeft) {
     }
 }
 
+// The reading cycle's runs keep the slot they show on the main window while they run, and
+// give the window its slot back when they end.
+TEST_F(Animation, ARunKeepsItsSlotOnTheWindowAndGivesItBackAtTheEnd) {
+    struct Case {
+        platform::Timer* timer;
+        qint16 forms::VelmorineForm::*kept;
+        qint16 firstSlot;
+    };
+    const Case cases[] = {{&V().Mekuru, &forms::VelmorineForm::pageTurnFrame, 21},
+                          {&V().Honmabataki, &forms::VelmorineForm::readingBlinkFrame, 26},
+                          {&V().Modosu, &forms::VelmorineForm::putDownFrame, 12},
+                          {&V().Honwomodosu, &forms::VelmorineForm::takeBackFrame, 4},
+                          {&V().Honwomodosua, &forms::VelmorineForm::takeBackEndFrame, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.timer->name().toStdString());
+        stopAnimations();
+        V().*c.kept = 7;
+        c.timer->setEnabled(true);
+        advance(c.timer->interval());
+        EXPECT_EQ(V().*c.kept, c.firstSlot);
+        runLength(*c.timer);
+        EXPECT_FALSE(c.timer->enabled());
+        EXPECT_EQ(V().*c.kept, 7);
+    }
+}
+
 TEST_F(Animation, SwitchingOnARunningAnimationLetsItsRunGoOn) {
     V().Warai.setEnabled(true);
     advance(600);

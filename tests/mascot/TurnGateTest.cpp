@@ -5,6 +5,8 @@
 #include "mascot/Actions.h"
 #include "mascot/TurnGate.h"
 
+#include <stdexcept>
+
 namespace {
 
 using Gate = MascotTest;
@@ -55,6 +57,54 @@ TEST_F(Gate, AnyAnimationRefusesAndOnlyTheReadingLoopLetsTheReadingGateThrough) 
         T().HonyomuDousa();
         EXPECT_EQ(T().HonyomuDousaFrag, c.honyomu ? 1 : 0);
         EXPECT_EQ(mood(), 500); // the reading gate never moves the mood
+    }
+}
+
+// The bracket around one turn: it frees the gate it took on every way out, leaves a gate it
+// found held to its holder, keeps it held when the turn hands it over, and frees it even so
+// for the items that always clear the flag.
+TEST_F(Gate, TheTurnBracketFreesOnlyTheGateItTookOnEveryWayOut) {
+    enum class Way { Returns, Throws, HandsOver, AlwaysFrees };
+    struct Case {
+        const char* what;
+        qint16 flagBefore;
+        bool sheMoves;
+        Way way;
+        bool granted;
+        qint16 flagAfter;
+    };
+    const Case cases[] = {
+        {"free gate, the turn ends", 0, false, Way::Returns, true, 0},
+        {"free gate, an error leaves the turn", 0, false, Way::Throws, true, 0},
+        {"free gate, the answer comes in a later event", 0, false, Way::HandsOver, true, 1},
+        {"held by another turn: it goes on and leaves the gate held", 1, false, Way::Returns, true, 1},
+        {"held by another turn, an item that always clears it", 1, false, Way::AlwaysFrees, true, 0},
+        {"refused while she moves: nothing taken, nothing freed", 0, true, Way::Returns, false, 0},
+        {"refused, an item that always clears it", 0, true, Way::AlwaysFrees, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        calm();
+        mood() = 500;
+        T().DousaFrag = c.flagBefore;
+        V().Warai.setEnabled(c.sheMoves);
+        bool granted = false;
+        try {
+            mascot::TalkTurn turn(app(), 6, 9);
+            granted = turn.granted();
+            EXPECT_EQ(T().DousaFrag, granted ? 1 : 0);
+            if (c.way == Way::HandsOver) turn.handOver();
+            if (c.way == Way::AlwaysFrees) turn.releaseEvenIfRefused();
+            if (c.way == Way::Throws) throw std::runtime_error("a handler failed");
+        } catch (const std::runtime_error&) {
+        }
+        EXPECT_EQ(granted, c.granted);
+        EXPECT_EQ(T().DousaFrag, c.flagAfter);
+        // The counters are set whether or not she lets the turn through; only a turn that
+        // takes a free gate raises the mood.
+        EXPECT_EQ(V().KaiwaCount, 6);
+        EXPECT_EQ(V().KaiwaOffCount, 9);
+        EXPECT_EQ(mood(), c.flagBefore == 0 && c.granted ? 510 : 500);
     }
 }
 

@@ -81,12 +81,14 @@ TEST_F(Startup, GreetingSplicesNameAndHonorificOnlyIntoNameLines) {
         EXPECT_TRUE(dialogue::greetingLine(8, i, QStringLiteral("たろう君")).contains(u"たろう君")) << i;
 }
 
-// At the first start the name is empty: no greeting opens with a bare "、", and those that
-// open with the name take their "、" with it.
+// At the first start the name is empty: no greeting opens with a bare "、" or a bare
+// full-width space, and those that open with the name take their "、" with it.
 TEST(Greeting, NoGreetingOpensWithABareCommaWhenTheNameIsEmpty) {
     for (int hour : {0, 8, 13, 20})
-        for (int i = 0; i < 16; ++i)
-            EXPECT_FALSE(dialogue::greetingLine(hour, i, QString()).startsWith(u'、')) << hour << " " << i;
+        for (int i = 0; i < 16; ++i) {
+            const QString line = dialogue::greetingLine(hour, i, QString());
+            EXPECT_FALSE(line.startsWith(u'、') || line.startsWith(u'　')) << hour << " " << i;
+        }
     EXPECT_EQ(dialogue::greetingLine(13, 2, QStringLiteral("たろう君")),
               QStringLiteral("たろう君、こんにちはーー　午後もはりきっていきましょうね！"));
     EXPECT_EQ(dialogue::greetingLine(13, 2, QString()),
@@ -158,6 +160,19 @@ TEST_F(Startup, FirstStartInAnEmptyFolder) {
     EXPECT_TRUE(tray->shown());
     EXPECT_EQ(tray->tip(), QStringLiteral("べるもりね・みるねちゃん"));
     EXPECT_FALSE(v.Osirase.enabled()); // the time signal is off at the first start
+}
+
+// A window of fixed size: its frame offers minimise and close, and no maximise.
+TEST_F(Startup, TheMainWindowHasAFixedSizeAndNoMaximiseButton) {
+    QWidget* w = start().widget()->window();
+    const Qt::WindowFlags flags = w->windowFlags();
+    // Without the customising hint the desktop would choose the buttons itself.
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
 }
 
 TEST_F(Startup, SavedMoodNeverSurvivesAndSavedPlaceIsUsed) {

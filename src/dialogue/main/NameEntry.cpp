@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
 #include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "forms/Windows.h"
@@ -72,8 +73,7 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     v.Syaberi1.setEnabled(true);
     u.UserAfterName = QString::fromUtf16(h.value);
     core::saveSettings(app);
-    v.Message->setText(QStringLiteral("それでは、") + u.UserName.toString() + u.UserAfterName +
-                       QString::fromUtf16(h.question));
+    v.Message->setText(withName(app, QString::fromUtf16(HonorificQuestionOpening) + QString::fromUtf16(h.question)));
     core::globals(app).UserUtterance = itemCaption(app, h.item);
     FinishTurn(app);
     v.Popupnosyurui = 59;

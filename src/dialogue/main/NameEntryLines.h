@@ -16,5 +16,7 @@ struct Honorific {
     const char16_t* question;
 };
 extern const std::array<Honorific, 6> Honorifics;
+// Her question after an honorific item opens with this, then the item's `question`.
+inline constexpr const char16_t* HonorificQuestionOpening = u"それでは、{name}";
 
 } // namespace dialogue
