@@ -10,6 +10,10 @@ Talk2Form::Talk2Form(platform::App& app)
       Wadai2(timer(QStringLiteral("Wadai2"), 4000, false, {})),
       SkdlKakuninSuruka(timer(QStringLiteral("SkdlKakuninSuruka"), 5000, false, {})),
       Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})),
-      Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})) {}
+      Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})),
+      ChatIchiChk(timer(QStringLiteral("ChatIchiChk"), 25, true, {})),
+      KaiwalogSetFocus(timer(QStringLiteral("KaiwalogSetFocus"), 50, false, {})),
+      timAtodekiku(timer(QStringLiteral("timAtodekiku"), 3000, false, {})),
+      timAtodeEnd(timer(QStringLiteral("timAtodeEnd"), 100, false, {})) {}
 
 } // namespace forms

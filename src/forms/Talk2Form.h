@@ -19,6 +19,15 @@ public:
     platform::Timer& Yosyuu; // the study-word prompt the reading loop switches on
     // Starts the prompt in which she asks to be taught WordToLearn.
     platform::Timer& Gakusyuukaisi;
+
+    // The chat window's: its position kept while it stands in the normal state (and the window
+    // made again, hidden, once it was closed), and the log viewer shown a moment after loading.
+    platform::Timer& ChatIchiChk;
+    platform::Timer& KaiwalogSetFocus;
+    // After a typed sentence met her busy: she asks for it again.
+    platform::Timer& timAtodekiku;
+    // After a typed goodbye: the farewell, then the program ends.
+    platform::Timer& timAtodeEnd;
 };
 
 } // namespace forms

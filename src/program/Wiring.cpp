@@ -1,5 +1,7 @@
 #include "program/Wiring.h"
 
+#include "chatbot/ChatMonitorForm.h"
+#include "chatbot/ChatWindow.h"
 #include "dialogue/ReplyTables.h"
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/MainDialogue.h"
@@ -56,6 +58,8 @@ constexpr TimerHandler TalkTimers[] = {
 
 constexpr TimerHandler Talk2Timers[] = {
     {u"KaiwastatusTenmetu", mascot::KaiwastatusTenmetu_Timer, mascot::captionAtRest}, // the conversation mark
+    {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},              // the chat window's place
+    {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                            // the log viewer shown
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {
@@ -106,6 +110,7 @@ void wireVelmorine(forms::VelmorineForm& v) {
     dialogue::wireSettingsMenus(v);
     dialogue::attachReplies(app, forms::MenuOwner::Velmorine);
     dialogue::wireGreetings(v);
+    chatbot::wireChatMenuItem(v);
 }
 
 void wireTalk(forms::TalkForm& t) {
@@ -114,7 +119,10 @@ void wireTalk(forms::TalkForm& t) {
     dialogue::attachReplies(t.app(), forms::MenuOwner::Talk);
 }
 
-void wireTalk2(forms::Talk2Form& t) { attach(t, Talk2Timers); }
+void wireTalk2(forms::Talk2Form& t) {
+    attach(t, Talk2Timers);
+    chatbot::wireChatListMenu(t);
+}
 
 } // namespace
 
@@ -122,6 +130,7 @@ void installWiring(platform::App& app) {
     app.onMade<forms::VelmorineForm>(wireVelmorine);
     app.onMade<forms::TalkForm>(wireTalk);
     app.onMade<forms::Talk2Form>(wireTalk2);
+    app.onMade<chatbot::ChatMonitorForm>(chatbot::wireChatMonitor);
 }
 
 } // namespace program
