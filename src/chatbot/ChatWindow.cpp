@@ -155,10 +155,13 @@ void mZinkouMunou_Click(platform::App& app) {
     }
     LoadChatWindow(app);
     g.ChatWindowOpen = 1;
-    if (!w->isVisible()) RestoreChatWindow(app);
-    c.Show();
-    w->raise();
-    w->activateWindow();
+    if (w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    } else {
+        RestoreChatWindow(app);
+        c.Show();
+    }
     g.ChatClosedByUser = 0;
     dialogue::runReplyTurn(app, MenuOwner::Velmorine, item, OpeningTurn);
 }
