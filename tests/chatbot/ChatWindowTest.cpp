@@ -13,6 +13,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -114,6 +115,31 @@ TEST_F(Chat, EnterWhileReadingBusyOrFree) {
             EXPECT_EQ(newLines().size(), 2) << "nothing answers later";
         }
     }
+}
+
+// Typing through an input method: a Return that reaches the box while a conversion is still
+// open belongs to the conversion; the sentence goes only with a Return after the commit.
+TEST_F(Chat, AReturnDuringAConversionDoesNotSend) {
+    const auto im = [&](const QString& preedit, const QString& commit) {
+        QInputMethodEvent e(preedit, {});
+        e.setCommitString(commit);
+        QCoreApplication::sendEvent(chat().TextInput, &e);
+    };
+    const auto returnKey = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(chat().TextInput, &press);
+    };
+    core::globals(app()).ChatInputActive = 0;
+    im(QStringLiteral("にほんご"), QString());
+    EXPECT_EQ(core::globals(app()).ChatInputActive, 1);
+    returnKey();
+    EXPECT_FALSE(chat().KaiwaDelay.enabled());
+    im(QString(), QStringLiteral("日本語"));
+    EXPECT_EQ(chat().TextInput->text(), QStringLiteral("日本語"));
+    EXPECT_FALSE(chat().KaiwaDelay.enabled());
+    returnKey();
+    EXPECT_TRUE(chat().KaiwaDelay.enabled());
+    EXPECT_TRUE(chatLines().last().endsWith(QStringLiteral("＜たろう＞日本語")));
 }
 
 TEST_F(Chat, TwoEntersBeforeHerAnswerAreLoggedTwiceAndAnsweredOnce) {
