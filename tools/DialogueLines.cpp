@@ -1,5 +1,5 @@
-// Prints every line of her dialogue tables (and the chat-bot's phrase groups), item by item, with the face, voice and next menu
-// of each reply, so her lines can be proofread and compared without the window:
+// Prints every line of her dialogue tables (and the chat-bot's phrase groups), item by item, with the face, voice and
+// next menu of each reply, so her lines can be proofread and compared without the window:
 //
 //     build/tools/dialogue-lines [NAME [HONORIFIC]] > lines.txt
 //
@@ -86,7 +86,8 @@ void printPhraseGroups(QTextStream& out, const QString& name) {
         if (g.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(g.voice));
         if (g.yaaCaption) shown << QStringLiteral("mYaa: ") + QString::fromUtf16(g.yaaCaption);
         if (g.lowerMood) shown << QStringLiteral("mood down");
-        if (g.faceAfter != mascot::Face::None) shown << QStringLiteral("then ") + QString::fromLatin1(mascot::faceName(g.faceAfter));
+        if (g.faceAfter != mascot::Face::None)
+            shown << QStringLiteral("then ") + QString::fromLatin1(mascot::faceName(g.faceAfter));
         out << "      " << shown.join(u' ') << '\n';
         if (*g.line) out << "  " << dialogue::spliceName(QString::fromUtf16(g.line), name) << '\n';
         for (const char16_t* l : g.lines)

@@ -254,9 +254,9 @@ void wireChatListMenu(forms::Talk2Form& t) {
     platform::App& app = t.app();
     platform::MenuSet& menus = t.menus;
     // The stock sentences and the topic words each put their caption into the box.
-    for (const char* name : {"cmAisatu", "cmNamaewoyobu", "cmKiku", "cmTanomu", "cmAnatanokoudou", "cmMiru", "cmIku",
-                             "cmPunipunisuru", "cmSiraberu", "cmTankensuru", "cmApuriKidou", "mYosyuu(1)",
-                             "mYosyuu(2)", "mYosyuu(3)", "mYosyuu(4)"}) {
+    for (const char* name :
+         {"cmAisatu", "cmNamaewoyobu", "cmKiku", "cmTanomu", "cmAnatanokoudou", "cmMiru", "cmIku", "cmPunipunisuru",
+          "cmSiraberu", "cmTankensuru", "cmApuriKidou", "mYosyuu(1)", "mYosyuu(2)", "mYosyuu(3)", "mYosyuu(4)"}) {
         platform::Menu& item = menus[QString::fromLatin1(name)];
         item.onClick = [&app, &item] { setInput(app, item.caption); };
     }

@@ -38,8 +38,9 @@ constexpr PhraseGroup Groups[] = {
      .line = u"本ソフトはべるもりね・みるねちゃんＶｅｒ1.0です　よろしくね  {name}！"},
     // The first phrase is the empty sentence: Enter on an empty box.
     {.phrases = u"|・・・|・・|・|・・・・", .lead = Face::RandomReaction, .line = u"なにか入力して下さいね"},
-    {.phrases = u"あ|い|う|え|お|か|き|く|け|こ|さ|し|す|せ|そ|た|ち|つ|て|と|な|に|ぬ|ね|の|は|ひ|ふ|へ|ほ|ま|み|む|め|"
-                u"も|や|ゆ|よ|ら|り|る|れ|ろ|わ|ん|1|2|3|4|5|6|7|8|9|0",
+    {.phrases =
+         u"あ|い|う|え|お|か|き|く|け|こ|さ|し|す|せ|そ|た|ち|つ|て|と|な|に|ぬ|ね|の|は|ひ|ふ|へ|ほ|ま|み|む|め|"
+         u"も|や|ゆ|よ|ら|り|る|れ|ろ|わ|ん|1|2|3|4|5|6|7|8|9|0",
      .lead = Face::Metenninaru,
      .line = u"・・・もしかして、タイプの試し打ちですか？"},
     {.phrases = u"おはよう|おはよう！|おはよー|おはよーー|おはよーっ|おはよーっ！|おはようさん|おはよ|はよっ|"
@@ -82,12 +83,16 @@ constexpr PhraseGroup Groups[] = {
      .lead = Face::RandomReaction,
      .line = u"いえいえ、どうってことないですよ～☆",
      .voice = Voice::Arigatou},
-    {.phrases = u"起動する|起動", .lead = Face::RandomReaction, .line = u"メモ、スケジューラー、ランチャーの機能を起動できます"},
+    {.phrases = u"起動する|起動",
+     .lead = Face::RandomReaction,
+     .line = u"メモ、スケジューラー、ランチャーの機能を起動できます"},
     {.phrases = u"まぬけ|マヌケ",
      .lead = Face::Metenninaru,
      .line = u"もう、知りません～（あなたの印象がダウンしました）",
      .voice = Voice::Sirimasen},
-    {.phrases = u"美人|綺麗", .lead = Face::Warai, .line = u"え、私の事ですか～、照れちゃうな～　（あなたの印象がアップしました・・・）"},
+    {.phrases = u"美人|綺麗",
+     .lead = Face::Warai,
+     .line = u"え、私の事ですか～、照れちゃうな～　（あなたの印象がアップしました・・・）"},
     {.phrases = u"今何時？|今は何時|今は何時？|今の時間|今の時間は？|今の時間は|現在時間|現在時刻|時間は|時刻|時刻は？|"
                 u"今の時刻は？|現在時間は？|現在時刻は？",
      .lead = Face::RandomReaction,
@@ -101,7 +106,8 @@ constexpr PhraseGroup Groups[] = {
      .lead = Face::RandomReaction,
      .reply = Clock,
      .line = u"ちょっとお待ち下さい・・・・aaaaです"},
-    {.phrases = u"コーヒー|コーヒー入れて|コーヒーを頼む|コーヒーをちょうだい|コーヒーを頂戴|コーヒーが飲みたい|コーヒーを入れて",
+    {.phrases = u"コーヒー|コーヒー入れて|コーヒーを頼む|コーヒーをちょうだい|コーヒーを頂戴|コーヒーが飲みたい|"
+                u"コーヒーを入れて",
      .line = u"はい！どーも　お疲れ様です　がんばってますね　！",
      .voice = Voice::Otukare,
      .faceAfter = Face::Coffireru},

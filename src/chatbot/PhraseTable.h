@@ -33,7 +33,7 @@ struct PhraseGroup {
     const char16_t* phrases;
     mascot::Face lead = mascot::Face::None; // RandomReaction or one action starter
     PhraseReply reply = PhraseReply::Line;
-    const char16_t* line = u""; // the fixed line, the name line or the clock pattern
+    const char16_t* line = u"";                  // the fixed line, the name line or the clock pattern
     std::span<const char16_t* const> lines = {}; // the random set
     ChatCommand command = ChatCommand::None;
     forms::Voice voice = forms::Voice::None;

@@ -58,8 +58,8 @@ constexpr TimerHandler TalkTimers[] = {
 
 constexpr TimerHandler Talk2Timers[] = {
     {u"KaiwastatusTenmetu", mascot::KaiwastatusTenmetu_Timer, mascot::captionAtRest}, // the conversation mark
-    {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},              // the chat window's place
-    {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                            // the log viewer shown
+    {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},             // the chat window's place
+    {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {

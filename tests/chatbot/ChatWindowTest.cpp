@@ -6,10 +6,10 @@
 #include "chatbot/Dictionary.h"
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/KaiwaLogForm.h"
+#include "core/DailyLogName.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
-#include "core/DailyLogName.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -65,7 +65,13 @@ TEST_F(Chat, EnterWhileReadingBusyOrFree) {
         bool closesBook, asksAgain, answerLater;
     };
     const Case cases[] = {
-        {"reading", {&V().Khonwoyomu}, QStringLiteral("・・・ちょっと待って下さいね"), "MMControl2(9)", true, false, false},
+        {"reading",
+         {&V().Khonwoyomu},
+         QStringLiteral("・・・ちょっと待って下さいね"),
+         "MMControl2(9)",
+         true,
+         false,
+         false},
         {"book already closing",
          {&V().Khonwoyomu, &V().Honwotoziru},
          QStringLiteral("＜・・・？＞"),
@@ -201,7 +207,9 @@ TEST_F(Chat, ThePhraseTableAnswersBeforeTheDictionary) {
 }
 
 TEST_F(Chat, TheDictionaryAnswersOrSheAsksToBeTaught) {
-    writeDic({{.input = QStringLiteral("りんご"), .output = {QStringLiteral("赤くて甘いですね")}, .anime = QStringLiteral("actWarau"),
+    writeDic({{.input = QStringLiteral("りんご"),
+               .output = {QStringLiteral("赤くて甘いですね")},
+               .anime = QStringLiteral("actWarau"),
                .voice = QStringLiteral("voiceAha")},
               {.input = QStringLiteral("みかん")}});
     struct Case {
@@ -212,9 +220,12 @@ TEST_F(Chat, TheDictionaryAnswersOrSheAsksToBeTaught) {
     };
     const Case cases[] = {
         {QStringLiteral("りんごが好き"), 0, QStringLiteral("赤くて甘いですね"), false, false},
-        {QStringLiteral("みかん"), -1, QStringLiteral("一度は聞いたことがある言葉なんですが、良く分かりません・・・"), false, true},
-        {QStringLiteral("ぶどう"), 5, QStringLiteral("ごめんなさい・・良くわかりません　どんな意味なんでしょう？"), false, false},
-        {QStringLiteral("もも"), 6, QStringLiteral("ごめんなさい・・良くわかりません　どんな意味なんでしょう？"), true, false},
+        {QStringLiteral("みかん"), -1, QStringLiteral("一度は聞いたことがある言葉なんですが、良く分かりません・・・"),
+         false, true},
+        {QStringLiteral("ぶどう"), 5, QStringLiteral("ごめんなさい・・良くわかりません　どんな意味なんでしょう？"),
+         false, false},
+        {QStringLiteral("もも"), 6, QStringLiteral("ごめんなさい・・良くわかりません　どんな意味なんでしょう？"), true,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sentence.toStdString());
@@ -295,7 +306,8 @@ TEST_F(Chat, ThePhraseGroupsLeadReplyAndFollow) {
     EXPECT_EQ(V().Message->text(), QStringLiteral("好きな食べ物って何ですか？　わたしはケーキかな☆"));
 }
 
-// A press on the log list, whichever button, stops the schedule question and may wake her topics; the buttons then differ.
+// A press on the log list, whichever button, stops the schedule question and may wake her topics; the buttons then
+// differ.
 TEST_F(Chat, PressesOnTheList) {
     writeDic({{.input = QStringLiteral("アニメ"), .output = {QStringLiteral("好きです")}}});
     chatbot::LoadAndSearchDic(app(), QString());
@@ -324,7 +336,9 @@ TEST_F(Chat, PressesOnTheList) {
         T().MesRes = 5;
         mood() = c.mood;
         app().random().script(c.draws);
-        if (c.menu) popups->expect(QString::fromLatin1(c.menu), c.button == Qt::RightButton && c.mood >= 80 ? QStringLiteral("mYosyuu(3)") : QString());
+        if (c.menu)
+            popups->expect(QString::fromLatin1(c.menu),
+                           c.button == Qt::RightButton && c.mood >= 80 ? QStringLiteral("mYosyuu(3)") : QString());
         pressList(c.button, 40);
         EXPECT_EQ(app().random().scriptedLeft(), 0);
         EXPECT_EQ(core::globals(app()).ChatInputActive, 1);
@@ -415,9 +429,10 @@ TEST_F(Chat, ClosingDropsThePendingSentenceAndItsHoldOnTheGate) {
     advance(2000);
     EXPECT_TRUE(V().Message->text().isEmpty()) << "the sentence went with the window";
     // The day's log got the conversation and the closing blank line.
-    const QStringList log = core::readTextFile(core::dailyLogFileName(folder(), QStringLiteral("たろう"), app().now().date()))
-                                .value_or(QString())
-                                .split(QStringLiteral("\r\n"));
+    const QStringList log =
+        core::readTextFile(core::dailyLogFileName(folder(), QStringLiteral("たろう"), app().now().date()))
+            .value_or(QString())
+            .split(QStringLiteral("\r\n"));
     EXPECT_TRUE(log.filter(QStringLiteral("こんにちは")).size() == 1);
     // The next Enter while she animates is refused as busy.
     V().Syaberi1.setEnabled(true);

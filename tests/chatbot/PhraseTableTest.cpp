@@ -28,12 +28,18 @@ TEST(PhraseTable, EveryPhraseFindsTheFirstGroupThatListsIt) {
 
 TEST(PhraseTable, OnlyTheWholeSentenceMatches) {
     const std::pair<QString, bool> cases[] = {
-        {QStringLiteral("おはよう"), true},        {QStringLiteral("おはよう "), false},
-        {QStringLiteral("おはよう　"), false},     {QStringLiteral("オハヨウ"), true},
-        {QStringLiteral("ｵﾊﾖｳ"), false},           {QStringLiteral("ＯＫ"), true},
-        {QStringLiteral("OK"), false},             {QStringLiteral("あ"), true},
-        {QStringLiteral("を"), false},             {QStringLiteral("ああ"), false},
-        {QString(), true},                         {QStringLiteral("今日はいい天気ですね、おはよう"), false},
+        {QStringLiteral("おはよう"), true},
+        {QStringLiteral("おはよう "), false},
+        {QStringLiteral("おはよう　"), false},
+        {QStringLiteral("オハヨウ"), true},
+        {QStringLiteral("ｵﾊﾖｳ"), false},
+        {QStringLiteral("ＯＫ"), true},
+        {QStringLiteral("OK"), false},
+        {QStringLiteral("あ"), true},
+        {QStringLiteral("を"), false},
+        {QStringLiteral("ああ"), false},
+        {QString(), true},
+        {QStringLiteral("今日はいい天気ですね、おはよう"), false},
     };
     for (const auto& [sentence, found] : cases)
         EXPECT_EQ(chatbot::findPhraseGroup(sentence) != nullptr, found) << sentence.toStdString();
