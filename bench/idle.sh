@@ -3,6 +3,8 @@
 # left untouched: CPU time, wake-ups (context switches of all threads) and bytes read from disk
 # over the measured span, after a settling minute. Run by hand after a build:
 #   bench/idle.sh [seconds-measured [seconds-settling]]      (defaults: 300 and 60)
+# With IDLE_CHAT=1 the chat window is opened from her menu first, as a user would, and stays
+# open while she idles.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -28,6 +30,15 @@ find "$build/program" -maxdepth 1 -type f ! -name '*.vlm' ! -name '*.txt' -exec 
 
 "$work/program/velmorine" >"$work/ours.log" 2>&1 & ours=$!; pids+=($ours)
 "$build/bench/bare-window" --stay >/dev/null 2>&1 & bare=$!; pids+=($bare)
+if [[ "${IDLE_CHAT:-}" == 1 ]]; then
+  sleep 8
+  her=$(xdotool search --name '^ Velmorine' | head -1)
+  xdotool mousemove --window "$her" 110 160 click 3
+  sleep 0.5
+  xdotool key Down Down Return
+  sleep 1
+  xdotool search --onlyvisible --name '^Pocotona$' >/dev/null || { echo "the chat window did not open"; exit 1; }
+fi
 sleep "$settle"
 kill -0 "$ours" 2>/dev/null || { echo "the program ended:"; cat "$work/ours.log"; exit 1; }
 kill -0 "$bare" 2>/dev/null || { echo "the bare window ended"; exit 1; }

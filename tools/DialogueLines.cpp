@@ -10,6 +10,7 @@
 // entry, the reading interruptions, her own offers, the chest poke, the tool bar and the
 // settings items that speak outside the reply engine.
 
+#include "chatbot/PhraseTable.h"
 #include "dialogue/ReadingInterruption.h"
 #include "dialogue/ReplyTables.h"
 #include "dialogue/VoicedLine.h"
@@ -285,6 +286,47 @@ void printSettings(Printer& p) {
     p.end();
 }
 
+const char* replyName(chatbot::PhraseReply r) {
+    switch (r) {
+    case chatbot::PhraseReply::Line:
+        return "line";
+    case chatbot::PhraseReply::Clock:
+        return "clock";
+    case chatbot::PhraseReply::Random:
+        return "one of";
+    case chatbot::PhraseReply::Command:
+        return "command";
+    case chatbot::PhraseReply::Tray:
+        return "to the tray";
+    case chatbot::PhraseReply::Goodbye:
+        return "goodbye";
+    }
+    return "";
+}
+
+// The chat-bot's phrase groups: the sentences, then what she does and says.
+void printPhraseGroups(QTextStream& out, const QString& name) {
+    out << "==== chat phrases ====\n";
+    for (const chatbot::PhraseGroup& g : chatbot::phraseGroups()) {
+        QStringList phrases = chatbot::phrasesOf(g);
+        for (QString& p : phrases)
+            p = u'"' + p + u'"';
+        out << phrases.join(QStringLiteral(", ")) << '\n';
+        QStringList shown;
+        if (g.lead != mascot::Face::None) shown << QString::fromLatin1(mascot::faceName(g.lead));
+        shown << QString::fromLatin1(replyName(g.reply));
+        if (g.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(g.voice));
+        if (g.yaaCaption) shown << QStringLiteral("mYaa: ") + QString::fromUtf16(g.yaaCaption);
+        if (g.lowerMood) shown << QStringLiteral("mood down");
+        if (g.faceAfter != mascot::Face::None)
+            shown << QStringLiteral("then ") + QString::fromLatin1(mascot::faceName(g.faceAfter));
+        out << "      " << shown.join(u' ') << '\n';
+        if (*g.line) out << "  " << dialogue::spliceName(QString::fromUtf16(g.line), name) << '\n';
+        for (const char16_t* l : g.lines)
+            out << "  " << dialogue::spliceName(QString::fromUtf16(l), name) << '\n';
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -301,5 +343,6 @@ int main(int argc, char** argv) {
     printChestPoke(p);
     printToolBar(p);
     printSettings(p);
+    printPhraseGroups(out, name + honorific);
     return 0;
 }

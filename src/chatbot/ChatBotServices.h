@@ -11,6 +11,14 @@ class App;
 
 namespace chatbot {
 
+// The chat window's outer place and size in the normal window state as last seen, in twips.
+struct ChatWindowGeometry {
+    float Top = 0;
+    qint16 Left = 0;
+    float Height = 0;
+    qint16 Width = 0;
+};
+
 // What the chat-bot keeps program-wide.
 struct ChatBotState {
     Dictionary dic;
@@ -30,6 +38,9 @@ struct ChatBotState {
     QStringList ExtractedWords;
     // The word she asks the user to teach her; its prompt starts with Talk2.Gakusyuukaisi.
     QString WordToLearn;
+    // The sentence being answered; kept until the next one.
+    QString TypedSentence;
+    ChatWindowGeometry ChatWinNormal;
 };
 ChatBotState& chatBotState(platform::App& app);
 

@@ -2,28 +2,80 @@
 
 #include "chatbot/ChatSaves.h"
 #include "core/Globals.h"
+#include "dialogue/SpeechLog.h"
+#include "forms/Windows.h"
 
-#include <QVBoxLayout>
+#include <QEvent>
 
 namespace chatbot {
 
-ChatMonitorForm::ChatMonitorForm(platform::App& app) : Form(app), window_(std::make_unique<QWidget>()) {
-    window_->setWindowTitle(QStringLiteral("チャットモニター"));
-    auto* layout = new QVBoxLayout(window_.get());
-    Henzi = new QListWidget(window_.get());
+namespace {
+
+// The window as designed, in twips of a 15-twips-per-pixel screen: the client area and the
+// height of the input box.
+constexpr int DesignClientWidth = 7575;
+constexpr int DesignClientHeight = 3660;
+constexpr int InputHeight = 270;
+
+} // namespace
+
+// Resizes and changes of the window state reach the form's handler.
+class ChatMonitorForm::Watch final : public QObject {
+public:
+    explicit Watch(ChatMonitorForm& form) : QObject(form.widget()), form_(form) {
+        form.widget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if ((type == QEvent::Resize || type == QEvent::WindowStateChange) && form_.Form_Resize) form_.Form_Resize();
+        return false;
+    }
+
+private:
+    ChatMonitorForm& form_;
+};
+
+ChatMonitorForm::ChatMonitorForm(platform::App& app)
+    : ToolForm(app, QStringLiteral("Pocotona")), KaiwaDelay(timer(QStringLiteral("KaiwaDelay"), 1400, false, {})) {
+    QWidget* w = widget();
+    TextInput = new QLineEdit(w);
+    TextInput->setToolTip(QStringLiteral("文字を入力し　リターンキーを押します"));
+    Henzi = new QListWidget(w);
     // Every entry is one line of text: the list lays out a new one without measuring the rest.
     Henzi->setUniformItemSizes(true);
-    TextInput = new QLineEdit(window_.get());
-    layout->addWidget(Henzi);
-    layout->addWidget(TextInput);
-    window_->resize(420, 300);
+    Henzi->setStyleSheet(QStringLiteral("QListWidget { color: #ffffff; background-color: #0000ff; }"));
+    const platform::ScreenMetrics& s = app.screen();
+    w->resize(DesignClientWidth / s.twipsPerPixelX, DesignClientHeight / s.twipsPerPixelY);
+    layOut();
+    new Watch(*this);
+    closeUnloads<ChatMonitorForm>();
 }
 
 ChatMonitorForm::~ChatMonitorForm() = default;
 
-void ChatMonitorForm::onLoad() { core::globals(app()).ChatWindowOpen = 1; }
+void ChatMonitorForm::layOut() {
+    const int inputHeight = InputHeight / app().screen().twipsPerPixelY;
+    const QSize client = widget()->size();
+    TextInput->setGeometry(0, 0, client.width(), inputHeight);
+    Henzi->setGeometry(0, inputHeight, client.width(), std::max(0, client.height() - inputHeight));
+}
+
+void ChatMonitorForm::onLoad() {
+    TextInput->clear();
+    core::globals(app()).ChatWindowOpen = 1;
+    if (Form_Resize) Form_Resize();
+}
 
 void ChatMonitorForm::onUnload() {
+    // A sentence still waiting for her answer goes with the window; the gate it took must not
+    // stay taken, or the next turn would pass without its busy check.
+    if (KaiwaDelay.enabled() && pendingHoldsGate) forms::Talk(app()).DousaFrag = 0;
+    AddItem(QString());
+    setTopIndex(ListCount() - 1);
+    dialogue::TrimChatList(app());
+    core::globals(app()).ChatClosedByUser = 1;
     SaveDailyLog(app());
     SaveChatWindow(app());
 }

@@ -1,28 +1,30 @@
 #pragma once
 
-#include "platform/App.h"
+#include "forms/ToolWindow.h"
 
 #include <QLineEdit>
 #include <QListWidget>
-#include <QWidget>
 
-#include <memory>
+#include <functional>
 
 namespace chatbot {
 
-// The chat window: the chat log `Henzi` that every line of the conversation goes to, and
-// the text box `TextInput` the user types into. Touching it creates it hidden.
-class ChatMonitorForm : public platform::Form {
+// The chat window "Pocotona": the text box `TextInput` the user types into on top, the chat
+// log `Henzi` that every line of the conversation goes to below it. Touching it creates it
+// hidden; its close box unloads it.
+class ChatMonitorForm : public forms::ToolForm {
 public:
     explicit ChatMonitorForm(platform::App& app);
     ~ChatMonitorForm() override;
-    QWidget* widget() const override { return window_.get(); }
     void onLoad() override;
-    // Closing appends the day's conversation log and writes the window's saved state.
+    // Closing leaves an empty line after the conversation, appends the day's conversation log
+    // and writes the window's saved state.
     void onUnload() override;
 
     QListWidget* Henzi = nullptr;
     QLineEdit* TextInput = nullptr;
+    // The pause between an accepted Enter and her answer.
+    platform::Timer& KaiwaDelay;
 
     int ListCount() const { return Henzi->count(); }
     QString List(int i) const;
@@ -34,9 +36,16 @@ public:
 
     // Entries the list dropped to stay short that could not be written to the day's log yet.
     QStringList trimmedForDailyLog;
+    // The sentence waiting for KaiwaDelay took the talk gate when it was accepted.
+    bool pendingHoldsGate = false;
+
+    // Places the input box and the list in the window's client area.
+    void layOut();
+    // The window's state changed or it was resized; the program attaches the handler.
+    std::function<void()> Form_Resize;
 
 private:
-    std::unique_ptr<QWidget> window_;
+    class Watch;
 };
 
 } // namespace chatbot

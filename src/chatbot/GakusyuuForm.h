@@ -2,6 +2,8 @@
 
 #include "forms/ToolWindow.h"
 
+class QComboBox;
+
 namespace chatbot {
 
 // The teaching window frmGakusyuu, where the user teaches her a dictionary entry. Showing it
@@ -9,6 +11,9 @@ namespace chatbot {
 class GakusyuuForm : public forms::ToolForm {
 public:
     explicit GakusyuuForm(platform::App& app);
+
+    // The word or sentence to teach.
+    QComboBox* cmbNyuuryoku = nullptr;
 };
 
 } // namespace chatbot

@@ -12,6 +12,10 @@ Talk2Form::Talk2Form(platform::App& app)
       Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})),
       Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})),
       MusicKidousuru(timer(QStringLiteral("MusicKidousuru"), 3000, false, {})),
-      MusicYobidasu(timer(QStringLiteral("MusicYobidasu"), 2000, false, {})) {}
+      MusicYobidasu(timer(QStringLiteral("MusicYobidasu"), 2000, false, {})),
+      ChatIchiChk(timer(QStringLiteral("ChatIchiChk"), 25, true, {})),
+      KaiwalogSetFocus(timer(QStringLiteral("KaiwalogSetFocus"), 50, false, {})),
+      timAtodekiku(timer(QStringLiteral("timAtodekiku"), 3000, false, {})),
+      timAtodeEnd(timer(QStringLiteral("timAtodeEnd"), 100, false, {})) {}
 
 } // namespace forms

@@ -22,6 +22,15 @@ public:
     // The one-shot theme timers: the start-up theme, and the call-up theme after its window.
     platform::Timer& MusicKidousuru;
     platform::Timer& MusicYobidasu;
+
+    // The chat window's: its position kept while it stands in the normal state (and the window
+    // made again, hidden, once it was closed), and the log viewer shown a moment after loading.
+    platform::Timer& ChatIchiChk;
+    platform::Timer& KaiwalogSetFocus;
+    // After a typed sentence met her busy: she asks for it again.
+    platform::Timer& timAtodekiku;
+    // After a typed goodbye: the farewell, then the program ends.
+    platform::Timer& timAtodeEnd;
 };
 
 } // namespace forms

@@ -37,8 +37,14 @@ public:
     bool granted() const { return granted_; }
     explicit operator bool() const { return granted_; }
     // The turn's answer comes in a later event (a typed sentence waiting for its reply, the
-    // goodbye handed to the exit timers): the gate stays held when this turn ends.
-    void handOver() { handedOver_ = true; }
+    // goodbye handed to the exit timers): the gate stays held when this turn ends. Says whether
+    // this turn took the gate it passes on (false when someone held it already).
+    bool handOver() {
+        handedOver_ = true;
+        return took_;
+    }
+    // This turn answers a gate an earlier turn handed over: it frees it as its own.
+    void takeOver() { took_ = granted_; }
     // The few handlers that clear the flag whether or not she let the turn through.
     void releaseEvenIfRefused() { releaseAlways_ = true; }
 

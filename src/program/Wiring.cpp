@@ -1,5 +1,7 @@
 #include "program/Wiring.h"
 
+#include "chatbot/ChatMonitorForm.h"
+#include "chatbot/ChatWindow.h"
 #include "dialogue/ReplyTables.h"
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/MainDialogue.h"
@@ -62,6 +64,8 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"KaiwastatusTenmetu", mascot::KaiwastatusTenmetu_Timer, mascot::captionAtRest}, // the conversation mark
     {u"MusicKidousuru", media::MusicKidousuru_Timer},                                  // the start-up theme
     {u"MusicYobidasu", media::MusicYobidasu_Timer},                                    // the call-up theme
+    {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},             // the chat window's place
+    {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {
@@ -113,6 +117,7 @@ void wireVelmorine(forms::VelmorineForm& v) {
     dialogue::attachReplies(app, forms::MenuOwner::Velmorine);
     dialogue::wireGreetings(v);
     timekeeping::wireClockPicture(v);
+    chatbot::wireChatMenuItem(v);
 }
 
 void wireTalk(forms::TalkForm& t) {
@@ -121,7 +126,10 @@ void wireTalk(forms::TalkForm& t) {
     dialogue::attachReplies(t.app(), forms::MenuOwner::Talk);
 }
 
-void wireTalk2(forms::Talk2Form& t) { attach(t, Talk2Timers); }
+void wireTalk2(forms::Talk2Form& t) {
+    attach(t, Talk2Timers);
+    chatbot::wireChatListMenu(t);
+}
 
 } // namespace
 
@@ -129,6 +137,7 @@ void installWiring(platform::App& app) {
     app.onMade<forms::VelmorineForm>(wireVelmorine);
     app.onMade<forms::TalkForm>(wireTalk);
     app.onMade<forms::Talk2Form>(wireTalk2);
+    app.onMade<chatbot::ChatMonitorForm>(chatbot::wireChatMonitor);
 }
 
 } // namespace program

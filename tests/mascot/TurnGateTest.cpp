@@ -35,6 +35,25 @@ TEST_F(Gate, BusyFlagReturnsAtOnceWithoutTouchingAnything) {
     EXPECT_EQ(T().DousaFrag, 1);
 }
 
+// A gate handed over stays held past its turn; the turn that takes it over frees it, and a hand
+// over says whether the gate was the turn's own to pass on.
+TEST_F(Gate, AHandedOverGateIsFreedByTheTurnThatTakesItOver) {
+    {
+        mascot::TalkTurn typed(app());
+        EXPECT_TRUE(typed.handOver());
+    }
+    EXPECT_EQ(T().DousaFrag, 1);
+    {
+        mascot::TalkTurn again(app());
+        EXPECT_FALSE(again.handOver()) << "held already: not this turn's to pass on";
+    }
+    {
+        mascot::TalkTurn answer(app());
+        answer.takeOver();
+    }
+    EXPECT_EQ(T().DousaFrag, 0);
+}
+
 TEST_F(Gate, AnyAnimationRefusesAndOnlyTheReadingLoopLetsTheReadingGateThrough) {
     struct Case {
         platform::Timer* running;

@@ -1,0 +1,270 @@
+#include "chatbot/ChatWindow.h"
+
+#include "chatbot/ChatBotServices.h"
+#include "chatbot/ChatMonitorForm.h"
+#include "chatbot/ChatWindowLines.h"
+#include "chatbot/KaiwaLogForm.h"
+#include "chatbot/TypedSentenceResponder.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "dialogue/ReadingInterruption.h"
+#include "dialogue/ReplyTurn.h"
+#include "dialogue/SpeechLog.h"
+#include "forms/ControlMouse.h"
+#include "forms/Windows.h"
+#include "launcher/Apprecation.h"
+#include "mascot/TurnGate.h"
+#include "platform/Menu.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+namespace chatbot {
+namespace {
+
+using forms::MenuOwner;
+
+constexpr int Enter = 13;
+// Below this client height (twips) a resize leaves the controls as they are.
+constexpr int SmallestLaidOut = 600;
+
+ChatMonitorForm& chat(platform::App& app) { return app.form<ChatMonitorForm>(); }
+
+bool normalState(const QWidget* w) { return !(w->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)); }
+
+int twipsX(platform::App& app, int px) { return px * app.screen().twipsPerPixelX; }
+int twipsY(platform::App& app, int px) { return px * app.screen().twipsPerPixelY; }
+
+const dialogue::ReplyTurn OpeningTurn{
+    .counters = {8, 9}, .selector = {.pick = dialogue::Pick::Draw, .n = 6}, .rows = chatOpeningRows()};
+
+// The box's text becomes the user's line of a turn that she answers at once.
+void answerAtOnce(platform::App& app, const QString& line, forms::Voice voice) {
+    dialogue::present(app, MenuOwner::Talk2, {.line = line, .voice = voice});
+    auto& c = chat(app);
+    core::globals(app).UserUtterance = c.TextInput->text();
+    c.TextInput->clear();
+    dialogue::FinishTurn(app);
+}
+
+// Enter while she reads: she closes the book and answers; the sentence is not kept.
+void interruptReading(platform::App& app) {
+    const dialogue::ReplyRow& row = chatReadingRows()[static_cast<size_t>(app.random().index(6))];
+    answerAtOnce(app, dialogue::rowLine(app, row), row.voice);
+    auto& v = forms::Velmorine(app);
+    v.Honwotoziru.setEnabled(true);
+    v.Popupnosyurui = 0;
+    forms::Talk(app).HonyomuDousaFrag = 0;
+}
+
+bool acceptEnter(platform::App& app) {
+    mascot::HonyomuDousa(app);
+    if (dialogue::readingUndisturbed(app)) {
+        interruptReading(app);
+        return false;
+    }
+    mascot::TalkTurn gate(app);
+    if (!gate) {
+        // Not kept: she asks for it again a little later.
+        answerAtOnce(app, QString::fromUtf16(ChatBusy), forms::Voice::None);
+        forms::Talk2(app).timAtodekiku.setEnabled(true);
+        return false;
+    }
+    dialogue::LogTypedLine(app);
+    auto& c = chat(app);
+    c.KaiwaDelay.setEnabled(true);
+    // The sentence waits in the box; the gate waits with it for her answer.
+    if (gate.handOver()) c.pendingHoldsGate = true;
+    return true;
+}
+
+// Now and then a press on the list wakes her idle topics.
+void topicUrge(platform::App& app) {
+    auto& t2 = forms::Talk2(app);
+    if (t2.Wadai2.enabled()) return;
+    core::Globals& g = core::globals(app);
+    g.WadaiCount = static_cast<qint16>(g.WadaiCount + app.random().index(5));
+    if (g.WadaiCount <= 15) return;
+    if (app.random().index(10) > 3) t2.Wadai2.setEnabled(true);
+    g.WadaiCount = 0;
+}
+
+void listMenu(platform::App& app, int x) {
+    auto& c = chat(app);
+    platform::Menu* menu = nullptr;
+    if (core::userData(app).MirunenoKigen >= 80) {
+        auto& menus = forms::Talk2(app).menus;
+        for (int k = 1; k <= 4; ++k)
+            menus[QStringLiteral("mYosyuu(%1)").arg(k)].caption = PickTopicWord(app);
+        menu = &menus[QStringLiteral("Talk43")];
+    } else {
+        core::globals(app).WadaiCount = 0;
+        menu = &forms::Talk(app).menus[QStringLiteral("Talk20")];
+    }
+    // At the top edge of the list.
+    app.popups().popup(*menu, c.Henzi, QPoint(x, 0));
+}
+
+void setInput(platform::App& app, const QString& text) { chat(app).TextInput->setText(text); }
+
+// Keys and clicks of the input box. A key the input method uses to commit a conversion never
+// arrives here as a key; one that arrives while a conversion is still open is left to it.
+class InputWatch final : public QObject {
+public:
+    InputWatch(QObject* input, platform::App& app) : QObject(input), app_(app) { input->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::InputMethod:
+            core::globals(app_).ChatInputActive = 1;
+            composing_ = !static_cast<QInputMethodEvent*>(event)->preeditString().isEmpty();
+            return false;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && composing_) return false;
+            return TextInput_KeyPress(app_, enter ? Enter : key->key());
+        }
+        case QEvent::MouseButtonPress:
+            TextInput_Click(app_);
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    platform::App& app_;
+    bool composing_ = false;
+};
+
+} // namespace
+
+void mZinkouMunou_Click(platform::App& app) {
+    auto& c = chat(app);
+    QWidget* w = c.widget();
+    auto& v = forms::Velmorine(app);
+    const platform::Menu& item = v.menu(QStringLiteral("mZinkouMunou"));
+    core::Globals& g = core::globals(app);
+    if (w->isMinimized()) {
+        v.Message->setText(QString::fromUtf16(ChatMinimized));
+        g.UserUtterance = item.caption;
+        dialogue::FinishTurn(app);
+        return;
+    }
+    LoadChatWindow(app);
+    g.ChatWindowOpen = 1;
+    if (w->isVisible()) {
+        w->raise();
+        w->activateWindow();
+    } else {
+        RestoreChatWindow(app);
+        c.Show();
+    }
+    g.ChatClosedByUser = 0;
+    dialogue::runReplyTurn(app, MenuOwner::Velmorine, item, OpeningTurn);
+}
+
+bool TextInput_KeyPress(platform::App& app, int key) {
+    core::globals(app).ChatInputActive = 1;
+    return key == Enter && acceptEnter(app);
+}
+
+void TextInput_Click(platform::App& app) { core::globals(app).ChatInputActive = 1; }
+
+void Henzi_MouseDown(platform::App& app, int button, int x) {
+    core::globals(app).ChatInputActive = 1;
+    auto& t2 = forms::Talk2(app);
+    t2.SkdlKakuninSuruka.setEnabled(false);
+    launcher::UnloadApprecation(app);
+    topicUrge(app);
+    if (button == 2) listMenu(app, x);
+    if (button == 1) {
+        forms::Talk(app).MesRes = 0;
+        t2.Wadai2.setEnabled(false);
+    }
+    // The menu's pick may have closed the window.
+    if (app.loaded<ChatMonitorForm>()) chat(app).TextInput->setFocus();
+}
+
+void KaiwaDelay_Timer(platform::App& app) {
+    // The gate the Enter handed over passes to the answer.
+    chat(app).pendingHoldsGate = false;
+    RespondToTypedSentence(app);
+    if (app.loaded<ChatMonitorForm>()) chat(app).KaiwaDelay.setEnabled(false);
+}
+
+void ChatMonitor_Form_Resize(platform::App& app) {
+    auto& c = chat(app);
+    QWidget* w = c.widget();
+    if (w->isMinimized()) return;
+    if (w->isMaximized()) {
+        c.layOut();
+        return;
+    }
+    if (twipsY(app, w->height()) >= SmallestLaidOut) c.layOut();
+    const QRect outer = w->frameGeometry();
+    ChatWindowGeometry& n = chatBotState(app).ChatWinNormal;
+    n.Height = static_cast<float>(twipsY(app, outer.height()));
+    n.Width = static_cast<qint16>(twipsX(app, outer.width()));
+    n.Top = static_cast<float>(twipsY(app, outer.y()));
+    n.Left = static_cast<qint16>(twipsX(app, outer.x()));
+}
+
+void ChatIchiChk_Timer(platform::App& app) {
+    QWidget* w = chat(app).widget();
+    if (!normalState(w)) return;
+    ChatWindowGeometry& n = chatBotState(app).ChatWinNormal;
+    const QRect outer = w->frameGeometry();
+    n.Top = static_cast<float>(twipsY(app, outer.y()));
+    n.Left = static_cast<qint16>(twipsX(app, outer.x()));
+}
+
+bool chatPlaceKept(platform::App& app) {
+    if (!app.loaded<ChatMonitorForm>()) return false;
+    QWidget* w = chat(app).widget();
+    if (!normalState(w)) return true;
+    const ChatWindowGeometry& n = chatBotState(app).ChatWinNormal;
+    const QRect outer = w->frameGeometry();
+    return n.Top == static_cast<float>(twipsY(app, outer.y())) && n.Left == static_cast<qint16>(twipsX(app, outer.x()));
+}
+
+void KaiwalogSetFocus_Timer(platform::App& app) {
+    app.form<KaiwaLogForm>().Show();
+    forms::Talk2(app).KaiwalogSetFocus.setEnabled(false);
+}
+
+void wireChatMonitor(ChatMonitorForm& c) {
+    platform::App& app = c.app();
+    c.KaiwaDelay.onTick([&app] { KaiwaDelay_Timer(app); });
+    c.Form_Resize = [&app] { ChatMonitor_Form_Resize(app); };
+    new InputWatch(c.TextInput, app);
+    new forms::ControlMouse(c.Henzi->viewport(), [&app](const forms::MouseEvent& e) {
+        if (e.kind == forms::MouseEvent::Down) Henzi_MouseDown(app, e.button, e.pos.x());
+    });
+}
+
+void wireChatMenuItem(forms::VelmorineForm& v) {
+    platform::App& app = v.app();
+    v.menu(QStringLiteral("mZinkouMunou")).onClick = [&app] { mZinkouMunou_Click(app); };
+}
+
+void wireChatListMenu(forms::Talk2Form& t) {
+    platform::App& app = t.app();
+    platform::MenuSet& menus = t.menus;
+    // The stock sentences and the topic words each put their caption into the box.
+    for (const char* name :
+         {"cmAisatu", "cmNamaewoyobu", "cmKiku", "cmTanomu", "cmAnatanokoudou", "cmMiru", "cmIku", "cmPunipunisuru",
+          "cmSiraberu", "cmTankensuru", "cmApuriKidou", "mYosyuu(1)", "mYosyuu(2)", "mYosyuu(3)", "mYosyuu(4)"}) {
+        platform::Menu& item = menus[QString::fromLatin1(name)];
+        item.onClick = [&app, &item] { setInput(app, item.caption); };
+    }
+    menus[QStringLiteral("cmKaiwakuria")].onClick = [&app] { setInput(app, QString()); };
+    menus[QStringLiteral("cmKaiwaroguitiran")].onClick = [&app] {
+        app.form<KaiwaLogForm>();
+        forms::Talk2(app).KaiwalogSetFocus.setEnabled(true);
+    };
+}
+
+} // namespace chatbot

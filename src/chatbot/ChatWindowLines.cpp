@@ -1,0 +1,60 @@
+#include "chatbot/ChatWindowLines.h"
+
+#include "dialogue/ReadingInterruption.h"
+
+#include <array>
+
+namespace chatbot {
+namespace {
+
+using dialogue::ReplyRow;
+using forms::Voice;
+using mascot::Face;
+
+// Every confirmation leaves the main talk menu for her next click.
+constexpr ReplyRow Opening[] = {
+    {.key = 0,
+     .face = Face::Nikottosuru,
+     .line = u"ＯＫ！　人工無能＜Ｐｏｃｏｔｏｎａ＞を起動します～",
+     .voice = Voice::Un,
+     .kind = 0},
+    {.key = 1,
+     .face = Face::Nikottosuru,
+     .line = u"はーい！　了解　人工無能＜Ｐｏｃｏｔｏｎａ＞を起動しますね",
+     .voice = Voice::Hai,
+     .kind = 0},
+    {.key = 2,
+     .face = Face::Kamiwokakiageru,
+     .line = u"分かったわ　人工無能＜Ｐｏｃｏｔｏｎａ＞を起動いたします☆",
+     .voice = Voice::Wakattawa,
+     .kind = 0},
+    {.key = 3,
+     .face = Face::Nikottosuru2,
+     .line = u"じゃあ、人工無能＜Ｐｏｃｏｔｏｎａ＞を起動しますね・・・・",
+     .kind = 0},
+    {.key = 4, .face = Face::Syaberi1, .line = u"それでは人工無能＜Ｐｏｃｏｔｏｎａ＞を起動しますね", .kind = 0},
+    {.key = 5,
+     .face = Face::Syaberi1,
+     .line = u"はい・・了解～☆　人工無能＜Ｐｏｃｏｔｏｎａ＞を起動しまーす",
+     .voice = Voice::Hai,
+     .kind = 0},
+};
+
+constexpr std::array<Voice, 6> ReadingVoices{Voice::None, Voice::Omatase, Voice::None,
+                                             Voice::None, Voice::Omatase, Voice::None};
+
+constexpr std::array<ReplyRow, 6> readingRows() {
+    std::array<ReplyRow, 6> rows{};
+    for (size_t k = 0; k < rows.size(); ++k)
+        rows[k] = {.key = static_cast<int>(k), .line = dialogue::ReadingInterruptions[k], .voice = ReadingVoices[k]};
+    return rows;
+}
+
+constexpr auto Reading = readingRows();
+
+} // namespace
+
+std::span<const ReplyRow> chatOpeningRows() { return Opening; }
+std::span<const ReplyRow> chatReadingRows() { return Reading; }
+
+} // namespace chatbot

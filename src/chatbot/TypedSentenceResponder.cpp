@@ -1,0 +1,142 @@
+#include "chatbot/TypedSentenceResponder.h"
+
+#include "chatbot/ChatBotServices.h"
+#include "chatbot/ChatCommands.h"
+#include "chatbot/ChatMonitorForm.h"
+#include "chatbot/ChatWindowLines.h"
+#include "chatbot/GakusyuuForm.h"
+#include "chatbot/PhraseTable.h"
+#include "chatbot/ReplyPerforming.h"
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "dialogue/ReplyTurn.h"
+#include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
+#include "dialogue/main/GreetingItemTable.h"
+#include "forms/Windows.h"
+#include "mascot/Actions.h"
+#include "mascot/Tray.h"
+#include "mascot/TurnGate.h"
+
+#include <QComboBox>
+
+namespace chatbot {
+namespace {
+
+void say(platform::App& app, const QString& line) { forms::Velmorine(app).Message->setText(line); }
+
+void runCommand(platform::App& app, ChatCommand command) {
+    switch (command) {
+    case ChatCommand::Memo:
+        return ChatOpenMemo(app);
+    case ChatCommand::Launcher:
+        return ChatStartLauncher(app);
+    case ChatCommand::Schedule:
+        return ChatOpenSchedule(app);
+    case ChatCommand::Manual:
+        return ChatOpenManual(app);
+    case ChatCommand::MailAuthor:
+        return ChatMailAuthor(app);
+    case ChatCommand::None:
+        return;
+    }
+}
+
+QString replyLine(platform::App& app, const PhraseGroup& g) {
+    switch (g.reply) {
+    case PhraseReply::Clock:
+        return clockLine(QString::fromUtf16(g.line), app.now());
+    case PhraseReply::Random:
+        mascot::RandomIndex(app, static_cast<int>(g.lines.size()));
+        return dialogue::withName(app, g.lines[static_cast<size_t>(mascot::LastRandomIndex(app))]);
+    default:
+        return dialogue::withName(app, g.line);
+    }
+}
+
+// A hit: the lead action, the reply, its voice, the caption of mYaa, the mood, a face after.
+// Returns false for the groups after which the turn is not closed.
+bool perform(platform::App& app, const PhraseGroup& g) {
+    mascot::showFace(app, g.lead);
+    switch (g.reply) {
+    case PhraseReply::Tray:
+        mascot::StartHideToTray(app);
+        return false;
+    case PhraseReply::Goodbye:
+        forms::Talk2(app).timAtodeEnd.setEnabled(true);
+        return false;
+    case PhraseReply::Command:
+        runCommand(app, g.command); // each command says its own line
+        break;
+    default:
+        dialogue::present(app, forms::MenuOwner::Talk2, {.line = replyLine(app, g), .voice = g.voice});
+    }
+    if (g.yaaCaption) forms::Velmorine(app).menu(QStringLiteral("mYaa")).caption = QString::fromUtf16(g.yaaCaption);
+    if (g.lowerMood) mascot::LowerMood(app);
+    mascot::showFace(app, g.faceAfter);
+    return true;
+}
+
+// Nothing in the phrase table: the dictionary answers, or she asks to be taught.
+void askDictionary(platform::App& app, const QString& sentence) {
+    ChatBotState& s = chatBotState(app);
+    const int n = LoadAndSearchDic(app, sentence);
+    if (n == 0) {
+        mascot::StartUruurusuru(app);
+        say(app, QString::fromUtf16(ChatUnknownSentence));
+        s.WordToLearn = sentence;
+        auto& teaching = app.form<GakusyuuForm>();
+        teaching.cmbNyuuryoku->setCurrentText(s.WordToLearn);
+        if (mascot::RandomIndex(app, 10) > 5) teaching.Show();
+        return;
+    }
+    const int slot = PickOutputSlot(app, n);
+    if (slot == 0) {
+        dialogue::SayTeary(app, QString::fromUtf16(dialogue::KnownWordWithoutReply));
+        s.WordToLearn = sentence;
+        forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
+        return;
+    }
+    // The search is asked again for the entry's index, as it always was.
+    const DicEntry& e = s.dic.entry(LoadAndSearchDic(app, sentence));
+    PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
+}
+
+// Every answered turn ends like a menu turn: the gate free, the balloon's copy, her line in
+// the log, the main talk menu for her next click.
+void close(platform::App& app) {
+    forms::Talk(app).DousaFrag = 0;
+    auto& v = forms::Velmorine(app);
+    v.Messageft->setText(v.Message->text());
+    dialogue::LogMascotLine(app);
+    mascot::ResetPopupnosyurui(app);
+}
+
+} // namespace
+
+void RespondToTypedSentence(platform::App& app) {
+    mascot::TalkTurn turn(app, 8, 9);
+    if (!turn) return; // the sentence stays in the box, to be sent again
+    turn.takeOver();
+    auto& chat = app.form<ChatMonitorForm>();
+    ChatBotState& s = chatBotState(app);
+    s.TypedSentence = chat.TextInput->text();
+    chat.TextInput->clear();
+    if (core::userData(app).MirunenoKigen < 80) {
+        core::globals(app).WadaiCount = 0;
+        mascot::StartPunpunsuru(app);
+        say(app, dialogue::withName(app, ChatRefusal));
+    } else if (const PhraseGroup* g = findPhraseGroup(s.TypedSentence)) {
+        if (!perform(app, *g)) {
+            // Her farewell or the way into the tray comes from their own timers, which take
+            // the gate over.
+            turn.handOver();
+            return;
+        }
+    } else {
+        askDictionary(app, s.TypedSentence);
+    }
+    close(app);
+}
+
+} // namespace chatbot
