@@ -71,7 +71,7 @@ void ChatMonitorForm::onLoad() {
 void ChatMonitorForm::onUnload() {
     // A sentence still waiting for her answer goes with the window; the gate it took must not
     // stay taken, or the next turn would pass without its busy check.
-    if (KaiwaDelay.enabled() && pendingHoldsGate) forms::Talk(app()).DousaFrag = 0;
+    if (KaiwaDelay.enabled() && pendingHoldsGate) forms::Talk(app()).freeGate();
     AddItem(QString());
     setTopIndex(ListCount() - 1);
     dialogue::TrimChatList(app());

@@ -105,7 +105,7 @@ void askDictionary(platform::App& app, const QString& sentence) {
 // Every answered turn ends like a menu turn: the gate free, the balloon's copy, her line in
 // the log, the main talk menu for her next click.
 void close(platform::App& app) {
-    forms::Talk(app).DousaFrag = 0;
+    forms::Talk(app).freeGate();
     auto& v = forms::Velmorine(app);
     v.Messageft->setText(v.Message->text());
     dialogue::LogMascotLine(app);
