@@ -10,6 +10,13 @@ Talk2Form::Talk2Form(platform::App& app)
       Wadai2(timer(QStringLiteral("Wadai2"), 4000, false, {})),
       SkdlKakuninSuruka(timer(QStringLiteral("SkdlKakuninSuruka"), 5000, false, {})),
       Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})),
-      Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})) {}
+      Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})),
+      Donnasyuuka(timer(QStringLiteral("Donnasyuuka"), 21000, false, {})),
+      Norihadouka(timer(QStringLiteral("Norihadouka"), 22000, false, {})),
+      Heyahadouka(timer(QStringLiteral("Heyahadouka"), 17000, false, {})),
+      Sakebihadouka(timer(QStringLiteral("Sakebihadouka"), 20000, false, {})),
+      Yasyokuhadouka(timer(QStringLiteral("Yasyokuhadouka"), 18000, false, {})),
+      Byoukihadouka(timer(QStringLiteral("Byoukihadouka"), 15000, false, {})),
+      Donnasyuudattaka(timer(QStringLiteral("Donnasyuudattaka"), 14000, false, {})) {}
 
 } // namespace forms

@@ -19,6 +19,16 @@ public:
     platform::Timer& Yosyuu; // the study-word prompt the reading loop switches on
     // Starts the prompt in which she asks to be taught WordToLearn.
     platform::Timer& Gakusyuukaisi;
+
+    // The weekday questions, one per weekday from Sunday to Saturday; the start-up switches on
+    // the one of its day.
+    platform::Timer& Donnasyuuka;
+    platform::Timer& Norihadouka;
+    platform::Timer& Heyahadouka;
+    platform::Timer& Sakebihadouka;
+    platform::Timer& Yasyokuhadouka;
+    platform::Timer& Byoukihadouka;
+    platform::Timer& Donnasyuudattaka;
 };
 
 } // namespace forms

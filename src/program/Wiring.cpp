@@ -1,6 +1,7 @@
 #include "program/Wiring.h"
 
 #include "dialogue/ReplyTables.h"
+#include "dialogue/TimerTurn.h"
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/MainDialogue.h"
 #include "dialogue/main/NameEntry.h"
@@ -114,7 +115,12 @@ void wireTalk(forms::TalkForm& t) {
     dialogue::attachReplies(t.app(), forms::MenuOwner::Talk);
 }
 
-void wireTalk2(forms::Talk2Form& t) { attach(t, Talk2Timers); }
+void wireTalk2(forms::Talk2Form& t) {
+    attach(t, Talk2Timers);
+    // Her own topics are timer turns: each table names its timers.
+    dialogue::attachTimerTurns(t, forms::MenuOwner::Talk2);
+    dialogue::attachReplies(t.app(), forms::MenuOwner::Talk2);
+}
 
 } // namespace
 
