@@ -99,6 +99,16 @@ protected:
     }
 };
 
+// Every answer of the weekday menus answers when picked.
+TEST_F(Talk2Answers, EveryItemOfTheWeekdayMenusAnswers) {
+    for (const char* menu : {"Talk32", "Talk33", "Talk34", "Talk35", "Talk36", "Talk37", "Talk38"}) {
+        const platform::Menu& m = T2().menus[QString::fromLatin1(menu)];
+        ASSERT_GT(m.count(), 0) << menu;
+        for (const auto& item : m.items())
+            EXPECT_TRUE(item->onClick) << menu << " " << item->name().toStdString();
+    }
+}
+
 // Each answer leaves its own keyword, not its caption, in its field; the file holds it at once,
 // so the next start reads it back.
 TEST_F(Talk2Answers, EachAnswerStoresItsKeywordAndSavesAtOnce) {
