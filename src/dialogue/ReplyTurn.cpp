@@ -119,7 +119,7 @@ void present(platform::App& app, MenuOwner form, const Turn::Shown& shown) {
 QString rowLine(platform::App& app, const ReplyRow& row) { return withName(app, row.line); }
 
 void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn) {
-    Turn t{.app = app, .item = &item, .form = form, .turn = turn};
+    Turn t{.app = app, .item = item, .form = form, .turn = turn};
     runHook(turn.before, t);
     auto& v = forms::Velmorine(app);
     if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;

@@ -113,7 +113,8 @@ struct ReplyTurn {
 // What a running turn knows; hooks read it and may change `shown`.
 struct Turn {
     platform::App& app;
-    const platform::Menu* item; // the item picked; null in a timer's turn
+    // The item picked; in a timer's turn a stand-in without a caption, named after the timer.
+    const platform::Menu& item;
     MenuOwner form;
     const ReplyTurn& turn;
     bool accepted = false;

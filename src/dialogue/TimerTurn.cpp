@@ -6,6 +6,7 @@
 #include "forms/VelmorineForm.h"
 #include "mascot/TurnGate.h"
 #include "platform/App.h"
+#include "platform/Menu.h"
 #include "platform/Timer.h"
 
 #include <array>
@@ -27,7 +28,8 @@ bool balloonInUse(platform::App& app) {
 void runTimerTurn(platform::App& app, MenuOwner form, platform::Timer& timer, const ReplyTurn& turn) {
     // She never talks over a shown line, nor over the menu that line may offer.
     if (balloonInUse(app)) return;
-    Turn t{.app = app, .item = nullptr, .form = form, .turn = turn, .timer = &timer};
+    const platform::Menu standIn(timer.name(), QString());
+    Turn t{.app = app, .item = standIn, .form = form, .turn = turn, .timer = &timer};
     runHook(turn.before, t);
     auto& v = forms::Velmorine(app);
     {

@@ -103,7 +103,7 @@ void DayRow(Turn& t) { showHourRow(t, dayRows()); }
 
 // A greeting she was too busy to give still logs the user's choice beside the balloon's line.
 void LogRefusedGreeting(Turn& t) {
-    if (!t.accepted) logChoice(t.app, *t.item);
+    if (!t.accepted) logChoice(t.app, t.item);
 }
 
 void wireGreetings(forms::VelmorineForm& v) {

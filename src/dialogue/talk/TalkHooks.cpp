@@ -38,7 +38,7 @@ void CountSheep(Turn& t) {
 // line of her own, and the talk gate that follows refuses because the book is closing.
 void CloseBookFirst(Turn& t) {
     mascot::HonyomuDousa(t.app);
-    if (readingUndisturbed(t.app)) runReplyTurn(t.app, t.form, *t.item, readingApologyItem().turn);
+    if (readingUndisturbed(t.app)) runReplyTurn(t.app, t.form, t.item, readingApologyItem().turn);
 }
 
 void BookClosed(Turn& t) {

@@ -52,9 +52,8 @@ QString storedAnswer(platform::App& app, WeekdayAnswer answer) {
 }
 
 void StoreAnswer(Turn& t) {
-    if (!t.item) return;
     for (const AnswerKeyword& k : answerKeywords())
-        if (t.item->name() == QString::fromUtf16(k.item)) store(t.app, k.answer, QString::fromUtf16(k.keyword));
+        if (t.item.name() == QString::fromUtf16(k.item)) store(t.app, k.answer, QString::fromUtf16(k.keyword));
 }
 
 qint16 PlanDodged(platform::App& app) { return dodged(core::globals(app).PlanDodgeCount); }
