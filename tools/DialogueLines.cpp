@@ -12,6 +12,7 @@
 
 #include "chatbot/PhraseTable.h"
 #include "dialogue/ReadingInterruption.h"
+#include "dialogue/TimerTurn.h"
 #include "dialogue/ReplyTables.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/ExitLines.h"
@@ -67,39 +68,49 @@ QString selectorText(const dialogue::Selector& s) {
     return {};
 }
 
+// One item's or timer's turn with every row it can show.
+void printTurn(QTextStream& out, forms::MenuOwner form, const char16_t* name, const dialogue::ReplyTurn& turn,
+               const QString& userName) {
+    out << ownerName(form) << '.' << QString::fromUtf16(name) << "  (" << selectorText(turn.selector);
+    if (turn.counters.count >= 0) out << ", " << turn.counters.count << '/' << turn.counters.off;
+    if (turn.faceAfterFinish != mascot::Face::None) out << ", then " << mascot::faceName(turn.faceAfterFinish);
+    if (turn.kindAfterFinish != dialogue::Unchanged) out << ", then " << nextMenu(turn.kindAfterFinish);
+    out << ")\n";
+    for (const dialogue::ReplyRow& row : turn.rows) {
+        out << "  [";
+        if (row.key == dialogue::Otherwise)
+            out << "otherwise";
+        else
+            out << row.key;
+        if (row.sub >= 0) out << '.' << row.sub;
+        out << "] ";
+        if (row.line == dialogue::Silent)
+            out << "(says nothing)";
+        else
+            out << dialogue::spliceName(QString::fromUtf16(row.line), userName);
+        if (row.amend) out << "  (rewritten when said)";
+        QStringList shown;
+        if (row.face != mascot::Face::None) shown << QString::fromLatin1(mascot::faceName(row.face));
+        if (row.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(row.voice));
+        // An item that sets the kind after the log shows it once, beside its name.
+        if (row.kind != dialogue::Unchanged || turn.kindAfterFinish == dialogue::Unchanged) shown << nextMenu(row.kind);
+        if (row.story != dialogue::Unchanged) shown << QStringLiteral(" story %1").arg(row.story);
+        out << "\n      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
+    }
+}
+
 void printReplyTables(QTextStream& out, const QString& name, const QString& honorific) {
     for (const dialogue::ReplyTable& table : dialogue::replyTables()) {
         out << "==== " << table.name << " ====\n";
-        for (const dialogue::ReplyItem& item : table.items) {
-            const dialogue::ReplyTurn& turn = item.turn;
-            out << ownerName(item.form) << '.' << QString::fromUtf16(item.item) << "  (" << selectorText(turn.selector);
-            if (turn.counters.count >= 0) out << ", " << turn.counters.count << '/' << turn.counters.off;
-            if (turn.faceAfterFinish != mascot::Face::None) out << ", then " << mascot::faceName(turn.faceAfterFinish);
-            if (turn.kindAfterFinish != dialogue::Unchanged) out << ", then " << nextMenu(turn.kindAfterFinish);
-            out << ")\n";
-            for (const dialogue::ReplyRow& row : turn.rows) {
-                out << "  [";
-                if (row.key == dialogue::Otherwise)
-                    out << "otherwise";
-                else
-                    out << row.key;
-                if (row.sub >= 0) out << '.' << row.sub;
-                out << "] ";
-                if (row.line == dialogue::Silent)
-                    out << "(says nothing)";
-                else
-                    out << dialogue::spliceName(QString::fromUtf16(row.line), name + honorific);
-                if (row.amend) out << "  (rewritten when said)";
-                QStringList shown;
-                if (row.face != mascot::Face::None) shown << QString::fromLatin1(mascot::faceName(row.face));
-                if (row.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(row.voice));
-                // An item that sets the kind after the log shows it once, beside its name.
-                if (row.kind != dialogue::Unchanged || turn.kindAfterFinish == dialogue::Unchanged)
-                    shown << nextMenu(row.kind);
-                if (row.story != dialogue::Unchanged) shown << QStringLiteral(" story %1").arg(row.story);
-                out << "\n      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
-            }
-        }
+        for (const dialogue::ReplyItem& item : table.items)
+            printTurn(out, item.form, item.item, item.turn, name + honorific);
+        out << '\n';
+    }
+    // The lines she says unasked, by the timer that says them.
+    for (const dialogue::TimerTable& table : dialogue::timerTables()) {
+        out << "==== " << table.name << " (timers) ====\n";
+        for (const dialogue::TimerItem& item : table.items)
+            printTurn(out, item.form, item.timer, item.turn, name + honorific);
         out << '\n';
     }
 }

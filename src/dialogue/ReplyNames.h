@@ -15,6 +15,8 @@ inline constexpr Face Nikottosuru2 = Face::Nikottosuru2;
 inline constexpr Face Metenninaru = Face::Metenninaru;
 inline constexpr Face Gaantosuru = Face::Gaantosuru;
 inline constexpr Face Punpunsuru = Face::Punpunsuru;
+inline constexpr Face Kyattosuru = Face::Kyattosuru;
+inline constexpr Face Kyattosurua = Face::Kyattosurua;
 inline constexpr Face RandomReaction = Face::RandomReaction;
 
 inline constexpr Voice NoVoice = Voice::None;

@@ -7,6 +7,7 @@
 #include "dialogue/main/SettingsLines.h"
 #include "dialogue/main/ShortReplyTable.h"
 #include "dialogue/talk/TalkTables.h"
+#include "dialogue/talk2/Talk2Tables.h"
 #include "platform/Menu.h"
 
 #include <array>
@@ -35,6 +36,11 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"looks and condition", looksConditionItems()},
         ReplyTable{"health", healthItems()},
         ReplyTable{"events and jokes", eventJokeItems()},
+        ReplyTable{"week plan", weekPlanItems()},
+        ReplyTable{"mood and room", moodRoomItems()},
+        ReplyTable{"shouts and late-night snacks", shoutSnackItems()},
+        ReplyTable{"week review", weekReviewItems()},
+        ReplyTable{"health check", healthAnswerItems()},
     };
     return tables;
 }

@@ -76,17 +76,23 @@ void showRow(Turn& t, const ReplyRow& row) {
     present(t.app, t.form, t.shown);
 }
 
-void run(TurnHook hook, Turn& t) {
+} // namespace
+
+void runHook(TurnHook hook, Turn& t) {
     if (hook) hook(t);
 }
 
-void afterFinish(Turn& t) {
-    if (t.turn.kindAfterFinish != Unchanged) forms::Velmorine(t.app).Popupnosyurui = t.turn.kindAfterFinish;
-    mascot::showFace(t.app, t.turn.faceAfterFinish);
-    run(t.turn.afterFinish, t);
+void showChosenRow(Turn& t) {
+    mascot::showFace(t.app, t.turn.faceFirst);
+    if (const ReplyRow* row = chooseRow(t)) showRow(t, *row);
+    runHook(t.turn.afterRow, t);
 }
 
-} // namespace
+void endAcceptedTurn(Turn& t) {
+    if (t.turn.kindAfterFinish != Unchanged) forms::Velmorine(t.app).Popupnosyurui = t.turn.kindAfterFinish;
+    mascot::showFace(t.app, t.turn.faceAfterFinish);
+    runHook(t.turn.afterFinish, t);
+}
 
 qint16* storyOf(platform::App& app, MenuOwner form) {
     switch (form) {
@@ -114,7 +120,7 @@ QString rowLine(platform::App& app, const ReplyRow& row) { return withName(app, 
 
 void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn) {
     Turn t{.app = app, .item = item, .form = form, .turn = turn};
-    run(turn.before, t);
+    runHook(turn.before, t);
     auto& v = forms::Velmorine(app);
     if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;
     if (turn.counters.off >= 0) v.KaiwaOffCount = turn.counters.off;
@@ -124,19 +130,17 @@ void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item
         if (gate && turn.releaseEvenIfRefused) gate->releaseEvenIfRefused();
         t.accepted = !gate || gate->granted();
         if (t.accepted) {
-            mascot::showFace(app, turn.faceFirst);
-            if (const ReplyRow* row = chooseRow(t)) showRow(t, *row);
-            run(turn.afterRow, t);
+            showChosenRow(t);
             core::globals(app).UserUtterance = item.caption;
             // A silent row logs the user's choice alone; the gate frees the busy flag.
             if (t.shown.silent)
                 LogUserUtterance(app);
             else
                 FinishTurn(app);
-            afterFinish(t);
+            endAcceptedTurn(t);
         }
     }
-    run(turn.last, t);
+    runHook(turn.last, t);
 }
 
 } // namespace dialogue

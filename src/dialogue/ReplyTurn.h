@@ -14,6 +14,7 @@ namespace platform {
 class App;
 class Menu;
 class MenuSet;
+class Timer;
 } // namespace platform
 
 namespace dialogue {
@@ -112,6 +113,7 @@ struct ReplyTurn {
 // What a running turn knows; hooks read it and may change `shown`.
 struct Turn {
     platform::App& app;
+    // The item picked; in a timer's turn a stand-in without a caption, named after the timer.
     const platform::Menu& item;
     MenuOwner form;
     const ReplyTurn& turn;
@@ -119,6 +121,7 @@ struct Turn {
     int firstDraw = -1; // the draws made, -1 for none
     int secondDraw = -1;
     const ReplyRow* row = nullptr;
+    platform::Timer* timer = nullptr; // the timer whose tick runs the turn; null in an item's turn
     // What the turn shows; the windows apply it (present).
     struct Shown {
         QString line;
@@ -136,6 +139,12 @@ struct ReplyItem {
     const char16_t* item;
     ReplyTurn turn;
 };
+
+// Steps 3 and 4, the same in every turn shape: picks the row and shows it.
+void showChosenRow(Turn& t);
+// The steps that end an accepted turn after its log: the kind and face for all rows, the hook.
+void endAcceptedTurn(Turn& t);
+void runHook(TurnHook hook, Turn& t);
 
 // Runs the turn as the pick of `item` on window `form` does.
 void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn);

@@ -16,6 +16,13 @@ Talk2Form::Talk2Form(platform::App& app)
       ChatIchiChk(timer(QStringLiteral("ChatIchiChk"), 25, true, {})),
       KaiwalogSetFocus(timer(QStringLiteral("KaiwalogSetFocus"), 50, false, {})),
       timAtodekiku(timer(QStringLiteral("timAtodekiku"), 3000, false, {})),
-      timAtodeEnd(timer(QStringLiteral("timAtodeEnd"), 100, false, {})) {}
+      timAtodeEnd(timer(QStringLiteral("timAtodeEnd"), 100, false, {})),
+      Donnasyuuka(timer(QStringLiteral("Donnasyuuka"), 21000, false, {})),
+      Norihadouka(timer(QStringLiteral("Norihadouka"), 22000, false, {})),
+      Heyahadouka(timer(QStringLiteral("Heyahadouka"), 17000, false, {})),
+      Sakebihadouka(timer(QStringLiteral("Sakebihadouka"), 20000, false, {})),
+      Yasyokuhadouka(timer(QStringLiteral("Yasyokuhadouka"), 18000, false, {})),
+      Byoukihadouka(timer(QStringLiteral("Byoukihadouka"), 15000, false, {})),
+      Donnasyuudattaka(timer(QStringLiteral("Donnasyuudattaka"), 14000, false, {})) {}
 
 } // namespace forms

@@ -31,6 +31,16 @@ public:
     platform::Timer& timAtodekiku;
     // After a typed goodbye: the farewell, then the program ends.
     platform::Timer& timAtodeEnd;
+
+    // The weekday questions, one per weekday from Sunday to Saturday; the start-up switches on
+    // the one of its day.
+    platform::Timer& Donnasyuuka;
+    platform::Timer& Norihadouka;
+    platform::Timer& Heyahadouka;
+    platform::Timer& Sakebihadouka;
+    platform::Timer& Yasyokuhadouka;
+    platform::Timer& Byoukihadouka;
+    platform::Timer& Donnasyuudattaka;
 };
 
 } // namespace forms

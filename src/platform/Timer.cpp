@@ -129,8 +129,9 @@ void Timer::setEnabled(bool on) {
     service_->changed();
 }
 
+// Setting the interval restarts the count even when the value is the one it has: a
+// monologue paces its lines by setting the interval it already runs at.
 void Timer::setInterval(int ms) {
-    if (ms == interval_) return;
     interval_ = ms;
     if (dead_) return;
     if (inTick_)

@@ -15,7 +15,8 @@ class Timer;
 //  - the first tick comes one interval after a timer is switched on;
 //  - switching on a timer that already runs leaves its run going;
 //  - a new interval set during a timer's own tick applies from that tick; set at any
-//    other time on a running timer it starts a fresh run;
+//    other time on a running timer it starts a fresh run, even when it is the interval
+//    the timer already has;
 //  - switching off cancels the pending tick; an interval of 0 never ticks;
 //  - a timer that is late (the loop was busy, a menu was open) ticks once, not in a burst;
 //  - while held (popup menu, modal dialog, synchronous fetch) nothing ticks;

@@ -3,6 +3,7 @@
 #include "chatbot/ChatMonitorForm.h"
 #include "chatbot/ChatWindow.h"
 #include "dialogue/ReplyTables.h"
+#include "dialogue/TimerTurn.h"
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/MainDialogue.h"
 #include "dialogue/main/NameEntry.h"
@@ -129,6 +130,9 @@ void wireTalk(forms::TalkForm& t) {
 void wireTalk2(forms::Talk2Form& t) {
     attach(t, Talk2Timers);
     chatbot::wireChatListMenu(t);
+    // Her own topics are timer turns: each table names its timers.
+    dialogue::attachTimerTurns(t, forms::MenuOwner::Talk2);
+    dialogue::attachReplies(t.app(), forms::MenuOwner::Talk2);
 }
 
 } // namespace

@@ -1,12 +1,22 @@
 #pragma once
 
+#include <span>
+
 namespace platform {
 class App;
 }
 
 namespace timekeeping {
 
-// Arms today's weekday topic of Talk2.
+// The question timer of Talk2 that each weekday's start-up switches on, 1 = Sunday to 7 = Saturday.
+struct WeekdayTopic {
+    int weekday;
+    const char16_t* timer;
+};
+std::span<const WeekdayTopic> weekdayTopics();
+
+// Switches on the question timer of today's weekday, and nothing else: the question itself is
+// the timer's turn, which switches it off once asked.
 void StartYoubiWadai(platform::App& app);
 
 } // namespace timekeeping

@@ -1,6 +1,7 @@
 #include "Dialogue.h"
 
 #include "dialogue/ReplyTables.h"
+#include "dialogue/TimerTurn.h"
 #include "dialogue/main/ReplyMenuTable.h"
 #include "mascot/PopupKinds.h"
 
@@ -82,6 +83,30 @@ TEST_F(ReplyTables, EveryItemMenuStoryAndDrawExists) {
                     EXPECT_TRUE(item.turn.selector.pick != Pick::Story || isStory(row.key) || row.key == Otherwise)
                         << "story " << row.key;
                 }
+            }
+        }
+    }
+}
+
+// What a timer says unasked: the timer exists on its window, every draw finds its row, every
+// face and menu a row names exists, and the name is spliced one way.
+TEST_F(ReplyTables, EveryTimerTurnIsComplete) {
+    for (const TimerTable& table : timerTables()) {
+        for (const TimerItem& item : table.items) {
+            const QString timer = QString::fromUtf16(item.timer);
+            SCOPED_TRACE(testing::Message() << table.name << ": " << timer.toStdString());
+            platform::Form& form = item.form == MenuOwner::Talk2  ? static_cast<platform::Form&>(T2())
+                                   : item.form == MenuOwner::Talk ? static_cast<platform::Form&>(T())
+                                                                  : static_cast<platform::Form&>(V());
+            EXPECT_EQ(form.timerNamed(timer).name(), timer);
+            expectDrawsCovered(item.turn);
+            EXPECT_TRUE(item.turn.kindAfterFinish == Unchanged || menuExists(item.turn.kindAfterFinish));
+            for (const ReplyRow& row : item.turn.rows) {
+                EXPECT_FALSE(QString::fromUtf16(row.line).isEmpty());
+                EXPECT_NE(row.face, mascot::Face::None);
+                EXPECT_FALSE(QString::fromUtf16(row.line).contains(
+                    QRegularExpression(QStringLiteral("\\{(?!name\\}|name、\\})"))));
+                EXPECT_TRUE(row.kind == Unchanged || menuExists(row.kind)) << "kind " << row.kind;
             }
         }
     }

@@ -79,6 +79,32 @@ TEST_F(Timers, NewIntervalOnARunningTimerFromOutsideStartsAFreshRun) {
     EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{120, 170}));
 }
 
+TEST_F(Timers, SettingTheSameIntervalStartsAFreshRunButSwitchingOnAgainDoesNot) {
+    struct Case {
+        const char* what;
+        void (*touch)(Timer&);
+        std::vector<qint64> ticks;
+    };
+    const Case cases[] = {
+        {"switched on again", [](Timer& t) { t.setEnabled(true); }, {100, 200}},
+        {"same interval", [](Timer& t) { t.setInterval(100); }, {170}},
+        {"new interval", [](Timer& t) { t.setInterval(60); }, {130, 190}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        log.clear();
+        const qint64 start = clock.monotonicMs();
+        auto t = make("a", 100, true);
+        service.advance(70);
+        c.touch(*t);
+        service.advance(130);
+        std::vector<qint64> rel;
+        for (qint64 at : ticksOf("a"))
+            rel.push_back(at - start);
+        EXPECT_EQ(rel, c.ticks);
+    }
+}
+
 TEST_F(Timers, ZeroIntervalNeverTicks) {
     auto t = make("a", 0, true);
     service.advance(10000);

@@ -12,6 +12,10 @@ void MascotTest::SetUp() {
     V().Messageft->clear();
     V().KKaiwawosuru.setEnabled(false);
     V().Kmabatakisuru.setEnabled(true);
+    // The start day's question comes by itself some seconds later; only its own tests want it.
+    for (platform::Timer* t : {&T2().Donnasyuuka, &T2().Norihadouka, &T2().Heyahadouka, &T2().Sakebihadouka,
+                               &T2().Yasyokuhadouka, &T2().Byoukihadouka, &T2().Donnasyuudattaka})
+        t->setEnabled(false);
     sound->clear();
 }
 

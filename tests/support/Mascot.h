@@ -7,7 +7,8 @@
 #include "forms/VelmorineForm.h"
 
 // A started program with her standing still: the greeting's gesture is over, the balloon
-// is empty and the gate is free, so each test begins from a quiet moment.
+// is empty, the gate is free and the start day's question will not come, so each test begins
+// from a quiet moment.
 class MascotTest : public TestApp {
 protected:
     void SetUp() override;

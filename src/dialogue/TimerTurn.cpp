@@ -1,0 +1,66 @@
+#include "dialogue/TimerTurn.h"
+
+#include "dialogue/SpeechLog.h"
+#include "dialogue/talk2/Talk2Tables.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "mascot/TurnGate.h"
+#include "platform/App.h"
+#include "platform/Menu.h"
+#include "platform/Timer.h"
+
+#include <array>
+#include <optional>
+
+namespace dialogue {
+
+std::span<const TimerTable> timerTables() {
+    static const std::array tables{
+        TimerTable{"weekday questions", weekdayQuestionItems()},
+    };
+    return tables;
+}
+
+bool balloonInUse(platform::App& app) {
+    return app.loaded<forms::VelmorineForm>() && !forms::Velmorine(app).Messageft->text().isEmpty();
+}
+
+void runTimerTurn(platform::App& app, MenuOwner form, platform::Timer& timer, const ReplyTurn& turn) {
+    // She never talks over a shown line, nor over the menu that line may offer.
+    if (balloonInUse(app)) return;
+    const platform::Menu standIn(timer.name(), QString());
+    Turn t{.app = app, .item = standIn, .form = form, .turn = turn, .timer = &timer};
+    runHook(turn.before, t);
+    auto& v = forms::Velmorine(app);
+    {
+        std::optional<mascot::TalkTurn> gate;
+        if (turn.gated) gate.emplace(app);
+        if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;
+        if (turn.counters.off >= 0) v.KaiwaOffCount = turn.counters.off;
+        t.accepted = !gate || gate->granted();
+        if (t.accepted) {
+            showChosenRow(t);
+            // The copy keeps what she offers on offer: the balloon's countdown ends an offer at
+            // the first second that finds Messageft empty.
+            v.Messageft->setText(v.Message->text());
+            LogMascotLine(app);
+            forms::Talk(app).DousaFrag = 0;
+            timer.setEnabled(false);
+            endAcceptedTurn(t);
+        }
+    }
+    runHook(turn.last, t);
+}
+
+void attachTimerTurns(platform::Form& form, MenuOwner owner) {
+    platform::App& app = form.app();
+    for (const TimerTable& table : timerTables())
+        for (const TimerItem& entry : table.items) {
+            if (entry.form != owner) continue;
+            platform::Timer& timer = form.timerNamed(QString::fromUtf16(entry.timer));
+            timer.onTick([&app, &timer, &entry] { runTimerTurn(app, entry.form, timer, entry.turn); });
+            timer.idleWhen([&app] { return balloonInUse(app); });
+        }
+}
+
+} // namespace dialogue

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "dialogue/ReplyTurn.h"
+
+#include <span>
+
+namespace platform {
+class Form;
+}
+
+namespace dialogue {
+
+// A line she says unasked, when a timer of hers ticks, is the timer turn: the second shape of
+// the one turn engine, run from the same rows as a reply turn (ReplyTurn's fields):
+//   1. while the balloon shows a line (Messageft not empty) the tick does nothing at all, and
+//      the timer tries again at its next tick,
+//   2. pass the turn gate,
+//   3. set the balloon counters (also when she then refuses),
+//   4. a refused turn ends here: the timer stays on,
+//   5. pick one row with the selector and show it: face, line, voice,
+//   6. copy the balloon into Messageft and log her line alone (no user line),
+//   7. switch the timer off, leave the popup kind (kindAfterFinish), free the gate.
+// The hooks run at the same points as in a reply turn; `before` and `last` run only on a tick
+// that found the balloon empty.
+struct TimerItem {
+    MenuOwner form;
+    const char16_t* timer;
+    ReplyTurn turn;
+};
+
+// Every table of timer turns.
+struct TimerTable {
+    const char* name;
+    std::span<const TimerItem> items;
+};
+std::span<const TimerTable> timerTables();
+
+// One tick of `timer` on window `form`.
+void runTimerTurn(platform::App& app, MenuOwner form, platform::Timer& timer, const ReplyTurn& turn);
+
+// The tick would change nothing: the balloon still shows a line. Never makes a window.
+bool balloonInUse(platform::App& app);
+
+// Makes each timer of the tables that lives on `form` tick with its turn; while the balloon is
+// in use its ticks sleep.
+void attachTimerTurns(platform::Form& form, MenuOwner owner);
+
+} // namespace dialogue

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "dialogue/ReplyTurn.h"
+#include "dialogue/TimerTurn.h"
+
+#include <span>
+
+// The timers and menus of the hidden form Talk2: one table per family, and the few steps their
+// items add to the turn.
+namespace dialogue {
+
+// After the turn: the item's keyword into its field, and the settings saved at once.
+void StoreAnswer(Turn& t);
+
+// Her answers on Talk2 stay eight seconds with nine ticks of conversation; a few run one tick
+// longer. Her questions use the longer pair or stay only seven seconds.
+inline constexpr Counters AnswerCounters{8, 9};
+inline constexpr Counters LongerCounters{8, 10};
+inline constexpr Counters ShortCounters{7, 9};
+
+// A reply of the weekday answers: no voice, and the offer ends unless the row names a menu.
+constexpr ReplyRow reply(int r, Face face, const char16_t* line, qint16 next = mascot::kind::mOhanasi) {
+    return {.key = r, .face = face, .line = line, .kind = next};
+}
+// A reply among the six of one branch (a state value picks the branch, the draw the reply).
+constexpr ReplyRow branchReply(int branch, int r, Face face, const char16_t* line, qint16 next = mascot::kind::mOhanasi,
+                               TurnHook amend = nullptr) {
+    return {.key = branch, .sub = r, .face = face, .line = line, .kind = next, .amend = amend};
+}
+
+// An answer the user gives: one of six replies, then the item's keyword stored and saved.
+constexpr ReplyTurn rememberedAnswer(std::span<const ReplyRow> rows, Counters counters = AnswerCounters) {
+    return {.counters = counters, .selector = {Pick::Draw, 6}, .rows = rows, .afterFinish = StoreAnswer};
+}
+// A puzzled answer: its branch by the count of its clicks, which every click raises.
+constexpr ReplyTurn dodge(std::span<const ReplyRow> rows, qint16 (*dodged)(platform::App&), TurnHook count,
+                          TurnHook afterFinish) {
+    return {.counters = AnswerCounters,
+            .selector = {.pick = Pick::State, .state = dodged},
+            .rows = rows,
+            .afterFinish = afterFinish,
+            .last = count};
+}
+
+// Her lines that more than one menu of Talk2 says.
+inline constexpr const char16_t* DontTeaseMe = u"もーう、からかわないでください・・・{name}";
+
+std::span<const TimerItem> weekdayQuestionItems(); // Donnasyuuka ... Donnasyuudattaka
+std::span<const ReplyItem> weekPlanItems();        // Talk32
+std::span<const ReplyItem> moodRoomItems();        // Talk33, Talk34
+std::span<const ReplyItem> shoutSnackItems();      // Talk35, Talk36
+std::span<const ReplyItem> weekReviewItems();      // Talk37
+std::span<const ReplyItem> healthAnswerItems();    // Talk38
+
+// The weekday answers she remembers, each a settings field of its own.
+enum class WeekdayAnswer { WeekPlan, Mood, Room, Shout, Snack, Health };
+// The fixed keyword an answer stores: a text of its own, not the item's caption.
+struct AnswerKeyword {
+    const char16_t* item;
+    WeekdayAnswer answer;
+    const char16_t* keyword;
+};
+std::span<const AnswerKeyword> answerKeywords();
+// The stored answer as a text; an unset value reads as the empty text.
+QString storedAnswer(platform::App& app, WeekdayAnswer answer);
+
+// The three puzzled answers ("え？", "ほえ？", "は？？？") count their clicks, refused ones too:
+// 0 while she still asks again (up to the third click), 1 once she is annoyed.
+qint16 PlanDodged(platform::App& app);
+qint16 MoodDodged(platform::App& app);
+qint16 ReviewDodged(platform::App& app);
+void CountPlanDodge(Turn& t);
+void CountMoodDodge(Turn& t);
+void CountReviewDodge(Turn& t);
+// The counts stop where nothing changes any more.
+inline constexpr qint16 DodgesBeforeAnnoyed = 3;
+
+// The counts of the puzzled answers that live only for one run.
+struct Talk2Dodges {
+    qint16 MoodDodgeCount = 0;
+    qint16 ReviewDodgeCount = 0;
+};
+
+// The week review: which branch the stored plan takes, by exact comparison of the whole text.
+enum ReviewBranch : qint16 { NoPlan = 0, FirstPlan = 1, SecondPlan = 2, OtherPlan = 3 };
+qint16 reviewBranch(platform::App& app, const char16_t* first, const char16_t* second = nullptr);
+// The stored plan in the line where "%1" stands, unchanged.
+void SplicePlan(Turn& t);
+// The annoyed review dodge forgets the plan, and saves at once.
+void ForgetPlanWhenAnnoyed(Turn& t);
+
+} // namespace dialogue
