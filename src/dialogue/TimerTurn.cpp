@@ -44,7 +44,7 @@ void runTimerTurn(platform::App& app, MenuOwner form, platform::Timer& timer, co
             // the first second that finds Messageft empty.
             v.Messageft->setText(v.Message->text());
             LogMascotLine(app);
-            forms::Talk(app).DousaFrag = 0;
+            forms::Talk(app).freeGate();
             timer.setEnabled(false);
             endAcceptedTurn(t);
         }
