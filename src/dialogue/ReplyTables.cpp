@@ -8,6 +8,7 @@
 #include "dialogue/main/ShortReplyTable.h"
 #include "dialogue/talk/TalkTables.h"
 #include "platform/Menu.h"
+#include "timekeeping/TimeAnswers.h"
 
 #include <array>
 
@@ -35,6 +36,7 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"looks and condition", looksConditionItems()},
         ReplyTable{"health", healthItems()},
         ReplyTable{"events and jokes", eventJokeItems()},
+        ReplyTable{"time and date", timekeeping::timeDateItems()},
     };
     return tables;
 }
