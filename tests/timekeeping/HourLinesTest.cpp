@@ -20,12 +20,12 @@ QString phraseOf(int hour) {
 }
 
 // The make-up of the hourly lines: eleven different lines an hour, each of 10 to 62
-// characters; line 1 opens with the beeps and the hour (at five, line 4 holds the beeps); all
+// characters, 157 of them longer than 40; line 1 opens with the beeps and the hour (at five, line 4 holds the beeps); all
 // but fourteen lines name their hour as "午前３時", "午後０時"; those fourteen play with it and
 // never name it so.
 TEST(HourLines, EveryHourHasElevenLinesOfTheirMakeUp) {
     const auto& table = timekeeping::hourLines();
-    int named = 0;
+    int named = 0, longer = 0;
     for (int hour = 0; hour < 24; ++hour) {
         const QString phrase = phraseOf(hour);
         EXPECT_EQ(QString::fromUtf16(timekeeping::hourPhrase(hour)), phrase);
@@ -39,6 +39,7 @@ TEST(HourLines, EveryHourHasElevenLinesOfTheirMakeUp) {
             EXPECT_GE(line.size(), 10);
             EXPECT_LE(line.size(), 62);
             if (line.contains(phrase)) ++named;
+            if (line.size() > 40) ++longer;
             // No line names another's name splice or a template field: they are said as written.
             EXPECT_FALSE(line.contains(u'{'));
             if (draw == 1 && hour != 5) EXPECT_TRUE(line.startsWith(Beeps + u"！"_s + phrase));
@@ -47,6 +48,7 @@ TEST(HourLines, EveryHourHasElevenLinesOfTheirMakeUp) {
         EXPECT_EQ(distinct.size(), timekeeping::LinesPerHour) << hour;
     }
     EXPECT_EQ(named, 250);
+    EXPECT_EQ(longer, 157);
 }
 
 TEST(HourLines, MidnightAndNoonAreHourZeroOfTheirHalf) {
