@@ -5,13 +5,15 @@
 //
 // The user's name and honorific are spliced in as given (by default "たろう" and "君"; pass
 // "" "" to read the lines as a first start shows them). A row whose line a hook writes or
-// rewrites when the turn runs (the hour's question, today's weekday) is marked so.
+// rewrites when the turn runs (the hour's question, today's weekday) is marked so. The time
+// signal's lines follow, eleven for each hour.
 
 #include "dialogue/ReplyTables.h"
 #include "dialogue/VoicedLine.h"
 #include "forms/Voices.h"
 #include "mascot/Faces.h"
 #include "mascot/PopupKinds.h"
+#include "timekeeping/HourLines.h"
 
 #include <QTextStream>
 
@@ -92,6 +94,13 @@ int main(int argc, char** argv) {
             }
         }
         out << '\n';
+    }
+    out << "==== the hourly time signal ====\n";
+    for (int hour = 0; hour < 24; ++hour) {
+        out << QString::fromUtf16(timekeeping::hourPhrase(hour)) << '\n';
+        int draw = 0;
+        for (const char16_t* line : timekeeping::hourLines()[static_cast<size_t>(hour)])
+            out << "  [" << draw++ << "] " << QString::fromUtf16(line) << '\n';
     }
     return 0;
 }

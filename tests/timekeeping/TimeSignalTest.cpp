@@ -106,15 +106,19 @@ TEST_F(TimeSignal, EveryTickOfMinuteZeroThatFindsHerFreeAnnouncesAgain) {
     EXPECT_EQ(announced, 4);
 }
 
+// Her mood does not matter: sulking, when a click on her offers only her apology menu, she
+// still announces the hour.
 TEST_F(TimeSignal, ABusyTickIsSkippedAndALaterTickOfTheMinuteStillAnnounces) {
+    mood() = 60;
     firstTickAt(QTime(22, 0, 10));
     nextTick([this] { V().Nikottosuru.setEnabled(true); });
     EXPECT_TRUE(V().Message->text().isEmpty());
     EXPECT_EQ(chimes(), 0);
-    EXPECT_EQ(mood(), 500);
+    EXPECT_EQ(mood(), 60);
     nextTick();
     EXPECT_TRUE(isLineOfHour(V().Message->text(), 22));
     EXPECT_EQ(chimes(), 1);
+    EXPECT_EQ(mood(), 70);
 }
 
 TEST_F(TimeSignal, ReadingSheClosesTheBookAndAnnouncesWithoutRaisingHerMood) {
