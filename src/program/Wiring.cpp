@@ -71,11 +71,10 @@ void attach(platform::Form& form, std::span<const TimerHandler> table) {
     for (const TimerHandler& row : table) {
         platform::Timer& timer = form.timerNamed(QString::fromUtf16(row.timer));
         timer.onTick([&app, tick = row.tick] { tick(app); });
-        if (row.nothingToDo && row.workFrom)
-            timer.idleWhen([&app, idle = row.nothingToDo] { return idle(app); },
-                           [&app, from = row.workFrom] { return from(app); });
-        else if (row.nothingToDo)
-            timer.idleWhen([&app, idle = row.nothingToDo] { return idle(app); });
+        if (!row.nothingToDo) continue;
+        std::function<qint64()> workFrom;
+        if (row.workFrom) workFrom = [&app, from = row.workFrom] { return from(app); };
+        timer.idleWhen([&app, idle = row.nothingToDo] { return idle(app); }, std::move(workFrom));
     }
 }
 

@@ -84,8 +84,6 @@ bool clockAtRest(platform::App& app) {
            v.SecondHandX == tip.x() && v.SecondHandY == tip.y();
 }
 
-qint64 nextSecondHand(platform::App& app) {
-    return app.clock().monotonicMs() + 1000 - app.now().time().msec();
-}
+qint64 nextSecondHand(platform::App& app) { return app.clock().monotonicMs() + 1000 - app.now().time().msec(); }
 
 } // namespace timekeeping

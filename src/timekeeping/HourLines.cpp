@@ -7,6 +7,7 @@
 namespace timekeeping {
 namespace {
 
+// clang-format off
 constexpr std::array<HourLineSet, 24> Lines{{
     // 0: midnight
     {{
@@ -352,6 +353,7 @@ constexpr const char16_t* Phrases[24] = {
     u"午後０時", u"午後１時", u"午後２時", u"午後３時", u"午後４時", u"午後５時",
     u"午後６時", u"午後７時", u"午後８時", u"午後９時", u"午後１０時", u"午後１１時",
 };
+// clang-format on
 
 } // namespace
 

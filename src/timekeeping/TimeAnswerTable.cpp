@@ -11,6 +11,7 @@
 namespace timekeeping {
 namespace {
 
+// clang-format off
 using dialogue::ReplyRow;
 using dialogue::ReplyTurn;
 using mascot::Face;
@@ -118,6 +119,8 @@ const dialogue::ReplyItem Items[] = {
       .rows = DateRows,
       .kindAfterFinish = kind::mOhanasi}},
 };
+
+// clang-format on
 
 } // namespace
 

@@ -20,9 +20,8 @@ QString phraseOf(int hour) {
 }
 
 // The make-up of the hourly lines: eleven different lines an hour, each of 10 to 62
-// characters, 157 of them longer than 40; line 1 opens with the beeps and the hour (at five, line 4 holds the beeps); all
-// but fourteen lines name their hour as "午前３時", "午後０時"; those fourteen play with it and
-// never name it so.
+// characters, 157 of them longer than 40; line 1 opens with the beeps and the hour (at five, line 4 holds the beeps);
+// all but fourteen lines name their hour as "午前３時", "午後０時"; those fourteen play with it and never name it so.
 TEST(HourLines, EveryHourHasElevenLinesOfTheirMakeUp) {
     const auto& table = timekeeping::hourLines();
     int named = 0, longer = 0;
