@@ -332,23 +332,25 @@ QImage faceBadge(int size, bool transparent) {
     return transparent ? small.convertToFormat(QImage::Format_ARGB32) : small.convertToFormat(QImage::Format_RGB32);
 }
 
-// The program draws the hands itself; this is the dial only.
+// The program draws the hands itself; this is the dial only: a light brown face in a darker
+// square frame, with dark marks. The hands turn about pixel (14, 15), so the face is centred
+// there.
 QImage clockFace() {
-    QImage image = blank(30, 30, kBackground);
+    QImage image = blank(30, 30, kWoodDark);
     QPainter painter(&image);
+    painter.setPen(QPen(kInkBrown, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(0.5, 0.5, 29, 29));
     smooth(painter);
-    const QPointF c(15, 15);
-    QRadialGradient g(c, 14);
-    g.setColorAt(0, Qt::white);
-    g.setColorAt(1, QColor(250, 242, 228));
-    QPainterPath dial;
-    dial.addEllipse(c, 13.8, 13.8);
-    fillOutlined(painter, dial, g, kWoodDark, 1.6);
+    const QPointF c(14.5, 15.5);
+    QPainterPath face;
+    face.addEllipse(c, 12.6, 12.6);
+    fillOutlined(painter, face, QColor(0xCC, 0xAA, 0x99), kInkBrown, 1.2);
     for (int i = 0; i < 12; ++i) {
         const bool quarter = i % 3 == 0;
         const QPointF dir(std::sin(i * M_PI / 6), -std::cos(i * M_PI / 6));
-        painter.setPen(QPen(quarter ? kInkBrown : kWoodDark, quarter ? 1.5 : 0.9, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(c + dir * 11.8, c + dir * (quarter ? 8.6 : 10.2));
+        painter.setPen(QPen(kInkBrown, quarter ? 1.4 : 0.9, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(c + dir * 11.2, c + dir * (quarter ? 8.4 : 9.8));
     }
     return image;
 }

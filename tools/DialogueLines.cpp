@@ -8,7 +8,8 @@
 // rewrites when the turn runs (the hour's question, today's weekday) is marked so. After the
 // reply tables come her other lines: the start-up greetings by band, the farewells, the name
 // entry, the reading interruptions, her own offers, the chest poke, the tool bar and the
-// settings items that speak outside the reply engine.
+// settings items that speak outside the reply engine, and the time signal's lines, eleven for
+// each hour.
 
 #include "chatbot/PhraseTable.h"
 #include "dialogue/ReadingInterruption.h"
@@ -27,6 +28,7 @@
 #include "mascot/PopupKinds.h"
 #include "mascot/ToolBarLines.h"
 #include "mascot/TopMostLines.h"
+#include "timekeeping/HourLines.h"
 
 #include <QTextStream>
 
@@ -338,6 +340,16 @@ void printPhraseGroups(QTextStream& out, const QString& name) {
     }
 }
 
+void printHourLines(QTextStream& out) {
+    out << "==== the hourly time signal ====\n";
+    for (int hour = 0; hour < 24; ++hour) {
+        out << QString::fromUtf16(timekeeping::hourPhrase(hour)) << '\n';
+        int draw = 0;
+        for (const char16_t* line : timekeeping::hourLines()[static_cast<size_t>(hour)])
+            out << "  [" << draw++ << "] " << QString::fromUtf16(line) << '\n';
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -355,5 +367,6 @@ int main(int argc, char** argv) {
     printToolBar(p);
     printSettings(p);
     printPhraseGroups(out, name + honorific);
+    printHourLines(out);
     return 0;
 }

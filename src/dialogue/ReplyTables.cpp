@@ -9,6 +9,7 @@
 #include "dialogue/talk/TalkTables.h"
 #include "dialogue/talk2/Talk2Tables.h"
 #include "platform/Menu.h"
+#include "timekeeping/TimeAnswers.h"
 
 #include <array>
 
@@ -41,6 +42,7 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"shouts and late-night snacks", shoutSnackItems()},
         ReplyTable{"week review", weekReviewItems()},
         ReplyTable{"health check", healthAnswerItems()},
+        ReplyTable{"time and date", timekeeping::timeDateItems()},
     };
     return tables;
 }

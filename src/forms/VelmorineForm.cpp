@@ -83,8 +83,11 @@ void VelmorineForm::buildControls() {
     WakuL = picture(w, QStringLiteral("wakul.bmp"), 0, 4, folder);
     WakuD = picture(w, QStringLiteral("wakud.bmp"), 0, 175, folder);
     WakuR1 = picture(w, QStringLiteral("wakur.bmp"), 182, 0, folder);
-    TokeiGazou = picture(w, QStringLiteral("tokei.bmp"), 4, 71, folder);
-    TokeiGazou->resize(32, 31);
+    // The desk clock: its dial, with the hands drawn over it.
+    TokeiGazou = new platform::PictureBox(w);
+    TokeiGazou->resize(30, 30);
+    TokeiGazou->setPicture(platform::loadPicture(folder + QStringLiteral("tokei.bmp")));
+    TokeiGazou->move(4, 71);
     Bar1 = button(w, QStringLiteral("bar1_"), 0, 4, folder);
     Bar = button(w, QStringLiteral("bar_"), 2, 11, folder);
     Bar2 = button(w, QStringLiteral("bar2_"), 2, 41, folder);

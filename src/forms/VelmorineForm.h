@@ -4,6 +4,7 @@
 #include "core/Value.h"
 #include "platform/App.h"
 #include "platform/Menu.h"
+#include "platform/PictureBox.h"
 #include "platform/Sound.h"
 
 #include <QHash>
@@ -66,7 +67,10 @@ public:
     core::Value Yobidasukaisuua;
     qint16 SetNowHour = 0;
     qint16 SetNowMin = 0;
-    qint16 SecondHandX = 0; // the desk clock's second hand drawn last
+    // The desk clock (timekeeping/DeskClock): the hour and minute its hands show, and the tip
+    // of the second hand now on it (SecondHandX 999: none).
+    qint16 ShownHour = 0, ShownMinute = 0;
+    qint16 SecondHandX = 0, SecondHandY = 0;
     // The tool bar's buttons: which are open (mascot/ToolBar):
     qint16 Bar234Frag = 0, Bar2234Frag = 0, Bar3234Frag = 0, Bar5234Frag = 0, Bar6234Frag = 0;
     // Twips per pixel of the screen, and the window's state (forms, mascot/Tray):
@@ -91,7 +95,7 @@ public:
     QLabel* Messageft = nullptr;
     QLabel* Mune1 = nullptr;
     ImageArray Bar1, Bar, Bar2, Bar3, Bar5, Bar6;
-    QLabel* TokeiGazou = nullptr;
+    platform::PictureBox* TokeiGazou = nullptr;
     QLabel *WakuT = nullptr, *WakuL = nullptr, *WakuD = nullptr, *WakuR1 = nullptr;
     core::FrameSetStore frames{core::FrameOwner::Velmorine};
     std::unique_ptr<platform::SoundPlayer> MMControl1;

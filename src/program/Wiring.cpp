@@ -25,6 +25,8 @@
 #include "schedule/HandOver.h"
 #include "timekeeping/ClockPicture.h"
 #include "timekeeping/MiruneYobidasiForm.h"
+#include "timekeeping/DeskClock.h"
+#include "timekeeping/TimeSignal.h"
 
 #include <span>
 
@@ -37,6 +39,9 @@ struct TimerHandler {
     void (*tick)(platform::App&);
     // When it holds the tick would change nothing, and nothing wakes the program for it.
     bool (*nothingToDo)(platform::App&) = nullptr;
+    // When a sleeping timer has work again by itself (monotonic ms), for one that waits on the
+    // wall clock.
+    qint64 (*workFrom)(platform::App&) = nullptr;
 };
 
 // The timers whose tick is a handler of its own. The face, gesture and book animations are
@@ -49,6 +54,9 @@ constexpr TimerHandler VelmorineTimers[] = {
     {u"Kmabatakisuru", mascot::Kmabatakisuru_Timer},                          // idle life
     {u"Khonwoyomu", mascot::Khonwoyomu_Timer},                                // the reading cycle
     {u"AutoIcon", mascot::AutoIcon_Timer},                                    // the way into the tray
+    {u"Osirase", timekeeping::Osirase_Timer},                                 // the hourly time signal
+    {u"TokeinoHari", timekeeping::TokeinoHari_Timer, timekeeping::clockAtRest,
+     timekeeping::nextSecondHand}, // the desk clock's hands
 };
 
 constexpr TimerHandler TalkTimers[] = {
@@ -74,7 +82,10 @@ void attach(platform::Form& form, std::span<const TimerHandler> table) {
     for (const TimerHandler& row : table) {
         platform::Timer& timer = form.timerNamed(QString::fromUtf16(row.timer));
         timer.onTick([&app, tick = row.tick] { tick(app); });
-        if (row.nothingToDo) timer.idleWhen([&app, idle = row.nothingToDo] { return idle(app); });
+        if (!row.nothingToDo) continue;
+        std::function<qint64()> workFrom;
+        if (row.workFrom) workFrom = [&app, from = row.workFrom] { return from(app); };
+        timer.idleWhen([&app, idle = row.nothingToDo] { return idle(app); }, std::move(workFrom));
     }
 }
 

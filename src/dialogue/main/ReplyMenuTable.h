@@ -11,8 +11,8 @@ std::span<const ReplyItem> conditionEventItems();
 // The television menu mMiru.
 std::span<const ReplyItem> televisionItems();
 
-// The hook of the lines that name today's weekday: their "aaaa" becomes "水曜日" on a
-// Wednesday, and so on.
+// The hook of the lines that name today's weekday or date: the line is a clock pattern
+// (core/ClockPattern), so "aaaa" becomes "水曜日" on a Wednesday, "m月d日" "3月5日" on 5 March.
 void WeekdayLine(Turn& t);
 
 } // namespace dialogue

@@ -1,10 +1,10 @@
 #include "dialogue/main/ReplyMenuTable.h"
 
+#include "core/ClockPattern.h"
 #include "platform/App.h"
-#include "platform/JapaneseDate.h"
 
 namespace dialogue {
 
-void WeekdayLine(Turn& t) { t.shown.line.replace(QStringLiteral("aaaa"), platform::weekdayName(t.app.now().date())); }
+void WeekdayLine(Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, t.app.now()); }
 
 } // namespace dialogue

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+namespace timekeeping {
+
+// The time signal's lines: eleven for each hour of the day, drawn at random. Plain text only:
+// no voice, face, follow-up menu or mood goes with them.
+inline constexpr int LinesPerHour = 11;
+using HourLineSet = std::array<const char16_t*, LinesPerHour>;
+const std::array<HourLineSet, 24>& hourLines();
+
+// The hour as her lines name it: "午前０時" at midnight, "午後０時" at noon, "午後１１時" at 23.
+const char16_t* hourPhrase(int hour);
+
+} // namespace timekeeping

@@ -1,0 +1,56 @@
+#include "timekeeping/TimeSignal.h"
+
+#include "chatbot/ChatMonitorForm.h"
+#include "core/Globals.h"
+#include "dialogue/ReadingInterruption.h"
+#include "dialogue/SpeechLog.h"
+#include "forms/Windows.h"
+#include "mascot/TurnGate.h"
+#include "timekeeping/HourLines.h"
+
+namespace timekeeping {
+
+void Osirase_Timer(platform::App& app) {
+    forms::Talk(app).HonyomuDousa();
+    if (dialogue::readingUndisturbed(app)) {
+        ZihouTalk(app);
+        return;
+    }
+    // The gate is freed by the turn that took it: a turn that holds it across events (a typed
+    // sentence waiting for its answer) keeps it through the signal's tick.
+    if (const mascot::TalkTurn turn(app); turn) ZihouTalk(app);
+}
+
+void ZihouTalk(platform::App& app) {
+    // One reading of the clock for the hour and the minute, so that a tick at 13:59:59.999
+    // never announces one o'clock as the clock turns two.
+    const QTime now = app.now().time();
+    auto& v = forms::Velmorine(app);
+    auto& talk = forms::Talk(app);
+    if (now.minute() == 0) {
+        v.KaiwaCount = 8;
+        v.KaiwaOffCount = 9;
+        QWidget* w = v.widget();
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        AnnounceReady(app);
+        const int draw = app.random().index(LinesPerHour);
+        v.Message->setText(QString::fromUtf16(hourLines()[static_cast<size_t>(now.hour())][static_cast<size_t>(draw)]));
+        v.Messageft->setText(v.Message->text());
+        dialogue::LogMascotLine(app);
+    }
+    talk.HonyomuDousaFrag = 0;
+}
+
+void AnnounceReady(platform::App& app) {
+    auto& v = forms::Velmorine(app);
+    const core::Globals& g = core::globals(app);
+    if (v.Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1) v.Honwotoziru.setEnabled(true);
+    if (!v.widget()->isVisible()) v.widget()->show();
+    if (g.ChatClosedByUser == 0) app.form<chatbot::ChatMonitorForm>().widget()->show();
+    if (g.SoundFrag == 1) {
+        v.MMControl1->command(QStringLiteral("prev"));
+        v.MMControl1->command(QStringLiteral("play"));
+    }
+}
+
+} // namespace timekeeping
