@@ -84,8 +84,8 @@ TEST(PhraseTable, NoPhraseIsInTwoGroups) {
     for (const PhraseGroup& g : chatbot::phraseGroups()) {
         const QStringList phrases = chatbot::phrasesOf(g);
         for (const QString& p : phrases) {
-            EXPECT_FALSE(owner.contains(p)) << p.toStdString() << " also in the group of "
-                                            << owner.value(p).toStdString();
+            EXPECT_FALSE(owner.contains(p))
+                << p.toStdString() << " also in the group of " << owner.value(p).toStdString();
             owner.insert(p, phrases.first());
         }
     }
