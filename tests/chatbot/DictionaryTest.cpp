@@ -14,8 +14,7 @@ DicEntry entry(const QString& key, std::initializer_list<const char16_t*> output
     DicEntry e;
     e.input = key;
     size_t k = 0;
-    for (const char16_t* o : outputs)
-        e.output[k++] = QString::fromUtf16(o);
+    for (const char16_t* o : outputs) e.output[k++] = QString::fromUtf16(o);
     e.anime = QStringLiteral("actNiko1");
     e.voice = QStringLiteral("voiceHai");
     return e;
@@ -23,8 +22,7 @@ DicEntry entry(const QString& key, std::initializer_list<const char16_t*> output
 
 QString file(std::initializer_list<DicEntry> entries) {
     QString out;
-    for (const DicEntry& e : entries)
-        out += Dictionary::format(e);
+    for (const DicEntry& e : entries) out += Dictionary::format(e);
     return out;
 }
 
@@ -51,8 +49,8 @@ TEST(Dictionary, TheLastRecordWhoseKeyOccursWins) {
         {u"猫が好きです", 4}, // keys 1, 3 and 4 occur: the last wins, whatever their length
         {u"猫です", 1},
         {u"いい天気", 2},
-        {u"ねこ", 0}, // no key
-        {u"", 0},     // an empty text matches nothing
+        {u"ねこ", 0},      // no key
+        {u"", 0},           // an empty text matches nothing
         {u"ＡＢＣ犬", 5},
     };
     for (auto [text, expected] : cases)
@@ -115,10 +113,8 @@ TEST(Dictionary, OlderCp932FilesAreRead) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     QByteArray bytes = QByteArray("[Dic]\r\ninput=") + QByteArray::fromHex("944c") + "\r\n"; // 猫 in CP932
-    for (int k = 1; k <= 5; ++k)
-        bytes += "output" + QByteArray::number(k) + "=\r\n";
-    for (int k = 1; k <= 5; ++k)
-        bytes += "list" + QByteArray::number(k) + "=\r\n";
+    for (int k = 1; k <= 5; ++k) bytes += "output" + QByteArray::number(k) + "=\r\n";
+    for (int k = 1; k <= 5; ++k) bytes += "list" + QByteArray::number(k) + "=\r\n";
     bytes += "anime=\r\nvoice=\r\ncategory=\r\ntime=\r\noption=\r\nmemory=\r\n";
     f.write(bytes);
     f.close();
@@ -132,11 +128,10 @@ TEST(Dictionary, BothSearchStrategiesAgree) {
     Dictionary small, large;
     std::vector<DicEntry> many;
     QString text;
-    for (int i = 0; i < 3000; ++i)
-        text += Dictionary::format(entry(QStringLiteral("語%1").arg(i)));
+    for (int i = 0; i < 3000; ++i) text += Dictionary::format(entry(QStringLiteral("語%1").arg(i)));
     large.parse(text);
     small.parse(file({entry(QStringLiteral("語12")), entry(QStringLiteral("語1"))}));
-    EXPECT_EQ(large.search(QStringLiteral("語12です")), 13); // "語1" at 2 and "語12" at 13
+    EXPECT_EQ(large.search(QStringLiteral("語12です")), 13);  // "語1" at 2 and "語12" at 13
     EXPECT_EQ(small.search(QStringLiteral("語12です")), 2);
     EXPECT_EQ(large.search(QStringLiteral("語2999と語5")), 3000);
 }

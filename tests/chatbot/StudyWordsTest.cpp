@@ -28,8 +28,7 @@ using StudyWords = TestApp;
 TEST_F(StudyWords, LoadKeepsEmptyLinesButNoPhantomLastLine) {
     core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), QStringLiteral("一\r\n\r\n三\r\n"));
     chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
-    EXPECT_EQ(chatbot::chatBotState(app()).studyWords,
-              (QStringList{QStringLiteral("一"), QString(), QStringLiteral("三")}));
+    EXPECT_EQ(chatbot::chatBotState(app()).studyWords, (QStringList{QStringLiteral("一"), QString(), QStringLiteral("三")}));
     EXPECT_EQ(chatbot::chatBotState(app()).StudyWordsLast, 2);
 }
 
@@ -43,12 +42,10 @@ TEST_F(StudyWords, CollectAppendsNewWordsAndShortensALongFile) {
     auto& s = chatbot::chatBotState(app());
     s.GakusyuText = QStringLiteral("今日のニュースと天気予報");
     chatbot::CollectStudyWords(app());
-    EXPECT_EQ(core::readTextFile(file(QStringLiteral("DicTemp.vlm"))),
-              QStringLiteral("今日\r\nニュース\r\n天気予報\r\n"));
+    EXPECT_EQ(core::readTextFile(file(QStringLiteral("DicTemp.vlm"))), QStringLiteral("今日\r\nニュース\r\n天気予報\r\n"));
 
     QString many;
-    for (int i = 0; i < 1002; ++i)
-        many += QStringLiteral("語%1\r\n").arg(i);
+    for (int i = 0; i < 1002; ++i) many += QStringLiteral("語%1\r\n").arg(i);
     core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), many);
     chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
     chatbot::CollectStudyWords(app());
@@ -58,8 +55,7 @@ TEST_F(StudyWords, CollectAppendsNewWordsAndShortensALongFile) {
     EXPECT_EQ(s.studyWords[5], QStringLiteral("語901"));
     EXPECT_EQ(s.studyWords.last(), QStringLiteral("語1001"));
     // The notebook was saved on the way, without its line breaks.
-    EXPECT_EQ(core::readTextFile(file(QStringLiteral("temporary.vlm"))),
-              QStringLiteral("今日のニュースと天気予報\r\n"));
+    EXPECT_EQ(core::readTextFile(file(QStringLiteral("temporary.vlm"))), QStringLiteral("今日のニュースと天気予報\r\n"));
 }
 
 TEST_F(StudyWords, TopicWordsComeFromTheDictionaryOrTheStudyWords) {
