@@ -7,6 +7,7 @@
 // "" "" to read the lines as a first start shows them). A row whose line a hook writes or
 // rewrites when the turn runs (the hour's question, today's weekday) is marked so.
 
+#include "chatbot/ChatCommandLines.h"
 #include "chatbot/PhraseTable.h"
 #include "dialogue/ReplyTables.h"
 #include "dialogue/VoicedLine.h"
@@ -95,6 +96,23 @@ void printPhraseGroups(QTextStream& out, const QString& name) {
     }
 }
 
+// The typed commands' lines, six each, drawn uniformly.
+void printChatCommands(QTextStream& out, const QString& name) {
+    const std::pair<const char*, chatbot::CommandLines> commands[] = {
+        {"ChatOpenMemo", chatbot::memoLines()},          {"ChatOpenSchedule", chatbot::scheduleLines()},
+        {"ChatStartLauncher", chatbot::launcherLines()}, {"ChatOpenManual", chatbot::manualLines()},
+        {"ChatMailAuthor", chatbot::mailLines()},
+    };
+    out << "==== chat commands ====\n";
+    for (const auto& [command, lines] : commands) {
+        out << command << "  (Int(Rnd * 6))\n";
+        for (size_t r = 0; r < lines.size(); ++r) {
+            out << "  [" << r << "] " << dialogue::spliceName(QString::fromUtf16(lines[r].text), name) << "\n      "
+                << (lines[r].voice == forms::Voice::None ? "-" : forms::voiceName(lines[r].voice)) << '\n';
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -136,5 +154,7 @@ int main(int argc, char** argv) {
         out << '\n';
     }
     printPhraseGroups(out, name + honorific);
+    out << '\n';
+    printChatCommands(out, name + honorific);
     return 0;
 }
