@@ -11,6 +11,7 @@
 // settings items that speak outside the reply engine, and the time signal's lines, eleven for
 // each hour.
 
+#include "chatbot/ChatCommandLines.h"
 #include "chatbot/PhraseTable.h"
 #include "dialogue/ReadingInterruption.h"
 #include "dialogue/TimerTurn.h"
@@ -350,6 +351,23 @@ void printHourLines(QTextStream& out) {
     }
 }
 
+// The typed commands' lines, six each, drawn uniformly.
+void printChatCommands(QTextStream& out, const QString& name) {
+    const std::pair<const char*, chatbot::CommandLines> commands[] = {
+        {"ChatOpenMemo", chatbot::memoLines()},          {"ChatOpenSchedule", chatbot::scheduleLines()},
+        {"ChatStartLauncher", chatbot::launcherLines()}, {"ChatOpenManual", chatbot::manualLines()},
+        {"ChatMailAuthor", chatbot::mailLines()},
+    };
+    out << "==== chat commands ====\n";
+    for (const auto& [command, lines] : commands) {
+        out << command << "  (a draw of 6)\n";
+        for (size_t r = 0; r < lines.size(); ++r) {
+            out << "  [" << r << "] " << dialogue::spliceName(QString::fromUtf16(lines[r].text), name) << "\n      "
+                << (lines[r].voice == forms::Voice::None ? "-" : forms::voiceName(lines[r].voice)) << '\n';
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -367,6 +385,8 @@ int main(int argc, char** argv) {
     printToolBar(p);
     printSettings(p);
     printPhraseGroups(out, name + honorific);
+    out << '\n';
+    printChatCommands(out, name + honorific);
     printHourLines(out);
     return 0;
 }

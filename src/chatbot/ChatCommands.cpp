@@ -1,12 +1,79 @@
 #include "chatbot/ChatCommands.h"
 
-namespace chatbot {
+#include "chatbot/ChatCommandLines.h"
+#include "forms/Windows.h"
+#include "launcher/LauncherForm.h"
+#include "launcher/ShellOpening.h"
+#include "mascot/Actions.h"
+#include "mascot/ToolBar.h"
+#include "mascot/TurnGate.h"
+#include "platform/App.h"
+#include "schedule/HandOver.h"
 
-// The commands come with their phrases; until then no phrase group runs one.
-void ChatOpenMemo(platform::App&) {}
-void ChatStartLauncher(platform::App&) {}
-void ChatOpenSchedule(platform::App&) {}
-void ChatOpenManual(platform::App&) {}
-void ChatMailAuthor(platform::App&) {}
+namespace chatbot {
+namespace {
+
+// Her line goes into the balloon before its voice plays; the caller copies and logs it.
+void sayOneOf(platform::App& app, CommandLines lines) {
+    const dialogue::VoicedLine& l = lines[static_cast<size_t>(app.random().index(6))];
+    forms::Velmorine(app).Message->setText(dialogue::withName(app, l.text));
+    forms::playVoice(app, l.voice);
+}
+
+// The memo pad and the schedule book: she takes the book out, and its watcher opens the window
+// once the animation has ended. Refused, she changes nothing but the counters.
+void handOverBook(platform::App& app, CommandLines lines, void (*startWatcher)(platform::App&)) {
+    mascot::TalkTurn turn(app, 8, 9);
+    turn.releaseEvenIfRefused(); // the command frees the gate whoever took it
+    if (!turn) return;
+    sayOneOf(app, lines);
+    mascot::StartHonwodasu(app);
+    startWatcher(app);
+}
+
+// The manual and the mail: the shell opens the target first. A failure is told at once, even
+// while she animates, without voice or gesture; after a success she speaks only when free.
+void openAndTell(platform::App& app, const QString& target, CommandLines lines) {
+    auto& v = forms::Velmorine(app);
+    v.KaiwaCount = 8;
+    v.KaiwaOffCount = 9;
+    const QString failure = launcher::openThroughShell(app, target, launcher::ResultForm::Bracketed);
+    if (!failure.isEmpty()) {
+        v.Message->setText(failure);
+        return;
+    }
+    mascot::TalkTurn turn(app);
+    turn.releaseEvenIfRefused();
+    if (!turn) return;
+    sayOneOf(app, lines);
+    mascot::RandomReaction(app);
+    v.Popupnosyurui = 0;
+}
+
+} // namespace
+
+void ChatOpenMemo(platform::App& app) { handOverBook(app, memoLines(), schedule::StartMemoHandOver); }
+
+void ChatOpenSchedule(platform::App& app) { handOverBook(app, scheduleLines(), schedule::StartSkdlHandOver); }
+
+void ChatStartLauncher(platform::App& app) {
+    {
+        mascot::TalkTurn turn(app, 8, 9);
+        turn.releaseEvenIfRefused();
+        if (!turn) return;
+        auto& v = forms::Velmorine(app);
+        // The button learns whether the launcher was open, as a press would, then shows it open.
+        mascot::readToggleState(v.Bar5, v.Bar5234Frag);
+        v.Bar5.showOnly(v.Bar5.active());
+        sayOneOf(app, launcherLines());
+        mascot::StartNikottosuru2(app);
+    }
+    // Shown again when it is open already: there is only ever one.
+    app.form<launcher::LauncherForm>().Show();
+}
+
+void ChatOpenManual(platform::App& app) { openAndTell(app, QString::fromUtf16(launcher::ManualPage), manualLines()); }
+
+void ChatMailAuthor(platform::App& app) { openAndTell(app, QString::fromUtf16(launcher::MakerMailLink), mailLines()); }
 
 } // namespace chatbot

@@ -1,5 +1,6 @@
 #include "chatbot/ReplyPerforming.h"
 
+#include "chatbot/ChatCommands.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/ReadingInterruption.h"
@@ -22,8 +23,6 @@ struct ActionCode {
     void (*start)(platform::App&);
 };
 
-void openMemo(platform::App& app);
-
 // The actions a dictionary record or a handler may name, compared exactly.
 constexpr ActionCode Actions[] = {
     {u"actCoffee", mascot::StartCoffireru},
@@ -34,7 +33,7 @@ constexpr ActionCode Actions[] = {
     {u"actKya1", mascot::StartKyattosuru},
     {u"actKya2", mascot::StartKyattosurua},
     {u"actMabataki", mascot::StartMabatakisuru},
-    {u"actMemoHiraku", openMemo},
+    {u"actMemoHiraku", ChatOpenMemo},
     {u"actMeten", mascot::StartMetenninaru},
     {u"actNiko1", mascot::StartNikottosuru},
     {u"actNiko2", mascot::StartNikottosuru2},
@@ -110,10 +109,6 @@ constexpr const char16_t* LearnedWords[11] = {
     u"わーい、新しい言葉ゲットです～",
     u"バッチリです～☆",
 };
-
-void openMemo(platform::App&) {
-    // The memo pad opens through the chat commands, which come with the chat window.
-}
 
 void interrupt(platform::App& app) {
     auto& v = forms::Velmorine(app);

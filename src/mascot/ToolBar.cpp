@@ -16,6 +16,12 @@
 #include "schedule/YoteiCounts.h"
 
 namespace mascot {
+
+void readToggleState(const forms::ImageArray& b, qint16& flag) {
+    if (b.shows(b.normal())) flag = 0;
+    if (b.shows(b.active())) flag = 1;
+}
+
 namespace {
 
 using forms::ImageArray;
@@ -45,8 +51,7 @@ void letGo() {
 // The left button takes the state from the visible image, then shows the pressed one.
 void commonPress(const forms::ImageArray& b, qint16& flag, int button) {
     if (button != LeftButton) return;
-    if (b.shows(b.normal())) flag = 0;
-    if (b.shows(b.active())) flag = 1;
+    readToggleState(b, flag);
     showPressed(b);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <QtGlobal>
+
 namespace forms {
+struct ImageArray;
 class VelmorineForm;
-}
+} // namespace forms
 namespace platform {
 class App;
 }
@@ -11,6 +14,10 @@ namespace mascot {
 
 // The tool-bar buttons down the left edge of the main window.
 void wireToolBar(forms::VelmorineForm& v);
+
+// A two-state button's flag from the image it shows: 0 normal, 1 active (the pressed image
+// leaves it as it was).
+void readToggleState(const forms::ImageArray& b, qint16& flag);
 
 // The watchdog of an abandoned countdown request: once the next click would no longer open
 // the countdown menu, it puts the countdown button back to rest.

@@ -303,7 +303,7 @@ TEST_F(Chat, ThePhraseGroupsLeadReplyAndFollow) {
     app().random().script({0, 3});
     send(QStringLiteral("話題"));
     advance(1400);
-    EXPECT_EQ(V().Message->text(), QStringLiteral("好きな食べ物って何ですか？　わたしはケーキかな☆"));
+    EXPECT_EQ(V().Message->text(), QStringLiteral("今日はどんな一日でしたか？"));
 }
 
 // A press on the log list, whichever button, stops the schedule question and may wake her topics; the buttons then

@@ -1,6 +1,8 @@
 #include "chatbot/PhraseTable.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +76,73 @@ TEST(PhraseTable, TheRowsAreComplete) {
     }
     EXPECT_EQ(tray, 1);
     EXPECT_EQ(goodbye, 1);
+}
+
+// A phrase is answered by one group only: a second listing would be dead and would hide a typo.
+TEST(PhraseTable, NoPhraseIsInTwoGroups) {
+    QHash<QString, QString> owner; // phrase -> the first phrase of its group
+    for (const PhraseGroup& g : chatbot::phraseGroups()) {
+        const QStringList phrases = chatbot::phrasesOf(g);
+        for (const QString& p : phrases) {
+            EXPECT_FALSE(owner.contains(p))
+                << p.toStdString() << " also in the group of " << owner.value(p).toStdString();
+            owner.insert(p, phrases.first());
+        }
+    }
+}
+
+// Faces, voices and commands are within their lists, captions are not empty, and a brace in a
+// line is always the name's splice, never a misspelt one that would be shown as it stands.
+TEST(PhraseTable, EveryCodeIsKnown) {
+    const auto knownFace = [](mascot::Face f) {
+        return f == mascot::Face::None || (f <= mascot::Face::RandomReaction && *mascot::faceName(f) != '\0');
+    };
+    const QRegularExpression braces(QStringLiteral("\\{[^}]*\\}?"));
+    const QSet<QString> splices{QStringLiteral("{name}"), QStringLiteral("{name、}")};
+    const auto splicesAreKnown = [&](const char16_t* line) {
+        const QString text = QString::fromUtf16(line);
+        for (const QRegularExpressionMatch& m : braces.globalMatch(text))
+            if (!splices.contains(m.captured())) return false;
+        return !text.contains(u'}') || text.count(u'}') == text.count(u'{');
+    };
+    for (const PhraseGroup& g : chatbot::phraseGroups()) {
+        SCOPED_TRACE(chatbot::phrasesOf(g).value(0).toStdString());
+        EXPECT_TRUE(knownFace(g.lead));
+        EXPECT_TRUE(knownFace(g.faceAfter));
+        EXPECT_TRUE(g.voice == forms::Voice::None ||
+                    (g.voice <= forms::Voice::Gaan && *forms::voiceName(g.voice) != '\0'));
+        EXPECT_LE(g.command, chatbot::ChatCommand::MailAuthor);
+        EXPECT_EQ(g.command != chatbot::ChatCommand::None, g.reply == PhraseReply::Command);
+        if (g.yaaCaption) EXPECT_FALSE(QString::fromUtf16(g.yaaCaption).isEmpty());
+        EXPECT_TRUE(splicesAreKnown(g.line)) << QString::fromUtf16(g.line).toStdString();
+        for (const char16_t* l : g.lines)
+            EXPECT_TRUE(splicesAreKnown(l)) << QString::fromUtf16(l).toStdString();
+        // A group that answers with no line of its own leads with no face either.
+        if (g.reply == PhraseReply::Command || g.reply == PhraseReply::Tray || g.reply == PhraseReply::Goodbye)
+            EXPECT_EQ(g.lead, mascot::Face::None);
+    }
+}
+
+// A random set has one of the sizes the responder draws over, and every line is its own.
+TEST(PhraseTable, RandomSetsAreWhole) {
+    int sets = 0;
+    for (const PhraseGroup& g : chatbot::phraseGroups()) {
+        if (g.reply != PhraseReply::Random) {
+            EXPECT_TRUE(g.lines.empty());
+            continue;
+        }
+        ++sets;
+        SCOPED_TRACE(chatbot::phrasesOf(g).value(0).toStdString());
+        EXPECT_TRUE(g.lines.size() == 10 || g.lines.size() == 12 || g.lines.size() == 20) << g.lines.size();
+        QSet<QString> distinct;
+        for (const char16_t* l : g.lines) {
+            ASSERT_NE(l, nullptr);
+            EXPECT_FALSE(QString::fromUtf16(l).isEmpty());
+            distinct.insert(QString::fromUtf16(l));
+        }
+        EXPECT_EQ(distinct.size(), static_cast<qsizetype>(g.lines.size()));
+    }
+    EXPECT_GE(sets, 2);
 }
 
 TEST(PhraseTable, ClockPatterns) {

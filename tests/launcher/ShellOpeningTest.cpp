@@ -1,0 +1,73 @@
+#include "TestApp.h"
+
+#include "launcher/ShellOpening.h"
+#include "platform/DesktopShell.h"
+
+#include <QFile>
+
+namespace {
+
+using launcher::ResultForm;
+using platform::ShellResult;
+
+// Every result our shell gives has its line, in both forms; success has none.
+TEST(ShellResultLines, EveryResultInBothForms) {
+    struct Case {
+        ShellResult result;
+        const char16_t* bracketed;
+        const char16_t* plain;
+    };
+    const Case cases[] = {
+        {ShellResult::Ok, u"", u""},
+        {ShellResult::FileNotFound, u"＜ファイルが見つかりません＞", u"ファイルが見つかりません。"},
+        {ShellResult::PathNotFound, u"＜パスが見つかりません＞", u"パスが見つかりません。"},
+        {ShellResult::NoAssociation, u"＜関連付けが指定されていません＞", u"関連付けが指定されていません。"},
+        {ShellResult::Failed, u"＜ファイルを開けません＞", u"ファイルを開けません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.result));
+        EXPECT_EQ(launcher::shellResultLine(c.result, ResultForm::Bracketed), QString::fromUtf16(c.bracketed));
+        EXPECT_EQ(launcher::shellResultLine(c.result, ResultForm::Plain), QString::fromUtf16(c.plain));
+    }
+}
+
+class ShellOpening : public TestApp {};
+
+// A bare file name is the program folder's; paths and links go as they are.
+TEST_F(ShellOpening, ABareNameIsOpenedFromTheProgramFolder) {
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("ReadMe110.htm"), folder() + QStringLiteral("ReadMe110.htm")},
+        {QStringLiteral("docs/a.txt"), folder() + QStringLiteral("docs/a.txt")},
+        {QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/a.txt")},
+        {QStringLiteral("mailto:torute@example.org"), QStringLiteral("mailto:torute@example.org")},
+        {QStringLiteral("https://example.org/"), QStringLiteral("https://example.org/")},
+    };
+    for (const auto& [target, opened] : cases) {
+        shell->opened.clear();
+        EXPECT_TRUE(launcher::openThroughShell(app(), target, ResultForm::Bracketed).isEmpty());
+        EXPECT_EQ(shell->opened, std::vector<QString>{opened});
+    }
+    shell->result = ShellResult::NoAssociation;
+    EXPECT_EQ(launcher::openThroughShell(app(), QStringLiteral("mailto:x@example.org"), ResultForm::Plain),
+              QStringLiteral("関連付けが指定されていません。"));
+}
+
+// The desktop's own shell on the program folder: the manual opens while it is there and is
+// reported missing once it is gone, without anything being started.
+TEST_F(ShellOpening, AMissingManualIsAFileNotFound) {
+    std::vector<QStringList> started;
+    platform::DesktopShell desktop([&](const QString& program, const QStringList& arguments) {
+        started.push_back(QStringList{program} + arguments);
+        return true;
+    });
+    const QString manual = folder() + QString::fromUtf16(launcher::ManualPage);
+    ASSERT_TRUE(QFile::exists(manual));
+    EXPECT_EQ(launcher::shellResultLine(desktop.open(manual), ResultForm::Bracketed), QString());
+    EXPECT_EQ(started.size(), 1u);
+    ASSERT_TRUE(QFile::remove(manual));
+    EXPECT_EQ(launcher::shellResultLine(desktop.open(manual), ResultForm::Bracketed),
+              QStringLiteral("＜ファイルが見つかりません＞"));
+    EXPECT_EQ(started.size(), 1u);
+}
+
+} // namespace
