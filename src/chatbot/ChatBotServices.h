@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chatbot/Dictionary.h"
+#include "chatbot/StudyWords.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,8 +42,6 @@ void RestoreChatWindow(platform::App& app);
 void LoadStudyWords(platform::App& app, const QString& fileName);
 // Adds the notebook's new words to "DicTemp.vlm", or shortens the file once it has grown long.
 void CollectStudyWords(platform::App& app);
-// The distinct runs of katakana and kanji, two characters or more, in order of appearance.
-QStringList ExtractWords(const QString& text);
 
 // The learning notebook ("temporary.vlm").
 void LoadNotebook(platform::App& app);

@@ -1,12 +1,14 @@
 #include "core/RecordReader.h"
 
+#include "core/TextLines.h"
+
 #include <limits>
 
 namespace core {
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isLineEnd(QChar c) { return isLineBreak(c); }
 
 QStringView trimBlanks(QStringView s) {
     while (!s.isEmpty() && isBlank(s.front()))
@@ -53,10 +55,7 @@ qsizetype RecordReader::firstFieldStart() const {
 
 bool RecordReader::atEnd() const { return !midLine_ && firstFieldStart() >= data_.size(); }
 
-void RecordReader::skipLineEnd() {
-    if (pos_ < data_.size() && data_[pos_] == u'\r') ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == u'\n') ++pos_;
-}
+void RecordReader::skipLineEnd() { pos_ += lineBreakLength(data_, pos_); }
 
 void RecordReader::finishField() {
     while (pos_ < data_.size() && data_[pos_] != u',' && !isLineEnd(data_[pos_]))

@@ -1,5 +1,7 @@
 #include "core/TextFile.h"
 
+#include "core/Cp932.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -29,23 +31,18 @@ public:
     }
     QString utf8OrCp932(QByteArrayView line) {
         if (auto text = utf8(line)) return *text;
-        cp932_.resetState();
-        return cp932_(line);
+        return decodeCp932(line);
     }
 
 private:
     // ConvertInitialBom: a line that starts with U+FEFF keeps it; only the file's own mark goes.
     QStringDecoder utf8_{QStringDecoder::Utf8,
                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
-    QStringDecoder cp932_{"windows-31j"};
 };
 
 } // namespace
 
-QString decodeLegacyText(const QByteArray& bytes) {
-    QStringDecoder cp932("windows-31j");
-    return cp932(bytes);
-}
+QString decodeLegacyText(const QByteArray& bytes) { return decodeCp932(bytes); }
 
 QString decodeFileText(const QByteArray& bytes) {
     const QByteArrayView body = bytes.startsWith(utf8Bom) ? QByteArrayView(bytes).sliced(utf8Bom.size()) : bytes;
@@ -70,9 +67,12 @@ std::optional<QString> readTextFile(const QString& path) {
 }
 
 bool writeTextFileAtomically(const QString& path, const QString& text) {
+    return writeFileAtomically(path, text.toUtf8());
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text.toUtf8();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;
