@@ -57,6 +57,9 @@ void CollectStudyWords(platform::App& app) {
         return;
     }
     dialogue::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
+    // At start-up the collection runs before the notebook has been read: saving the empty text
+    // then would wipe the notebook of the last run. What is in the file is the notebook then.
+    if (!s.notebookRead && s.GakusyuText.isEmpty()) LoadNotebook(app);
     SaveNotebook(app, s.GakusyuText);
     LoadNotebook(app);
     // The seed phrases, then the newest 101 words as last loaded.
@@ -70,6 +73,7 @@ void LoadNotebook(platform::App& app) {
     ChatBotState& s = chatBotState(app);
     const std::optional<QString> text = core::readTextFile(app.programFolder() + NotebookFile);
     s.notebookLoaded = text.has_value();
+    s.notebookRead = true;
     s.GakusyuText = text ? parseNotebook(*text) : QString();
 }
 

@@ -27,6 +27,7 @@ struct ChatBotState {
     // The learning notebook: the text of the last page fetched, kept in "temporary.vlm".
     QString GakusyuText;
     bool notebookLoaded = false;
+    bool notebookRead = false; // LoadNotebook has run (whether or not there was a file)
     // The words of the last extraction.
     QStringList ExtractedWords;
     // The word she asks the user to teach her; its prompt starts with Talk2.Gakusyuukaisi.
