@@ -5,6 +5,7 @@
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ChatMonitorForm.h"
 #include "core/Globals.h"
+#include "core/SaveLeftovers.h"
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/Greeting.h"
@@ -83,6 +84,9 @@ void Startup::run() {
 Startup::Data Startup::readStartupData() {
     platform::App& a = v.app();
     Data d;
+    // The splash holds the single-instance lock by now: no other copy is in the middle of a
+    // save, so a temporary copy still lying here was left by a copy that was killed.
+    core::tidySaveLeftovers(a.programFolder());
     d.user = core::readUserData(a.programFolder(), core::userData(a));
     d.pictures = media::ReadGazouData(a);
     d.music = media::ReadMusicData(a);

@@ -341,3 +341,32 @@ TEST_F(Startup, OneBadSettingsFieldCostsThatFieldAlone) {
 }
 
 } // namespace
+
+namespace {
+
+// A copy killed while it renamed its save left the temporary file behind.
+TEST_F(Startup, ASaveCutShortByAKillIsTidiedAway) {
+    core::UserData saving;
+    saving.UserName = core::Value(QStringLiteral("保存中"));
+    const QByteArray copy = core::formatUserData(saving).toUtf8();
+    for (bool realFile : {true, false}) {
+        SCOPED_TRACE(realFile);
+        TearDown();
+        SetUp();
+        QFile::remove(file(QStringLiteral("User07.vlm")));
+        if (realFile) writeSettings([](core::UserData& d) { d.UserName = core::Value(QStringLiteral("花子")); });
+        QFile leftover(file(QStringLiteral("User07.vlm.MSfLsx")));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write(copy);
+        leftover.close();
+
+        start();
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("User07.vlm.MSfLsx"))));
+        EXPECT_EQ(core::userData(app()).UserName,
+                  core::Value(realFile ? QStringLiteral("花子") : QStringLiteral("保存中")));
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("User07.vlm*")}, QDir::Files),
+                  QStringList{QStringLiteral("User07.vlm")});
+    }
+}
+
+} // namespace
