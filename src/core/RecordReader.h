@@ -63,7 +63,8 @@ private:
     qsizetype firstFieldStart() const;
     template <class Int> std::optional<Int> integer();
 
-    QString data_;
+    // Const, so that reading it never detaches it from the caller's text (a copy of megabytes).
+    const QString data_;
     qsizetype pos_ = 0;
     // True after a field that ended at a comma: one more field follows on this line, even when
     // nothing does.

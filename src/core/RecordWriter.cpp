@@ -1,5 +1,9 @@
 #include "core/RecordWriter.h"
 
+#include "core/TextLines.h"
+
+#include <algorithm>
+
 namespace core {
 
 void RecordWriter::startField() {
@@ -9,16 +13,24 @@ void RecordWriter::startField() {
 
 RecordWriter& RecordWriter::text(const QString& text) {
     startField();
+    data_ += u'"';
     // The format has no escape: a double quote inside a text would end the field early and
     // shift every later field of the record. The full-width quote reads back as one character
     // in its place, so the record always survives. A line break would end the whole record
-    // early the same way, so it becomes a blank.
-    QString safe = text;
-    safe.replace(u'"', u'\uFF02');
-    safe.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    safe.replace(u'\r', u' ');
-    safe.replace(u'\n', u' ');
-    data_ += u'"' + safe + u'"';
+    // early the same way, so it becomes a blank. Most texts hold neither and go in as they are,
+    // without a copy: a text may be megabytes long.
+    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'"' || isLineBreak(c); });
+    if (plain) {
+        data_ += text;
+    } else {
+        QString safe = text;
+        safe.replace(u'"', u'\uFF02');
+        safe.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        safe.replace(u'\r', u' ');
+        safe.replace(u'\n', u' ');
+        data_ += safe;
+    }
+    data_ += u'"';
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "core/ShownText.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/NameEntryLines.h"
@@ -39,7 +40,7 @@ bool allOff(const forms::VelmorineForm& v, std::initializer_list<const platform:
 void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& lines) {
     forms::VelmorineForm& v = forms::Velmorine(app);
     v.Message->setText(QString::fromUtf16(lines[static_cast<size_t>(app.random().index(6))]));
-    core::globals(app).UserUtterance = core::userData(app).UserName.toString();
+    core::globals(app).UserUtterance = core::shownText(core::userData(app).UserName.toString());
     FinishTurn(app);
 }
 
@@ -72,7 +73,8 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     v.Syaberi1.setEnabled(true);
     u.UserAfterName = QString::fromUtf16(h.value);
     core::saveSettings(app);
-    v.Message->setText(QStringLiteral("それでは、") + u.UserName.toString() + u.UserAfterName +
+    v.Message->setText(QStringLiteral("それでは、") + core::shownText(u.UserName.toString()) +
+                       core::shownText(u.UserAfterName) +
                        QString::fromUtf16(h.question));
     core::globals(app).UserUtterance = itemCaption(app, h.item);
     FinishTurn(app);
