@@ -70,9 +70,14 @@ void RecordReader::finishField() {
 
 QString RecordReader::quotedRest() {
     const qsizetype start = ++pos_;
-    while (pos_ < data_.size() && data_[pos_] != u'"' && !isLineEnd(data_[pos_]))
-        ++pos_;
-    QString text = data_.sliced(start, pos_ - start);
+    // Searched rather than stepped through: a quoted text may be megabytes long.
+    const QStringView rest = QStringView(data_).sliced(start);
+    const qsizetype quote = rest.indexOf(u'"');
+    QStringView inside = quote < 0 ? rest : rest.first(quote);
+    for (char16_t lineEnd : {u'\r', u'\n'})
+        if (const qsizetype at = inside.indexOf(lineEnd); at >= 0) inside = inside.first(at);
+    pos_ = start + inside.size();
+    QString text = inside.toString();
     if (pos_ < data_.size() && data_[pos_] == u'"') ++pos_;
     return text;
 }

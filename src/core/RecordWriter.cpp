@@ -1,9 +1,5 @@
 #include "core/RecordWriter.h"
 
-#include "core/TextLines.h"
-
-#include <algorithm>
-
 namespace core {
 
 void RecordWriter::startField() {
@@ -19,7 +15,7 @@ RecordWriter& RecordWriter::text(const QString& text) {
     // in its place, so the record always survives. A line break would end the whole record
     // early the same way, so it becomes a blank. Most texts hold neither and go in as they are,
     // without a copy: a text may be megabytes long.
-    const bool plain = std::none_of(text.cbegin(), text.cend(), [](QChar c) { return c == u'"' || isLineBreak(c); });
+    const bool plain = !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n');
     if (plain) {
         data_ += text;
     } else {
