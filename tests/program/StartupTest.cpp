@@ -3,7 +3,9 @@
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ChatMonitorForm.h"
 #include "core/Globals.h"
+#include "core/KoeData.h"
 #include "core/Settings.h"
+#include "core/ShownText.h"
 #include "core/TextFile.h"
 #include "dialogue/main/Greeting.h"
 #include "forms/StartForm.h"
@@ -367,6 +369,55 @@ TEST_F(Startup, ASaveCutShortByAKillIsTidiedAway) {
         EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("User07.vlm*")}, QDir::Files),
                   QStringList{QStringLiteral("User07.vlm")});
     }
+}
+
+} // namespace
+
+namespace {
+
+// A voice registered by a relative path is the program folder's, whatever folder the program
+// was started from.
+TEST_F(Startup, AVoiceByARelativePathIsFoundInTheProgramFolder) {
+    core::KoeData koe;
+    koe.W1 = core::Value(QStringLiteral("voices\\ohayou.wav"));
+    ASSERT_TRUE(core::writeKoeData(folder(), koe));
+    clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    app().random().script({0, 0});
+    start();
+    EXPECT_EQ(sound->played(), QStringList{folder() + QStringLiteral("voices/ohayou.wav")});
+}
+
+} // namespace
+
+namespace {
+
+// A name of a million characters is kept whole in the file, but the balloon and the chat
+// window show its first 200 at the most.
+TEST_F(Startup, AHugeNameIsShownCutAndKeptWhole) {
+    const QString name = QStringLiteral("た").repeated(199) + QStringLiteral("ろ") + QStringLiteral("う").repeated(999'800);
+    writeSettings([&](core::UserData& d) {
+        d.UserName = core::Value(name);
+        d.UserAfterName = QStringLiteral("君");
+    });
+    clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    app().random().script({0, 0});
+    forms::VelmorineForm& v = start();
+    EXPECT_EQ(v.Message->text(), QStringLiteral("おはようございまーす　　") + name.left(200) +
+                                     QStringLiteral("君　今日はどんな日になるのかしら？"));
+    for (const QString& line : chatLines())
+        EXPECT_LE(line.size(), 300);
+    EXPECT_TRUE(chatLines().join(u'\n').contains(name.left(200) + QStringLiteral("君")));
+    core::UserData back;
+    ASSERT_TRUE(core::readUserData(folder(), back));
+    EXPECT_EQ(back.UserName, core::Value(name));
+}
+
+TEST(ShownText, CutsAtTheLimitButNeverHalfACharacter) {
+    EXPECT_EQ(core::shownText(QString(250, u'a')), QString(200, u'a'));
+    EXPECT_EQ(core::shownText(QStringLiteral("short")), QStringLiteral("short"));
+    const QString emoji = QString(199, u'a') + QStringLiteral("😀");
+    EXPECT_EQ(core::shownText(emoji), QString(199, u'a'));
+    EXPECT_EQ(core::cutText(QStringLiteral("abcdef"), 4), QStringLiteral("abcd"));
 }
 
 } // namespace
