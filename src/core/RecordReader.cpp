@@ -2,6 +2,7 @@
 
 #include "core/TextLines.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace core {
@@ -33,6 +34,24 @@ std::optional<qint64> parseInteger(QStringView s) {
     }
     if (!negative && n == std::numeric_limits<qint64>::min()) return std::nullopt;
     return negative ? n : -n;
+}
+
+// Where a quoted text ends: at its closing quote or its line end. Searched in windows that
+// double in size: a text of megabytes is searched quickly, and an unclosed quote on a short
+// line never makes the search run on through the rest of the file.
+qsizetype quotedLength(QStringView rest) {
+    qsizetype window = 64;
+    for (qsizetype from = 0; from < rest.size(); from += window, window *= 2) {
+        QStringView w = rest.sliced(from, std::min(window, rest.size() - from));
+        bool found = false;
+        for (char16_t stop : {u'"', u'\r', u'\n'})
+            if (const qsizetype at = w.indexOf(stop); at >= 0) {
+                w = w.first(at);
+                found = true;
+            }
+        if (found) return from + w.size();
+    }
+    return rest.size();
 }
 
 } // namespace
@@ -70,14 +89,8 @@ void RecordReader::finishField() {
 
 QString RecordReader::quotedRest() {
     const qsizetype start = ++pos_;
-    // Searched rather than stepped through: a quoted text may be megabytes long.
-    const QStringView rest = QStringView(data_).sliced(start);
-    const qsizetype quote = rest.indexOf(u'"');
-    QStringView inside = quote < 0 ? rest : rest.first(quote);
-    for (char16_t lineEnd : {u'\r', u'\n'})
-        if (const qsizetype at = inside.indexOf(lineEnd); at >= 0) inside = inside.first(at);
-    pos_ = start + inside.size();
-    QString text = inside.toString();
+    pos_ = start + quotedLength(QStringView(data_).sliced(start));
+    QString text = data_.sliced(start, pos_ - start);
     if (pos_ < data_.size() && data_[pos_] == u'"') ++pos_;
     return text;
 }
