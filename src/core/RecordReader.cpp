@@ -61,9 +61,9 @@ RecordReader::RecordReader(QString data) : data_(std::move(data)) {}
 qsizetype RecordReader::firstFieldStart() const {
     qsizetype p = pos_;
     while (p < data_.size()) {
-        if (isBlank(data_[p])) {
+        if (isBlank(at(p))) {
             ++p;
-        } else if (isLineEnd(data_[p])) {
+        } else if (isLineEnd(at(p))) {
             ++p; // a blank line: CR and LF are both passed over here
         } else {
             break;
@@ -77,9 +77,9 @@ bool RecordReader::atEnd() const { return !midLine_ && firstFieldStart() >= data
 void RecordReader::skipLineEnd() { pos_ += lineBreakLength(data_, pos_); }
 
 void RecordReader::finishField() {
-    while (pos_ < data_.size() && data_[pos_] != u',' && !isLineEnd(data_[pos_]))
+    while (pos_ < data_.size() && at(pos_) != u',' && !isLineEnd(at(pos_)))
         ++pos_;
-    midLine_ = pos_ < data_.size() && data_[pos_] == u',';
+    midLine_ = pos_ < data_.size() && at(pos_) == u',';
     if (midLine_) {
         ++pos_;
     } else {
@@ -89,15 +89,28 @@ void RecordReader::finishField() {
 
 QString RecordReader::quotedRest() {
     const qsizetype start = ++pos_;
-    pos_ = start + quotedLength(QStringView(data_).sliced(start));
-    QString text = data_.sliced(start, pos_ - start);
-    if (pos_ < data_.size() && data_[pos_] == u'"') ++pos_;
+    const qsizetype end = start + quotedLength(QStringView(data_).sliced(start));
+    QString text;
+    if (end - start >= TakeInPlace && data_.isDetached()) {
+        // A text of megabytes is cut out of the file's text where it stands instead of being
+        // copied; what is copied is the rest of the file after it, usually a few fields.
+        QString rest = data_.sliced(end);
+        text = std::move(data_);
+        text.truncate(end);
+        text.remove(0, start);
+        data_ = std::move(rest);
+        pos_ = 0;
+    } else {
+        text = data_.sliced(start, end - start);
+        pos_ = end;
+    }
+    if (pos_ < data_.size() && at(pos_) == u'"') ++pos_;
     return text;
 }
 
 QString RecordReader::bareRest() {
     const qsizetype start = pos_;
-    while (pos_ < data_.size() && data_[pos_] != u',' && !isLineEnd(data_[pos_]))
+    while (pos_ < data_.size() && at(pos_) != u',' && !isLineEnd(at(pos_)))
         ++pos_;
     return trimBlanks(QStringView(data_).sliced(start, pos_ - start)).toString();
 }
@@ -107,10 +120,10 @@ std::optional<RecordReader::Field> RecordReader::nextField() {
         pos_ = firstFieldStart();
         if (pos_ >= data_.size()) return std::nullopt;
     }
-    while (pos_ < data_.size() && isBlank(data_[pos_]))
+    while (pos_ < data_.size() && isBlank(at(pos_)))
         ++pos_;
     Field field;
-    field.quoted = pos_ < data_.size() && data_[pos_] == u'"';
+    field.quoted = pos_ < data_.size() && at(pos_) == u'"';
     field.text = field.quoted ? quotedRest() : bareRest();
     finishField();
     return field;
@@ -159,7 +172,7 @@ bool RecordReader::read(Value& into) { return assign(value(), into); }
 
 void RecordReader::skipRestOfLine() {
     if (!midLine_) return;
-    while (pos_ < data_.size() && !isLineEnd(data_[pos_]))
+    while (pos_ < data_.size() && !isLineEnd(at(pos_)))
         ++pos_;
     skipLineEnd();
     midLine_ = false;

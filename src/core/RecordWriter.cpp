@@ -2,6 +2,18 @@
 
 namespace core {
 
+namespace {
+constexpr qsizetype HandOverAt = 1 << 16;
+}
+
+RecordWriter::RecordWriter(Sink sink) : sink_(std::move(sink)) {}
+
+void RecordWriter::flush() {
+    if (!sink_ || data_.isEmpty()) return;
+    sink_(data_);
+    data_.clear();
+}
+
 void RecordWriter::startField() {
     if (midRecord_) data_ += u',';
     midRecord_ = true;
@@ -16,7 +28,10 @@ RecordWriter& RecordWriter::text(const QString& text) {
     // early the same way, so it becomes a blank. Most texts hold neither and go in as they are,
     // without a copy: a text may be megabytes long.
     const bool plain = !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n');
-    if (plain) {
+    if (plain && sink_ && text.size() >= HandOverAt) {
+        flush();
+        sink_(text);
+    } else if (plain) {
         data_ += text;
     } else {
         QString safe = text;

@@ -70,18 +70,26 @@ std::optional<QString> readTextFile(const QString& path) {
 }
 
 bool writeTextFileAtomically(const QString& path, const QString& text) {
+    return writeTextFileAtomically(path, [&](const auto& write) { write(text); });
+}
+
+bool writeTextFileAtomically(const QString& path, const TextPieces& produce) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
     // Encoded a piece at a time: a text of megabytes never needs its whole UTF-8 copy at once.
     // The encoder keeps a surrogate pair cut between two pieces whole.
     constexpr qsizetype Piece = 1 << 16;
     QStringEncoder utf8(QStringEncoder::Utf8);
-    for (qsizetype from = 0; from < text.size(); from += Piece) {
-        const QByteArray bytes = utf8.encode(QStringView(text).sliced(from, std::min(Piece, text.size() - from)));
-        if (file.write(bytes) != bytes.size()) {
-            file.cancelWriting();
-            return false;
+    bool written = true;
+    produce([&](QStringView text) {
+        for (qsizetype from = 0; written && from < text.size(); from += Piece) {
+            const QByteArray bytes = utf8.encode(text.sliced(from, std::min(Piece, text.size() - from)));
+            written = file.write(bytes) == bytes.size();
         }
+    });
+    if (!written) {
+        file.cancelWriting();
+        return false;
     }
     return file.commit();
 }

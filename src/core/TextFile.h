@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace core {
@@ -23,6 +24,10 @@ std::optional<QString> readTextFile(const QString& path);
 // Replaces the file as a whole, through a temporary file and a rename, so that a crash or a full
 // disk never leaves half a file; false when it could not be written (the old file stays).
 bool writeTextFileAtomically(const QString& path, const QString& text);
+// The same for a text given in pieces: `produce` hands each piece to the writer it is given, so
+// that a text of megabytes need not be built whole before it is written.
+using TextPieces = std::function<void(const std::function<void(QStringView)>& write)>;
+bool writeTextFileAtomically(const QString& path, const TextPieces& produce);
 // The same for bytes as they are.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 // Appends to the file, creating it when needed; for the logs and dictionaries that grow.

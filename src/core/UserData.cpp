@@ -36,9 +36,9 @@ QString badCopyPath(const QString& folder) { return userDataPath(folder) + QStri
 
 } // namespace
 
-bool parseUserData(const QString& fileText, UserData& data) {
+bool parseUserData(QString fileText, UserData& data) {
     static const UserData defaults;
-    RecordReader reader(fileText);
+    RecordReader reader(std::move(fileText));
     bool whole = true;
     eachField([&](auto member) {
         // Past the end of the record nothing is known: the field keeps what it held. A field
@@ -71,7 +71,11 @@ bool readUserData(const QString& folder, UserData& data) {
 }
 
 bool writeUserData(const QString& folder, const UserData& data) {
-    return writeTextFileAtomically(userDataPath(folder), formatUserData(data));
+    return writeTextFileAtomically(userDataPath(folder), [&](const auto& write) {
+        RecordWriter writer(write);
+        eachField([&](auto member) { put(writer, data.*member); });
+        writer.endRecord().flush();
+    });
 }
 
 } // namespace core

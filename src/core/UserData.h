@@ -59,7 +59,8 @@ bool readUserData(const QString& folder, UserData& data);
 bool writeUserData(const QString& folder, const UserData& data);
 
 // The same on the file's text, as readUserData and writeUserData use it.
-bool parseUserData(const QString& fileText, UserData& data);
+// A text moved in is taken apart in place: a name of megabytes is not copied.
+bool parseUserData(QString fileText, UserData& data);
 QString formatUserData(const UserData& data);
 
 } // namespace core
