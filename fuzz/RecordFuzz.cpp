@@ -1,13 +1,21 @@
-// libFuzzer target for everything a settings or record file goes through on its way in:
-// the per-line UTF-8 / CP932 decoding, the field reader with every kind of read, and the
-// settings record with its write-and-read-back. Built and run by build.sh; not part of CI.
+// libFuzzer target for everything a data file or a fetched page goes through on its way in:
+// the per-line UTF-8 / CP932 decoding, the field reader with every kind of read, the settings
+// record with its write-and-read-back, the dictionary, the study words and the notebook, and
+// the word extraction from a page. Built and run by build.sh; not part of CI.
 
+#include "chatbot/Dictionary.h"
+#include "chatbot/StudyWords.h"
+#include "core/Cp932.h"
 #include "core/KoeData.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
+#include "core/TextLines.h"
 #include "core/UserData.h"
 
+#include <QSet>
+
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -67,6 +75,37 @@ void roundTrip(const core::UserData& read) {
     check(again == expected);
 }
 
+// Every reader sees the same lines: the study words are the lines, the notebook is the lines
+// joined, and the dictionary keeps no more records than 18 lines make.
+void readLearningFiles(const QString& text) {
+    const QList<QStringView> lines = core::splitLines(text);
+    qsizetype chars = 0;
+    for (QStringView l : lines) {
+        check(!l.contains(u'\r') && !l.contains(u'\n'));
+        chars += l.size();
+    }
+    const QStringList words = chatbot::parseStudyWords(text);
+    check(words.size() == std::min<qsizetype>(lines.size(), 32767));
+    check(chatbot::parseNotebook(text).size() == chars);
+
+    chatbot::Dictionary dic;
+    dic.parse(text);
+    check(dic.count() <= lines.size() / 18);
+    for (int i = 0; i <= dic.count(); ++i)
+        dic.search(dic.entry(i).input);
+    dic.search(text.left(64));
+}
+
+// The words of a page are distinct runs of two characters or more, each found in the page.
+void extractWords(const QString& text) {
+    const QStringList words = chatbot::ExtractWords(text);
+    for (const QString& w : words) {
+        check(w.size() >= 2);
+        check(text.contains(w));
+    }
+    check(QSet<QString>(words.begin(), words.end()).size() == words.size());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -78,5 +117,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (core::parseUserData(text, user)) roundTrip(user);
     core::KoeData koe;
     core::parseKoeData(text, koe);
+
+    readLearningFiles(text);
+    extractWords(text);
+    // A single old text decodes as a line of a file does.
+    check(core::decodeLegacyText(bytes).size() <= bytes.size());
     return 0;
 }

@@ -1,13 +1,11 @@
 #include "chatbot/ChatBotServices.h"
 
+#include "chatbot/StudyWords.h"
 #include "core/TextFile.h"
 #include "dialogue/SpeechLog.h"
 #include "mascot/Actions.h"
 #include "platform/App.h"
 
-#include <QStringDecoder>
-
-#include <bitset>
 
 namespace chatbot {
 namespace {
@@ -15,49 +13,11 @@ namespace {
 const QString DicFile = QStringLiteral("Dic.vlm");
 const QString StudyFile = QStringLiteral("DicTemp.vlm");
 const QString NotebookFile = QStringLiteral("temporary.vlm");
-constexpr int MaxStudyWords = 32767;
 
 const QStringList SeedPhrases{
     QStringLiteral("インターネットで会話データを収集する"), QStringLiteral("予習データを新たに収集"),
     QStringLiteral("ＷＷＷサーバーのドキュメントデータをダウンロードする"), QStringLiteral("予習用データは？"),
     QStringLiteral("予習用のデータ数が小さくなったけどなぜ？？")};
-
-QStringList lines(const QString& text) {
-    QStringList out = text.split(u'\n');
-    for (QString& l : out)
-        if (l.endsWith(u'\r')) l.chop(1);
-    // The line end of the last line starts no line of its own.
-    if (!out.isEmpty() && out.last().isEmpty()) out.removeLast();
-    return out;
-}
-
-// The kanji of the old Japanese code page, by the code each character has there: the range
-// from 亜 (0x889F) to 黑 (0xFC4B). Built once, from the code page itself.
-const std::bitset<65536>& cp932Kanji() {
-    static const std::bitset<65536> table = [] {
-        std::bitset<65536> t;
-        QStringDecoder decoder("windows-31j");
-        for (int code = 0x889F; code <= 0xFC4B; ++code) {
-            const int lead = code >> 8;
-            const int trail = code & 0xFF;
-            // Only real two-byte codes: 0xA0 to 0xDF are the half-width katakana, one byte each.
-            if ((lead >= 0xA0 && lead <= 0xDF) || trail < 0x40 || trail == 0x7F || trail > 0xFC) continue;
-            const char bytes[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-            decoder.resetState(); // a code it cannot read must not spill into the next
-            const QString ch = decoder.decode(QByteArrayView(bytes, 2));
-            if (ch.size() == 1 && ch[0] != QChar::ReplacementCharacter) t.set(ch[0].unicode());
-        }
-        return t;
-    }();
-    return table;
-}
-
-bool isWordCharacter(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= 0x30A1 && u <= 0x30F3) return true; // katakana ァ to ン
-    if (u == 0x30FC || u == 0x30FB) return true; // ー and ・
-    return cp932Kanji().test(u);
-}
 
 // One of the first n non-empty texts, the first twice as likely as each other one.
 int pickLeading(platform::App& app, const std::array<QString, 5>& texts) {
@@ -81,26 +41,8 @@ void LoadStudyWords(platform::App& app, const QString& fileName) {
     ChatBotState& s = chatBotState(app);
     const std::optional<QString> text = core::readTextFile(app.programFolder() + fileName);
     s.studyWordsLoaded = text.has_value();
-    s.studyWords = text ? lines(*text).mid(0, MaxStudyWords) : QStringList();
+    s.studyWords = text ? parseStudyWords(*text) : QStringList();
     s.StudyWordsLast = static_cast<qint16>(s.studyWords.size() - 1);
-}
-
-QStringList ExtractWords(const QString& text) {
-    QStringList words;
-    QString run;
-    const auto endRun = [&] {
-        // A run that begins with a long-vowel mark or a middle dot is no word at all.
-        if (run.size() >= 2 && run[0] != u'ー' && run[0] != u'・' && !words.contains(run)) words << run;
-        run.clear();
-    };
-    for (QChar c : text) {
-        if (isWordCharacter(c))
-            run += c;
-        else
-            endRun();
-    }
-    endRun();
-    return words;
 }
 
 void CollectStudyWords(platform::App& app) {
@@ -115,6 +57,9 @@ void CollectStudyWords(platform::App& app) {
         return;
     }
     dialogue::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
+    // At start-up the collection runs before the notebook has been read: saving the empty text
+    // then would wipe the notebook of the last run. What is in the file is the notebook then.
+    if (!s.notebookRead && s.GakusyuText.isEmpty()) LoadNotebook(app);
     SaveNotebook(app, s.GakusyuText);
     LoadNotebook(app);
     // The seed phrases, then the newest 101 words as last loaded.
@@ -128,7 +73,8 @@ void LoadNotebook(platform::App& app) {
     ChatBotState& s = chatBotState(app);
     const std::optional<QString> text = core::readTextFile(app.programFolder() + NotebookFile);
     s.notebookLoaded = text.has_value();
-    s.GakusyuText = text ? lines(*text).join(QString()) : QString();
+    s.notebookRead = true;
+    s.GakusyuText = text ? parseNotebook(*text) : QString();
 }
 
 void SaveNotebook(platform::App& app, const QString& text) {

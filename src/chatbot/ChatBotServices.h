@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chatbot/Dictionary.h"
+#include "chatbot/StudyWords.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,6 +35,7 @@ struct ChatBotState {
     // The learning notebook: the text of the last page fetched, kept in "temporary.vlm".
     QString GakusyuText;
     bool notebookLoaded = false;
+    bool notebookRead = false; // LoadNotebook has run (whether or not there was a file)
     // The words of the last extraction.
     QStringList ExtractedWords;
     // The word she asks the user to teach her; its prompt starts with Talk2.Gakusyuukaisi.
@@ -52,8 +54,6 @@ void RestoreChatWindow(platform::App& app);
 void LoadStudyWords(platform::App& app, const QString& fileName);
 // Adds the notebook's new words to "DicTemp.vlm", or shortens the file once it has grown long.
 void CollectStudyWords(platform::App& app);
-// The distinct runs of katakana and kanji, two characters or more, in order of appearance.
-QStringList ExtractWords(const QString& text);
 
 // The learning notebook ("temporary.vlm").
 void LoadNotebook(platform::App& app);

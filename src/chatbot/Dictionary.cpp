@@ -1,6 +1,7 @@
 #include "chatbot/Dictionary.h"
 
 #include "core/TextFile.h"
+#include "core/TextLines.h"
 
 #include <QFileInfo>
 #include <QStringView>
@@ -42,11 +43,7 @@ void Dictionary::parse(const QString& text) {
     longestKey_ = 0;
     int count = 0;
     int j = 0;
-    QList<QStringView> lines = QStringView(text).split(u'\n');
-    for (QStringView& l : lines)
-        if (l.endsWith(u'\r')) l.chop(1);
-    // A final line end leaves one empty piece that is no line of the file.
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    const QList<QStringView> lines = core::splitLines(text);
     for (qsizetype at = 0; at + RecordLines <= lines.size(); at += RecordLines) {
         const QStringView* l = lines.constData() + at;
         if (l[0] == u"[Dic]") {

@@ -3,6 +3,7 @@
 #include "chatbot/ChatCommands.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "core/ShownText.h"
 #include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
@@ -159,7 +160,8 @@ void PerformReply(platform::App& app, const QString& anime, const QString& text,
         return;
     }
     if (ready != QStringLiteral("Yes")) return;
-    if (!text.isEmpty()) dialogue::SayLine(app, text);
+    // A reply taught in the dictionary file may be of any length; the balloon shows its start.
+    if (!text.isEmpty()) dialogue::SayLine(app, core::shownText(text));
     playVoiceCode(app, voice);
     performAction(app, anime);
 }

@@ -12,9 +12,7 @@ bool unsafe(QChar c) {
 } // namespace
 
 QString fileNameSafe(const QString& userName) {
-    QString safe = userName.left(MaxNameInFileName);
-    // A cut between the halves of a surrogate pair would leave half a character.
-    if (!safe.isEmpty() && safe.back().isHighSurrogate()) safe.chop(1);
+    QString safe = cutText(userName, MaxNameInFileName);
     for (QChar& c : safe)
         if (unsafe(c)) c = u'_';
     safe.replace(QStringLiteral(".."), QStringLiteral("__"));

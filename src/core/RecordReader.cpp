@@ -1,12 +1,15 @@
 #include "core/RecordReader.h"
 
+#include "core/TextLines.h"
+
+#include <algorithm>
 #include <limits>
 
 namespace core {
 namespace {
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
-bool isLineEnd(QChar c) { return c == u'\r' || c == u'\n'; }
+bool isLineEnd(QChar c) { return isLineBreak(c); }
 
 QStringView trimBlanks(QStringView s) {
     while (!s.isEmpty() && isBlank(s.front()))
@@ -33,6 +36,24 @@ std::optional<qint64> parseInteger(QStringView s) {
     return negative ? n : -n;
 }
 
+// Where a quoted text ends: at its closing quote or its line end. Searched in windows that
+// double in size: a text of megabytes is searched quickly, and an unclosed quote on a short
+// line never makes the search run on through the rest of the file.
+qsizetype quotedLength(QStringView rest) {
+    qsizetype window = 64;
+    for (qsizetype from = 0; from < rest.size(); from += window, window *= 2) {
+        QStringView w = rest.sliced(from, std::min(window, rest.size() - from));
+        bool found = false;
+        for (char16_t stop : {u'"', u'\r', u'\n'})
+            if (const qsizetype at = w.indexOf(stop); at >= 0) {
+                w = w.first(at);
+                found = true;
+            }
+        if (found) return from + w.size();
+    }
+    return rest.size();
+}
+
 } // namespace
 
 RecordReader::RecordReader(QString data) : data_(std::move(data)) {}
@@ -40,9 +61,9 @@ RecordReader::RecordReader(QString data) : data_(std::move(data)) {}
 qsizetype RecordReader::firstFieldStart() const {
     qsizetype p = pos_;
     while (p < data_.size()) {
-        if (isBlank(data_[p])) {
+        if (isBlank(at(p))) {
             ++p;
-        } else if (isLineEnd(data_[p])) {
+        } else if (isLineEnd(at(p))) {
             ++p; // a blank line: CR and LF are both passed over here
         } else {
             break;
@@ -53,15 +74,12 @@ qsizetype RecordReader::firstFieldStart() const {
 
 bool RecordReader::atEnd() const { return !midLine_ && firstFieldStart() >= data_.size(); }
 
-void RecordReader::skipLineEnd() {
-    if (pos_ < data_.size() && data_[pos_] == u'\r') ++pos_;
-    if (pos_ < data_.size() && data_[pos_] == u'\n') ++pos_;
-}
+void RecordReader::skipLineEnd() { pos_ += lineBreakLength(data_, pos_); }
 
 void RecordReader::finishField() {
-    while (pos_ < data_.size() && data_[pos_] != u',' && !isLineEnd(data_[pos_]))
+    while (pos_ < data_.size() && at(pos_) != u',' && !isLineEnd(at(pos_)))
         ++pos_;
-    midLine_ = pos_ < data_.size() && data_[pos_] == u',';
+    midLine_ = pos_ < data_.size() && at(pos_) == u',';
     if (midLine_) {
         ++pos_;
     } else {
@@ -71,16 +89,28 @@ void RecordReader::finishField() {
 
 QString RecordReader::quotedRest() {
     const qsizetype start = ++pos_;
-    while (pos_ < data_.size() && data_[pos_] != u'"' && !isLineEnd(data_[pos_]))
-        ++pos_;
-    QString text = data_.sliced(start, pos_ - start);
-    if (pos_ < data_.size() && data_[pos_] == u'"') ++pos_;
+    const qsizetype end = start + quotedLength(QStringView(data_).sliced(start));
+    QString text;
+    if (end - start >= TakeInPlace && data_.isDetached()) {
+        // A text of megabytes is cut out of the file's text where it stands instead of being
+        // copied; what is copied is the rest of the file after it, usually a few fields.
+        QString rest = data_.sliced(end);
+        text = std::move(data_);
+        text.truncate(end);
+        text.remove(0, start);
+        data_ = std::move(rest);
+        pos_ = 0;
+    } else {
+        text = data_.sliced(start, end - start);
+        pos_ = end;
+    }
+    if (pos_ < data_.size() && at(pos_) == u'"') ++pos_;
     return text;
 }
 
 QString RecordReader::bareRest() {
     const qsizetype start = pos_;
-    while (pos_ < data_.size() && data_[pos_] != u',' && !isLineEnd(data_[pos_]))
+    while (pos_ < data_.size() && at(pos_) != u',' && !isLineEnd(at(pos_)))
         ++pos_;
     return trimBlanks(QStringView(data_).sliced(start, pos_ - start)).toString();
 }
@@ -90,10 +120,10 @@ std::optional<RecordReader::Field> RecordReader::nextField() {
         pos_ = firstFieldStart();
         if (pos_ >= data_.size()) return std::nullopt;
     }
-    while (pos_ < data_.size() && isBlank(data_[pos_]))
+    while (pos_ < data_.size() && isBlank(at(pos_)))
         ++pos_;
     Field field;
-    field.quoted = pos_ < data_.size() && data_[pos_] == u'"';
+    field.quoted = pos_ < data_.size() && at(pos_) == u'"';
     field.text = field.quoted ? quotedRest() : bareRest();
     finishField();
     return field;
@@ -142,7 +172,7 @@ bool RecordReader::read(Value& into) { return assign(value(), into); }
 
 void RecordReader::skipRestOfLine() {
     if (!midLine_) return;
-    while (pos_ < data_.size() && !isLineEnd(data_[pos_]))
+    while (pos_ < data_.size() && !isLineEnd(at(pos_)))
         ++pos_;
     skipLineEnd();
     midLine_ = false;

@@ -24,6 +24,7 @@ namespace core {
 // fit the variable (the field is then used up; the callers stop there anyway).
 class RecordReader {
 public:
+    // A text handed over (moved in) lets a quoted field of megabytes be taken without a copy.
     explicit RecordReader(QString data);
 
     // True when no field is left.
@@ -62,6 +63,12 @@ private:
     void skipLineEnd();
     qsizetype firstFieldStart() const;
     template <class Int> std::optional<Int> integer();
+
+    // Read through at(), never through the non-const operator[], so that reading never
+    // detaches it from a caller's text (a copy of megabytes).
+    QChar at(qsizetype i) const { return data_[i]; }
+    // Fields below this size are copied out of the text; above it, taken in place.
+    static constexpr qsizetype TakeInPlace = 1 << 16;
 
     QString data_;
     qsizetype pos_ = 0;

@@ -2,6 +2,18 @@
 
 namespace core {
 
+namespace {
+constexpr qsizetype HandOverAt = 1 << 16;
+}
+
+RecordWriter::RecordWriter(Sink sink) : sink_(std::move(sink)) {}
+
+void RecordWriter::flush() {
+    if (!sink_ || data_.isEmpty()) return;
+    sink_(data_);
+    data_.clear();
+}
+
 void RecordWriter::startField() {
     if (midRecord_) data_ += u',';
     midRecord_ = true;
@@ -9,16 +21,27 @@ void RecordWriter::startField() {
 
 RecordWriter& RecordWriter::text(const QString& text) {
     startField();
+    data_ += u'"';
     // The format has no escape: a double quote inside a text would end the field early and
     // shift every later field of the record. The full-width quote reads back as one character
     // in its place, so the record always survives. A line break would end the whole record
-    // early the same way, so it becomes a blank.
-    QString safe = text;
-    safe.replace(u'"', u'\uFF02');
-    safe.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    safe.replace(u'\r', u' ');
-    safe.replace(u'\n', u' ');
-    data_ += u'"' + safe + u'"';
+    // early the same way, so it becomes a blank. Most texts hold neither and go in as they are,
+    // without a copy: a text may be megabytes long.
+    const bool plain = !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n');
+    if (plain && sink_ && text.size() >= HandOverAt) {
+        flush();
+        sink_(text);
+    } else if (plain) {
+        data_ += text;
+    } else {
+        QString safe = text;
+        safe.replace(u'"', u'\uFF02');
+        safe.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        safe.replace(u'\r', u' ');
+        safe.replace(u'\n', u' ');
+        data_ += safe;
+    }
+    data_ += u'"';
     return *this;
 }
 

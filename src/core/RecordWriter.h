@@ -3,6 +3,9 @@
 #include "core/Value.h"
 
 #include <QString>
+#include <QStringView>
+
+#include <functional>
 
 namespace core {
 
@@ -12,17 +15,26 @@ namespace core {
 // this one writer, and RecordReader reads it back.
 class RecordWriter {
 public:
+    // Where a writer with a sink hands what it has built; a text of megabytes goes there
+    // straight, without a copy.
+    using Sink = std::function<void(QStringView)>;
+    explicit RecordWriter(Sink sink = {});
+
     RecordWriter& text(const QString& text);
     RecordWriter& integer(qint64 number);
     RecordWriter& value(const Value& value);
     // Ends the current record; the next field starts a new line.
     RecordWriter& endRecord();
 
+    // What is built and not yet handed to the sink (all of it, without a sink).
     const QString& data() const { return data_; }
+    // Hands what is built to the sink.
+    void flush();
 
 private:
     void startField();
 
+    Sink sink_;
     QString data_;
     bool midRecord_ = false;
 };

@@ -1,8 +1,13 @@
 #include "core/TextFile.h"
 
+#include "core/Cp932.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
 
 namespace core {
 namespace {
@@ -29,23 +34,18 @@ public:
     }
     QString utf8OrCp932(QByteArrayView line) {
         if (auto text = utf8(line)) return *text;
-        cp932_.resetState();
-        return cp932_(line);
+        return decodeCp932(line);
     }
 
 private:
     // ConvertInitialBom: a line that starts with U+FEFF keeps it; only the file's own mark goes.
     QStringDecoder utf8_{QStringDecoder::Utf8,
                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
-    QStringDecoder cp932_{"windows-31j"};
 };
 
 } // namespace
 
-QString decodeLegacyText(const QByteArray& bytes) {
-    QStringDecoder cp932("windows-31j");
-    return cp932(bytes);
-}
+QString decodeLegacyText(const QByteArray& bytes) { return decodeCp932(bytes); }
 
 QString decodeFileText(const QByteArray& bytes) {
     const QByteArrayView body = bytes.startsWith(utf8Bom) ? QByteArrayView(bytes).sliced(utf8Bom.size()) : bytes;
@@ -70,9 +70,33 @@ std::optional<QString> readTextFile(const QString& path) {
 }
 
 bool writeTextFileAtomically(const QString& path, const QString& text) {
+    return writeTextFileAtomically(path, [&](const auto& write) { write(text); });
+}
+
+bool writeTextFileAtomically(const QString& path, const TextPieces& produce) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text.toUtf8();
+    // Encoded a piece at a time: a text of megabytes never needs its whole UTF-8 copy at once.
+    // The encoder keeps a surrogate pair cut between two pieces whole.
+    constexpr qsizetype Piece = 1 << 16;
+    QStringEncoder utf8(QStringEncoder::Utf8);
+    bool written = true;
+    produce([&](QStringView text) {
+        for (qsizetype from = 0; written && from < text.size(); from += Piece) {
+            const QByteArray bytes = utf8.encode(text.sliced(from, std::min(Piece, text.size() - from)));
+            written = file.write(bytes) == bytes.size();
+        }
+    });
+    if (!written) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

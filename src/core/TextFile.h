@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace core {
@@ -14,7 +15,8 @@ namespace core {
 // The bytes of a file as text: a leading UTF-8 byte order mark is dropped, each line is decoded
 // as UTF-8 when it is valid UTF-8 and as CP932 otherwise. Line ends are kept as they are.
 QString decodeFileText(const QByteArray& bytes);
-// CP932 bytes as text, with that code page's own mapping (0x8160 is the full-width tilde U+FF5E).
+// CP932 bytes as text, decoded exactly as a CP932 line of a file is (0x8160 is the full-width
+// tilde U+FF5E).
 QString decodeLegacyText(const QByteArray& bytes);
 
 // The whole file as text; nullopt when it cannot be opened.
@@ -22,6 +24,12 @@ std::optional<QString> readTextFile(const QString& path);
 // Replaces the file as a whole, through a temporary file and a rename, so that a crash or a full
 // disk never leaves half a file; false when it could not be written (the old file stays).
 bool writeTextFileAtomically(const QString& path, const QString& text);
+// The same for a text given in pieces: `produce` hands each piece to the writer it is given, so
+// that a text of megabytes need not be built whole before it is written.
+using TextPieces = std::function<void(const std::function<void(QStringView)>& write)>;
+bool writeTextFileAtomically(const QString& path, const TextPieces& produce);
+// The same for bytes as they are.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 // Appends to the file, creating it when needed; for the logs and dictionaries that grow.
 bool appendText(const QString& path, const QString& text);
 

@@ -5,49 +5,77 @@
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
 
+#include <QFile>
+
+#include <tuple>
+
 namespace core {
 namespace {
 
 QString userDataPath(const QString& folder) { return withTrailingSeparator(folder) + QStringLiteral("User07.vlm"); }
 
-// The 30 fields in file order, for reading and writing alike; stops at the first field that
-// `f` refuses.
-template <class Data, class F> bool eachField(Data& d, F&& f) {
-    return f(d.UserName) && f(d.UserAfterName) && f(d.MemoOpenAtStart) && f(d.MemoPageNo) && f(d.SkdlAskAtStart) &&
-           f(d.MirunenoKigen) && f(d.TunenitemaeFrag) && f(d.GamenLeft) && f(d.GamenHeight) && f(d.FSize) &&
-           f(d.FColor) && f(d.FStyleBold) && f(d.FStyleItalic) && f(d.FName) && f(d.WeekPlanAnswer) &&
-           f(d.MoodAnswer) && f(d.RoomAnswer) && f(d.SnackAnswer) && f(d.Reserved19) && f(d.Reserved20) &&
-           f(d.Reserved21) && f(d.Reserved22) && f(d.Reserved23) && f(d.Reserved24) && f(d.Reserved25) &&
-           f(d.ShoutAnswer) && f(d.HealthAnswer) && f(d.ChimeFrag) && f(d.TotalExperience) && f(d.KidouCount);
+// The 30 fields in file order, for reading and writing alike.
+constexpr auto Fields = std::make_tuple(
+    &UserData::UserName, &UserData::UserAfterName, &UserData::MemoOpenAtStart, &UserData::MemoPageNo,
+    &UserData::SkdlAskAtStart, &UserData::MirunenoKigen, &UserData::TunenitemaeFrag, &UserData::GamenLeft,
+    &UserData::GamenHeight, &UserData::FSize, &UserData::FColor, &UserData::FStyleBold, &UserData::FStyleItalic,
+    &UserData::FName, &UserData::WeekPlanAnswer, &UserData::MoodAnswer, &UserData::RoomAnswer, &UserData::SnackAnswer,
+    &UserData::Reserved19, &UserData::Reserved20, &UserData::Reserved21, &UserData::Reserved22, &UserData::Reserved23,
+    &UserData::Reserved24, &UserData::Reserved25, &UserData::ShoutAnswer, &UserData::HealthAnswer, &UserData::ChimeFrag,
+    &UserData::TotalExperience, &UserData::KidouCount);
+
+template <class F> void eachField(F&& f) {
+    std::apply([&](auto... member) { (f(member), ...); }, Fields);
 }
 
 void put(RecordWriter& w, const Value& v) { w.value(v); }
 void put(RecordWriter& w, const QString& s) { w.text(s); }
 void put(RecordWriter& w, qint64 n) { w.integer(n); }
 
+QString badCopyPath(const QString& folder) { return userDataPath(folder) + QStringLiteral(".bad"); }
+
 } // namespace
 
-bool parseUserData(const QString& fileText, UserData& data) {
-    RecordReader reader(fileText);
-    return eachField(data, [&](auto& field) { return reader.read(field); });
+bool parseUserData(QString fileText, UserData& data) {
+    static const UserData defaults;
+    RecordReader reader(std::move(fileText));
+    bool whole = true;
+    eachField([&](auto member) {
+        // Past the end of the record nothing is known: the field keeps what it held. A field
+        // that is there but does not fit is lost alone; the fields after it still count.
+        if (reader.atEnd()) {
+            whole = false;
+        } else if (!reader.read(data.*member)) {
+            data.*member = defaults.*member;
+            whole = false;
+        }
+    });
+    return whole;
 }
 
 QString formatUserData(const UserData& data) {
     RecordWriter writer;
-    eachField(data, [&](const auto& field) {
-        put(writer, field);
-        return true;
-    });
+    eachField([&](auto member) { put(writer, data.*member); });
     return writer.endRecord().data();
 }
 
 bool readUserData(const QString& folder, UserData& data) {
-    const auto text = readTextFile(userDataPath(folder));
-    return text && parseUserData(*text, data);
+    QFile file(userDataPath(folder));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (parseUserData(decodeFileText(bytes), data)) return true;
+    // The next write would replace what could not be read with defaults: the file as it was
+    // is kept beside it first, so a hand edit gone wrong or a damaged disk costs nothing.
+    if (!bytes.isEmpty()) writeFileAtomically(badCopyPath(folder), bytes);
+    return false;
 }
 
 bool writeUserData(const QString& folder, const UserData& data) {
-    return writeTextFileAtomically(userDataPath(folder), formatUserData(data));
+    return writeTextFileAtomically(userDataPath(folder), [&](const auto& write) {
+        RecordWriter writer(write);
+        eachField([&](auto member) { put(writer, data.*member); });
+        writer.endRecord().flush();
+    });
 }
 
 } // namespace core

@@ -47,16 +47,20 @@ struct UserData {
     bool operator==(const UserData&) const = default;
 };
 
-// Reads "User07.vlm" from the folder, field by field in order. Stops at the first failure (no
-// file, a record that ends early, a field that does not fit its variable) and gives false: the
-// fields read before it keep their new values, the later ones what they held.
+// Reads "User07.vlm" from the folder, field by field in order, and gives true when every field
+// was read. A field that does not fit its variable (a text in a number, a number out of range)
+// takes its default and the reading goes on with the next; the fields a short record does not
+// reach, and all of them when there is no file, keep what they held. When the file was there
+// but could not be read whole, it is first copied as it is to "User07.vlm.bad", so the next
+// write loses nothing the user had.
 bool readUserData(const QString& folder, UserData& data);
 // Replaces "User07.vlm" in the folder with all 30 fields as one record; false when the file
 // could not be written (the data stays as it is in memory).
 bool writeUserData(const QString& folder, const UserData& data);
 
 // The same on the file's text, as readUserData and writeUserData use it.
-bool parseUserData(const QString& fileText, UserData& data);
+// A text moved in is taken apart in place: a name of megabytes is not copied.
+bool parseUserData(QString fileText, UserData& data);
 QString formatUserData(const UserData& data);
 
 } // namespace core

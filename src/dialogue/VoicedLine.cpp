@@ -1,6 +1,7 @@
 #include "dialogue/VoicedLine.h"
 
 #include "core/Settings.h"
+#include "core/ShownText.h"
 #include "dialogue/SpeechLog.h"
 #include "forms/Windows.h"
 
@@ -34,7 +35,7 @@ QString spliceName(const QString& text, const QString& name) {
 
 QString withName(platform::App& app, const QString& text) {
     const core::UserData& u = core::userData(app);
-    return spliceName(text, u.UserName.toString() + u.UserAfterName);
+    return spliceName(text, core::shownText(u.UserName.toString()) + core::shownText(u.UserAfterName));
 }
 
 QString withName(platform::App& app, const char16_t* text) { return withName(app, QString::fromUtf16(text)); }

@@ -1,6 +1,7 @@
 #include "launcher/AppreData.h"
 
 #include "core/RecordReader.h"
+#include "core/ShownText.h"
 #include "core/TextFile.h"
 
 namespace launcher {
@@ -40,7 +41,7 @@ void ReadAppreData(platform::App& app) {
 
 QString AppreCaption(platform::App& app, int k) {
     const QString& name = appreTable(app).AppreName.at(static_cast<size_t>(k));
-    if (!name.isEmpty()) return name;
+    if (!name.isEmpty()) return core::shownText(name);
     return QString::fromUtf16(DefaultCaption) + QChar(static_cast<char16_t>(u'０' + k));
 }
 

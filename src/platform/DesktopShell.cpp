@@ -1,5 +1,7 @@
 #include "platform/DesktopShell.h"
 
+#include "platform/ProgramPaths.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,18 +20,17 @@ bool isAddress(const QString& target) {
     return false;
 }
 
-QString withSlashes(QString path) { return path.replace(u'\\', u'/'); }
-
 QString desktopOpener() { return QStringLiteral("xdg-open"); }
 
 } // namespace
 
-DesktopShell::DesktopShell(Launcher launch) : launch_(launch ? std::move(launch) : Launcher(startDetached)) {}
+DesktopShell::DesktopShell(QString programFolder, Launcher launch)
+    : folder_(std::move(programFolder)), launch_(launch ? std::move(launch) : Launcher(startDetached)) {}
 
 ShellResult DesktopShell::open(const QString& target) {
     if (target.isEmpty()) return ShellResult::FileNotFound;
     if (isAddress(target)) return launch_(desktopOpener(), {target}) ? ShellResult::Ok : ShellResult::NoAssociation;
-    return openLocal(withSlashes(target));
+    return openLocal(resolvePath(folder_, target));
 }
 
 ShellResult DesktopShell::openLocal(const QString& path) {
@@ -41,10 +42,11 @@ ShellResult DesktopShell::openLocal(const QString& path) {
 }
 
 ShellResult DesktopShell::run(const QString& program, const QStringList& arguments) {
-    QString path = withSlashes(program);
+    QString path = resolvePath(folder_, program);
     if (path.isEmpty()) return ShellResult::FileNotFound;
-    if (!path.contains(u'/')) {
-        path = QStandardPaths::findExecutable(path);
+    const QString bare = QString(program).replace(u'\\', u'/');
+    if (!bare.contains(u'/') && !QFileInfo(path).isFile()) {
+        path = QStandardPaths::findExecutable(bare);
         if (path.isEmpty()) return ShellResult::FileNotFound;
     }
     const QFileInfo file(path);

@@ -16,7 +16,7 @@ Devices realDevices(const QString& programFolder) {
     d.dialogs = std::make_unique<QtDialogs>(*d.timers);
     d.sound = std::make_unique<SdlSound>();
     d.http = std::make_unique<QtHttp>(*d.timers);
-    d.shell = std::make_unique<DesktopShell>();
+    d.shell = std::make_unique<DesktopShell>(d.programFolder);
     d.tray = std::make_unique<SystemTray>();
     d.topMost = std::make_unique<WindowTopMost>();
     d.instanceLock = std::make_unique<FileInstanceLock>(d.programFolder);

@@ -5,7 +5,9 @@
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ChatMonitorForm.h"
 #include "core/Globals.h"
+#include "core/SaveLeftovers.h"
 #include "core/Settings.h"
+#include "core/ShownText.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/Greeting.h"
 #include "dialogue/main/PopupCaptions.h"
@@ -83,6 +85,9 @@ void Startup::run() {
 Startup::Data Startup::readStartupData() {
     platform::App& a = v.app();
     Data d;
+    // The splash holds the single-instance lock by now: no other copy is in the middle of a
+    // save, so a temporary copy still lying here was left by a copy that was killed.
+    core::tidySaveLeftovers(a.programFolder());
     d.user = core::readUserData(a.programFolder(), core::userData(a));
     d.pictures = media::ReadGazouData(a);
     d.music = media::ReadMusicData(a);
@@ -116,11 +121,11 @@ void Startup::writeReportHead(const Data& d) {
     dialogue::AddLogLine(a, info(QStringLiteral("予習用会話データ数　")) + QString::number(bot.StudyWordsLast + 1));
     dialogue::AddLogLine(a, info(QStringLiteral("現在までの起動回数　")) + QString::number(u.KidouCount));
     dialogue::AddLogLine(a, info(QStringLiteral("みるねちゃんの総経験値　")) + QString::number(u.TotalExperience));
-    dialogue::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃん登録ユーザー名　")) + u.UserName.toString() +
-                                u.UserAfterName);
+    dialogue::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃん登録ユーザー名　")) +
+                                core::shownText(u.UserName.toString()) + core::shownText(u.UserAfterName));
     dialogue::AddLogLine(a, info(QStringLiteral("あなたのステイタス　")) + RankTitle(u.KidouCount));
     if (!u.WeekPlanAnswer.toString().isEmpty())
-        dialogue::AddLogLine(a, info(QStringLiteral("今週の目標　")) + u.WeekPlanAnswer.toString() +
+        dialogue::AddLogLine(a, info(QStringLiteral("今週の目標　")) + core::shownText(u.WeekPlanAnswer.toString()) +
                                     QStringLiteral("週にする"));
     dialogue::AddLogLine(a, loaded(d.pictures, QStringLiteral("画像データ")));
     dialogue::AddLogLine(a, loaded(d.music && d.voices, QStringLiteral("音楽の演奏データと音声ファイル")));

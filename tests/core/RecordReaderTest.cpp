@@ -99,3 +99,31 @@ TEST(RecordReader, ReadIntoLeavesVariableWhenTheFieldDoesNotFit) {
 }
 
 } // namespace
+
+namespace {
+
+// A quoted field runs to its closing quote or its line end, whichever comes first, however long
+// it is and however many lines hold an unclosed quote.
+TEST(RecordReaderLongFields, QuotedTextEndsAtItsQuoteOrItsLine) {
+    const QString big(300'000, u'x');
+    const std::pair<QString, QStringList> cases[] = {
+        {u'"' + big + QStringLiteral("\",\"b\"\r\n"), {big, QStringLiteral("b")}},
+        {u'"' + big + QStringLiteral("\n\"b\"\n"), {big, QStringLiteral("b")}},
+        {QStringLiteral("\"a\rb\",c\r"), {QStringLiteral("a"), QStringLiteral("b\""), QStringLiteral("c")}},
+        {QStringLiteral("\"open\n").repeated(20'000) + QStringLiteral("\"closed\""), {}},
+    };
+    for (const auto& [text, fields] : cases) {
+        core::RecordReader r(text);
+        QStringList got;
+        while (auto f = r.text())
+            got << *f;
+        if (fields.isEmpty()) {
+            EXPECT_EQ(got.size(), 20'001);
+            EXPECT_EQ(got.last(), QStringLiteral("closed"));
+        } else {
+            EXPECT_EQ(got, fields);
+        }
+    }
+}
+
+} // namespace

@@ -82,3 +82,35 @@ TEST(Value, ShowsAsTheProgramShowsIt) {
 }
 
 } // namespace
+
+namespace {
+
+// A writer that hands its record on in pieces writes exactly what one that builds it whole does,
+// and a reader given its text to keep reads exactly what one reading a shared text does.
+TEST(RecordWriterPieces, SameRecordEitherWay) {
+    const QString big(70'000, u'名');
+    const QString quoted = big + QStringLiteral("\"q\"");
+    const auto build = [&](core::RecordWriter& w) {
+        w.text(QStringLiteral("a")).text(big).integer(5).value(core::Value(big)).text(quoted).endRecord();
+        w.text(QString()).endRecord();
+    };
+    core::RecordWriter whole;
+    build(whole);
+    QString pieces;
+    core::RecordWriter handing([&](QStringView piece) { pieces += piece; });
+    build(handing);
+    handing.flush();
+    EXPECT_EQ(pieces, whole.data());
+
+    const QString text = whole.data();
+    core::RecordReader shared(text), kept(QString(text.constData(), text.size())); // its own copy
+    while (!shared.atEnd()) {
+        const auto a = shared.text();
+        EXPECT_EQ(a, kept.text());
+        ASSERT_TRUE(a);
+    }
+    EXPECT_TRUE(kept.atEnd());
+    EXPECT_EQ(text, whole.data()); // the shared text is never taken apart
+}
+
+} // namespace

@@ -148,7 +148,8 @@ void PrintTo(const ShortCase& c, std::ostream* os) { *os << c.name; }
 
 class UserDataShortFile : public UserDataFile, public ::testing::WithParamInterface<ShortCase> {};
 
-// The fields before the failure are taken, the rest keep what they held, and the read says it failed.
+// The fields the file supplies are taken, a field that does not fit gets its default, the fields
+// past a short record keep what they held, and the read says it was not whole.
 TEST_P(UserDataShortFile, TakesWhatItCanAndFails) {
     putFile(GetParam().file);
     UserData d = someone();
@@ -178,6 +179,9 @@ const ShortCase shortFiles[] = {
          d.UserName = Value();
          d.UserAfterName.clear();
          d.MemoOpenAtStart = Value();
+         d.MemoPageNo = 0;
+         d.SkdlAskAtStart = 1;
+         d.MirunenoKigen = 1;
      }},
     {"MoodOutOfRange", "1,\"\",1,1,1,40000,1\r\n",
      [](UserData& d) {
@@ -186,11 +190,70 @@ const ShortCase shortFiles[] = {
          d.MemoOpenAtStart = Value(1);
          d.MemoPageNo = 1;
          d.SkdlAskAtStart = 1;
+         d.MirunenoKigen = 0;
+         d.TunenitemaeFrag = 1;
      }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, UserDataShortFile, ::testing::ValuesIn(shortFiles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct BadFieldCase {
+    const char* name;
+    int field;           // 0-based position in the record
+    const char* written; // what stands there instead of the value
+    std::function<void(UserData&)> fallsBack; // the field at its default
+};
+void PrintTo(const BadFieldCase& c, std::ostream* os) { *os << c.name; }
+
+class UserDataBadField : public UserDataFile, public ::testing::WithParamInterface<BadFieldCase> {};
+
+// One field spoilt in a whole record: that field alone falls back, the file as it was is kept
+// beside it, and what is written next reads back whole with every other field intact.
+TEST_P(UserDataBadField, CostsThatFieldAlone) {
+    QList<QByteArray> fields = core::formatUserData(someone()).toUtf8().chopped(2).split(',');
+    // "a,b" in a reserved text is one field of the record: join it back before counting.
+    for (qsizetype i = 0; i + 1 < fields.size(); ++i)
+        if (fields[i].count('"') == 1) fields[i] += ',' + fields.takeAt(i + 1);
+    ASSERT_EQ(fields.size(), 30);
+    fields[GetParam().field] = GetParam().written;
+    const QByteArray original = fields.join(',') + "\r\n";
+    putFile(original);
+
+    UserData d;
+    EXPECT_FALSE(core::readUserData(dir.path(), d));
+    UserData expected = someone();
+    GetParam().fallsBack(expected);
+    EXPECT_EQ(d, expected);
+
+    QFile bad(path() + QStringLiteral(".bad"));
+    ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+    EXPECT_EQ(bad.readAll(), original);
+
+    ASSERT_TRUE(core::writeUserData(dir.path(), d));
+    UserData back;
+    EXPECT_TRUE(core::readUserData(dir.path(), back));
+    EXPECT_EQ(back, expected);
+}
+
+const BadFieldCase badFields[] = {
+    {"PlaceBeyondAnyScreen", 7, "-99999999999", [](UserData& d) { d.GamenLeft = 0; }},
+    {"HugeExperience", 28, "99999999999999999999999", [](UserData& d) { d.TotalExperience = 0; }},
+    {"StartCountTooWide", 29, "40000", [](UserData& d) { d.KidouCount = 0; }},
+    {"MoodAsText", 5, "\"happy\"", [](UserData& d) { d.MirunenoKigen = 0; }},
+    {"FontSizeAsFraction", 9, "10.5", [](UserData& d) { d.FSize = 0; }},
+    {"MemoPageWithJunk", 3, "6x", [](UserData& d) { d.MemoPageNo = 0; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, UserDataBadField, ::testing::ValuesIn(badFields),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UserDataFile, WholeReadKeepsNoCopy) {
+    ASSERT_TRUE(core::writeUserData(dir.path(), someone()));
+    UserData d;
+    ASSERT_TRUE(core::readUserData(dir.path(), d));
+    EXPECT_FALSE(QFile::exists(path() + QStringLiteral(".bad")));
+}
 
 TEST_F(UserDataFile, MissingFileChangesNothing) {
     UserData d = someone();

@@ -40,7 +40,7 @@ protected:
     QString root;
     bool starts = true;
     std::vector<Launch> launched;
-    platform::DesktopShell shell{[this](const QString& program, const QStringList& arguments) {
+    platform::DesktopShell shell{dir.path() + u'/', [this](const QString& program, const QStringList& arguments) {
         launched.push_back({program, arguments});
         return starts;
     }};
@@ -119,6 +119,42 @@ TEST_F(Shell, RunStartsOnlyExecutablePrograms) {
         const std::vector<Launch> tool{{root + QStringLiteral("tool"), args}};
         EXPECT_EQ(launched, c.launches ? tool : none);
     }
+}
+
+// A relative path is the program folder's, whatever folder the process runs in; what is neither
+// an address nor a file or folder there is never handed on.
+TEST_F(Shell, RelativePathsAreTheProgramFoldersAndStraysAreRefused) {
+    QTemporaryDir elsewhere;
+    QFile stray(elsewhere.filePath(QStringLiteral("stray.txt")));
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+    stray.close();
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+    const QString opener = QStringLiteral("xdg-open");
+    const struct {
+        QString target;
+        ShellResult result;
+        std::vector<Launch> launched;
+    } table[] = {
+        {QStringLiteral("note.txt"), ShellResult::Ok, {{opener, {root + QStringLiteral("note.txt")}}}},
+        {QStringLiteral(".\\folder"), ShellResult::Ok, {{opener, {root + QStringLiteral("folder")}}}},
+        {QStringLiteral("folder/../tool"), ShellResult::Ok, {{root + QStringLiteral("tool"), {}}}},
+        {QStringLiteral("stray.txt"), ShellResult::FileNotFound, {}},
+        {QStringLiteral("ftp://example.org/file"), ShellResult::PathNotFound, {}},
+        {QStringLiteral("javascript:alert(1)"), ShellResult::FileNotFound, {}},
+        {QStringLiteral("file:///etc/passwd"), ShellResult::PathNotFound, {}},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.target.toStdString());
+        launched.clear();
+        EXPECT_EQ(shell.open(c.target), c.result);
+        EXPECT_EQ(launched, c.launched);
+    }
+    launched.clear();
+    EXPECT_EQ(shell.run(QStringLiteral("tool"), {}), ShellResult::Ok);
+    EXPECT_EQ(shell.run(QStringLiteral("./stray.txt"), {}), ShellResult::FileNotFound);
+    EXPECT_EQ(launched, (std::vector<Launch>{{root + QStringLiteral("tool"), {}}}));
+    QDir::setCurrent(before);
 }
 
 TEST_F(Shell, RunFindsAProgramNamedWithoutAFolderOnThePath) {

@@ -1,8 +1,12 @@
 #include "TestApp.h"
 
+#include "chatbot/ChatBotServices.h"
 #include "chatbot/ChatMonitorForm.h"
 #include "core/Globals.h"
+#include "core/KoeData.h"
 #include "core/Settings.h"
+#include "core/ShownText.h"
+#include "core/TextFile.h"
 #include "dialogue/main/Greeting.h"
 #include "forms/StartForm.h"
 #include "forms/TalkForm.h"
@@ -277,6 +281,158 @@ TEST_F(Startup, APlaceOnASecondScreenFarRightSurvivesARestart) {
     core::UserData back;
     ASSERT_TRUE(core::readUserData(folder(), back));
     EXPECT_EQ(back.GamenLeft, 45000);
+}
+
+} // namespace
+
+namespace {
+
+// Once the study list has grown past its limit, the start shortens it, and the notebook saved
+// at the last exit is still there afterwards, start after start.
+TEST_F(Startup, TheNotebookSurvivesTheShorteningOfALongStudyList) {
+    QString words;
+    for (int i = 0; i < 1100; ++i)
+        words += QStringLiteral("単語%1\r\n").arg(i);
+    ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), words));
+    const QString notebook = QStringLiteral("東京タワーの展望台から富士山が見えました\r\n");
+    ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("temporary.vlm")), notebook));
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        start();
+        EXPECT_EQ(core::readTextFile(file(QStringLiteral("temporary.vlm"))), notebook);
+        EXPECT_EQ(chatbot::chatBotState(app()).GakusyuText, notebook.chopped(2));
+        TearDown();
+        SetUp();
+    }
+    const auto list = core::readTextFile(file(QStringLiteral("DicTemp.vlm")));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->count(u'\n'), 106); // shortened once, then the notebook's words added once
+}
+
+} // namespace
+
+namespace {
+
+// A settings file with one field spoilt: the start keeps everything else the user had, writes
+// it back, and leaves the file as it was beside it.
+TEST_F(Startup, OneBadSettingsFieldCostsThatFieldAlone) {
+    const std::pair<int, QByteArray> cases[] = {
+        {7, "-99999999999"},          // the window's left edge
+        {28, "999999999999999999999"}, // the experience
+        {29, "70000"},                // the start count
+        {9, "big"},                   // the font size
+    };
+    const QString badCopy = file(QStringLiteral("User07.vlm.bad"));
+    for (const auto& [field, spoilt] : cases) {
+        SCOPED_TRACE(field);
+        TearDown();
+        QFile::remove(badCopy);
+        SetUp();
+        QList<QByteArray> fields =
+            QByteArray("\"花子\",\"さん\",1,3,1,500,1,3000,1500,14,\"255\",\"True\",\"False\",\"IPAPGothic\",\"旅行\","
+                       "\"元気\",\"きれい\",\"ケーキ\",,,,,,,0,\"わー\",\"良い\",1,4321,12")
+                .split(',');
+        fields[field] = spoilt;
+        const QByteArray original = fields.join(',') + "\r\n";
+        QFile f(file(QStringLiteral("User07.vlm")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(original);
+        f.close();
+
+        start();
+        core::UserData back;
+        ASSERT_TRUE(core::readUserData(folder(), back));
+        EXPECT_EQ(back.UserName, core::Value(QStringLiteral("花子")));
+        EXPECT_EQ(back.FName, QStringLiteral("IPAPGothic"));
+        EXPECT_EQ(back.WeekPlanAnswer, core::Value(QStringLiteral("旅行")));
+        EXPECT_EQ(back.HealthAnswer, QStringLiteral("良い"));
+        EXPECT_EQ(back.GamenLeft, field == 7 ? 0 : 3000);
+        EXPECT_EQ(back.FSize, field == 9 ? 0 : 14);
+        EXPECT_EQ(back.TotalExperience, field == 28 ? 0 : 4321);
+        EXPECT_EQ(back.KidouCount, field == 29 ? 0 : 12);
+        EXPECT_EQ(back.ChimeFrag, 1);
+        QFile bad(file(QStringLiteral("User07.vlm.bad")));
+        ASSERT_TRUE(bad.open(QIODevice::ReadOnly));
+        EXPECT_EQ(bad.readAll(), original);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A copy killed while it renamed its save left the temporary file behind.
+TEST_F(Startup, ASaveCutShortByAKillIsTidiedAway) {
+    core::UserData saving;
+    saving.UserName = core::Value(QStringLiteral("保存中"));
+    const QByteArray copy = core::formatUserData(saving).toUtf8();
+    for (bool realFile : {true, false}) {
+        SCOPED_TRACE(realFile);
+        TearDown();
+        SetUp();
+        QFile::remove(file(QStringLiteral("User07.vlm")));
+        if (realFile) writeSettings([](core::UserData& d) { d.UserName = core::Value(QStringLiteral("花子")); });
+        QFile leftover(file(QStringLiteral("User07.vlm.MSfLsx")));
+        ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+        leftover.write(copy);
+        leftover.close();
+
+        start();
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("User07.vlm.MSfLsx"))));
+        EXPECT_EQ(core::userData(app()).UserName,
+                  core::Value(realFile ? QStringLiteral("花子") : QStringLiteral("保存中")));
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("User07.vlm*")}, QDir::Files),
+                  QStringList{QStringLiteral("User07.vlm")});
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A voice registered by a relative path is the program folder's, whatever folder the program
+// was started from.
+TEST_F(Startup, AVoiceByARelativePathIsFoundInTheProgramFolder) {
+    core::KoeData koe;
+    koe.W1 = core::Value(QStringLiteral("voices\\ohayou.wav"));
+    ASSERT_TRUE(core::writeKoeData(folder(), koe));
+    clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    app().random().script({0, 0});
+    start();
+    EXPECT_EQ(sound->played(), QStringList{folder() + QStringLiteral("voices/ohayou.wav")});
+}
+
+} // namespace
+
+namespace {
+
+// A name of a million characters is kept whole in the file, but the balloon and the chat
+// window show its first 200 at the most.
+TEST_F(Startup, AHugeNameIsShownCutAndKeptWhole) {
+    const QString name = QStringLiteral("た").repeated(199) + QStringLiteral("ろ") + QStringLiteral("う").repeated(999'800);
+    writeSettings([&](core::UserData& d) {
+        d.UserName = core::Value(name);
+        d.UserAfterName = QStringLiteral("君");
+    });
+    clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(8, 0)));
+    app().random().script({0, 0});
+    forms::VelmorineForm& v = start();
+    EXPECT_EQ(v.Message->text(), QStringLiteral("おはようございまーす　　") + name.left(200) +
+                                     QStringLiteral("君　今日はどんな日になるのかしら？"));
+    for (const QString& line : chatLines())
+        EXPECT_LE(line.size(), 300);
+    EXPECT_TRUE(chatLines().join(u'\n').contains(name.left(200) + QStringLiteral("君")));
+    core::UserData back;
+    ASSERT_TRUE(core::readUserData(folder(), back));
+    EXPECT_EQ(back.UserName, core::Value(name));
+}
+
+TEST(ShownText, CutsAtTheLimitButNeverHalfACharacter) {
+    EXPECT_EQ(core::shownText(QString(250, u'a')), QString(200, u'a'));
+    EXPECT_EQ(core::shownText(QStringLiteral("short")), QStringLiteral("short"));
+    const QString emoji = QString(199, u'a') + QStringLiteral("😀");
+    EXPECT_EQ(core::shownText(emoji), QString(199, u'a'));
+    EXPECT_EQ(core::cutText(QStringLiteral("abcdef"), 4), QStringLiteral("abcd"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "core/Globals.h"
+#include "core/ShownText.h"
 #include "dialogue/main/DayWordings.h"
 #include "forms/Windows.h"
 
@@ -68,7 +69,7 @@ void fullRefresh(platform::App& app) {
 void pickTopic(platform::App& app, const QString& item, qint16 answered) {
     const QString word = answered == 1 ? chatbot::PickLinkedTopic(app, chatbot::chatBotState(app).DicFoundIndex)
                                        : chatbot::PickTopicWord(app);
-    if (!word.isEmpty()) setCaption(forms::Velmorine(app).menus, item, word);
+    if (!word.isEmpty()) setCaption(forms::Velmorine(app).menus, item, core::shownText(word));
 }
 
 void topicRefresh(platform::App& app) {

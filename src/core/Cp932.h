@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace core {
+
+// The one CP932 (Japanese Windows code page) decoding of the program, for whole files and
+// single texts alike. It follows glibc's CP932 table, with the control bytes 0x1A, 0x1C and
+// 0x7F kept as themselves (ICU's windows-31j swaps them around), and one U+FFFD for each byte
+// or pair the code page leaves undefined (0x80, 0xA0, 0xFD to 0xFF, and the holes among the
+// pairs).
+QString decodeCp932(QByteArrayView bytes);
+
+// The CP932 code of one UTF-16 character as a 16-bit number (one byte codes below 0x100);
+// 0 when the code page has no code for it.
+quint16 cp932Code(char16_t c);
+
+} // namespace core

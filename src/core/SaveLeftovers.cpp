@@ -1,0 +1,89 @@
+#include "core/SaveLeftovers.h"
+
+#include "core/AppFolder.h"
+#include "core/KoeData.h"
+#include "core/TextFile.h"
+#include "core/TextLines.h"
+#include "core/UserData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace core {
+namespace {
+
+// The copy's name is the file's own name, a dot and six random ASCII letters.
+const QRegularExpression& leftoverName() {
+    static const QRegularExpression re(QStringLiteral("^(.+\\.vlm(?:\\.bad)?)\\.[A-Za-z]{6}$"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+bool fileReadsWhole(const QString& path, const QString& name) {
+    const std::optional<QString> text = readTextFile(path);
+    return text && readsWhole(name, *text);
+}
+
+// The copies of one file, newest first.
+void tidyOne(const QString& folder, const QString& name, QList<QFileInfo> copies, LeftoverTidy& done) {
+    std::sort(copies.begin(), copies.end(), [](const QFileInfo& a, const QFileInfo& b) {
+        if (a.lastModified() != b.lastModified()) return a.lastModified() > b.lastModified();
+        return a.fileName() > b.fileName();
+    });
+    const QString real = folder + name;
+    if (!fileReadsWhole(real, name)) {
+        auto take = std::find_if(copies.begin(), copies.end(),
+                                 [&](const QFileInfo& c) { return fileReadsWhole(c.filePath(), name); });
+        // With no file at all, even a copy cut short holds more than nothing: its reader takes
+        // what it can.
+        if (take == copies.end() && !QFile::exists(real))
+            take = std::find_if(copies.begin(), copies.end(), [](const QFileInfo& c) { return c.size() > 0; });
+        if (take != copies.end()) {
+            if (QFile::exists(real)) {
+                QFile::remove(real + QStringLiteral(".bad"));
+                QFile::rename(real, real + QStringLiteral(".bad"));
+            }
+            if (QFile::rename(take->filePath(), real)) {
+                done.restored << name;
+                copies.erase(take);
+            }
+        }
+    }
+    for (const QFileInfo& c : copies)
+        if (QFile::remove(c.filePath())) done.removed << c.fileName();
+}
+
+} // namespace
+
+bool readsWhole(const QString& fileName, const QString& text) {
+    if (fileName.compare(QStringLiteral("User07.vlm"), Qt::CaseInsensitive) == 0) {
+        UserData d;
+        return parseUserData(text, d);
+    }
+    if (fileName.compare(QStringLiteral("Koe07.vlm"), Qt::CaseInsensitive) == 0) {
+        KoeData d;
+        return parseKoeData(text, d);
+    }
+    // Every other data file is written line by line, each line ended.
+    return !text.isEmpty() && isLineBreak(text.back());
+}
+
+LeftoverTidy tidySaveLeftovers(const QString& folder) {
+    const QString dir = withTrailingSeparator(folder);
+    QMap<QString, QList<QFileInfo>> byFile;
+    for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden)) {
+        const auto m = leftoverName().match(f.fileName());
+        if (m.hasMatch()) byFile[m.captured(1)] << f;
+    }
+    LeftoverTidy done;
+    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
+        tidyOne(dir, it.key(), it.value(), done);
+    return done;
+}
+
+} // namespace core

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace core {
+
+// A file is replaced through a temporary copy beside it ("User07.vlm.MSfLsx") that is renamed
+// over it at the end. A program killed just before the rename leaves that copy behind, and
+// nothing else would ever remove it.
+
+// What tidying the program folder did, for the start-up report and the tests.
+struct LeftoverTidy {
+    QStringList removed;  // stale copies deleted
+    QStringList restored; // files taken back from their newest whole copy
+};
+
+// Deals with the stale temporary copies of the program's own data files (the ".vlm" files) in
+// the folder. Where the real file reads whole, its copies are removed. Where it is missing or
+// does not read whole, the newest copy that does is renamed over it (a real file that was
+// there is kept as "<name>.bad" first); with no real file and no whole copy, the newest copy
+// that holds anything is taken back all the same. The other copies are removed. Only for a folder no
+// other running copy of the program is writing to: call it once the single-instance lock is
+// held.
+LeftoverTidy tidySaveLeftovers(const QString& folder);
+
+// Whether the text is a whole file of that name, as its reader sees it: the settings and the
+// voice list give every field, any other data file ends its last line.
+bool readsWhole(const QString& fileName, const QString& text);
+
+} // namespace core

@@ -1,0 +1,88 @@
+#include "core/SaveLeftovers.h"
+#include "core/UserData.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QDateTime Older(QDate(2026, 12, 1), QTime(9, 0));
+const QDateTime Newer(QDate(2026, 12, 1), QTime(9, 5));
+
+struct Put {
+    const char* name;
+    QByteArray bytes;
+    QDateTime modified;
+};
+
+struct LeftoverCase {
+    const char* name;
+    std::vector<Put> before;
+    std::map<QString, QByteArray> after; // every file of the folder afterwards
+};
+void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
+
+QByteArray settings(const char* name) {
+    core::UserData d;
+    d.UserName = core::Value(QString::fromUtf8(name));
+    return core::formatUserData(d).toUtf8();
+}
+const QByteArray Mine = settings("mine");
+const QByteArray Saving = settings("saving");
+const QByteArray Cut = settings("cut").left(20);
+
+class Leftovers : public ::testing::TestWithParam<LeftoverCase> {};
+
+TEST_P(Leftovers, AreRemovedOrTakenBack) {
+    QTemporaryDir dir;
+    for (const Put& p : GetParam().before) {
+        QFile f(dir.filePath(QString::fromUtf8(p.name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(p.bytes);
+        if (p.modified.isValid()) f.setFileTime(p.modified, QFileDevice::FileModificationTime);
+    }
+    core::tidySaveLeftovers(dir.path());
+    std::map<QString, QByteArray> after;
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        after[name] = f.readAll();
+    }
+    EXPECT_EQ(after, GetParam().after);
+}
+
+const LeftoverCase cases[] = {
+    {"WholeFileKeepsItselfAndLosesItsCopies",
+     {{"User07.vlm", Mine, Older}, {"User07.vlm.MSfLsx", Saving, Newer}, {"sch.vlm", "b\r\n", Older},
+      {"sch.vlm.QwErTy", "a\r\n", Newer}},
+     {{"User07.vlm", Mine}, {"sch.vlm", "b\r\n"}}},
+    {"MissingFileComesBackFromItsCopy",
+     {{"User07.vlm.MSfLsx", Saving, Newer}},
+     {{"User07.vlm", Saving}}},
+    {"NewestWholeCopyWins",
+     {{"User07.vlm.AAAAAA", Mine, Older}, {"User07.vlm.BBBBBB", Saving, Newer}, {"User07.vlm.CCCCCC", Cut, Newer.addSecs(9)}},
+     {{"User07.vlm", Saving}}},
+    {"DamagedFileIsKeptAsideForAWholeCopy",
+     {{"User07.vlm", Cut, Newer}, {"User07.vlm.MSfLsx", Saving, Older}},
+     {{"User07.vlm", Saving}, {"User07.vlm.bad", Cut}}},
+    {"DamagedFileStaysWhenNoCopyIsWhole",
+     {{"User07.vlm", Cut, Newer}, {"User07.vlm.MSfLsx", "", Older}},
+     {{"User07.vlm", Cut}}},
+    {"ACutCopyIsBetterThanNothing",
+     {{"User07.vlm.MSfLsx", Cut, Older}, {"User07.vlm.NSfLsx", "", Newer}},
+     {{"User07.vlm", Cut}}},
+    {"OtherDataFilesEndTheirLastLine",
+     {{"temporary.vlm.AbCdEf", "天気予報\r\n", Older}, {"temporary.vlm.GhIjKl", "天気", Newer}},
+     {{"temporary.vlm", "天気予報\r\n"}}},
+    {"FilesNotOursAreLeftAlone",
+     {{"notes.txt.AbCdEf", "x", Older}, {"Dic.vlm.bak", "y", Older}, {"User07.vlm.b4ckup", "z", Older}},
+     {{"notes.txt.AbCdEf", "x"}, {"Dic.vlm.bak", "y"}, {"User07.vlm.b4ckup", "z"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Folders, Leftovers, ::testing::ValuesIn(cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
