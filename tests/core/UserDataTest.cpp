@@ -329,17 +329,24 @@ TEST_F(UserDataFile, GarbledFilesGiveDefaultsForWhatTheyCannotSupply) {
             UserData known = someone();
             EXPECT_EQ(core::readUserData(dir.path(), known), whole);
             EXPECT_EQ(fileBytes(), junk);
-            // The first field the junk did not supply: the two reads part there.
-            size_t taken = 0;
-            while (taken < std::size(Fields) && sameField(taken, fresh, known))
-                ++taken;
-            EXPECT_EQ(whole, taken == std::size(Fields));
-            for (size_t i = taken; i < std::size(Fields); ++i) {
+            // A field the junk supplied reads the same into both records, and so does one that was
+            // there but did not fit (its default, alone); a field past the junk's end is the
+            // default in the fresh record and untouched in the filled one.
+            size_t supplied = 0;
+            for (size_t i = 0; i < std::size(Fields); ++i) {
+                if (sameField(i, fresh, known)) {
+                    ++supplied;
+                    continue;
+                }
                 EXPECT_TRUE(sameField(i, fresh, defaults)) << "field " << i << " is not the default";
                 EXPECT_TRUE(sameField(i, known, someone())) << "field " << i << " was overwritten";
             }
+            // A field that did not fit also makes the read incomplete, so only one way holds.
+            if (whole) {
+                EXPECT_EQ(supplied, std::size(Fields));
+            }
             if (plainFirstLine) {
-                EXPECT_LE(taken, 1u);
+                EXPECT_LE(supplied, 1u);
             }
             const QString written = dir.filePath(QStringLiteral("again"));
             ASSERT_TRUE(QDir().mkpath(written));

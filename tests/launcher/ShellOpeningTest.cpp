@@ -56,7 +56,7 @@ TEST_F(ShellOpening, ABareNameIsOpenedFromTheProgramFolder) {
 // reported missing once it is gone, without anything being started.
 TEST_F(ShellOpening, AMissingManualIsAFileNotFound) {
     std::vector<QStringList> started;
-    platform::DesktopShell desktop([&](const QString& program, const QStringList& arguments) {
+    platform::DesktopShell desktop(folder(), [&](const QString& program, const QStringList& arguments) {
         started.push_back(QStringList{program} + arguments);
         return true;
     });
