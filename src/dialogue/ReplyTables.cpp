@@ -41,6 +41,7 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"shouts and late-night snacks", shoutSnackItems()},
         ReplyTable{"week review", weekReviewItems()},
         ReplyTable{"health check", healthAnswerItems()},
+        ReplyTable{"advice", adviceItems()},
     };
     return tables;
 }
