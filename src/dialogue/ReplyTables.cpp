@@ -43,6 +43,7 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"week review", weekReviewItems()},
         ReplyTable{"health check", healthAnswerItems()},
         ReplyTable{"time and date", timekeeping::timeDateItems()},
+        ReplyTable{"advice", adviceItems()},
     };
     return tables;
 }

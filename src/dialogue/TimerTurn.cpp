@@ -17,6 +17,9 @@ namespace dialogue {
 std::span<const TimerTable> timerTables() {
     static const std::array tables{
         TimerTable{"weekday questions", weekdayQuestionItems()},
+        TimerTable{"idle topics", idleTopicItems()},
+        TimerTable{"advice monologues", monologueItems()},
+        TimerTable{"delayed replies", delayedReplyItems()},
     };
     return tables;
 }
@@ -25,11 +28,12 @@ bool balloonInUse(platform::App& app) {
     return app.loaded<forms::VelmorineForm>() && !forms::Velmorine(app).Messageft->text().isEmpty();
 }
 
-void runTimerTurn(platform::App& app, MenuOwner form, platform::Timer& timer, const ReplyTurn& turn) {
+void runTimerTurn(platform::App& app, const TimerItem& item, platform::Timer& timer) {
     // She never talks over a shown line, nor over the menu that line may offer.
-    if (balloonInUse(app)) return;
+    if (item.waitsForEmptyBalloon && balloonInUse(app)) return;
+    const ReplyTurn& turn = item.turn;
     const platform::Menu standIn(timer.name(), QString());
-    Turn t{.app = app, .item = standIn, .form = form, .turn = turn, .timer = &timer};
+    Turn t{.app = app, .item = standIn, .form = item.form, .turn = turn, .timer = &timer};
     runHook(turn.before, t);
     auto& v = forms::Velmorine(app);
     {
@@ -45,7 +49,7 @@ void runTimerTurn(platform::App& app, MenuOwner form, platform::Timer& timer, co
             v.Messageft->setText(v.Message->text());
             LogMascotLine(app);
             forms::Talk(app).freeGate();
-            timer.setEnabled(false);
+            if (item.endsWhenSpoken) timer.setEnabled(false);
             endAcceptedTurn(t);
         }
     }
@@ -58,8 +62,8 @@ void attachTimerTurns(platform::Form& form, MenuOwner owner) {
         for (const TimerItem& entry : table.items) {
             if (entry.form != owner) continue;
             platform::Timer& timer = form.timerNamed(QString::fromUtf16(entry.timer));
-            timer.onTick([&app, &timer, &entry] { runTimerTurn(app, entry.form, timer, entry.turn); });
-            timer.idleWhen([&app] { return balloonInUse(app); });
+            timer.onTick([&app, &timer, &entry] { runTimerTurn(app, entry, timer); });
+            if (entry.waitsForEmptyBalloon) timer.idleWhen([&app] { return balloonInUse(app); });
         }
 }
 

@@ -21,11 +21,15 @@ namespace dialogue {
 //   6. copy the balloon into Messageft and log her line alone (no user line),
 //   7. switch the timer off, leave the popup kind (kindAfterFinish), free the gate.
 // The hooks run at the same points as in a reply turn; `before` and `last` run only on a tick
-// that found the balloon empty.
+// that found the balloon empty (or did not wait for it).
+// Two variants: a line that must be said now speaks over a shown line (no step 1), and a
+// timer that says a sequence of lines stays on after a line; its hooks pace it and end it.
 struct TimerItem {
     MenuOwner form;
     const char16_t* timer;
     ReplyTurn turn;
+    bool waitsForEmptyBalloon = true;
+    bool endsWhenSpoken = true;
 };
 
 // Every table of timer turns.
@@ -35,8 +39,8 @@ struct TimerTable {
 };
 std::span<const TimerTable> timerTables();
 
-// One tick of `timer` on window `form`.
-void runTimerTurn(platform::App& app, MenuOwner form, platform::Timer& timer, const ReplyTurn& turn);
+// One tick of `timer`, the timer of `item`.
+void runTimerTurn(platform::App& app, const TimerItem& item, platform::Timer& timer);
 
 // The tick would change nothing: the balloon still shows a line. Never makes a window.
 bool balloonInUse(platform::App& app);

@@ -31,6 +31,34 @@ public:
     platform::Timer& timAtodekiku;
     // After a typed goodbye: the farewell, then the program ends.
     platform::Timer& timAtodeEnd;
+    // The replies those two keep running: the apology, and the farewell before the exit.
+    platform::Timer& timAtodekiiteOff;
+    platform::Timer& timAtodeEndOff;
+
+    // Her idle topics: the picker (Wadai2) draws one of the questions or the study-word
+    // question; the word-learning prompt, while pending, stops the picker.
+    platform::Timer& Gakusyuu;
+    platform::Timer& YosyuuData;
+    platform::Timer& wadaiTenki;
+    platform::Timer& wadaiTyousi;
+    platform::Timer& wadaiTerebi;
+    platform::Timer& wadaiDonna;
+    platform::Timer& wadaiSigoto;
+    platform::Timer& wadaiByouki;
+    platform::Timer& wadaiDonnakoto;
+    platform::Timer& wadaiTabetamono;
+    platform::Timer& wadaiDonnasyuu;
+    platform::Timer& wadaiYasyoku;
+    platform::Timer& wadaiSutoresu;
+
+    // The advice monologues, one step timer per theme, and the reply to the busy-talking item.
+    platform::Timer& timNayaminituite;
+    platform::Timer& timDoryokunituite;
+    platform::Timer& timSippainituite;
+    platform::Timer& timKodokunituite;
+    platform::Timer& timZikokenonituite;
+    platform::Timer& timAtodeKikinaosu;
+    platform::Timer& timAtodekikinaosuOff;
 
     // The weekday questions, one per weekday from Sunday to Saturday; the start-up switches on
     // the one of its day.

@@ -8,6 +8,7 @@
 #include "dialogue/main/MainDialogue.h"
 #include "dialogue/main/NameEntry.h"
 #include "dialogue/main/SettingsMenus.h"
+#include "dialogue/talk2/Talk2Tables.h"
 #include "forms/ControlMouse.h"
 #include "forms/Talk2Form.h"
 #include "forms/TalkForm.h"
@@ -143,6 +144,7 @@ void wireTalk2(forms::Talk2Form& t) {
     chatbot::wireChatListMenu(t);
     // Her own topics are timer turns: each table names its timers.
     dialogue::attachTimerTurns(t, forms::MenuOwner::Talk2);
+    dialogue::wireTalk2Relays(t);
     dialogue::attachReplies(t.app(), forms::MenuOwner::Talk2);
 }
 

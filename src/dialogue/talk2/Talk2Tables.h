@@ -2,6 +2,7 @@
 
 #include "dialogue/ReplyTurn.h"
 #include "dialogue/TimerTurn.h"
+#include "platform/App.h"
 
 #include <span>
 
@@ -51,6 +52,44 @@ std::span<const ReplyItem> moodRoomItems();        // Talk33, Talk34
 std::span<const ReplyItem> shoutSnackItems();      // Talk35, Talk36
 std::span<const ReplyItem> weekReviewItems();      // Talk37
 std::span<const ReplyItem> healthAnswerItems();    // Talk38
+std::span<const TimerItem> idleTopicItems();       // wadaiTenki ... wadaiSutoresu
+std::span<const ReplyItem> adviceItems();          // mAdobaisu, the themes of Talk45
+std::span<const TimerItem> monologueItems();       // the themes' step timers, the reply after mTenTen
+std::span<const TimerItem> delayedReplyItems();    // the farewell and the apology after a typed sentence
+
+// An idle question has asked or tried to: the picker stops.
+void StopPicker(Turn& t);
+
+// A monologue: the theme item that starts it, its step timer, the pause each line but the
+// last sets before the next, and its step count (the line to say next, from 0).
+struct AdviceCounts {
+    qint16 NayamiCount = 0;
+    qint16 DoryokuCount = 0;
+    qint16 SippaiCount = 0;
+    qint16 KodokuCount = 0;
+    qint16 ZikokenoCount = 0;
+};
+struct Monologue {
+    const char16_t* item;
+    const char16_t* timer;
+    std::span<const int> pauses;
+    qint16 AdviceCounts::*count;
+};
+std::span<const Monologue> monologues();
+template <qint16 AdviceCounts::*count> qint16 stepOf(platform::App& app) { return app.state<AdviceCounts>().*count; }
+// The theme item empties the balloon first, and afterwards starts its step timer.
+void ClearBalloon(Turn& t);
+void StartMonologue(Turn& t);
+// After a line: the pause before the next one, or, after the last, the monologue back at rest.
+void NextStep(Turn& t);
+// The delayed replies, once said, switch their starters off; the farewell then ends the program.
+void StopRepeatOffer(Turn& t);
+void StopApologyStarter(Turn& t);
+void StopFarewellStarterAndExit(Turn& t);
+
+// The timers of Talk2 that only decide or relay: the idle topic picker, the starters of the
+// delayed replies, and the busy-talking item of Talk46.
+void wireTalk2Relays(platform::Form& form);
 
 // The weekday answers she remembers, each a settings field of its own.
 enum class WeekdayAnswer { WeekPlan, Mood, Room, Shout, Snack, Health };
