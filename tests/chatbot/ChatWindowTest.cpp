@@ -1,4 +1,4 @@
-#include "Mascot.h"
+#include "TypedSentences.h"
 
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ChatMonitorForm.h"
@@ -19,21 +19,9 @@
 
 namespace {
 
-class Chat : public MascotTest {
+class Chat : public TypedSentences {
 protected:
-    void SetUp() override {
-        MascotTest::SetUp();
-        setUserName(QStringLiteral("たろう"), QStringLiteral("君"));
-        mood() = 500;
-        calm();
-    }
     chatbot::ChatMonitorForm& chat() { return app().form<chatbot::ChatMonitorForm>(); }
-    // The user types a sentence and presses Enter in the input box.
-    void send(const QString& text) {
-        chat().TextInput->setText(text);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QCoreApplication::sendEvent(chat().TextInput, &press);
-    }
     void pressList(Qt::MouseButton button, int x = 40) {
         QWidget* list = chat().Henzi->viewport();
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(x, 5), list->mapToGlobal(QPointF(x, 5)), button, button,

@@ -27,18 +27,6 @@ void DialogueTest::settle() {
 
 bool DialogueTest::animating() { return mascot::anyAnimationRunning(app()); }
 
-QStringList DialogueTest::lastSaid(int n) {
-    // A long line of hers goes on in a second entry behind seven wide blanks.
-    QStringList said;
-    for (const QString& entry : chatLines()) {
-        if (!entry.isEmpty() && entry.front().isDigit())
-            said << entry.section(u'＞', 1, -1);
-        else if (!said.isEmpty())
-            said.back() += entry.mid(7);
-    }
-    return said.mid(said.size() - n);
-}
-
 QStringList DialogueTest::voicesPlayed() const {
     QStringList out;
     for (const auto& e : sound->events)

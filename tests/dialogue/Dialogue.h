@@ -14,8 +14,6 @@ protected:
     void answerOnHer(const QString& menu, const QString& item);
     // Time passes until her face has settled again.
     void settle();
-    // The last n lines of the chat log as said: without time stamp and speaker, a long line whole.
-    QStringList lastSaid(int n);
     // Whether a face animation of hers runs.
     bool animating();
     // The voice players that got a "play", as MMControl2(k) for voice k.

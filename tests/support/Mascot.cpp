@@ -53,4 +53,16 @@ QStringList MascotTest::chatLines() {
     return out;
 }
 
+QStringList MascotTest::lastSaid(int n) {
+    // A long line goes on in a second entry behind seven wide blanks.
+    QStringList said;
+    for (const QString& entry : chatLines()) {
+        if (!entry.isEmpty() && entry.front().isDigit())
+            said << entry.section(u'＞', 1, -1);
+        else if (!said.isEmpty())
+            said.back() += entry.mid(7);
+    }
+    return said.mid(said.size() - n);
+}
+
 QString MascotTest::lastPopup() const { return popups->records().empty() ? QString() : popups->records().back().menu; }

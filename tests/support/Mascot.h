@@ -25,6 +25,8 @@ protected:
     // no conversation gestures, both gates free.
     void calm();
     QStringList chatLines();
+    // Her last n lines in the chat log as said: without time stamp and speaker, a long line whole.
+    QStringList lastSaid(int n);
     // The menu the last popup showed.
     QString lastPopup() const;
 };

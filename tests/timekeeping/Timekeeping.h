@@ -11,8 +11,6 @@ protected:
     static QDate day() { return {2024, 3, 5}; }
     // The wall clock reads `t` on that day; the timers keep their beat.
     void setTime(const QTime& t) { clock->setNow(QDateTime(day(), t)); }
-    // Her last n lines in the chat log as said: without time stamp and speaker, a long line whole.
-    QStringList lastSaid(int n);
     // How often the chime player was told to play.
     int chimes() const;
 };
