@@ -196,7 +196,9 @@ void countdownOff(platform::App& app) {
     setCounters(app, 7, 10);
     say(app, QString::fromUtf16(CountdownOffLine));
     v.Bar6.showOnly(v.Bar6.normal());
+    // A countdown whose time is up is stopped with its announcement.
     v.MiruneTaima.setEnabled(false);
+    v.Zikandesu.setEnabled(false);
     v.Popupnosyurui = 0;
     v.TimerCount = 0;
 }

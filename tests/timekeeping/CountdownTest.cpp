@@ -3,6 +3,9 @@
 #include "core/Globals.h"
 #include "timekeeping/Countdown.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -30,6 +33,18 @@ protected:
     std::vector<qint64> ring(qint64 ms) { return runFree(ms, u"先ほど設定した時から"_s); }
     bool counting() { return V().MiruneTaima.enabled(); }
     bool announcing() { return V().Zikandesu.enabled(); }
+    // A press and a release of the left button on the countdown button, each on the image that
+    // shows at that moment.
+    void clickButton() {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QLabel* shown = nullptr;
+            for (QLabel* l : V().Bar6.images)
+                if (!l->isHidden()) shown = l;
+            QMouseEvent e(type, QPointF(3, 3), shown->mapToGlobal(QPointF(3, 3)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(shown, &e);
+        }
+    }
     void expectAtRest() {
         EXPECT_FALSE(counting());
         EXPECT_FALSE(announcing());
@@ -186,6 +201,24 @@ TEST_F(Countdown, ANewLengthWhileTheLastOneAnnouncesOrAfterASpentBudgetIsAnnounc
     choose(u"m1pun"_s);
     EXPECT_EQ(V().Yobidasukaisuu, 0);
     EXPECT_EQ(ring(61000 + 20000).size(), 1u);
+}
+
+// Asked for through the tool bar's button, the countdown runs; the button pressed again while
+// it announces stops the count and the announcement together.
+TEST_F(Countdown, TheButtonStartsItAndStopsItWhileItAnnounces) {
+    calm();
+    clickButton();
+    EXPECT_EQ(V().Popupnosyurui, 10);
+    pickOnHer(u"mTimer"_s, u"m1pun"_s);
+    EXPECT_TRUE(counting());
+    ASSERT_EQ(ring(61000 + 5200).size(), 1u);
+    ASSERT_TRUE(announcing());
+    calm();
+    clickButton();
+    EXPECT_EQ(V().Message->text(), u"＜タイマーをＯＦＦにしました＞"_s);
+    EXPECT_FALSE(counting());
+    EXPECT_FALSE(announcing());
+    EXPECT_TRUE(ring(20000).empty());
 }
 
 // Once the time is up the count only keeps the announcement going: it rests until something
