@@ -14,8 +14,8 @@
 #include "chatbot/ChatCommandLines.h"
 #include "chatbot/PhraseTable.h"
 #include "dialogue/ReadingInterruption.h"
-#include "dialogue/TimerTurn.h"
 #include "dialogue/ReplyTables.h"
+#include "dialogue/TimerTurn.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/ExitLines.h"
 #include "dialogue/main/Greeting.h"
@@ -29,6 +29,8 @@
 #include "mascot/PopupKinds.h"
 #include "mascot/ToolBarLines.h"
 #include "mascot/TopMostLines.h"
+#include "timekeeping/CallAtTime.h"
+#include "timekeeping/Countdown.h"
 #include "timekeeping/HourLines.h"
 
 #include <QTextStream>
@@ -282,6 +284,18 @@ void printToolBar(Printer& p) {
     p.end();
 }
 
+void printAlarms(Printer& p) {
+    p.title("the alarms' announcements (a call voice drawn of 2: KoeWasurenai or KoeZikandesu; none when reading)");
+    p.line(QStringLiteral("call: %1 the hour, %2 the minute"), timekeeping::CallAnnouncementLine);
+    p.line(QStringLiteral("countdown: %1 the minutes"), timekeeping::CountdownAnnouncementLine);
+    p.line(QStringLiteral("countdown, reading"), timekeeping::CountdownReadingAnnouncementLine);
+    p.heading(QStringLiteral("the countdown's items when she is busy"));
+    for (const timekeeping::CountdownLength& l : timekeeping::countdownLengths())
+        p.line(QString::fromUtf16(l.item), l.busyLine);
+    p.line(QStringLiteral("mNarasanaid"), timekeeping::CountdownOffNotice);
+    p.end();
+}
+
 void printSettings(Printer& p) {
     p.title("settings items that speak outside the reply tables");
     for (const mascot::TopMostItem& t : mascot::topMostItems())
@@ -383,6 +397,7 @@ int main(int argc, char** argv) {
     printIdle(p);
     printChestPoke(p);
     printToolBar(p);
+    printAlarms(p);
     printSettings(p);
     printPhraseGroups(out, name + honorific);
     out << '\n';

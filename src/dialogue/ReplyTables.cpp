@@ -9,6 +9,8 @@
 #include "dialogue/talk/TalkTables.h"
 #include "dialogue/talk2/Talk2Tables.h"
 #include "platform/Menu.h"
+#include "timekeeping/CallAtTime.h"
+#include "timekeeping/Countdown.h"
 #include "timekeeping/TimeAnswers.h"
 
 #include <array>
@@ -44,6 +46,8 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"health check", healthAnswerItems()},
         ReplyTable{"time and date", timekeeping::timeDateItems()},
         ReplyTable{"advice", adviceItems()},
+        ReplyTable{"call at a chosen time", timekeeping::callItems()},
+        ReplyTable{"countdown", timekeeping::countdownItems()},
     };
     return tables;
 }

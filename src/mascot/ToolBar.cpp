@@ -90,11 +90,6 @@ void launcherTipNow(platform::App& app) {
     bothTips(forms::Velmorine(app).Bar5, launcherTip(byKind[1], byKind[2], byKind[3], byKind[4]));
 }
 
-void countdownTipNow(platform::App& app) {
-    const auto& v = forms::Velmorine(app);
-    bothTips(v.Bar6, countdownTip(v.MiruneTaima.enabled(), v.TimerCount, v.MiruneTimerCount));
-}
-
 // ---- the toggles ----
 
 void memoTip(platform::App& app) { twoStateTip(forms::Velmorine(app).Bar, MemoTips); }
@@ -201,7 +196,9 @@ void countdownOff(platform::App& app) {
     setCounters(app, 7, 10);
     say(app, QString::fromUtf16(CountdownOffLine));
     v.Bar6.showOnly(v.Bar6.normal());
+    // A countdown whose time is up is stopped with its announcement.
     v.MiruneTaima.setEnabled(false);
+    v.Zikandesu.setEnabled(false);
     v.Popupnosyurui = 0;
     v.TimerCount = 0;
 }
@@ -296,7 +293,7 @@ void countdownButton(platform::App& app, const forms::MouseEvent& e) {
         commonPress(v.Bar6, v.Bar6234Frag, e.button);
         break;
     case forms::MouseEvent::Move:
-        countdownTipNow(app);
+        showCountdownTip(app);
         break;
     case forms::MouseEvent::Up:
         countdownRelease(app, e.button);
@@ -324,6 +321,11 @@ void onMouse(const forms::ImageArray& b, std::function<void(const forms::MouseEv
 }
 
 } // namespace
+
+void showCountdownTip(platform::App& app) {
+    const auto& v = forms::Velmorine(app);
+    bothTips(v.Bar6, countdownTip(v.MiruneTaima.enabled(), v.TimerCount, v.MiruneTimerCount));
+}
 
 void TimerOff_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);

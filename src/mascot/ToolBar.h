@@ -19,6 +19,10 @@ void wireToolBar(forms::VelmorineForm& v);
 // leaves it as it was).
 void readToggleState(const forms::ImageArray& b, qint16& flag);
 
+// The countdown button's tool-tip (on its normal and active images) as the countdown stands:
+// rebuilt on every hover and on every second of the count.
+void showCountdownTip(platform::App& app);
+
 // The watchdog of an abandoned countdown request: once the next click would no longer open
 // the countdown menu, it puts the countdown button back to rest.
 void TimerOff_Timer(platform::App& app);

@@ -24,7 +24,9 @@
 #include "program/Exits.h"
 #include "program/Startup.h"
 #include "schedule/HandOver.h"
+#include "timekeeping/CallAtTime.h"
 #include "timekeeping/ClockPicture.h"
+#include "timekeeping/Countdown.h"
 #include "timekeeping/MiruneYobidasiForm.h"
 #include "timekeeping/DeskClock.h"
 #include "timekeeping/TimeSignal.h"
@@ -58,6 +60,11 @@ constexpr TimerHandler VelmorineTimers[] = {
     {u"Osirase", timekeeping::Osirase_Timer},                                 // the hourly time signal
     {u"TokeinoHari", timekeeping::TokeinoHari_Timer, timekeeping::clockAtRest,
      timekeeping::nextSecondHand}, // the desk clock's hands
+    {u"MiruneCallsuru", timekeeping::MiruneCallsuru_Timer, timekeeping::callWatchAtRest,
+     timekeeping::nextMinute},                                                      // the call's minute watch
+    {u"Zikandesuyo", timekeeping::Zikandesuyo_Timer},                               // the call's announcement
+    {u"MiruneTaima", timekeeping::MiruneTaima_Timer, timekeeping::countdownAtRest}, // the countdown's count
+    {u"Zikandesu", timekeeping::Zikandesu_Timer},                                   // the countdown's announcement
 };
 
 constexpr TimerHandler TalkTimers[] = {

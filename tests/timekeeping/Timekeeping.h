@@ -13,4 +13,12 @@ protected:
     void setTime(const QTime& t) { clock->setNow(QDateTime(day(), t)); }
     // How often the chime player was told to play.
     int chimes() const;
+    // The voices played so far, by player ("MMControl2(19)").
+    QStringList voices() const;
+    // She is free, and the user clicks her and picks `item` from the menu that opens, `menu`.
+    void pickOnHer(const QString& menu, const QString& item);
+    // Runs time on in steps of 100 ms, with her free at each (no gesture or face of hers keeps
+    // the next announcement waiting). Gives the moments (ms from the start) at which a new line
+    // starting with `line` came into the chat log.
+    std::vector<qint64> runFree(qint64 ms, const QString& line);
 };

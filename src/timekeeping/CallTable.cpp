@@ -1,0 +1,115 @@
+// The call at a chosen time, set in four steps: the request, the morning or the afternoon, the
+// hour, the minute; "鳴らさない" in either hour menu clears it. A draw of two picks her face
+// (1 a smile, 0 talking) where a step has one line; the morning and afternoon answers are drawn
+// from three and followed by a random reaction.
+#include "timekeeping/CallAtTime.h"
+
+#include "dialogue/ReplyNames.h"
+
+namespace timekeeping {
+namespace {
+
+using namespace dialogue;
+using namespace dialogue::names;
+
+// clang-format off
+// "h" and "n" are the time now.
+constexpr const char16_t* WhenShallICall = u"えっと・・・・・今h時n分ですけど・・・何時にお呼びしましょうか";
+constexpr ReplyRow Request[] = {
+    {.key = 0, .face = Syaberi1, .line = WhenShallICall, .voice = KoeHai, .kind = kind::Talk50, .amend = CallTimeLine},
+    {.key = 1, .face = Nikottosuru, .line = WhenShallICall, .kind = kind::Talk50, .amend = CallTimeLine},
+};
+
+constexpr ReplyRow Morning[] = {
+    {.key = 0, .face = RandomReaction, .line = u"えーと、午前中のいつ頃でしょう・・・？", .kind = kind::mmCall},
+    {.key = 1, .face = RandomReaction, .line = u"午前中の・・・・いつ頃お呼びしましょう？", .kind = kind::mmCall},
+    {.key = 2, .face = RandomReaction, .line = u"午前中ですね？　・・・いつ頃でしょうか？", .kind = kind::mmCall},
+};
+constexpr ReplyRow Afternoon[] = {
+    {.key = 0, .face = RandomReaction, .line = u"えーと、午後のいつ頃ですか・・・？", .kind = kind::mmCall2},
+    {.key = 1, .face = RandomReaction, .line = u"午後の・・・・いつ頃お呼びすればいいのでしょうか？", .kind = kind::mmCall2},
+    {.key = 2, .face = RandomReaction, .line = u"午後ですね？　・・・いつ頃でしょうか？", .kind = kind::mmCall2},
+};
+
+// "%1" is the hour as the item names it: "午前１１時".
+constexpr const char16_t* WhichMinute = u"それでは、%1・・・何分にお呼びしましょうか？";
+constexpr ReplyRow Hour[] = {
+    {.key = 0, .face = Syaberi1, .line = WhichMinute, .voice = KoeHai, .kind = kind::mKomakaizikan, .amend = HourLine},
+    {.key = 1, .face = Nikottosuru, .line = WhichMinute, .voice = KoeHai, .kind = kind::mKomakaizikan, .amend = HourLine},
+};
+
+// "%1" is the call's hour in plain digits, "%2" the minute as the minute item names it.
+constexpr const char16_t* IllCallYou = u"分かりました　それでは、%1時・・・%2にお呼びしますね　{name}！";
+constexpr ReplyRow Minute[] = {
+    {.key = 0, .face = Syaberi1, .line = IllCallYou, .voice = KoeWakattawa, .kind = kind::mOhanasi, .amend = MinuteLine},
+    {.key = 1, .face = Nikottosuru, .line = IllCallYou, .voice = KoeWakattawa, .kind = kind::mOhanasi, .amend = MinuteLine},
+};
+
+constexpr ReplyRow NoCall[] = {
+    {.key = 0, .face = Gaantosuru, .line = u"あ・・あれっ？！設定しないでおくんですね～", .voice = KoeGaan},
+    {.key = 1, .face = Metenninaru, .line = u"それでは、特にコールの設定をしなくてもいいんですね？"},
+    {.key = 2, .face = Syaberi1, .line = u"それでは、特に呼ばなくてもいいんですね？", .voice = KoeWakattawa},
+};
+
+constexpr MinuteChoice Minutes[] = {
+    {u"m0funB", 0, u"ちょうど"},  {u"m10punB", 10, u"１０分"}, {u"m20punB", 20, u"２０分"},
+    {u"m30punB", 30, u"３０分"}, {u"m40punB", 40, u"４０分"}, {u"m50punB", 50, u"５０分"},
+};
+// clang-format on
+
+constexpr Selector FaceDraw{Pick::Draw, 2};
+
+constexpr ReplyTurn RequestTurn{.counters = {8, 9}, .selector = FaceDraw, .rows = Request, .before = EarnExperience};
+constexpr ReplyTurn HourTurn{.counters = {6, 8}, .selector = FaceDraw, .rows = Hour, .afterFinish = SetCallHour};
+constexpr ReplyTurn MinuteTurn{.counters = {7, 8}, .selector = FaceDraw, .rows = Minute, .afterFinish = ArmCall};
+// Whether she answers or not, the call is cleared.
+constexpr ReplyTurn NoCallTurn{
+    .counters = {8, 9}, .selector = {Pick::Draw, 3}, .rows = NoCall, .last = ClearCall, .releaseEvenIfRefused = true};
+
+constexpr ReplyItem Items[] = {
+    {OnVelmorine, u"mCall", RequestTurn},
+    {OnTalk2, u"mGozen", {.counters = {8, 9}, .selector = {Pick::Draw, 3}, .rows = Morning}},
+    {OnTalk2, u"mGogo", {.counters = {8, 9}, .selector = {Pick::Draw, 3}, .rows = Afternoon}},
+    {OnVelmorine, u"mAM0", HourTurn},
+    {OnVelmorine, u"mAM1", HourTurn},
+    {OnVelmorine, u"mAM2", HourTurn},
+    {OnVelmorine, u"mAM3", HourTurn},
+    {OnVelmorine, u"mAM4", HourTurn},
+    {OnVelmorine, u"mAM5", HourTurn},
+    {OnVelmorine, u"mAM6", HourTurn},
+    {OnVelmorine, u"mAM7", HourTurn},
+    {OnVelmorine, u"mAM8", HourTurn},
+    {OnVelmorine, u"mAM9", HourTurn},
+    {OnVelmorine, u"mAM10", HourTurn},
+    {OnVelmorine, u"mAM11", HourTurn},
+    {OnVelmorine, u"mPM0", HourTurn},
+    {OnVelmorine, u"mPM1", HourTurn},
+    {OnVelmorine, u"mPM2", HourTurn},
+    {OnVelmorine, u"mPM3", HourTurn},
+    {OnVelmorine, u"mPM4", HourTurn},
+    {OnVelmorine, u"mPM5", HourTurn},
+    {OnVelmorine, u"mPM6", HourTurn},
+    {OnVelmorine, u"mPM7", HourTurn},
+    {OnVelmorine, u"mPM8", HourTurn},
+    {OnVelmorine, u"mPM9", HourTurn},
+    {OnVelmorine, u"mPM10", HourTurn},
+    {OnVelmorine, u"mPM11", HourTurn},
+    {OnVelmorine, u"m0funB", MinuteTurn},
+    {OnVelmorine, u"m10punB", MinuteTurn},
+    {OnVelmorine, u"m20punB", MinuteTurn},
+    {OnVelmorine, u"m30punB", MinuteTurn},
+    {OnVelmorine, u"m40punB", MinuteTurn},
+    {OnVelmorine, u"m50punB", MinuteTurn},
+    {OnVelmorine, u"mNarasanaie", NoCallTurn},
+    {OnVelmorine, u"mNarasanaic", NoCallTurn},
+};
+
+} // namespace
+
+// Three ASCII blanks before her shout.
+const char16_t* const CallAnnouncementLine = u"設定した時刻%1時%2分になりました　{name}！   時間ですよーー！！！";
+
+std::span<const dialogue::ReplyItem> callItems() { return Items; }
+std::span<const MinuteChoice> minuteChoices() { return Minutes; }
+
+} // namespace timekeeping

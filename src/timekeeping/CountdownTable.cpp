@@ -1,0 +1,99 @@
+// The countdown's menu: eight lengths and "呼ばない", and the request item that offers the
+// menu. A draw of two picks her face, a smile or talking, each with its own voice; for "１分"
+// the smile is the draw 0, for the others the draw 1.
+#include "timekeeping/Countdown.h"
+
+#include "dialogue/ReplyNames.h"
+#include "timekeeping/CallAtTime.h"
+
+namespace timekeeping {
+namespace {
+
+using namespace dialogue;
+using namespace dialogue::names;
+
+// clang-format off
+constexpr ReplyRow OneMinute[] = {
+    {.key = 0, .face = Nikottosuru, .line = u"それでは、１分したらお知らせしますね　タイマースタート！", .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 1, .face = Syaberi1, .line = u"それでは、１分したらお知らせしますね　タイマースタート！", .voice = KoeHai, .kind = kind::mOhanasi},
+};
+constexpr ReplyRow ThreeMinutes[] = {
+    {.key = 1, .face = Nikottosuru, .line = u"それでは、３分したらお知らせしますね　ひょっとしてラーメン作るんですか？", .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = u"それでは、３分したらお知らせしますね　ひょっとしてラーメン作るんですか？", .voice = KoeHai, .kind = kind::mOhanasi},
+};
+constexpr ReplyRow FiveMinutes[] = {
+    {.key = 1, .face = Nikottosuru, .line = u"それでは、５分したらお知らせしますね　忘れないで下さいね", .voice = KoeWakattawa, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = u"それでは、５分したらお知らせしますね　忘れないで下さいね", .voice = KoeHai, .kind = kind::mOhanasi},
+};
+constexpr ReplyRow TenMinutes[] = {
+    {.key = 1, .face = Nikottosuru, .line = u"それでは、１０分したらお知らせしますね　１０分ですよーーー！！", .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = u"それでは、１０分したらお知らせしますね　１０分ですよーーー！！", .voice = KoeHai, .kind = kind::mOhanasi},
+};
+constexpr ReplyRow FifteenMinutes[] = {
+    {.key = 1, .face = Nikottosuru, .line = u"はーい　それでは、１５分したらお知らせしますね", .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = u"はーい　それでは、１５分したらお知らせしますね", .voice = KoeHai, .kind = kind::mOhanasi},
+};
+constexpr ReplyRow TwentyMinutes[] = {
+    {.key = 1, .face = Nikottosuru, .line = u"それでは、２０分したらお知らせします　じゃあ、後で呼びますからね", .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = u"それでは、２０分したらお知らせします　じゃあ、後で呼びますからね", .voice = KoeHai, .kind = kind::mOhanasi},
+};
+constexpr ReplyRow TwentyFiveMinutes[] = {
+    {.key = 1, .face = Nikottosuru, .line = u"分かりました　それでは２５分したらお知らせしますね", .voice = KoeWakattawa, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = u"分かりました　それでは２５分したらお知らせしますね", .kind = kind::mOhanasi},
+};
+// Ends with a full-width blank.
+constexpr ReplyRow ThirtyMinutes[] = {
+    {.key = 1, .face = Nikottosuru, .line = u"ＯＫ！　それでは、３０分したらお知らせしますね　", .voice = KoeWakattawa, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = u"ＯＫ！　それでは、３０分したらお知らせしますね　", .voice = KoeHai, .kind = kind::mOhanasi},
+};
+
+constexpr CountdownLength Lengths[] = {
+    {u"m1pun", 1, u"＜１分したらお知らせします＞"},    {u"m3pun", 3, u"＜３分したらお知らせします＞"},
+    {u"m5fun", 5, u"＜５分したらお知らせします＞"},    {u"m10pun", 10, u"＜１０分したらお知らせします＞"},
+    {u"m15fun", 15, u"＜１５分したらお知らせします＞"}, {u"m20pun", 20, u"＜２０分したらお知らせします＞"},
+    {u"m25fun", 25, u"＜２５分したらお知らせします＞"}, {u"m30pun", 30, u"＜３０分したらお知らせします＞"},
+};
+
+constexpr ReplyRow NoCountdown[] = {
+    {.face = Syaberi1, .line = u"それでは特に呼ばなくてもいいですね？", .voice = KoeWakattawa, .kind = kind::mOhanasi},
+};
+
+constexpr ReplyRow Request[] = {
+    {.key = 0, .face = Syaberi1, .line = u"じゃあ、どれくらいたったら呼びましょうか？", .kind = kind::mTimer},
+    {.key = 1, .face = Nikottosuru, .line = u"じゃあ、どれくらいたったら呼びましょうか？", .kind = kind::mTimer},
+};
+// clang-format on
+
+constexpr Selector FaceDraw{Pick::Draw, 2};
+
+constexpr ReplyTurn length(std::span<const ReplyRow> rows) {
+    return {
+        .counters = {2, 5}, .selector = FaceDraw, .rows = rows, .afterFinish = StartCountdown, .last = CountdownChosen};
+}
+
+constexpr ReplyItem Items[] = {
+    {OnVelmorine, u"m1pun", length(OneMinute)},
+    {OnVelmorine, u"m3pun", length(ThreeMinutes)},
+    {OnVelmorine, u"m5fun", length(FiveMinutes)},
+    {OnVelmorine, u"m10pun", length(TenMinutes)},
+    {OnVelmorine, u"m15fun", length(FifteenMinutes)},
+    {OnVelmorine, u"m20pun", length(TwentyMinutes)},
+    {OnVelmorine, u"m25fun", length(TwentyFiveMinutes)},
+    {OnVelmorine, u"m30pun", length(ThirtyMinutes)},
+    {OnVelmorine, u"mNarasanaid", {.counters = {8, 9}, .rows = NoCountdown, .last = CountdownStopped}},
+    {OnVelmorine, u"mTimerb", {.counters = {5, 8}, .selector = FaceDraw, .rows = Request, .before = EarnExperience}},
+};
+
+} // namespace
+
+const char16_t* const CountdownOffNotice = u"＜タイマーをＯＦＦにします＞";
+// A half-width blank before "分", three after her "！".
+const char16_t* const CountdownAnnouncementLine =
+    u"先ほど設定した時から%1 分がたちました{name}！   時間ですよーー！！！";
+const char16_t* const CountdownReadingAnnouncementLine =
+    u"あっ！そうそう、先ほど設定した時から%1 分がたちました{name}！   時間です！！！";
+
+std::span<const dialogue::ReplyItem> countdownItems() { return Items; }
+std::span<const CountdownLength> countdownLengths() { return Lengths; }
+
+} // namespace timekeeping
