@@ -88,7 +88,6 @@ TEST_F(CallAtTime, EachStepOfTheDialogueSaysItsLineAndOpensTheNextMenu) {
     EXPECT_EQ(V().KaiwaCount, 7);
     EXPECT_EQ(V().KaiwaOffCount, 8);
     // The user's choices as the menus show them, each before her answer.
-    // The user's choices as the menus show them, each before her answer.
     EXPECT_EQ(lastSaid(6),
               (QStringList{u"午後（ＰＭ）"_s, u"午後の・・・・いつ頃お呼びすればいいのでしょうか？"_s, u"●午後１１時"_s,
                            u"それでは、午後１１時・・・何分にお呼びしましょうか？"_s, u"０分"_s,

@@ -1,6 +1,12 @@
 #include "Timekeeping.h"
 
+#include "core/Globals.h"
 #include "mascot/ClickRouting.h"
+
+void TimekeepingTest::SetUp() {
+    MascotTest::SetUp();
+    core::globals(app()).SizukaFrag = 1; // clicks draw no idle topics
+}
 
 int TimekeepingTest::chimes() const {
     int n = 0;

@@ -4,9 +4,11 @@
 
 #include <QDateTime>
 
-// A started program, her standing still, on a day whose time each test sets.
+// A started program, her standing still, on a day whose time each test sets; a click on her
+// brings up no idle topic of her own.
 class TimekeepingTest : public MascotTest {
 protected:
+    void SetUp() override;
     // Tuesday 5 March 2024.
     static QDate day() { return {2024, 3, 5}; }
     // The wall clock reads `t` on that day; the timers keep their beat.
