@@ -6,7 +6,6 @@
 #include "mascot/Actions.h"
 #include "platform/App.h"
 
-
 namespace chatbot {
 namespace {
 
@@ -113,6 +112,6 @@ QString PickLinkedTopic(platform::App& app, int entry) {
     return k == 0 ? PickTopicWord(app) : e.list[static_cast<size_t>(k - 1)];
 }
 
-void ShowHttpWindow(platform::App&) {}
+void showHttpWindow(platform::App&) {}
 
 } // namespace chatbot

@@ -70,6 +70,6 @@ QString PickTopicWord(platform::App& app);
 QString PickLinkedTopic(platform::App& app, int entry);
 
 // The web-collection window.
-void ShowHttpWindow(platform::App& app);
+void showHttpWindow(platform::App& app);
 
 } // namespace chatbot

@@ -52,9 +52,9 @@ void openAndTell(platform::App& app, const QString& target, CommandLines lines) 
 
 } // namespace
 
-void ChatOpenMemo(platform::App& app) { handOverBook(app, memoLines(), schedule::StartMemoHandOver); }
+void ChatOpenMemo(platform::App& app) { handOverBook(app, memoLines(), schedule::startMemoHandOver); }
 
-void ChatOpenSchedule(platform::App& app) { handOverBook(app, scheduleLines(), schedule::StartSkdlHandOver); }
+void ChatOpenSchedule(platform::App& app) { handOverBook(app, scheduleLines(), schedule::startSkdlHandOver); }
 
 void ChatStartLauncher(platform::App& app) {
     {

@@ -37,7 +37,7 @@ bool SaveDailyLog(platform::App& app) {
     return true;
 }
 
-void KeepDroppedLine(platform::App& app, const QString& line) {
+void keepDroppedLine(platform::App& app, const QString& line) {
     auto& chat = app.form<ChatMonitorForm>();
     chat.trimmedForDailyLog << line;
     if (appendToDailyLog(app, lines(chat.trimmedForDailyLog))) chat.trimmedForDailyLog.clear();

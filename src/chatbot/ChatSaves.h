@@ -15,7 +15,7 @@ namespace chatbot {
 bool SaveDailyLog(platform::App& app);
 // A line the list drops to stay short goes to the day's log at once, so a long day costs no
 // memory; one that cannot be written waits in the window for the next try.
-void KeepDroppedLine(platform::App& app, const QString& line);
+void keepDroppedLine(platform::App& app, const QString& line);
 // Writes "chat.vlm": whether the chat window was open, and where it stood.
 bool SaveChatWindow(platform::App& app);
 

@@ -177,7 +177,7 @@ void Henzi_MouseDown(platform::App& app, int button, int x) {
     core::globals(app).ChatInputActive = 1;
     auto& t2 = forms::Talk2(app);
     t2.SkdlKakuninSuruka.setEnabled(false);
-    launcher::UnloadApprecation(app);
+    launcher::unloadApprecation(app);
     topicUrge(app);
     if (button == 2) listMenu(app, x);
     if (button == 1) {

@@ -60,7 +60,7 @@ bool perform(platform::App& app, const PhraseGroup& g) {
     mascot::showFace(app, g.lead);
     switch (g.reply) {
     case PhraseReply::Tray:
-        mascot::StartHideToTray(app);
+        mascot::startHideToTray(app);
         return false;
     case PhraseReply::Goodbye:
         forms::Talk2(app).timAtodeEnd.setEnabled(true);

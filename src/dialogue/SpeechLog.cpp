@@ -107,7 +107,7 @@ void AddBlankLines(platform::App& app, int n) {
 void TrimChatList(platform::App& app) {
     auto& c = chat(app);
     if (c.ListCount() < 1001) return;
-    chatbot::KeepDroppedLine(app, c.List(0));
+    chatbot::keepDroppedLine(app, c.List(0));
     c.RemoveItem(0);
 }
 

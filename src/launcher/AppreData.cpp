@@ -39,7 +39,7 @@ void ReadAppreData(platform::App& app) {
         readSlot(in, t, k);
 }
 
-QString AppreCaption(platform::App& app, int k) {
+QString appreCaption(platform::App& app, int k) {
     const QString& name = appreTable(app).AppreName.at(static_cast<size_t>(k));
     if (!name.isEmpty()) return core::shownText(name);
     return QString::fromUtf16(DefaultCaption) + QChar(static_cast<char16_t>(u'０' + k));

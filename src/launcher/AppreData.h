@@ -26,6 +26,6 @@ void ReadAppreData(platform::App& app);
 
 // The caption of slot k's menu items: its name, or "アプリケーション" and the full-width digit
 // of k when it has none.
-QString AppreCaption(platform::App& app, int k);
+QString appreCaption(platform::App& app, int k);
 
 } // namespace launcher

@@ -3,6 +3,6 @@
 namespace launcher {
 
 // The registration window comes with the quick-launch applications; until then it is never open.
-void UnloadApprecation(platform::App&) {}
+void unloadApprecation(platform::App&) {}
 
 } // namespace launcher

@@ -7,6 +7,6 @@ class App;
 namespace launcher {
 
 // Closes the quick-launch registration window without saving, when it is open.
-void UnloadApprecation(platform::App& app);
+void unloadApprecation(platform::App& app);
 
 } // namespace launcher

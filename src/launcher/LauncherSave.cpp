@@ -4,7 +4,7 @@ namespace launcher {
 
 // The bar's place and its file come with the launcher's entries; until then there is
 // nothing to keep.
-void KeepLauncherPosition(platform::App&) {}
+void keepLauncherPosition(platform::App&) {}
 bool WriteLauncherData(platform::App&) { return true; }
 
 } // namespace launcher

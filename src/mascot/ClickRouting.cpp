@@ -69,7 +69,7 @@ bool offeredFromBalloon(int kind) {
 void AnimeFrame_MouseDown(platform::App& app, int button) {
     core::Globals& g = core::globals(app);
     g.ChatInputActive = 0;
-    launcher::UnloadApprecation(app);
+    launcher::unloadApprecation(app);
     dialogue::VaryPopupCaptions(app, g.PopupCaptionMode);
     idleTopicStep(app);
     auto& v = forms::Velmorine(app);

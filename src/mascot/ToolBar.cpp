@@ -308,7 +308,7 @@ void trayStrip(platform::App& app, const forms::MouseEvent& e) {
         setCounters(app, 4, 5);
         if (e.button == LeftButton) showPressed(v.Bar1);
     }
-    if (e.kind == forms::MouseEvent::Up && e.button == LeftButton) StartHideToTray(app);
+    if (e.kind == forms::MouseEvent::Up && e.button == LeftButton) startHideToTray(app);
 }
 
 void onMouse(const forms::ImageArray& b, std::function<void(const forms::MouseEvent&)> handler) {

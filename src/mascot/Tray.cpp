@@ -111,7 +111,7 @@ void SetTopMost(platform::App& app, QWidget* window, int mode) {
     app.topMost().apply(window, mode == 1);
 }
 
-void StartHideToTray(platform::App& app) {
+void startHideToTray(platform::App& app) {
     auto& v = forms::Velmorine(app);
     v.Bar1[0]->setVisible(false);
     v.Bar1[1]->setVisible(false);
@@ -143,7 +143,7 @@ void wireTray(forms::VelmorineForm& v) {
     window->onPaint = [&app] { Form_Paint(app); };
     window->onResize = [&app] { Form_Resize(app); };
     new UnminimiseWatch(window, app);
-    v.menu(QStringLiteral("mTasukuTrei")).onClick = [&app] { StartHideToTray(app); };
+    v.menu(QStringLiteral("mTasukuTrei")).onClick = [&app] { startHideToTray(app); };
     for (const TopMostItem& item : topMostItems())
         v.menu(QString::fromUtf16(item.menu)).onClick = [&app, &item] { topMostClick(app, item); };
 }

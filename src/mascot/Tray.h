@@ -22,7 +22,7 @@ void AddTrayIcon(platform::App& app);
 void SetTopMost(platform::App& app, QWidget* window, int mode);
 
 // Every way into the tray: the strip lights up and, a moment later, she goes.
-void StartHideToTray(platform::App& app);
+void startHideToTray(platform::App& app);
 // Hides her and the chat window and silences her voices. A desktop without any tray would
 // leave no way back, so there she is only minimised.
 void HideToTray(platform::App& app);

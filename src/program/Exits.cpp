@@ -78,7 +78,7 @@ void closeChatWindow(platform::App& app) {
 }
 
 void mSyuuryousuru_Click(platform::App& app) {
-    runStep("schedule book", [&] { return schedule::SaveSkdlAtExit(app); });
+    runStep("schedule book", [&] { return schedule::saveSkdlAtExit(app); });
     runStep("window position", [&] { keepWindowPosition(app); });
     runStep("start count", [&] { countStart(app); });
     runStep("settings", [&] { return writeSettings(app); });
@@ -114,11 +114,11 @@ void SokuSyuuryou_Timer(platform::App& app) {
     app.end();
 }
 
-void VelmorineUnload(forms::VelmorineForm& v) {
+void velmorineUnload(forms::VelmorineForm& v) {
     platform::App& app = v.app();
-    runStep("launcher position", [&] { launcher::KeepLauncherPosition(app); });
+    runStep("launcher position", [&] { launcher::keepLauncherPosition(app); });
     runStep("launcher file", [&] { return launcher::WriteLauncherData(app); });
-    runStep("schedule book", [&] { return schedule::SaveSkdlAtExit(app); });
+    runStep("schedule book", [&] { return schedule::saveSkdlAtExit(app); });
     runStep("window position", [&] {
         if (normalState(v)) keepWindowPosition(app);
     });

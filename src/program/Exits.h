@@ -16,7 +16,7 @@ namespace program {
 // program ends. Each saving step runs on its own: one that fails never keeps the others
 // (the day's log, the settings, the tray icon's removal) from running, and the program
 // always ends.
-void VelmorineUnload(forms::VelmorineForm& v);
+void velmorineUnload(forms::VelmorineForm& v);
 
 // The quit menu's "終了する".
 void wireExits(forms::VelmorineForm& v);

@@ -76,7 +76,7 @@ void Startup::run() {
     loadStartupFrames();
     layOut();
     openPlayersAndSave();
-    dialogue::Greet(v.app(), hour);
+    dialogue::greet(v.app(), hour);
     v.Messageft->setText(v.Message->text());
     dialogue::LogMascotLine(v.app());
     armTheRest();
@@ -244,7 +244,7 @@ void Startup::armTheRest() {
     a.form<launcher::LauncherForm>().StartKidou.setEnabled(true);
     mascot::startFrameWarmUp(a);
     g.TodayYoubi = static_cast<qint16>(a.now().date().dayOfWeek() % 7 + 1);
-    if (g.TodayYoubi == 1 || g.TodayYoubi == 4 || u.KidouCount == 0) chatbot::ShowHttpWindow(a);
+    if (g.TodayYoubi == 1 || g.TodayYoubi == 4 || u.KidouCount == 0) chatbot::showHttpWindow(a);
 }
 
 } // namespace program

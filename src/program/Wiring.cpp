@@ -27,8 +27,8 @@
 #include "timekeeping/CallAtTime.h"
 #include "timekeeping/ClockPicture.h"
 #include "timekeeping/Countdown.h"
-#include "timekeeping/MiruneYobidasiForm.h"
 #include "timekeeping/DeskClock.h"
+#include "timekeeping/MiruneYobidasiForm.h"
 #include "timekeeping/TimeSignal.h"
 
 #include <span>
@@ -79,8 +79,8 @@ constexpr TimerHandler TalkTimers[] = {
 
 constexpr TimerHandler Talk2Timers[] = {
     {u"KaiwastatusTenmetu", mascot::KaiwastatusTenmetu_Timer, mascot::captionAtRest}, // the conversation mark
-    {u"MusicKidousuru", media::MusicKidousuru_Timer},                                  // the start-up theme
-    {u"MusicYobidasu", media::MusicYobidasu_Timer},                                    // the call-up theme
+    {u"MusicKidousuru", media::MusicKidousuru_Timer},                                 // the start-up theme
+    {u"MusicYobidasu", media::MusicYobidasu_Timer},                                   // the call-up theme
     {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},             // the chat window's place
     {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
 };
@@ -119,7 +119,7 @@ void onBalloonPress(QLabel* label, platform::App& app, void (*shown)(platform::A
 void wireVelmorine(forms::VelmorineForm& v) {
     platform::App& app = v.app();
     v.Form_Load = [&v] { startUp(v); };
-    v.Form_Unload = [&v] { VelmorineUnload(v); };
+    v.Form_Unload = [&v] { velmorineUnload(v); };
     attach(v, VelmorineTimers);
     onPress(v.AnimeFrame, app, mascot::AnimeFrame_MouseDown);
     onBalloonPress(v.Message, app, mascot::Message_MouseDown);

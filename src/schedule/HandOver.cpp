@@ -14,9 +14,9 @@ bool takingOut(platform::App& app) {
 
 } // namespace
 
-void StartMemoHandOver(platform::App& app) { forms::Talk(app).MemoOsirasegoHiraku.setEnabled(true); }
+void startMemoHandOver(platform::App& app) { forms::Talk(app).MemoOsirasegoHiraku.setEnabled(true); }
 
-void StartSkdlHandOver(platform::App& app) { forms::Talk(app).ScdlOsirasegoHiraku.setEnabled(true); }
+void startSkdlHandOver(platform::App& app) { forms::Talk(app).ScdlOsirasegoHiraku.setEnabled(true); }
 
 void MemoOsirasegoHiraku_Timer(platform::App& app) {
     if (takingOut(app)) return;

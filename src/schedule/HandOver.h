@@ -11,8 +11,8 @@ namespace schedule {
 // The watcher (Talk.MemoOsirasegoHiraku, Talk.ScdlOsirasegoHiraku, every 200 ms) waits until
 // the animation has ended, then opens the window once and switches itself off. Switching it
 // on while it waits changes nothing.
-void StartMemoHandOver(platform::App& app);
-void StartSkdlHandOver(platform::App& app);
+void startMemoHandOver(platform::App& app);
+void startSkdlHandOver(platform::App& app);
 
 // The watchers' ticks.
 void MemoOsirasegoHiraku_Timer(platform::App& app);

@@ -535,7 +535,7 @@ void SkdlForm::YoubiNoOnOff_Timer() {
     ++YoubiNoCount;
 }
 
-bool SaveSkdlAtExit(platform::App& app) {
+bool saveSkdlAtExit(platform::App& app) {
     if (app.loaded<SkdlForm>()) return app.form<SkdlForm>().storeEntry();
     if (weekTables(app).unsaved) return WriteSkdlFiles(app);
     return true;

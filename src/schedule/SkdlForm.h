@@ -114,6 +114,6 @@ private:
 
 // The book's entry still in its controls, or the week the files could not take, written before
 // the program ends; true when there was nothing to write or it was written.
-bool SaveSkdlAtExit(platform::App& app);
+bool saveSkdlAtExit(platform::App& app);
 
 } // namespace schedule

@@ -45,9 +45,9 @@ int hourOfItem(const QString& item) {
     return morning ? n : 12 + n;
 }
 
-void CallTimeLine(dialogue::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, t.app.now()); }
+void callTimeLine(dialogue::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, t.app.now()); }
 
-void HourLine(dialogue::Turn& t) {
+void hourLine(dialogue::Turn& t) {
     const int hour = hourOfItem(t.item.name());
     const QString words =
         (hour < 12 ? QStringLiteral("午前") : QStringLiteral("午後")) + fullWidth(hour % 12) + QStringLiteral("時");
@@ -55,11 +55,11 @@ void HourLine(dialogue::Turn& t) {
 }
 
 // Also while a call is armed or announcing: from now on it is for this hour.
-void SetCallHour(dialogue::Turn& t) {
+void setCallHour(dialogue::Turn& t) {
     forms::Velmorine(t.app).SetNowHour = static_cast<qint16>(hourOfItem(t.item.name()));
 }
 
-void MinuteLine(dialogue::Turn& t) {
+void minuteLine(dialogue::Turn& t) {
     const MinuteChoice* m = minuteChoice(t.item.name());
     // The figures go in before the name, so a name is never read as a place for them.
     const QString line = QString::fromUtf16(t.row->line)
@@ -71,7 +71,7 @@ void MinuteLine(dialogue::Turn& t) {
 // A new call first ends one still announcing, so that it is not dropped when the old one's
 // repeats run out; and a budget the old one left below zero is taken as spent, so that every
 // call the user sets is announced at least once.
-void ArmCall(dialogue::Turn& t) {
+void armCall(dialogue::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     if (v.Zikandesuyo.enabled()) {
         v.Zikandesuyo.setEnabled(false);
@@ -82,7 +82,7 @@ void ArmCall(dialogue::Turn& t) {
     if (const MinuteChoice* m = minuteChoice(t.item.name())) v.SetNowMin = m->minute;
 }
 
-void ClearCall(dialogue::Turn& t) {
+void clearCall(dialogue::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     v.SetNowMin = 0;
     v.SetNowHour = 0;
@@ -91,7 +91,7 @@ void ClearCall(dialogue::Turn& t) {
     v.Popupnosyurui = 0;
 }
 
-void EarnExperience(dialogue::Turn& t) { core::userData(t.app).TotalExperience += 2; }
+void earnExperience(dialogue::Turn& t) { core::userData(t.app).TotalExperience += 2; }
 
 // Every tick of the call's minute asks for the announcement (one that runs goes on); the
 // spent budget wins over it, so the call ends within a second of its last announcement.

@@ -30,13 +30,13 @@ std::span<const MinuteChoice> minuteChoices();
 extern const char16_t* const CallAnnouncementLine;
 
 // The hooks of those turns.
-void CallTimeLine(dialogue::Turn& t);   // the time now into the request's line
-void HourLine(dialogue::Turn& t);       // the hour item's hour into its line
-void SetCallHour(dialogue::Turn& t);    // the hour item's hour becomes the call's
-void MinuteLine(dialogue::Turn& t);     // the call's hour and the minute item's minute into its line
-void ArmCall(dialogue::Turn& t);        // the minute item's minute becomes the call's; the watch starts
-void ClearCall(dialogue::Turn& t);      // "鳴らさない": no call, nothing watches or announces
-void EarnExperience(dialogue::Turn& t); // a request to her is worth two points
+void callTimeLine(dialogue::Turn& t);   // the time now into the request's line
+void hourLine(dialogue::Turn& t);       // the hour item's hour into its line
+void setCallHour(dialogue::Turn& t);    // the hour item's hour becomes the call's
+void minuteLine(dialogue::Turn& t);     // the call's hour and the minute item's minute into its line
+void armCall(dialogue::Turn& t);        // the minute item's minute becomes the call's; the watch starts
+void clearCall(dialogue::Turn& t);      // "鳴らさない": no call, nothing watches or announces
+void earnExperience(dialogue::Turn& t); // a request to her is worth two points
 
 // The hour an hour item names ("mAM0" .. "mAM11", "mPM0" .. "mPM11"), 0 to 23; -1 for another.
 int hourOfItem(const QString& item);

@@ -16,8 +16,8 @@ using namespace dialogue::names;
 // "h" and "n" are the time now.
 constexpr const char16_t* WhenShallICall = u"えっと・・・・・今h時n分ですけど・・・何時にお呼びしましょうか";
 constexpr ReplyRow Request[] = {
-    {.key = 0, .face = Syaberi1, .line = WhenShallICall, .voice = KoeHai, .kind = kind::Talk50, .amend = CallTimeLine},
-    {.key = 1, .face = Nikottosuru, .line = WhenShallICall, .kind = kind::Talk50, .amend = CallTimeLine},
+    {.key = 0, .face = Syaberi1, .line = WhenShallICall, .voice = KoeHai, .kind = kind::Talk50, .amend = callTimeLine},
+    {.key = 1, .face = Nikottosuru, .line = WhenShallICall, .kind = kind::Talk50, .amend = callTimeLine},
 };
 
 constexpr ReplyRow Morning[] = {
@@ -34,15 +34,15 @@ constexpr ReplyRow Afternoon[] = {
 // "%1" is the hour as the item names it: "午前１１時".
 constexpr const char16_t* WhichMinute = u"それでは、%1・・・何分にお呼びしましょうか？";
 constexpr ReplyRow Hour[] = {
-    {.key = 0, .face = Syaberi1, .line = WhichMinute, .voice = KoeHai, .kind = kind::mKomakaizikan, .amend = HourLine},
-    {.key = 1, .face = Nikottosuru, .line = WhichMinute, .voice = KoeHai, .kind = kind::mKomakaizikan, .amend = HourLine},
+    {.key = 0, .face = Syaberi1, .line = WhichMinute, .voice = KoeHai, .kind = kind::mKomakaizikan, .amend = hourLine},
+    {.key = 1, .face = Nikottosuru, .line = WhichMinute, .voice = KoeHai, .kind = kind::mKomakaizikan, .amend = hourLine},
 };
 
 // "%1" is the call's hour in plain digits, "%2" the minute as the minute item names it.
 constexpr const char16_t* IllCallYou = u"分かりました　それでは、%1時・・・%2にお呼びしますね　{name}！";
 constexpr ReplyRow Minute[] = {
-    {.key = 0, .face = Syaberi1, .line = IllCallYou, .voice = KoeWakattawa, .kind = kind::mOhanasi, .amend = MinuteLine},
-    {.key = 1, .face = Nikottosuru, .line = IllCallYou, .voice = KoeWakattawa, .kind = kind::mOhanasi, .amend = MinuteLine},
+    {.key = 0, .face = Syaberi1, .line = IllCallYou, .voice = KoeWakattawa, .kind = kind::mOhanasi, .amend = minuteLine},
+    {.key = 1, .face = Nikottosuru, .line = IllCallYou, .voice = KoeWakattawa, .kind = kind::mOhanasi, .amend = minuteLine},
 };
 
 constexpr ReplyRow NoCall[] = {
@@ -59,12 +59,12 @@ constexpr MinuteChoice Minutes[] = {
 
 constexpr Selector FaceDraw{Pick::Draw, 2};
 
-constexpr ReplyTurn RequestTurn{.counters = {8, 9}, .selector = FaceDraw, .rows = Request, .before = EarnExperience};
-constexpr ReplyTurn HourTurn{.counters = {6, 8}, .selector = FaceDraw, .rows = Hour, .afterFinish = SetCallHour};
-constexpr ReplyTurn MinuteTurn{.counters = {7, 8}, .selector = FaceDraw, .rows = Minute, .afterFinish = ArmCall};
+constexpr ReplyTurn RequestTurn{.counters = {8, 9}, .selector = FaceDraw, .rows = Request, .before = earnExperience};
+constexpr ReplyTurn HourTurn{.counters = {6, 8}, .selector = FaceDraw, .rows = Hour, .afterFinish = setCallHour};
+constexpr ReplyTurn MinuteTurn{.counters = {7, 8}, .selector = FaceDraw, .rows = Minute, .afterFinish = armCall};
 // Whether she answers or not, the call is cleared.
 constexpr ReplyTurn NoCallTurn{
-    .counters = {8, 9}, .selector = {Pick::Draw, 3}, .rows = NoCall, .last = ClearCall, .releaseEvenIfRefused = true};
+    .counters = {8, 9}, .selector = {Pick::Draw, 3}, .rows = NoCall, .last = clearCall, .releaseEvenIfRefused = true};
 
 constexpr ReplyItem Items[] = {
     {OnVelmorine, u"mCall", RequestTurn},

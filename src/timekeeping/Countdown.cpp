@@ -56,11 +56,11 @@ QString announcement(platform::App& app, const char16_t* line) {
 
 } // namespace
 
-void StartCountdown(dialogue::Turn& t) {
+void startCountdown(dialogue::Turn& t) {
     if (const CountdownLength* l = lengthOf(t.item.name())) startCount(t.app, l->minutes);
 }
 
-void CountdownChosen(dialogue::Turn& t) {
+void countdownChosen(dialogue::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     const CountdownLength* l = lengthOf(t.item.name());
     if (!t.accepted && l) {
@@ -72,7 +72,7 @@ void CountdownChosen(dialogue::Turn& t) {
     forms::Talk(t.app).TimerOff.setEnabled(false);
 }
 
-void CountdownStopped(dialogue::Turn& t) {
+void countdownStopped(dialogue::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     if (!t.accepted) {
         noticeWhileBusy(t, CountdownOffNotice);

@@ -34,9 +34,9 @@ extern const char16_t* const CountdownAnnouncementLine;
 extern const char16_t* const CountdownReadingAnnouncementLine;
 
 // The hooks of those turns.
-void StartCountdown(dialogue::Turn& t);   // free: the count starts
-void CountdownChosen(dialogue::Turn& t);  // free or busy: the busy notice, the count, the button
-void CountdownStopped(dialogue::Turn& t); // "呼ばない": free or busy, nothing counts or announces
+void startCountdown(dialogue::Turn& t);   // free: the count starts
+void countdownChosen(dialogue::Turn& t);  // free or busy: the busy notice, the count, the button
+void countdownStopped(dialogue::Turn& t); // "呼ばない": free or busy, nothing counts or announces
 
 void MiruneTaima_Timer(platform::App& app);
 void Zikandesu_Timer(platform::App& app);

@@ -68,7 +68,7 @@ constexpr Selector FaceDraw{Pick::Draw, 2};
 
 constexpr ReplyTurn length(std::span<const ReplyRow> rows) {
     return {
-        .counters = {2, 5}, .selector = FaceDraw, .rows = rows, .afterFinish = StartCountdown, .last = CountdownChosen};
+        .counters = {2, 5}, .selector = FaceDraw, .rows = rows, .afterFinish = startCountdown, .last = countdownChosen};
 }
 
 constexpr ReplyItem Items[] = {
@@ -80,8 +80,8 @@ constexpr ReplyItem Items[] = {
     {OnVelmorine, u"m20pun", length(TwentyMinutes)},
     {OnVelmorine, u"m25fun", length(TwentyFiveMinutes)},
     {OnVelmorine, u"m30pun", length(ThirtyMinutes)},
-    {OnVelmorine, u"mNarasanaid", {.counters = {8, 9}, .rows = NoCountdown, .last = CountdownStopped}},
-    {OnVelmorine, u"mTimerb", {.counters = {5, 8}, .selector = FaceDraw, .rows = Request, .before = EarnExperience}},
+    {OnVelmorine, u"mNarasanaid", {.counters = {8, 9}, .rows = NoCountdown, .last = countdownStopped}},
+    {OnVelmorine, u"mTimerb", {.counters = {5, 8}, .selector = FaceDraw, .rows = Request, .before = earnExperience}},
 };
 
 } // namespace

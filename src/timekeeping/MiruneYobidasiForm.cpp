@@ -128,6 +128,6 @@ void MiruneCall_Timer(platform::App& app) {
     forms::Talk(app).MiruneCall.setEnabled(false);
 }
 
-void UnloadMiruneYobidasi(platform::App& app) { app.unload<MiruneYobidasiForm>(); }
+void unloadMiruneYobidasi(platform::App& app) { app.unload<MiruneYobidasiForm>(); }
 
 } // namespace timekeeping

@@ -50,6 +50,6 @@ private:
 void MiruneCall_Timer(platform::App& app);
 
 // Closes the call-up window when it is open.
-void UnloadMiruneYobidasi(platform::App& app);
+void unloadMiruneYobidasi(platform::App& app);
 
 } // namespace timekeeping

@@ -27,13 +27,13 @@ qint16 bandOfHour(int hour) {
     return band;
 }
 
-void NoteTheMoment(dialogue::Turn& t) { t.app.state<AskedAt>().moment = t.app.now(); }
+void noteTheMoment(dialogue::Turn& t) { t.app.state<AskedAt>().moment = t.app.now(); }
 
 qint16 HourBand(platform::App& app) { return bandOfHour(moment(app).time().hour()); }
 
-void TimeLine(dialogue::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, moment(t.app)); }
+void timeLine(dialogue::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, moment(t.app)); }
 
-void TalkOrSmile(dialogue::Turn& t) {
+void talkOrSmile(dialogue::Turn& t) {
     if (t.app.random().index(2) == 1)
         mascot::StartSyaberi1(t.app);
     else

@@ -13,10 +13,10 @@ namespace timekeeping {
 std::span<const dialogue::ReplyItem> timeDateItems();
 
 // The hooks of those turns.
-void NoteTheMoment(dialogue::Turn& t); // the one reading of the clock
+void noteTheMoment(dialogue::Turn& t); // the one reading of the clock
 qint16 HourBand(platform::App& app);   // 1 (0 to 3 o'clock) ... 7 (21 to 23 o'clock)
-void TimeLine(dialogue::Turn& t);      // the noted moment into the line
-void TalkOrSmile(dialogue::Turn& t);   // a talking mouth or a smile, drawn
+void timeLine(dialogue::Turn& t);      // the noted moment into the line
+void talkOrSmile(dialogue::Turn& t);   // a talking mouth or a smile, drawn
 
 // The band of an hour (0 to 23).
 qint16 bandOfHour(int hour);

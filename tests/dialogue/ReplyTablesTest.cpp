@@ -65,7 +65,7 @@ TEST_F(ReplyTables, EveryItemMenuStoryAndDrawExists) {
                 EXPECT_FALSE(QString::fromUtf16(row.line).contains(
                     QRegularExpression(QStringLiteral("\\{(?!name\\}|name、\\})"))));
                 // "aaaa" is today's weekday and is never shown as it stands.
-                EXPECT_TRUE(!QString::fromUtf16(row.line).contains(u"aaaa") || row.amend == &WeekdayLine);
+                EXPECT_TRUE(!QString::fromUtf16(row.line).contains(u"aaaa") || row.amend == &weekdayLine);
                 EXPECT_TRUE(row.kind == Unchanged || menuExists(row.kind)) << "kind " << row.kind;
                 if (item.form == MenuOwner::Velmorine) {
                     // The main window's stories are 1 to 9 and 11 to 18; 10 is none.

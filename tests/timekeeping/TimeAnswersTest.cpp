@@ -151,7 +151,7 @@ TEST_F(TimeAnswers, TheTimeLinesAreWellFormed) {
         EXPECT_EQ(line.count(u"h時n分"_s), 1);
         // The fields are the only letters of the line.
         EXPECT_FALSE(QString(line).remove(u"h時n分"_s).contains(QRegularExpression(u"[A-Za-z]"_s)));
-        EXPECT_EQ(row.amend, &timekeeping::TimeLine);
+        EXPECT_EQ(row.amend, &timekeeping::timeLine);
     }
     EXPECT_EQ(perBand, (std::map<int, int>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}}));
 }

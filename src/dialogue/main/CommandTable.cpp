@@ -137,26 +137,26 @@ constexpr Selector Six{Pick::Draw, 6};
 constexpr ReplyItem Commands[] = {
     {OnVelmorine, u"mTanomub", {.counters = Long, .selector = {Pick::TwoDraws, 6, 3}, .rows = Tanomub}},
     {OnVelmorine, u"mToiawaseru", {.counters = Long, .selector = Six, .rows = Toiawaseru}},
-    {OnVelmorine, u"mAppli", {.counters = Long, .selector = Six, .rows = Appli, .afterFinish = ShowQuickLaunchMenu}},
+    {OnVelmorine, u"mAppli", {.counters = Long, .selector = Six, .rows = Appli, .afterFinish = showQuickLaunchMenu}},
     {OnVelmorine,
      u"mInetSyuusyuu",
-     {.counters = Long, .selector = Six, .rows = InetSyuusyuu, .last = ShowWebCollection}},
-    {OnVelmorine, u"mMunekyun", {.counters = Long, .selector = Six, .rows = Munekyun, .afterFinish = ShowTeaching}},
+     {.counters = Long, .selector = Six, .rows = InetSyuusyuu, .last = showWebCollection}},
+    {OnVelmorine, u"mMunekyun", {.counters = Long, .selector = Six, .rows = Munekyun, .afterFinish = showTeaching}},
     {OnVelmorine,
      u"mDataTouroku",
-     {.counters = Long, .rows = DataTouroku, .afterFinish = ShowDataRegistration, .gated = false}},
+     {.counters = Long, .rows = DataTouroku, .afterFinish = showDataRegistration, .gated = false}},
 };
 
 constexpr ReplyItem Requests[] = {
-    {OnVelmorine, u"mCoff", {.counters = Long, .selector = Six, .rows = Coff, .afterFinish = ServeCoffee}},
+    {OnVelmorine, u"mCoff", {.counters = Long, .selector = Six, .rows = Coff, .afterFinish = serveCoffee}},
     {OnVelmorine,
      u"mHonwokasite",
-     {.counters = Long, .selector = Six, .rows = Honwokasite, .before = EarnLendingExperience, .afterRow = LendMemo}},
+     {.counters = Long, .selector = Six, .rows = Honwokasite, .before = earnLendingExperience, .afterRow = lendMemo}},
     {OnVelmorine,
      u"mHonmodosu",
-     {.counters = Long, .selector = Six, .rows = Honmodosu, .before = EarnLendingExperience, .afterFinish = LendSkdl}},
+     {.counters = Long, .selector = Six, .rows = Honmodosu, .before = earnLendingExperience, .afterFinish = lendSkdl}},
     {OnVelmorine, u"mUta", {.counters = {5, 8}, .selector = Six, .rows = Uta}},
-    {OnVelmorine, u"mNanimo", {.counters = Long, .selector = Six, .rows = Nanimo, .last = AskNothing}},
+    {OnVelmorine, u"mNanimo", {.counters = Long, .selector = Six, .rows = Nanimo, .last = askNothing}},
 };
 
 } // namespace

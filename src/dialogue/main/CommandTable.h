@@ -15,14 +15,14 @@ std::span<const ReplyItem> requestItems();
 extern const char16_t WebCollectionBusyLine[];
 
 // The steps the items add to their turn.
-void ShowQuickLaunchMenu(Turn& t);
-void ShowWebCollection(Turn& t);
-void ShowTeaching(Turn& t);
-void ShowDataRegistration(Turn& t);
-void ServeCoffee(Turn& t);
-void EarnLendingExperience(Turn& t);
-void LendMemo(Turn& t);
-void LendSkdl(Turn& t);
-void AskNothing(Turn& t);
+void showQuickLaunchMenu(Turn& t);
+void showWebCollection(Turn& t);
+void showTeaching(Turn& t);
+void showDataRegistration(Turn& t);
+void serveCoffee(Turn& t);
+void earnLendingExperience(Turn& t);
+void lendMemo(Turn& t);
+void lendSkdl(Turn& t);
+void askNothing(Turn& t);
 
 } // namespace dialogue

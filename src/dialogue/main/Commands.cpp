@@ -16,17 +16,17 @@ namespace {} // namespace
 
 // The slots are read again each time, so a slot registered or renamed meanwhile shows at
 // once; a slot without a name shows its default caption, whether or not it has a program.
-void ShowQuickLaunchMenu(Turn& t) {
+void showQuickLaunchMenu(Turn& t) {
     launcher::ReadAppreData(t.app);
     auto& talk2 = forms::Talk2(t.app);
     for (int k = 1; k <= 5; ++k)
-        talk2.menus[QStringLiteral("mAppre%1").arg(k)].caption = launcher::AppreCaption(t.app, k);
+        talk2.menus[QStringLiteral("mAppre%1").arg(k)].caption = launcher::appreCaption(t.app, k);
     forms::Velmorine(t.app).Popupnosyurui = 140;
 }
 
 // The window opens whether or not she could answer; busy, she only says what it does, and
 // only her line is logged.
-void ShowWebCollection(Turn& t) {
+void showWebCollection(Turn& t) {
     if (!t.accepted) {
         dialogue::SayLine(t.app, QString::fromUtf16(WebCollectionBusyLine));
         dialogue::LogMascotLine(t.app);
@@ -34,33 +34,33 @@ void ShowWebCollection(Turn& t) {
     t.app.form<chatbot::HttpForm>().Show();
 }
 
-void ShowTeaching(Turn& t) { t.app.form<chatbot::GakusyuuForm>().Show(); }
+void showTeaching(Turn& t) { t.app.form<chatbot::GakusyuuForm>().Show(); }
 
-void ShowDataRegistration(Turn& t) { t.app.form<media::KoeSentakuForm>().Show(); }
+void showDataRegistration(Turn& t) { t.app.form<media::KoeSentakuForm>().Show(); }
 
-void ServeCoffee(Turn& t) {
+void serveCoffee(Turn& t) {
     mascot::StartCoffireru(t.app);
     forms::Velmorine(t.app).Popupnosyurui = 139;
 }
 
 // Asking to borrow counts for her experience even when she cannot hand it over just now.
-void EarnLendingExperience(Turn& t) { core::userData(t.app).TotalExperience += 2; }
+void earnLendingExperience(Turn& t) { core::userData(t.app).TotalExperience += 2; }
 
-void LendMemo(Turn& t) {
+void lendMemo(Turn& t) {
     auto& v = forms::Velmorine(t.app);
     v.Messageft->setText(v.Message->text());
     mascot::StartHonwodasu(t.app);
     v.Popupnosyurui = 0;
-    schedule::StartMemoHandOver(t.app);
+    schedule::startMemoHandOver(t.app);
 }
 
-void LendSkdl(Turn& t) {
+void lendSkdl(Turn& t) {
     mascot::StartHonwodasu(t.app);
     forms::Velmorine(t.app).Popupnosyurui = 0;
-    schedule::StartSkdlHandOver(t.app);
+    schedule::startSkdlHandOver(t.app);
 }
 
 // Whatever she answered, or whether she answered at all, the next click opens the talk menu.
-void AskNothing(Turn& t) { forms::Velmorine(t.app).Popupnosyurui = 0; }
+void askNothing(Turn& t) { forms::Velmorine(t.app).Popupnosyurui = 0; }
 
 } // namespace dialogue

@@ -29,7 +29,7 @@ QString greetingLine(int hour, int index, const QString& name) {
     return spliceName(QString::fromUtf16(bandOf(hour).lines.at(static_cast<size_t>(index))), name);
 }
 
-void Greet(platform::App& app, int hour) {
+void greet(platform::App& app, int hour) {
     auto& v = forms::Velmorine(app);
     const core::UserData& u = core::userData(app);
     v.Message->setText(greetingLine(hour, app.random().index(16),

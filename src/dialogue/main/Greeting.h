@@ -15,6 +15,6 @@ GreetingVoice greetingVoice(int hour);
 // Line `index` (0..15) of the band of `hour`, with `name` (name and honorific) spliced in.
 QString greetingLine(int hour, int index, const QString& name);
 // The whole greeting of the start-up: a drawn line, a gesture and the band's voice.
-void Greet(platform::App& app, int hour);
+void greet(platform::App& app, int hour);
 
 } // namespace dialogue

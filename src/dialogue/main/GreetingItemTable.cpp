@@ -12,7 +12,7 @@ using namespace names;
 
 // Her greetings. The key is the first draw, the sub (where there is one) the second: for
 // "やあ！" and "あのさあ・・・" the sub is the set of lines, each set with its own face. The
-// rows without a line of their own are the hour rows, which MealRow and DayRow fill in.
+// rows without a line of their own are the hour rows, which mealRow and dayRow fill in.
 
 // clang-format off
 constexpr ReplyRow Yaa[] = {
@@ -27,8 +27,8 @@ constexpr ReplyRow Yaa[] = {
     {.key = 7, .sub = 0, .face = Nikottosuru, .line = u"あの・・・ですね・・ {name}そういえば、私ってどんな女の子に見えます？", .voice = KoeNee, .kind = kind::Talk10},
     {.key = 8, .sub = 0, .face = Nikottosuru, .line = u"はいよっ！ {name}ここん所の調子はいいんですか？", .voice = KoeHai, .kind = kind::Talk12},
     {.key = 9, .sub = 0, .face = Nikottosuru, .line = u"くすくす、今日の体調はいいですか？ {name}", .voice = KoeAha, .kind = kind::Talk14},
-    {.key = 10, .sub = 0, .face = Nikottosuru, .amend = MealRow},
-    {.key = 11, .sub = 0, .face = Nikottosuru, .amend = DayRow},
+    {.key = 10, .sub = 0, .face = Nikottosuru, .amend = mealRow},
+    {.key = 11, .sub = 0, .face = Nikottosuru, .amend = dayRow},
     // set 1
     {.key = 0, .sub = 1, .face = Kamiwokakiageru, .line = u"あ・・・いつも使ってくれてありがとうございます", .kind = kind::Talk1},
     {.key = 1, .sub = 1, .face = Kamiwokakiageru, .line = u"こんにちは！今日の天気はどうでした？", .voice = KoeKonnichiwa, .kind = kind::mTenki},
@@ -40,8 +40,8 @@ constexpr ReplyRow Yaa[] = {
     {.key = 7, .sub = 1, .face = Kamiwokakiageru, .line = u"あの・・・その・・ {name}私って、どんな女の子に見えます？", .voice = KoeNee, .kind = kind::Talk10},
     {.key = 8, .sub = 1, .face = Kamiwokakiageru, .line = u" そういえば最近、勉強やお仕事の方の進み具合はいいんですか？{name}", .voice = KoeHai, .kind = kind::Talk12},
     {.key = 9, .sub = 1, .face = Kamiwokakiageru, .line = u"くすっ、今日も元気にがんばってますか？{name}", .voice = KoeAha, .kind = kind::Talk14},
-    {.key = 10, .sub = 1, .face = Kamiwokakiageru, .amend = MealRow},
-    {.key = 11, .sub = 1, .face = Kamiwokakiageru, .amend = DayRow},
+    {.key = 10, .sub = 1, .face = Kamiwokakiageru, .amend = mealRow},
+    {.key = 11, .sub = 1, .face = Kamiwokakiageru, .amend = dayRow},
     // set 2
     {.key = 0, .sub = 2, .face = Syaberi1, .line = u"えーと、いつもお世話になってます  今日の天気はどうでしたか？", .kind = kind::mTenki},
     {.key = 1, .sub = 2, .face = Syaberi1, .line = u"はーい　わからない事があったらヘルプを見て下さいね 　", .voice = KoeHai, .kind = kind::Talk4},
@@ -53,8 +53,8 @@ constexpr ReplyRow Yaa[] = {
     {.key = 7, .sub = 2, .face = Syaberi1, .line = u"ねえ・・・ {name}私って、どんな女の子に見えるか教えてくれませんか？", .voice = KoeNee, .kind = kind::Talk10},
     {.key = 8, .sub = 2, .face = Syaberi1, .line = u" 最近、勉強やお仕事の方の進み具合は順調？{name}", .voice = KoeHai, .kind = kind::Talk12},
     {.key = 9, .sub = 2, .face = Syaberi1, .line = u"やっほーーー{name}・・・・生きてますかーーー？", .voice = KoeAha, .kind = kind::Talk14},
-    {.key = 10, .sub = 2, .face = Syaberi1, .amend = MealRow},
-    {.key = 11, .sub = 2, .face = Syaberi1, .amend = DayRow},
+    {.key = 10, .sub = 2, .face = Syaberi1, .amend = mealRow},
+    {.key = 11, .sub = 2, .face = Syaberi1, .amend = dayRow},
 };
 
 constexpr ReplyRow Anosaa[] = {
@@ -69,8 +69,8 @@ constexpr ReplyRow Anosaa[] = {
     {.key = 7, .sub = 0, .face = Nikottosuru, .line = u"あの・・・その・・ {name}私って、どんな女の子に見えます？", .voice = KoeNee, .kind = kind::Talk10},
     {.key = 8, .sub = 0, .face = Nikottosuru, .line = u"勉強、お仕事は、はかどってます？{name}", .kind = kind::Talk12},
     {.key = 9, .sub = 0, .face = Nikottosuru, .line = u"ふふふ・・・今日の体調はﾍﾞｽﾄｺﾝﾃﾞｨｼｮﾝですか？{name}", .voice = KoeAha, .kind = kind::Talk14},
-    {.key = 10, .sub = 0, .face = Nikottosuru, .amend = MealRow},
-    {.key = 11, .sub = 0, .face = Nikottosuru, .amend = DayRow},
+    {.key = 10, .sub = 0, .face = Nikottosuru, .amend = mealRow},
+    {.key = 11, .sub = 0, .face = Nikottosuru, .amend = dayRow},
     // set 1
     {.key = 0, .sub = 1, .face = Kamiwokakiageru, .line = u"あら・・そういえば今日の調子はどうでした？  ", .kind = kind::mTyousi},
     {.key = 1, .sub = 1, .face = Kamiwokakiageru, .line = u"あ・・・そういえば今日は、テレビとかビデオ見ました？", .kind = kind::mMiru},
@@ -82,8 +82,8 @@ constexpr ReplyRow Anosaa[] = {
     {.key = 7, .sub = 1, .face = Kamiwokakiageru, .line = u" {name}・・・私って、どんな女の子に見えます？", .voice = KoeNee, .kind = kind::Talk10},
     {.key = 8, .sub = 1, .face = Kamiwokakiageru, .line = u"勉強、お仕事は、はかどってます？{name}", .kind = kind::Talk12},
     {.key = 9, .sub = 1, .face = Kamiwokakiageru, .line = u"ふふふ・・・今日の体調はﾍﾞｽﾄｺﾝﾃﾞｨｼｮﾝですか？{name}", .voice = KoeAha, .kind = kind::Talk14},
-    {.key = 10, .sub = 1, .face = Kamiwokakiageru, .amend = MealRow},
-    {.key = 11, .sub = 1, .face = Kamiwokakiageru, .amend = DayRow},
+    {.key = 10, .sub = 1, .face = Kamiwokakiageru, .amend = mealRow},
+    {.key = 11, .sub = 1, .face = Kamiwokakiageru, .amend = dayRow},
 };
 
 constexpr ReplyRow Mirune[] = {
@@ -93,10 +93,10 @@ constexpr ReplyRow Mirune[] = {
     {.key = 3, .face = Nikottosuru, .line = u"はーーーーい  今日の天気はどうでした？", .voice = KoeHai, .kind = kind::mTenki},
     {.key = 4, .face = Nikottosuru, .line = u"どうも！今日はどんな出来事がありました？", .kind = kind::mDekigoto},
     {.key = 5, .face = Nikottosuru, .line = u"そういえば、今日の体調はどうですか？{name}", .kind = kind::Talk14},
-    {.key = 6, .face = Nikottosuru, .amend = DayRow},
-    {.key = 7, .face = Nikottosuru, .amend = MealRow},
-    {.key = 8, .face = Nikottosuru, .amend = MealRow},
-    {.key = 9, .face = Nikottosuru, .amend = DayRow},
+    {.key = 6, .face = Nikottosuru, .amend = dayRow},
+    {.key = 7, .face = Nikottosuru, .amend = mealRow},
+    {.key = 8, .face = Nikottosuru, .amend = mealRow},
+    {.key = 9, .face = Nikottosuru, .amend = dayRow},
 };
 
 // When a choice finds her reading she closes the book with one of the shared interruption
@@ -137,13 +137,13 @@ constexpr Counters AlreadySet{};
 constexpr ReplyItem Replies[] = {
     {OnVelmorine,
      u"mYaa",
-     {.counters = AlreadySet, .selector = {Pick::TwoDraws, 12, 3}, .rows = Yaa, .last = LogRefusedGreeting}},
+     {.counters = AlreadySet, .selector = {Pick::TwoDraws, 12, 3}, .rows = Yaa, .last = logRefusedGreeting}},
     {OnVelmorine,
      u"mAnosaa",
-     {.counters = AlreadySet, .selector = {Pick::TwoDraws, 12, 2}, .rows = Anosaa, .last = LogRefusedGreeting}},
+     {.counters = AlreadySet, .selector = {Pick::TwoDraws, 12, 2}, .rows = Anosaa, .last = logRefusedGreeting}},
     {OnVelmorine,
      u"mMirune",
-     {.counters = AlreadySet, .selector = {Pick::Draw, 10}, .rows = Mirune, .last = LogRefusedGreeting}},
+     {.counters = AlreadySet, .selector = {Pick::Draw, 10}, .rows = Mirune, .last = logRefusedGreeting}},
 };
 
 constexpr GreetingItem Items[] = {

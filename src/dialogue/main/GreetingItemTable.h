@@ -28,8 +28,8 @@ extern const char16_t KnownWordWithoutReply[];
 
 // The hooks of the greeting tables: the hour rows fill in their line and kind from the hour
 // of the choice; a greeting she was too busy to give is logged all the same.
-void MealRow(Turn& t);
-void DayRow(Turn& t);
-void LogRefusedGreeting(Turn& t);
+void mealRow(Turn& t);
+void dayRow(Turn& t);
+void logRefusedGreeting(Turn& t);
 
 } // namespace dialogue

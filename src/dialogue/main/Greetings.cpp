@@ -98,11 +98,11 @@ void choose(platform::App& app, const GreetingItem& g) {
 
 } // namespace
 
-void MealRow(Turn& t) { showHourRow(t, mealRows()); }
-void DayRow(Turn& t) { showHourRow(t, dayRows()); }
+void mealRow(Turn& t) { showHourRow(t, mealRows()); }
+void dayRow(Turn& t) { showHourRow(t, dayRows()); }
 
 // A greeting she was too busy to give still logs the user's choice beside the balloon's line.
-void LogRefusedGreeting(Turn& t) {
+void logRefusedGreeting(Turn& t) {
     if (!t.accepted) logChoice(t.app, t.item);
 }
 

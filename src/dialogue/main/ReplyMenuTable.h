@@ -13,6 +13,6 @@ std::span<const ReplyItem> televisionItems();
 
 // The hook of the lines that name today's weekday or date: the line is a clock pattern
 // (core/ClockPattern), so "aaaa" becomes "水曜日" on a Wednesday, "m月d日" "3月5日" on 5 March.
-void WeekdayLine(Turn& t);
+void weekdayLine(Turn& t);
 
 } // namespace dialogue

@@ -5,6 +5,6 @@
 
 namespace dialogue {
 
-void WeekdayLine(Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, t.app.now()); }
+void weekdayLine(Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, t.app.now()); }
 
 } // namespace dialogue

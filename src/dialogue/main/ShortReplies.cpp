@@ -3,7 +3,7 @@
 namespace dialogue {
 
 // The points are the draw itself, one digit from 0 to 5; nothing adds them up.
-void PointsLine(Turn& t) {
+void pointsLine(Turn& t) {
     t.shown.line = QString::fromUtf16(PointsLead) + QString::number(t.secondDraw) + t.shown.line;
 }
 

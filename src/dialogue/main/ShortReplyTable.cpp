@@ -126,12 +126,12 @@ constexpr ReplyRow Tentena[] = {
     {.key = 12, .line = u"私も将来、どんなことするかまだ決めていないし・・・", .kind = kind::mFun, .story = Same},
     {.key = 15, .line = u"あなたの運気が上がりますように・・・", .kind = kind::mTenten, .story = 11},
     // The points game: the charm's result, its points drawn.
-    {.key = 11, .sub = 0, .line = u"ポイント上がりました！・・・ってあれ？　おかしいな　もう一回やりましょう", .kind = kind::mUnb, .story = 15, .amend = PointsLine},
-    {.key = 11, .sub = 1, .line = u"ポイント上がりました！ ・・・うーん　ちょっとすくなかったかな？　今度オマジナイする時はがんばりますっ！", .kind = kind::mOhanasi, .story = 10, .amend = PointsLine},
-    {.key = 11, .sub = 2, .line = u"ポイント上がりました！　こんなもんでＯＫ？", .kind = kind::mOhanasi, .story = 10, .amend = PointsLine},
-    {.key = 11, .sub = 3, .line = u"ポイント上がりました！ まずまずってとこかしら？　人生いつもこうだといいですけどねーー・・・", .kind = kind::mOhanasi, .story = 10, .amend = PointsLine},
-    {.key = 11, .sub = 4, .line = u"ポイント上がりました！　なかなかの数値です！私って才能あるのかしら？", .kind = kind::mOhanasi, .story = 10, .amend = PointsLine},
-    {.key = 11, .sub = 5, .line = u"ポイント上がりました！ 出ました！最高得点です　{name}！！やったーーー！", .kind = kind::mOhanasi, .story = 10, .amend = PointsLine},
+    {.key = 11, .sub = 0, .line = u"ポイント上がりました！・・・ってあれ？　おかしいな　もう一回やりましょう", .kind = kind::mUnb, .story = 15, .amend = pointsLine},
+    {.key = 11, .sub = 1, .line = u"ポイント上がりました！ ・・・うーん　ちょっとすくなかったかな？　今度オマジナイする時はがんばりますっ！", .kind = kind::mOhanasi, .story = 10, .amend = pointsLine},
+    {.key = 11, .sub = 2, .line = u"ポイント上がりました！　こんなもんでＯＫ？", .kind = kind::mOhanasi, .story = 10, .amend = pointsLine},
+    {.key = 11, .sub = 3, .line = u"ポイント上がりました！ まずまずってとこかしら？　人生いつもこうだといいですけどねーー・・・", .kind = kind::mOhanasi, .story = 10, .amend = pointsLine},
+    {.key = 11, .sub = 4, .line = u"ポイント上がりました！　なかなかの数値です！私って才能あるのかしら？", .kind = kind::mOhanasi, .story = 10, .amend = pointsLine},
+    {.key = 11, .sub = 5, .line = u"ポイント上がりました！ 出ました！最高得点です　{name}！！やったーーー！", .kind = kind::mOhanasi, .story = 10, .amend = pointsLine},
 };
 // clang-format on
 

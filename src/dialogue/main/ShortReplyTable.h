@@ -10,6 +10,6 @@ std::span<const ReplyItem> shortReplyItems();
 // The charm's result reads PointsLead, the points drawn, then the row's text.
 extern const char16_t PointsLead[];
 // The hook of the result rows that puts the lead and the points before the row's text.
-void PointsLine(Turn& t);
+void pointsLine(Turn& t);
 
 } // namespace dialogue

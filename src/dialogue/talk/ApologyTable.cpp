@@ -43,8 +43,8 @@ constexpr ReplyRow Nandeokoruno[] = {
 };
 
 constexpr ReplyItem Items[] = {
-    {OnTalk, u"mGomenne", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Gomenne, .before = CloseBookFirst, .last = Forgive}},
-    {OnTalk, u"mNandeokoruno", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Nandeokoruno, .before = CloseBookFirst, .last = TakeOffence}},
+    {OnTalk, u"mGomenne", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Gomenne, .before = closeBookFirst, .last = forgive}},
+    {OnTalk, u"mNandeokoruno", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Nandeokoruno, .before = closeBookFirst, .last = takeOffence}},
 };
 // clang-format on
 
@@ -53,7 +53,7 @@ constexpr ReplyItem ReadingApology{OnTalk,
                                    u"Talk20",
                                    {.selector = {Pick::Draw, 6},
                                     .rows = BookAway,
-                                    .afterFinish = BookClosed,
+                                    .afterFinish = bookClosed,
                                     .gated = false,
                                     .kindAfterFinish = kind::mOhanasi}};
 

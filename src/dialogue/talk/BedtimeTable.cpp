@@ -61,7 +61,7 @@ constexpr ReplyRow Tenten2[] = {
     {.key = 100, .face = Metenninaru, .line = u"ひつじが１００匹　ぜーぜー・・・", .kind = kind::Talk19},
     {.key = 117, .face = Ureiwo, .line = u"ひつじが１１７匹　無理しないでね・・・", .kind = kind::Talk19},
     {.key = 1000, .face = Nikottosuru2, .line = u"ひつじが１０００匹　・・・・ふえ・・・ここまで来たかたはメールしてね！", .kind = kind::mOhanasi},
-    {.key = Otherwise, .face = Syaberi1, .line = u"ひつじが %1匹・・・", .kind = kind::Talk19, .amend = SheepCountLine},
+    {.key = Otherwise, .face = Syaberi1, .line = u"ひつじが %1匹・・・", .kind = kind::Talk19, .amend = sheepCountLine},
 };
 
 constexpr ReplyRow ZZZ[] = {
@@ -91,10 +91,10 @@ constexpr ReplyItem Items[] = {
     {OnTalk, u"mNetakunai", {.counters = TalkCounters, .selector = {Pick::Draw, 3}, .rows = Netakunai}},
     {OnTalk, u"mMazyan", {.counters = TalkCounters, .selector = {Pick::Draw, 3}, .rows = Mazyan}},
     {OnTalk, u"mDokusyo", {.counters = TalkCounters, .selector = {Pick::Draw, 3}, .rows = Dokusyo}},
-    {OnTalk, u"mTenten2", {.counters = TalkCounters, .selector = {.pick = Pick::State, .state = SheepCount}, .rows = Tenten2, .afterRow = CountSheep}},
+    {OnTalk, u"mTenten2", {.counters = TalkCounters, .selector = {.pick = Pick::State, .state = SheepCount}, .rows = Tenten2, .afterRow = countSheep}},
     {OnTalk, u"mZZZ", {.counters = TalkCounters, .selector = {Pick::Draw, 3}, .rows = ZZZ}},
-    {OnTalk, u"mOyasumi", {.counters = LongerTalkCounters, .selector = {Pick::Draw, 3}, .rows = Oyasumi, .last = GoToSleep}},
-    {OnTalk, u"mMadanenaide", {.counters = LongerTalkCounters, .selector = {Pick::Draw, 3}, .rows = Madanenaide, .last = StayUp}},
+    {OnTalk, u"mOyasumi", {.counters = LongerTalkCounters, .selector = {Pick::Draw, 3}, .rows = Oyasumi, .last = goToSleep}},
+    {OnTalk, u"mMadanenaide", {.counters = LongerTalkCounters, .selector = {Pick::Draw, 3}, .rows = Madanenaide, .last = stayUp}},
 };
 // clang-format on
 

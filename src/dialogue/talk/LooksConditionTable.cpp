@@ -169,7 +169,7 @@ constexpr ReplyItem Items[] = {
     {OnTalk, u"mHen", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Hen}},
     {OnTalk, u"mDonkusai", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Donkusai}},
     {OnTalk, u"mYokuwakaranai", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Yokuwakaranai}},
-    {OnTalk, u"mWahahaha", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Wahahaha, .afterFinish = LaughedAt, .kindAfterFinish = kind::mOhanasi}},
+    {OnTalk, u"mWahahaha", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Wahahaha, .afterFinish = laughedAt, .kindAfterFinish = kind::mOhanasi}},
     {OnTalk, u"mGomen", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Gomen, .kindAfterFinish = kind::mOhanasi}},
     {OnTalk, u"mZekkoutyou", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Zekkoutyou}},
     {OnTalk, u"mMazumazu", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Mazumazu}},

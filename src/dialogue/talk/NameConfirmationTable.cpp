@@ -32,7 +32,7 @@ constexpr ReplyRow NameRefused[] = {
 
 constexpr ReplyItem Items[] = {
     {OnTalk, u"omYes", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = NameTaken, .kindAfterFinish = kind::mOhanasi, .faceAfterFinish = Nikottosuru}},
-    {OnTalk, u"omNo", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = NameRefused, .afterFinish = AskNameAgain, .faceAfterFinish = Nikottosuru}},
+    {OnTalk, u"omNo", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = NameRefused, .afterFinish = askNameAgain, .faceAfterFinish = Nikottosuru}},
 };
 // clang-format on
 

@@ -24,46 +24,46 @@ qint16 HerCondition(platform::App& app) { return forms::Velmorine(app).MirunenoT
 
 qint16 SheepCount(platform::App& app) { return forms::Talk(app).Zzz; }
 
-void SheepCountLine(Turn& t) { t.shown.line = t.shown.line.arg(forms::Talk(t.app).Zzz); }
+void sheepCountLine(Turn& t) { t.shown.line = t.shown.line.arg(forms::Talk(t.app).Zzz); }
 
-void CountSheep(Turn& t) {
+void countSheep(Turn& t) {
     qint16& count = forms::Talk(t.app).Zzz;
     count = count >= 1000 ? 0 : static_cast<qint16>(count + 1);
 }
 
 // The reading gate lets the apology through while she reads; she closes the book with a
 // line of her own, and the talk gate that follows refuses because the book is closing.
-void CloseBookFirst(Turn& t) {
+void closeBookFirst(Turn& t) {
     mascot::HonyomuDousa(t.app);
     if (readingUndisturbed(t.app)) runReplyTurn(t.app, t.form, t.item, readingApologyItem().turn);
 }
 
-void BookClosed(Turn& t) {
+void bookClosed(Turn& t) {
     forms::Velmorine(t.app).Honwotoziru.setEnabled(true);
     forms::Talk(t.app).HonyomuDousaFrag = 0;
 }
 
-void Forgive(Turn& t) {
+void forgive(Turn& t) {
     forms::Talk(t.app).KigenCount.setEnabled(true);
     mascot::raiseMood(t.app, 50);
 }
 
-void TakeOffence(Turn& t) { lowerMood(t.app, 200); }
+void takeOffence(Turn& t) { lowerMood(t.app, 200); }
 
-void GoToSleep(Turn& t) { forms::Talk(t.app).SokuSyuuryou.setEnabled(true); }
+void goToSleep(Turn& t) { forms::Talk(t.app).SokuSyuuryou.setEnabled(true); }
 
 // Staying up never ends the program: the immediate exit that a good-night started stops too.
-void StayUp(Turn& t) {
+void stayUp(Turn& t) {
     stopAutomaticExit(t.app);
     forms::TalkForm& talk = forms::Talk(t.app);
     talk.SokuSyuuryou.setEnabled(false);
     talk.SokuSyuuryouCount = 0;
     // The call-up window of the automatic exit closes as well.
-    timekeeping::UnloadMiruneYobidasi(t.app);
+    timekeeping::unloadMiruneYobidasi(t.app);
 }
 
-void AskNameAgain(Turn& t) { showNameEntry(t.app); }
+void askNameAgain(Turn& t) { showNameEntry(t.app); }
 
-void LaughedAt(Turn& t) { lowerMood(t.app, 400); }
+void laughedAt(Turn& t) { lowerMood(t.app, 400); }
 
 } // namespace dialogue

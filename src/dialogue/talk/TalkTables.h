@@ -29,15 +29,15 @@ qint16 HerCondition(platform::App& app); // MirunenoTyousi
 qint16 SheepCount(platform::App& app);   // Talk.Zzz
 
 // The steps the items add.
-void SheepCountLine(Turn& t); // the count itself into the line
-void CountSheep(Turn& t);     // one more sheep; after 1000 the count starts again from 0
-void CloseBookFirst(Turn& t); // an apology that finds her reading: she puts the book away
-void BookClosed(Turn& t);
-void Forgive(Turn& t);     // the mood mends a little and starts its recovery
-void TakeOffence(Turn& t); // the mood sinks
-void GoToSleep(Turn& t);   // the program ends five seconds later
-void StayUp(Turn& t);      // every exit timer stops
-void AskNameAgain(Turn& t);
-void LaughedAt(Turn& t); // laughing at her takes 400 off her mood
+void sheepCountLine(Turn& t); // the count itself into the line
+void countSheep(Turn& t);     // one more sheep; after 1000 the count starts again from 0
+void closeBookFirst(Turn& t); // an apology that finds her reading: she puts the book away
+void bookClosed(Turn& t);
+void forgive(Turn& t);     // the mood mends a little and starts its recovery
+void takeOffence(Turn& t); // the mood sinks
+void goToSleep(Turn& t);   // the program ends five seconds later
+void stayUp(Turn& t);      // every exit timer stops
+void askNameAgain(Turn& t);
+void laughedAt(Turn& t); // laughing at her takes 400 off her mood
 
 } // namespace dialogue

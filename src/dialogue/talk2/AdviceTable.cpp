@@ -81,8 +81,8 @@ constexpr ReplyRow SpokenOver[] = {
 // A theme starts whatever she is doing: no gate, no counters; the user's choice is logged
 // alone and the first line comes with the step timer's first tick.
 constexpr ReplyRow ThemeChosen[] = {{.key = 0, .line = Silent, .kind = kind::Talk46}};
-constexpr ReplyTurn theme{.selector = {Pick::One}, .rows = ThemeChosen, .before = ClearBalloon,
-                          .afterFinish = StartMonologue, .gated = false};
+constexpr ReplyTurn theme{.selector = {Pick::One}, .rows = ThemeChosen, .before = clearBalloon,
+                          .afterFinish = startMonologue, .gated = false};
 
 constexpr ReplyItem Items[] = {
     {OnTalk2, u"mAdobaisu", {.counters = AnswerCounters, .selector = {Pick::Draw, 6}, .rows = Offer}},
@@ -107,7 +107,7 @@ constexpr TimerItem step(const char16_t* timer, std::span<const ReplyRow> lines)
     return {.form = OnTalk2,
             .timer = timer,
             .turn = {.counters = AnswerCounters, .selector = {.pick = Pick::State, .state = stepOf<count>}, .rows = lines,
-                     .afterFinish = NextStep},
+                     .afterFinish = nextStep},
             .waitsForEmptyBalloon = false,
             .endsWhenSpoken = false};
 }
@@ -120,7 +120,7 @@ constexpr TimerItem Steps[] = {
     step<&AdviceCounts::ZikokenoCount>(u"timZikokenonituite", DislikingOneself),
     // Asked while she talked: she answers once the monologue has left the balloon.
     {OnTalk2, u"timAtodekikinaosuOff", {.counters = ShortCounters, .selector = {Pick::Draw, 6}, .rows = SpokenOver,
-                                        .afterFinish = StopRepeatOffer, .kindAfterFinish = kind::mOhanasi}},
+                                        .afterFinish = stopRepeatOffer, .kindAfterFinish = kind::mOhanasi}},
 };
 // clang-format on
 

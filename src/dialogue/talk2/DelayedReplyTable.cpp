@@ -34,10 +34,10 @@ constexpr TimerItem Items[] = {
     // The goodbye was typed to her: she says farewell over whatever is shown.
     {.form = OnTalk2, .timer = u"timAtodeEndOff",
      .turn = {.counters = AnswerCounters, .selector = {Pick::Draw, 6}, .rows = Farewell,
-              .afterFinish = StopFarewellStarterAndExit, .kindAfterFinish = kind::mOhanasi},
+              .afterFinish = stopFarewellStarterAndExit, .kindAfterFinish = kind::mOhanasi},
      .waitsForEmptyBalloon = false},
     {OnTalk2, u"timAtodekiiteOff", {.counters = ShortCounters, .selector = {Pick::Draw, 6}, .rows = Apology,
-                                    .afterFinish = StopApologyStarter, .kindAfterFinish = kind::mOhanasi}},
+                                    .afterFinish = stopApologyStarter, .kindAfterFinish = kind::mOhanasi}},
 };
 // clang-format on
 

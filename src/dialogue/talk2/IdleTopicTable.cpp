@@ -122,7 +122,7 @@ constexpr ReplyRow Sutoresu[] = {
 };
 
 constexpr ReplyTurn question(std::span<const ReplyRow> rows, qint16 answers) {
-    return {.counters = ShortCounters, .selector = {Pick::Draw, 6}, .rows = rows, .last = StopPicker,
+    return {.counters = ShortCounters, .selector = {Pick::Draw, 6}, .rows = rows, .last = stopPicker,
             .kindAfterFinish = answers};
 }
 

@@ -51,7 +51,7 @@ QString storedAnswer(platform::App& app, WeekdayAnswer answer) {
     return answer == WeekdayAnswer::Health ? u.HealthAnswer : valueOf(u, answer).toString();
 }
 
-void StoreAnswer(Turn& t) {
+void storeAnswer(Turn& t) {
     for (const AnswerKeyword& k : answerKeywords())
         if (t.item.name() == QString::fromUtf16(k.item)) store(t.app, k.answer, QString::fromUtf16(k.keyword));
 }
@@ -59,9 +59,9 @@ void StoreAnswer(Turn& t) {
 qint16 PlanDodged(platform::App& app) { return dodged(core::globals(app).PlanDodgeCount); }
 qint16 MoodDodged(platform::App& app) { return dodged(dodges(app).MoodDodgeCount); }
 qint16 ReviewDodged(platform::App& app) { return dodged(dodges(app).ReviewDodgeCount); }
-void CountPlanDodge(Turn& t) { countDodge(core::globals(t.app).PlanDodgeCount); }
-void CountMoodDodge(Turn& t) { countDodge(dodges(t.app).MoodDodgeCount); }
-void CountReviewDodge(Turn& t) { countDodge(dodges(t.app).ReviewDodgeCount); }
+void countPlanDodge(Turn& t) { countDodge(core::globals(t.app).PlanDodgeCount); }
+void countMoodDodge(Turn& t) { countDodge(dodges(t.app).MoodDodgeCount); }
+void countReviewDodge(Turn& t) { countDodge(dodges(t.app).ReviewDodgeCount); }
 
 qint16 reviewBranch(platform::App& app, const char16_t* first, const char16_t* second) {
     // Whole text against whole text: no trimming, no folding of case or width.
@@ -74,7 +74,7 @@ qint16 reviewBranch(platform::App& app, const char16_t* first, const char16_t* s
 
 // The plan goes in as the user's answer stored it; the name is spliced into the fixed pieces
 // only, so a plan that happens to look like a placeholder stays as it is.
-void SplicePlan(Turn& t) {
+void splicePlan(Turn& t) {
     const QStringList pieces = QString::fromUtf16(t.row->line).split(QStringLiteral("%1"));
     QStringList spliced;
     for (const QString& piece : pieces)
@@ -82,7 +82,7 @@ void SplicePlan(Turn& t) {
     t.shown.line = spliced.join(storedAnswer(t.app, WeekdayAnswer::WeekPlan));
 }
 
-void ForgetPlanWhenAnnoyed(Turn& t) {
+void forgetPlanWhenAnnoyed(Turn& t) {
     if (t.row && t.row->key == 1) store(t.app, WeekdayAnswer::WeekPlan, QString());
 }
 

@@ -52,20 +52,20 @@ constexpr Relay Relays[] = {
 
 } // namespace
 
-void StopPicker(Turn& t) { talk2(t.app).Wadai2.setEnabled(false); }
+void stopPicker(Turn& t) { talk2(t.app).Wadai2.setEnabled(false); }
 
-void ClearBalloon(Turn& t) {
+void clearBalloon(Turn& t) {
     auto& v = forms::Velmorine(t.app);
     v.Message->setText(QString());
     v.Messageft->setText(QString());
 }
 
-void StartMonologue(Turn& t) {
+void startMonologue(Turn& t) {
     if (const Monologue* m = monologueWhere(&Monologue::item, t.item.name()))
         talk2(t.app).timerNamed(QString::fromUtf16(m->timer)).setEnabled(true);
 }
 
-void NextStep(Turn& t) {
+void nextStep(Turn& t) {
     const Monologue* m = t.timer ? monologueWhere(&Monologue::timer, t.timer->name()) : nullptr;
     if (!m) return;
     qint16& step = t.app.state<AdviceCounts>().*(m->count);
@@ -80,10 +80,10 @@ void NextStep(Turn& t) {
     t.timer->setEnabled(false);
 }
 
-void StopRepeatOffer(Turn& t) { talk2(t.app).timAtodeKikinaosu.setEnabled(false); }
-void StopApologyStarter(Turn& t) { talk2(t.app).timAtodekiku.setEnabled(false); }
+void stopRepeatOffer(Turn& t) { talk2(t.app).timAtodeKikinaosu.setEnabled(false); }
+void stopApologyStarter(Turn& t) { talk2(t.app).timAtodekiku.setEnabled(false); }
 
-void StopFarewellStarterAndExit(Turn& t) {
+void stopFarewellStarterAndExit(Turn& t) {
     talk2(t.app).timAtodeEnd.setEnabled(false);
     forms::Talk(t.app).SokuSyuuryou.setEnabled(true);
 }

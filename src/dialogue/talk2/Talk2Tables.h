@@ -11,7 +11,7 @@
 namespace dialogue {
 
 // After the turn: the item's keyword into its field, and the settings saved at once.
-void StoreAnswer(Turn& t);
+void storeAnswer(Turn& t);
 
 // Her answers on Talk2 stay eight seconds with nine ticks of conversation; a few run one tick
 // longer. Her questions use the longer pair or stay only seven seconds.
@@ -31,7 +31,7 @@ constexpr ReplyRow branchReply(int branch, int r, Face face, const char16_t* lin
 
 // An answer the user gives: one of six replies, then the item's keyword stored and saved.
 constexpr ReplyTurn rememberedAnswer(std::span<const ReplyRow> rows, Counters counters = AnswerCounters) {
-    return {.counters = counters, .selector = {Pick::Draw, 6}, .rows = rows, .afterFinish = StoreAnswer};
+    return {.counters = counters, .selector = {Pick::Draw, 6}, .rows = rows, .afterFinish = storeAnswer};
 }
 // A puzzled answer: its branch by the count of its clicks, which every click raises.
 constexpr ReplyTurn dodge(std::span<const ReplyRow> rows, qint16 (*dodged)(platform::App&), TurnHook count,
@@ -58,7 +58,7 @@ std::span<const TimerItem> monologueItems();       // the themes' step timers, t
 std::span<const TimerItem> delayedReplyItems();    // the farewell and the apology after a typed sentence
 
 // An idle question has asked or tried to: the picker stops.
-void StopPicker(Turn& t);
+void stopPicker(Turn& t);
 
 // A monologue: the theme item that starts it, its step timer, the pause each line but the
 // last sets before the next, and its step count (the line to say next, from 0).
@@ -78,14 +78,14 @@ struct Monologue {
 std::span<const Monologue> monologues();
 template <qint16 AdviceCounts::*count> qint16 stepOf(platform::App& app) { return app.state<AdviceCounts>().*count; }
 // The theme item empties the balloon first, and afterwards starts its step timer.
-void ClearBalloon(Turn& t);
-void StartMonologue(Turn& t);
+void clearBalloon(Turn& t);
+void startMonologue(Turn& t);
 // After a line: the pause before the next one, or, after the last, the monologue back at rest.
-void NextStep(Turn& t);
+void nextStep(Turn& t);
 // The delayed replies, once said, switch their starters off; the farewell then ends the program.
-void StopRepeatOffer(Turn& t);
-void StopApologyStarter(Turn& t);
-void StopFarewellStarterAndExit(Turn& t);
+void stopRepeatOffer(Turn& t);
+void stopApologyStarter(Turn& t);
+void stopFarewellStarterAndExit(Turn& t);
 
 // The timers of Talk2 that only decide or relay: the idle topic picker, the starters of the
 // delayed replies, and the busy-talking item of Talk46.
@@ -108,9 +108,9 @@ QString storedAnswer(platform::App& app, WeekdayAnswer answer);
 qint16 PlanDodged(platform::App& app);
 qint16 MoodDodged(platform::App& app);
 qint16 ReviewDodged(platform::App& app);
-void CountPlanDodge(Turn& t);
-void CountMoodDodge(Turn& t);
-void CountReviewDodge(Turn& t);
+void countPlanDodge(Turn& t);
+void countMoodDodge(Turn& t);
+void countReviewDodge(Turn& t);
 // The counts stop where nothing changes any more.
 inline constexpr qint16 DodgesBeforeAnnoyed = 3;
 
@@ -124,8 +124,8 @@ struct Talk2Dodges {
 enum ReviewBranch : qint16 { NoPlan = 0, FirstPlan = 1, SecondPlan = 2, OtherPlan = 3 };
 qint16 reviewBranch(platform::App& app, const char16_t* first, const char16_t* second = nullptr);
 // The stored plan in the line where "%1" stands, unchanged.
-void SplicePlan(Turn& t);
+void splicePlan(Turn& t);
 // The annoyed review dodge forgets the plan, and saves at once.
-void ForgetPlanWhenAnnoyed(Turn& t);
+void forgetPlanWhenAnnoyed(Turn& t);
 
 } // namespace dialogue

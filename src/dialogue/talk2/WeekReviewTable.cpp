@@ -26,7 +26,7 @@ constexpr const char16_t* ThisPaceNextWeek = u"来週も、このペースでい
 constexpr const char16_t* HowWillNextWeekGo = u"来週は、どんな週になるんでしょうね";
 constexpr const char16_t* ForgetfulIllness = u"もしかして・・・忘れっぽい病気ですか？";
 
-constexpr TurnHook Plan = SplicePlan;
+constexpr TurnHook Plan = splicePlan;
 
 // clang-format off
 constexpr ReplyRow Tanosiisyuu[] = {
@@ -150,7 +150,7 @@ constexpr ReplyItem Items[] = {
     {OnTalk2, u"mMaamaa", review(Maamaa, MaamaaBranch)},
     {OnTalk2, u"mTukareta", review(Tukareta, TukaretaBranch)},
     {OnTalk2, u"mWasureta", review(Wasureta, WasuretaBranch)},
-    {OnTalk2, u"mHa", dodge(Ha, ReviewDodged, CountReviewDodge, ForgetPlanWhenAnnoyed)},
+    {OnTalk2, u"mHa", dodge(Ha, ReviewDodged, countReviewDodge, forgetPlanWhenAnnoyed)},
 };
 // clang-format on
 
