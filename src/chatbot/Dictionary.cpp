@@ -11,63 +11,90 @@ namespace chatbot {
 namespace {
 
 constexpr int RecordLines = 18;
+constexpr int Fields = RecordLines - 1;
+// The length of each field's "name=" on its line, in the order of the lines after "[Dic]".
+constexpr std::array<int, Fields> NameLength = {6, 8, 8, 8, 8, 8, 6, 6, 6, 6, 6, 6, 6, 9, 5, 7, 7};
 
-// The value of a line: what follows its key and "=". The key itself is not compared, as the
-// file was always read; a line shorter than its key gives an empty value.
-QString valueOf(QStringView line, int keyLength) { return line.size() > keyLength ? line.mid(keyLength).toString() : QString(); }
+// The value of a line: what follows its name and "=". The name itself is not compared, as the
+// file was always read; a line shorter than its name gives an empty value.
+QStringView valueOf(QStringView line, int nameLength) { return line.size() > nameLength ? line.sliced(nameLength) : QStringView(); }
 
 } // namespace
 
-Dictionary::Dictionary() : entries_(1) {}
+Dictionary::Dictionary() { parse(QStringView()); }
 
-const DicEntry& Dictionary::entry(int index) const {
-    static const DicEntry none;
-    if (index < 0 || index >= static_cast<int>(entries_.size())) return none;
-    return entries_[static_cast<size_t>(index)];
-}
-
-void Dictionary::index(const QString& key, int at) {
-    if (key.isEmpty()) {
-        emptyKeyLast_ = at;
-        return;
+DicEntry Dictionary::entry(int index) const {
+    DicEntry e;
+    if (index < 0 || index + 1 >= static_cast<int>(start_.size())) return e;
+    std::array<QString*, Fields> fields = {&e.input,    &e.output[0], &e.output[1], &e.output[2], &e.output[3],
+                                          &e.output[4], &e.list[0],   &e.list[1],   &e.list[2],   &e.list[3],
+                                          &e.list[4],   &e.anime,     &e.voice,     &e.category,  &e.time,
+                                          &e.option,    &e.memory};
+    qsizetype at = start_[static_cast<size_t>(index)];
+    for (QString* field : fields) {
+        const qsizetype end = values_.indexOf(u'\n', at);
+        *field = values_.sliced(at, end - at);
+        at = end + 1;
     }
-    lastByKey_.insert(key, at);
-    longestKey_ = std::max(longestKey_, static_cast<int>(key.size()));
+    return e;
 }
 
-void Dictionary::parse(const QString& text) {
-    entries_.assign(1, DicEntry{});
-    lastByKey_.clear();
+void Dictionary::parse(QStringView text) {
+    values_.clear();
+    start_.assign(1, 0);
+    values_.fill(u'\n', Fields); // the spare slot
+    start_.push_back(Fields);
+    count_ = 0;
     emptyKeyLast_ = -1;
-    longestKey_ = 0;
-    int count = 0;
+    // Every key as it was read, with the index it stood at; a record that is overwritten
+    // keeps its key in the search, as the file was always read.
+    QString keyText;
+    struct KeySpan {
+        qsizetype from, size;
+        int at;
+    };
+    std::vector<KeySpan> spans;
     int j = 0;
-    QList<QStringView> lines = QStringView(text).split(u'\n');
-    for (QStringView& l : lines)
-        if (l.endsWith(u'\r')) l.chop(1);
-    // A final line end leaves one empty piece that is no line of the file.
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    for (qsizetype at = 0; at + RecordLines <= lines.size(); at += RecordLines) {
-        const QStringView* l = lines.constData() + at;
-        if (l[0] == u"[Dic]") {
+    std::array<QStringView, RecordLines> record;
+    int filled = 0;
+    // Lines end with LF or CR LF; a final line end opens no further line.
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype end = text.indexOf(u'\n', from);
+        if (end < 0) end = text.size();
+        QStringView line = text.sliced(from, end - from);
+        if (line.endsWith(u'\r')) line.chop(1);
+        from = end + 1;
+        record[static_cast<size_t>(filled++)] = line;
+        if (filled < RecordLines) continue;
+        filled = 0;
+        if (record[0] == u"[Dic]") {
             ++j;
-            ++count;
-            entries_.emplace_back();
+            ++count_;
+        } else {
+            // A record without its marker overwrites the one before it, as it always did.
+            values_.truncate(start_[static_cast<size_t>(j)]);
+            start_.pop_back();
         }
-        // A record without its marker overwrites the one before it, as it always did.
-        DicEntry& e = entries_[static_cast<size_t>(j)];
-        e.input = valueOf(l[1], 6);
-        for (int k = 0; k < 5; ++k) e.output[static_cast<size_t>(k)] = valueOf(l[2 + k], 8);
-        for (int k = 0; k < 5; ++k) e.list[static_cast<size_t>(k)] = valueOf(l[7 + k], 6);
-        e.anime = valueOf(l[12], 6);
-        e.voice = valueOf(l[13], 6);
-        e.category = valueOf(l[14], 9);
-        e.time = valueOf(l[15], 5);
-        e.option = valueOf(l[16], 7);
-        e.memory = valueOf(l[17], 7);
-        index(e.input, j);
+        for (int k = 0; k < Fields; ++k) {
+            values_ += valueOf(record[static_cast<size_t>(k + 1)], NameLength[static_cast<size_t>(k)]);
+            values_ += u'\n';
+        }
+        start_.push_back(static_cast<std::uint32_t>(values_.size()));
+        const QStringView key = valueOf(record[1], NameLength[0]);
+        if (key.isEmpty()) {
+            emptyKeyLast_ = j;
+        } else {
+            spans.push_back({keyText.size(), key.size(), j});
+            keyText += key;
+        }
     }
-    count_ = count;
+    values_.squeeze();
+    start_.shrink_to_fit();
+    std::vector<KeyFinder::Key> keys;
+    keys.reserve(spans.size());
+    for (const KeySpan& s : spans)
+        keys.push_back({QStringView(keyText).sliced(s.from, s.size), s.at});
+    keys_ = KeyFinder(std::move(keys));
 }
 
 bool Dictionary::load(const QString& path) {
@@ -83,28 +110,7 @@ bool Dictionary::load(const QString& path) {
 
 int Dictionary::search(const QString& text) const {
     if (text.isEmpty()) return 0;
-    int best = emptyKeyLast_;
-    const qsizetype n = text.size();
-    const qsizetype longest = std::min<qsizetype>(longestKey_, n);
-    // Every piece of the text that is as long as a key at most, looked up: the cost follows the
-    // sentence, not the size of the dictionary.
-    if (n * longest < static_cast<qsizetype>(lastByKey_.size())) {
-        for (qsizetype from = 0; from < n; ++from)
-            for (qsizetype len = 1; len <= longest && from + len <= n; ++len) {
-                auto it = lastByKey_.constFind(text.mid(from, len));
-                if (it != lastByKey_.constEnd()) best = std::max(best, it.value());
-            }
-    } else {
-        for (auto it = lastByKey_.constBegin(); it != lastByKey_.constEnd(); ++it)
-            if (it.value() > best && text.contains(it.key())) best = it.value();
-    }
-    return std::max(best, 0);
-}
-
-void Dictionary::add(const DicEntry& e) {
-    entries_.push_back(e);
-    ++count_;
-    index(e.input, static_cast<int>(entries_.size()) - 1);
+    return std::max({emptyKeyLast_, keys_.find(text), 0});
 }
 
 QString Dictionary::format(const DicEntry& e) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "chatbot/KeyFinder.h"
+
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace chatbot {
@@ -32,31 +34,28 @@ public:
     // dictionary); false when it could not be read.
     bool load(const QString& path);
     // Reads records from text; a record the text ends inside is left out.
-    void parse(const QString& text);
+    void parse(QStringView text);
 
     // The last entry, in file order, whose key occurs in the text; 0 for none (and for an
     // empty text). A longer key has no precedence over a shorter one.
     int search(const QString& text) const;
 
     int count() const { return count_; }
-    const std::vector<DicEntry>& entries() const { return entries_; }
-    // The entry, or the empty spare slot for an index outside the table.
-    const DicEntry& entry(int index) const;
-    // A taught entry, appended after the loaded ones.
-    void add(const DicEntry& e);
+    // The entry, or an empty one for an index outside the table.
+    DicEntry entry(int index) const;
 
     // One record as the file holds it, CR LF after every line.
     static QString format(const DicEntry& e);
 
 private:
-    void index(const QString& key, int at);
-
-    std::vector<DicEntry> entries_;
+    // A dictionary runs to tens of thousands of records, most of their fields empty: the
+    // values of every record stand in one text, each value ended by a line feed (which no
+    // value read from a file can hold), record n from start_[n] to start_[n + 1].
+    QString values_;
+    std::vector<std::uint32_t> start_;
     int count_ = 0;
-    // Every key with the last index it stands at; an empty key matches any text.
-    QHash<QString, int> lastByKey_;
-    int emptyKeyLast_ = -1;
-    int longestKey_ = 0;
+    KeyFinder keys_;
+    int emptyKeyLast_ = -1; // an empty key matches any text
     // What the table was read from, so an unchanged file is not read again.
     QString path_;
     qint64 size_ = -1;

@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -93,6 +97,55 @@ TEST(TextFile, MissingOrUnwritableFails) {
     ASSERT_TRUE(core::writeTextFileAtomically(notAFolder, QStringLiteral("x")));
     EXPECT_FALSE(core::writeTextFileAtomically(notAFolder + QStringLiteral("/t.vlm"), QStringLiteral("y")));
     EXPECT_FALSE(core::appendText(notAFolder + QStringLiteral("/t.log"), QStringLiteral("y")));
+}
+
+// Each line on its own, the plain way: what a file read whole must give.
+QString decodedLineByLine(const QByteArray& bytes) {
+    QByteArrayView body = bytes;
+    if (bytes.startsWith("\xEF\xBB\xBF")) body = body.sliced(3);
+    QString text;
+    for (qsizetype from = 0; from < body.size();) {
+        qsizetype to = from;
+        while (to < body.size() && body[to] != '\r' && body[to] != '\n')
+            ++to;
+        if (to < body.size() && body[to] == '\r') ++to;
+        if (to < body.size() && body[to] == '\n') ++to;
+        const QByteArrayView line = body.sliced(from, to - from);
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString asUtf8 = utf8(line);
+        text += utf8.hasError() ? QStringDecoder("windows-31j")(line) : asUtf8;
+        from = to;
+    }
+    return text;
+}
+
+// Files in CP932, in UTF-8, and mixed after appends or hand edits, with the lines that trip a
+// decoder that reads runs of lines at once: plain ASCII between the two kinds, a CP932 line cut
+// after a lead byte, a byte order mark opening a later line, bare CR line ends, and the bytes
+// where CP932 and ASCII might part (backslash, tilde, DEL).
+TEST(TextFile, AFileReadWholeDecodesEachLineAsItWouldAlone) {
+    const std::vector<QByteArray> lines = {
+        QByteArray("input=abc\r\n"),
+        QByteArray("\\~\x7f|\r\n"),
+        QByteArray("\r\n"),
+        QByteArray("output1=") + bytes({0x82, 0xDD, 0x82, 0xE9, 0x82, 0xCB}) + "\r\n",
+        bytes({0x83, 0x7E, 0x82}) + "\r\n",
+        bytes({0x82}) + "\n",
+        bytes({0xB1, 0x5C, 0x81, 0x60}) + "\r",
+        QStringLiteral("みるね～\r\n").toUtf8(),
+        QStringLiteral("\uFEFFｱ\n").toUtf8(),
+        QByteArray("\xEF\xBB\xBFx\r\n"),
+    };
+    std::mt19937 random(932);
+    for (int round = 0; round < 200; ++round) {
+        QByteArray file = round % 4 == 0 ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        const int count = 1 + static_cast<int>(random() % 12);
+        for (int k = 0; k < count; ++k)
+            file += lines[random() % lines.size()];
+        if (round % 3 == 0) file.chop(1); // the last line without its end, or cut inside
+        ASSERT_EQ(core::decodeFileText(file), decodedLineByLine(file)) << file.toHex().toStdString();
+    }
 }
 
 } // namespace
