@@ -135,6 +135,8 @@ void SaveNotebook(platform::App& app, const QString& text) {
     core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n"));
 }
 
+void ReadDicAhead(platform::App& app) { chatBotState(app).dic.loadAhead(app.programFolder() + DicFile); }
+
 int LoadAndSearchDic(platform::App& app, const QString& text) {
     ChatBotState& s = chatBotState(app);
     s.dictionaryLoaded = s.dic.load(app.programFolder() + DicFile);

@@ -48,6 +48,9 @@ QStringList ExtractWords(const QString& text);
 void LoadNotebook(platform::App& app);
 void SaveNotebook(platform::App& app, const QString& text);
 
+// Starts reading the dictionary on a worker thread, so that the start goes on meanwhile; the
+// first search waits for it.
+void ReadDicAhead(platform::App& app);
 // Reads the dictionary again when its file changed; returns the last entry whose key occurs
 // in the text, 0 for none. An empty text only reloads.
 int LoadAndSearchDic(platform::App& app, const QString& text);

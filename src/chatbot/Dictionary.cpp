@@ -15,102 +15,168 @@ constexpr int Fields = RecordLines - 1;
 // The length of each field's "name=" on its line, in the order of the lines after "[Dic]".
 constexpr std::array<int, Fields> NameLength = {6, 8, 8, 8, 8, 8, 6, 6, 6, 6, 6, 6, 6, 9, 5, 7, 7};
 
-// The value of a line: what follows its name and "=". The name itself is not compared, as the
-// file was always read; a line shorter than its name gives an empty value.
-QStringView valueOf(QStringView line, int nameLength) { return line.size() > nameLength ? line.sliced(nameLength) : QStringView(); }
-
 } // namespace
 
 Dictionary::Dictionary() { parse(QStringView()); }
 
+void Dictionary::loadAhead(const QString& path) {
+    settle();
+    ahead_ = std::async(std::launch::async, [this, path] { return read(path); });
+}
+
+void Dictionary::settle() const {
+    if (ahead_.valid()) ahead_.get();
+}
+
+int Dictionary::count() const {
+    settle();
+    return count_;
+}
+
 DicEntry Dictionary::entry(int index) const {
+    settle();
     DicEntry e;
     if (index < 0 || index + 1 >= static_cast<int>(start_.size())) return e;
     std::array<QString*, Fields> fields = {&e.input,    &e.output[0], &e.output[1], &e.output[2], &e.output[3],
                                           &e.output[4], &e.list[0],   &e.list[1],   &e.list[2],   &e.list[3],
                                           &e.list[4],   &e.anime,     &e.voice,     &e.category,  &e.time,
                                           &e.option,    &e.memory};
-    qsizetype at = start_[static_cast<size_t>(index)];
+    size_t at = start_[static_cast<size_t>(index)];
     for (QString* field : fields) {
-        const qsizetype end = values_.indexOf(u'\n', at);
-        *field = values_.sliced(at, end - at);
+        const size_t end = values_.find(u'\n', at);
+        *field = QString::fromUtf16(values_.data() + at, static_cast<qsizetype>(end - at));
         at = end + 1;
     }
     return e;
 }
 
-void Dictionary::parse(QStringView text) {
-    values_.clear();
-    start_.assign(1, 0);
-    values_.fill(u'\n', Fields); // the spare slot
-    start_.push_back(Fields);
-    count_ = 0;
-    emptyKeyLast_ = -1;
-    // Every key as it was read, with the index it stood at; a record that is overwritten
-    // keeps its key in the search, as the file was always read.
-    QString keyText;
-    struct KeySpan {
-        qsizetype from, size;
-        int at;
-    };
-    std::vector<KeySpan> spans;
-    int j = 0;
-    std::array<QStringView, RecordLines> record;
-    int filled = 0;
-    // Lines end with LF or CR LF; a final line end opens no further line.
-    for (qsizetype from = 0; from < text.size();) {
-        qsizetype end = text.indexOf(u'\n', from);
-        if (end < 0) end = text.size();
-        QStringView line = text.sliced(from, end - from);
-        if (line.endsWith(u'\r')) line.chop(1);
-        from = end + 1;
-        record[static_cast<size_t>(filled++)] = line;
-        if (filled < RecordLines) continue;
-        filled = 0;
-        if (record[0] == u"[Dic]") {
-            ++j;
-            ++count_;
-        } else {
-            // A record without its marker overwrites the one before it, as it always did.
-            values_.truncate(start_[static_cast<size_t>(j)]);
-            start_.pop_back();
-        }
-        for (int k = 0; k < Fields; ++k) {
-            values_ += valueOf(record[static_cast<size_t>(k + 1)], NameLength[static_cast<size_t>(k)]);
-            values_ += u'\n';
-        }
-        start_.push_back(static_cast<std::uint32_t>(values_.size()));
-        const QStringView key = valueOf(record[1], NameLength[0]);
-        if (key.isEmpty()) {
-            emptyKeyLast_ = j;
-        } else {
-            spans.push_back({keyText.size(), key.size(), j});
-            keyText += key;
+// Reads records a line at a time from text that may come in pieces, straight into the table:
+// a record's values go to the end of the shared text and count once its last line is read.
+struct Dictionary::Reading {
+    explicit Reading(Dictionary& d, qint64 expectedSize = 0) : d(d) {
+        d.values_.clear();
+        d.values_.shrink_to_fit();
+        // Room for the values of a file of the size, so that growing never copies them; pages
+        // that are never written take no memory.
+        d.values_.reserve(static_cast<size_t>(expectedSize / 2));
+        d.values_.assign(Fields, u'\n'); // the spare slot
+        d.start_.assign({0, Fields});
+        d.count_ = 0;
+        d.emptyKeyLast_ = -1;
+        d.keyText_.clear();
+        d.keySpans_.clear();
+        d.keys_.reset();
+    }
+
+    // Lines end with LF or CR LF; a line a piece ends inside goes on in the next.
+    void feed(QStringView piece) {
+        const std::u16string_view text(piece.utf16(), static_cast<size_t>(piece.size()));
+        for (size_t from = 0;;) {
+            const size_t end = text.find(u'\n', from);
+            if (end == std::u16string_view::npos) {
+                partLine += text.substr(from);
+                return;
+            }
+            if (partLine.empty()) {
+                line(text.substr(from, end - from));
+            } else {
+                partLine += text.substr(from, end - from);
+                line(partLine);
+                partLine.clear();
+            }
+            from = end + 1;
         }
     }
-    values_.squeeze();
-    start_.shrink_to_fit();
-    std::vector<KeyFinder::Key> keys;
-    keys.reserve(spans.size());
-    for (const KeySpan& s : spans)
-        keys.push_back({QStringView(keyText).sliced(s.from, s.size), s.at});
-    keys_ = KeyFinder(std::move(keys));
+
+    // A final line end opens no further line; a record the text ends inside is left out.
+    void finish() {
+        if (!partLine.empty()) line(partLine);
+        d.values_.resize(d.start_.back());
+        d.values_.shrink_to_fit();
+        d.start_.shrink_to_fit();
+        d.keyText_.shrink_to_fit();
+        d.keySpans_.shrink_to_fit();
+    }
+
+    // The value of a line is what follows its name and "=". The name itself is not compared,
+    // as the file was always read; a line shorter than its name gives an empty value.
+    void line(std::u16string_view l) {
+        if (!l.empty() && l.back() == u'\r') l.remove_suffix(1);
+        if (filled == 0) {
+            marked = l == u"[Dic]";
+        } else {
+            const size_t name = static_cast<size_t>(NameLength[static_cast<size_t>(filled - 1)]);
+            if (l.size() > name) d.values_.append(l.substr(name));
+            d.values_.push_back(u'\n');
+        }
+        if (++filled < RecordLines) return;
+        filled = 0;
+        size_t from = d.start_.back();
+        if (marked) {
+            ++j;
+            ++d.count_;
+        } else {
+            // A record without its marker overwrites the one before it, as it always did.
+            const size_t old = d.start_[static_cast<size_t>(j)];
+            d.values_.erase(old, from - old);
+            d.start_.pop_back();
+            from = old;
+        }
+        d.start_.push_back(static_cast<std::uint32_t>(d.values_.size()));
+        const size_t keyEnd = d.values_.find(u'\n', from);
+        if (keyEnd == from) {
+            d.emptyKeyLast_ = j;
+        } else {
+            d.keySpans_.push_back({static_cast<std::uint32_t>(d.keyText_.size()), static_cast<std::uint32_t>(keyEnd - from), j});
+            d.keyText_.append(d.values_, from, keyEnd - from);
+        }
+    }
+
+    Dictionary& d;
+    std::u16string partLine;
+    int filled = 0; // lines of the record being read
+    bool marked = false;
+    int j = 0;      // the record that is read into
+};
+
+void Dictionary::parse(QStringView text) {
+    settle();
+    Reading reading(*this);
+    reading.feed(text);
+    reading.finish();
 }
 
 bool Dictionary::load(const QString& path) {
+    settle();
+    return read(path);
+}
+
+bool Dictionary::read(const QString& path) {
     const QFileInfo info(path);
     if (path == path_ && info.exists() && info.size() == size_ && info.lastModified() == modified_) return true;
-    const std::optional<QString> text = core::readTextFile(path);
-    parse(text.value_or(QString()));
+    // Read a piece at a time: a large file is never held whole, neither its bytes nor its text.
+    Reading reading(*this, info.size());
+    const bool read = core::readTextFileInPieces(path, [&reading](QStringView piece) { reading.feed(piece); });
+    reading.finish();
     path_ = path;
-    size_ = text ? info.size() : -1;
-    modified_ = text ? info.lastModified() : QDateTime();
-    return text.has_value();
+    size_ = read ? info.size() : -1;
+    modified_ = read ? info.lastModified() : QDateTime();
+    return read;
 }
 
 int Dictionary::search(const QString& text) const {
+    settle();
     if (text.isEmpty()) return 0;
-    return std::max({emptyKeyLast_, keys_.find(text), 0});
+    if (!keys_) {
+        std::vector<KeyFinder::Key> keys;
+        keys.reserve(keySpans_.size());
+        for (const KeySpan& k : keySpans_)
+            keys.push_back({QStringView(keyText_.data() + k.from, static_cast<qsizetype>(k.size)), k.at});
+        keys_.emplace(std::move(keys));
+        keyText_ = std::u16string();
+        keySpans_ = std::vector<KeySpan>();
+    }
+    return std::max({emptyKeyLast_, keys_->find(text), 0});
 }
 
 QString Dictionary::format(const DicEntry& e) {

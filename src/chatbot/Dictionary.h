@@ -7,6 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <future>
+#include <optional>
 #include <vector>
 
 namespace chatbot {
@@ -33,6 +36,9 @@ public:
     // Reads the file when it changed since the last read (a missing file is an empty
     // dictionary); false when it could not be read.
     bool load(const QString& path);
+    // Starts load() on a worker thread, so that whoever started it goes on meanwhile; every
+    // other call waits for that reading to end first.
+    void loadAhead(const QString& path);
     // Reads records from text; a record the text ends inside is left out.
     void parse(QStringView text);
 
@@ -40,7 +46,7 @@ public:
     // empty text). A longer key has no precedence over a shorter one.
     int search(const QString& text) const;
 
-    int count() const { return count_; }
+    int count() const;
     // The entry, or an empty one for an index outside the table.
     DicEntry entry(int index) const;
 
@@ -48,18 +54,34 @@ public:
     static QString format(const DicEntry& e);
 
 private:
+    struct Reading;
+    // Waits for a reading ahead to end.
+    void settle() const;
+    bool read(const QString& path);
+
     // A dictionary runs to tens of thousands of records, most of their fields empty: the
     // values of every record stand in one text, each value ended by a line feed (which no
     // value read from a file can hold), record n from start_[n] to start_[n + 1].
-    QString values_;
+    std::u16string values_;
     std::vector<std::uint32_t> start_;
     int count_ = 0;
-    KeyFinder keys_;
+    // Every key as it was read, with the index it stood at (a record that is overwritten keeps
+    // its key in the search, as the file was always read), until the first search builds the
+    // finder from them: a start that only counts the records does not wait for it.
+    struct KeySpan {
+        std::uint32_t from, size;
+        int at;
+    };
+    mutable std::u16string keyText_;
+    mutable std::vector<KeySpan> keySpans_;
+    mutable std::optional<KeyFinder> keys_;
     int emptyKeyLast_ = -1; // an empty key matches any text
     // What the table was read from, so an unchanged file is not read again.
     QString path_;
     qint64 size_ = -1;
     QDateTime modified_;
+    // A reading ahead; last, so that the table outlives it.
+    mutable std::future<bool> ahead_;
 };
 
 } // namespace chatbot

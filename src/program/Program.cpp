@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "chatbot/ChatBotServices.h"
 #include "core/FrameCache.h"
 #include "core/FrameSets.h"
 #include "forms/StartForm.h"
@@ -40,6 +41,8 @@ int runProgram(QApplication& qapp) {
     // One Japanese font for every window: the fallback search would map a second font file.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     platform::App app(platform::realDevices(QCoreApplication::applicationDirPath()));
+    // A taught dictionary takes a while to read: it is read beside the making of the windows.
+    chatbot::ReadDicAhead(app);
     installWiring(app);
     app.form<forms::StartForm>().show();
     app.state<SplashWhile>();

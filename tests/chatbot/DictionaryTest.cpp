@@ -191,4 +191,38 @@ TEST(Dictionary, LongKeysAndLongSentences) {
         EXPECT_EQ(d.search(text), expected) << text.size();
 }
 
+// A file larger than one piece of reading: its records run across the pieces, read as from
+// the text whole.
+TEST(Dictionary, ALargeFileReadsAsItsWholeText) {
+    QString text;
+    for (int i = 0; i < 9000; ++i) {
+        DicEntry e = entry(QStringLiteral("話題%1").arg(i), {u"それはいいですね", u"ふむふむ"});
+        e.list[2] = QString(i % 13, u'ね');
+        e.memory = QStringLiteral("m%1").arg(i);
+        text += Dictionary::format(e);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dic.vlm"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_GT(f.write(text.toUtf8()), 2 << 20);
+    f.close();
+    Dictionary fromFile, fromText;
+    ASSERT_TRUE(fromFile.load(path));
+    fromText.parse(text);
+    ASSERT_EQ(fromFile.count(), 9000);
+    for (int i = 0; i <= 9001; ++i)
+        ASSERT_EQ(fromFile.entry(i), fromText.entry(i)) << i;
+    EXPECT_EQ(fromFile.search(QStringLiteral("話題8999と話題12")), 9000);
+
+    // Read ahead on a worker: whatever is asked first waits for the table.
+    Dictionary ahead, again;
+    ahead.loadAhead(path);
+    EXPECT_EQ(ahead.search(QStringLiteral("話題8999と話題12")), 9000);
+    again.loadAhead(path);
+    EXPECT_EQ(again.count(), 9000);
+    EXPECT_TRUE(again.load(path)); // the file read ahead is not read again, and was read well
+    EXPECT_EQ(again.entry(9000), fromText.entry(9000));
+}
+
 } // namespace

@@ -148,4 +148,28 @@ TEST(TextFile, AFileReadWholeDecodesEachLineAsItWouldAlone) {
     }
 }
 
+// Read in pieces of any size, a file gives the text it gives read whole, and each piece holds
+// whole lines, whatever their ends.
+TEST(TextFile, AFileReadInPiecesGivesItsTextInWholeLines) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dic.vlm"));
+    const QByteArray file = QByteArray("\xEF\xBB\xBF") + "input=a\r\n" + bytes({0x82, 0xDD, 0x82, 0xE9}) + "\r\n" +
+                            QStringLiteral("みるね\r\n").toUtf8() + "old\rmac\r" + bytes({0xB1}) + "\n\nlast";
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(file);
+    f.close();
+    for (const qsizetype size : {1, 2, 3, 5, 8, 13, 1 << 20}) {
+        QString joined;
+        const bool read = core::readTextFileInPieces(path, [&](QStringView piece) {
+            const bool last = joined.size() + piece.size() == core::decodeFileText(file).size();
+            EXPECT_TRUE(last || piece.endsWith(u'\n') || piece.endsWith(u'\r')) << piece.toString().toStdString();
+            joined += piece;
+        }, size);
+        EXPECT_TRUE(read);
+        EXPECT_EQ(joined, core::decodeFileText(file)) << size;
+    }
+    EXPECT_FALSE(core::readTextFileInPieces(dir.filePath(QStringLiteral("none.vlm")), [](QStringView) {}));
+}
+
 } // namespace
