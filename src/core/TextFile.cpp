@@ -4,7 +4,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace core {
 namespace {
@@ -21,8 +25,8 @@ qsizetype lineEnd(QByteArrayView bytes, qsizetype from) {
     return p;
 }
 
-// Whether a line of the given bytes reads the same in both encodings: ASCII throughout, in the
-// part of ASCII that CP932 maps to itself.
+// The bytes that read alike in both encodings: the part of ASCII that CP932 maps to itself. A
+// line of them alone may join a run of either kind.
 class Neutral {
 public:
     Neutral() {
@@ -30,23 +34,137 @@ public:
         for (int b = 0; b < 0x80; ++b)
             ascii[b] = static_cast<char>(b);
         const QString decoded = QStringDecoder("windows-31j")(ascii);
-        for (int b = 0; b < 0x80; ++b)
+        for (int b = 0; b < 0x80; ++b) {
             same_[static_cast<size_t>(b)] = decoded.size() == 0x80 && decoded[b].unicode() == b;
+            if (!same_[static_cast<size_t>(b)]) apart_.push_back(static_cast<uchar>(b));
+        }
     }
-    bool operator()(QByteArrayView line) const {
-        for (const char c : line)
-            if (static_cast<unsigned char>(c) >= 0x80 || !same_[static_cast<unsigned char>(c)]) return false;
-        return true;
+    // The first byte from `from` on that is not neutral; the end when there is none.
+    qsizetype next(QByteArrayView bytes, qsizetype from) const {
+        const auto* const d = reinterpret_cast<const uchar*>(bytes.data());
+        const qsizetype n = bytes.size();
+        // Eight bytes at a time past the words with no byte of 0x80 and above and none of the
+        // few ASCII bytes the code page maps elsewhere (it swaps some control codes).
+        constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+        const auto hasByte = [](std::uint64_t word, uchar b) {
+            const std::uint64_t x = word ^ (Ones * b);
+            return ((x - Ones) & ~x & Highs) != 0;
+        };
+        if (apart_.size() <= 4)
+            for (std::uint64_t word; from + 8 <= n; from += 8) {
+                std::memcpy(&word, d + from, 8);
+                if (word & Highs) break;
+                if (std::any_of(apart_.begin(), apart_.end(), [&](uchar b) { return hasByte(word, b); })) break;
+            }
+        while (from < n && same_[d[from]])
+            ++from;
+        return from;
     }
 
 private:
-    std::array<bool, 0x80> same_{};
+    std::array<bool, 0x100> same_{};
+    std::vector<uchar> apart_;
 };
 
 enum class Encoding { Either, Utf8, Cp932 };
 
+// CP932 by table: the code page's converter is slow on a large file, so every single byte and
+// every lead and trail pair is decoded by the converter once, and bytes that hold only what it
+// decoded cleanly are looked up. Anything else (a byte with no character, a pair with no
+// mapping, a lead byte at the end) is left to the converter itself, which has the last word.
+class Cp932Table {
+public:
+    Cp932Table() {
+        QStringDecoder cp932("windows-31j");
+        // The bytes that stand alone: ASCII and the half-width katakana.
+        QByteArray singles;
+        for (int b = 0; b < 0x100; ++b)
+            if (b < 0x80 || (b >= 0xA1 && b <= 0xDF)) singles += static_cast<char>(b);
+        const QString one = cp932(singles);
+        if (one.size() != singles.size()) return;
+        for (qsizetype i = 0; i < singles.size(); ++i)
+            single_[static_cast<uchar>(singles[i])] = one[i].unicode();
+        // Every pair, a line feed after each, so that a pair the converter does not take can
+        // not run into the next.
+        QByteArray pairs;
+        for (int lead = 0x80; lead < 0x100; ++lead)
+            if (isLead(lead))
+                for (int trail = 0x40; trail <= 0xFC; ++trail)
+                    if (trail != 0x7F) {
+                        pairs += static_cast<char>(lead);
+                        pairs += static_cast<char>(trail);
+                        pairs += '\n';
+                    }
+        cp932.resetState();
+        const QString two = cp932(pairs);
+        const QList<QStringView> each = QStringView(two).split(u'\n');
+        if (each.size() != pairs.size() / 3 + 1) return;
+        qsizetype k = 0;
+        for (int lead = 0x80; lead < 0x100; ++lead)
+            if (isLead(lead))
+                for (int trail = 0x40; trail <= 0xFC; ++trail)
+                    if (trail != 0x7F) {
+                        const QStringView c = each[k++];
+                        if (c.size() == 1 && c[0] != QChar::ReplacementCharacter && c[0] != u'\x1A')
+                            pair_[static_cast<size_t>(leadIndex(lead) * 0x100 + trail)] = c[0].unicode();
+                    }
+        ready_ = true;
+    }
+
+    // Appends the bytes decoded; false, with the text as it was, for bytes the table does not
+    // know.
+    bool append(QString& text, QByteArrayView bytes) const {
+        if (!ready_) return false;
+        const qsizetype had = text.size();
+        text.resize(had + bytes.size());
+        char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + had;
+        char16_t* out = begin;
+        const auto* p = reinterpret_cast<const uchar*>(bytes.data());
+        const auto* const end = p + bytes.size();
+        while (p < end) {
+            const char16_t c = single_[*p];
+            if (c != None) {
+                *out++ = c;
+                ++p;
+                continue;
+            }
+            if (!isLead(*p) || p + 1 == end) break;
+            const char16_t d = pair_[static_cast<size_t>(leadIndex(*p) * 0x100 + p[1])];
+            if (d == None) break;
+            *out++ = d;
+            p += 2;
+        }
+        if (p < end) {
+            text.truncate(had);
+            return false;
+        }
+        text.truncate(had + (out - begin));
+        return true;
+    }
+
+private:
+    static constexpr char16_t None = 0xFFFF; // the code page maps nothing there
+    static bool isLead(int b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+    static int leadIndex(int b) { return b <= 0x9F ? b - 0x81 : b - 0xE0 + 0x1F; }
+
+    bool ready_ = false;
+    std::array<char16_t, 0x100> single_ = filled<0x100>();
+    std::array<char16_t, 60 * 0x100> pair_ = filled<60 * 0x100>();
+
+    template <size_t N>
+    static std::array<char16_t, N> filled() {
+        std::array<char16_t, N> a;
+        a.fill(None);
+        return a;
+    }
+};
+
 // Appends the bytes, decoded, to the text, in place: a large file is never held twice as text.
 void appendDecoded(QString& text, Encoding encoding, QByteArrayView bytes) {
+    if (encoding == Encoding::Cp932) {
+        static const Cp932Table table;
+        if (table.append(text, bytes)) return;
+    }
     // ConvertInitialBom: a line that starts with U+FEFF keeps it; only the file's own mark goes.
     QStringDecoder decoder = encoding == Encoding::Cp932
                                  ? QStringDecoder("windows-31j")
@@ -71,18 +189,21 @@ void appendFileText(QString& text, QByteArrayView body) {
     text.reserve(text.size() + body.size());
     qsizetype runFrom = 0;
     Encoding run = Encoding::Either;
-    for (qsizetype from = 0; from < body.size();) {
-        const qsizetype to = lineEnd(body, from);
-        const QByteArrayView line = body.sliced(from, to - from);
-        const Encoding kind = neutral(line) ? Encoding::Either : line.isValidUtf8() ? Encoding::Utf8 : Encoding::Cp932;
-        if (kind != Encoding::Either && kind != run) {
+    // Only the lines with a byte that is not neutral need a look of their own.
+    for (qsizetype at = neutral.next(body, 0); at < body.size(); at = neutral.next(body, at)) {
+        qsizetype from = at;
+        while (from > 0 && body[from - 1] != '\r' && body[from - 1] != '\n')
+            --from;
+        const qsizetype to = lineEnd(body, at);
+        const Encoding kind = body.sliced(from, to - from).isValidUtf8() ? Encoding::Utf8 : Encoding::Cp932;
+        if (kind != run) {
             if (run != Encoding::Either) {
                 appendDecoded(text, run, body.sliced(runFrom, from - runFrom));
                 runFrom = from;
             }
             run = kind;
         }
-        from = to;
+        at = to;
     }
     appendDecoded(text, run, body.sliced(runFrom));
 }

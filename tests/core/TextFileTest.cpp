@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,8 @@ TEST(TextFile, AFileReadWholeDecodesEachLineAsItWouldAlone) {
         QStringLiteral("みるね～\r\n").toUtf8(),
         QStringLiteral("\uFEFFｱ\n").toUtf8(),
         QByteArray("\xEF\xBB\xBFx\r\n"),
+        QByteArray("a long plain line, the DEL at its end \x7f\r\n"),
+        QByteArray("category=a long plain line before one that is not ") + bytes({0x82, 0xDD}) + "\r\n",
     };
     std::mt19937 random(932);
     for (int round = 0; round < 200; ++round) {
@@ -170,6 +173,38 @@ TEST(TextFile, AFileReadInPiecesGivesItsTextInWholeLines) {
         EXPECT_EQ(joined, core::decodeFileText(file)) << size;
     }
     EXPECT_FALSE(core::readTextFileInPieces(dir.filePath(QStringLiteral("none.vlm")), [](QStringView) {}));
+}
+
+// Decoded by table, CP932 gives what the code page's own converter gives: every byte, every
+// lead and trail pair, and runs of random bytes, mostly characters with now and then a byte
+// that has none, a pair that maps to nothing or a lead byte cut off at the end.
+TEST(TextFile, Cp932DecodesAsTheCodePagesConverter) {
+    const auto converter = [](const QByteArray& b) -> QString { return QStringDecoder("windows-31j")(b); };
+    QByteArray all;
+    for (int lead = 0; lead < 0x100; ++lead) {
+        all += static_cast<char>(lead);
+        all += '\n';
+        for (int trail = 0x30; trail < 0x100; ++trail)
+            all += bytes({static_cast<unsigned char>(lead), static_cast<unsigned char>(trail), '\n'});
+    }
+    ASSERT_EQ(core::decodeLegacyText(all), converter(all));
+    // The text by table, and whether it got there (a wrong byte goes to the converter).
+    const QByteArray clean = QStringEncoder("windows-31j")(QStringLiteral("みるねの辞書～ｱｲｳ①\\abc\r\n").repeated(50));
+    EXPECT_EQ(core::decodeLegacyText(clean), QStringLiteral("みるねの辞書～ｱｲｳ①\\abc\r\n").repeated(50));
+    std::mt19937 random(31);
+    for (int round = 0; round < 300; ++round) {
+        QByteArray b;
+        const int length = static_cast<int>(random() % 40);
+        for (int i = 0; i < length; ++i) {
+            const unsigned r = random() % 10;
+            if (r < 6) {
+                b += clean.mid(static_cast<qsizetype>(random() % 20) * 2, 2);
+            } else {
+                b += static_cast<char>(random() % 0x100);
+            }
+        }
+        ASSERT_EQ(core::decodeLegacyText(b), converter(b)) << b.toHex().toStdString();
+    }
 }
 
 } // namespace
