@@ -69,6 +69,7 @@ void startFrameWarmUp(platform::App& app) {
         const core::FrameSetInfo& set = core::frameSetTable()[static_cast<size_t>(warm.next)];
         for (const QString& file : set.files)
             cache.keep(app.programFolder(), file);
+        cache.pack();
         if (++warm.next >= core::FrameSetCount) warm.timer.setEnabled(false);
     });
     warm.timer.setEnabled(true);
