@@ -135,7 +135,9 @@ void SaveNotebook(platform::App& app, const QString& text) {
     core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n"));
 }
 
-void ReadDicAhead(platform::App& app) { chatBotState(app).dic.loadAhead(app.programFolder() + DicFile); }
+std::future<std::unique_ptr<Dictionary>> ReadDicAhead(const QString& folder) { return Dictionary::readAhead(folder + DicFile); }
+
+void TakeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead) { chatBotState(app).dic.takeAhead(std::move(ahead)); }
 
 int LoadAndSearchDic(platform::App& app, const QString& text) {
     ChatBotState& s = chatBotState(app);

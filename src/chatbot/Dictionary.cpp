@@ -19,13 +19,25 @@ constexpr std::array<int, Fields> NameLength = {6, 8, 8, 8, 8, 8, 6, 6, 6, 6, 6,
 
 Dictionary::Dictionary() { parse(QStringView()); }
 
-void Dictionary::loadAhead(const QString& path) {
+std::future<std::unique_ptr<Dictionary>> Dictionary::readAhead(const QString& path) {
+    return std::async(std::launch::async, [path] {
+        auto d = std::make_unique<Dictionary>();
+        d->read(path);
+        return d;
+    });
+}
+
+void Dictionary::takeAhead(std::future<std::unique_ptr<Dictionary>> ahead) {
     settle();
-    ahead_ = std::async(std::launch::async, [this, path] { return read(path); });
+    ahead_ = std::move(ahead);
 }
 
 void Dictionary::settle() const {
-    if (ahead_.valid()) ahead_.get();
+    if (!ahead_.valid()) return;
+    // The table is only ever const to its callers, never itself: a table read ahead is still
+    // its own to take.
+    const std::unique_ptr<Dictionary> read = ahead_.get();
+    const_cast<Dictionary&>(*this) = std::move(*read);
 }
 
 int Dictionary::count() const {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <future>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,9 +37,11 @@ public:
     // Reads the file when it changed since the last read (a missing file is an empty
     // dictionary); false when it could not be read.
     bool load(const QString& path);
-    // Starts load() on a worker thread, so that whoever started it goes on meanwhile; every
-    // other call waits for that reading to end first.
-    void loadAhead(const QString& path);
+    // A table read on a worker thread, so that whoever started it goes on meanwhile.
+    static std::future<std::unique_ptr<Dictionary>> readAhead(const QString& path);
+    // Takes the table a worker reads as this one's; every other call waits for that reading
+    // to end first.
+    void takeAhead(std::future<std::unique_ptr<Dictionary>> ahead);
     // Reads records from text; a record the text ends inside is left out.
     void parse(QStringView text);
 
@@ -55,7 +58,7 @@ public:
 
 private:
     struct Reading;
-    // Waits for a reading ahead to end.
+    // Waits for a reading ahead to end and takes its table.
     void settle() const;
     bool read(const QString& path);
 
@@ -80,8 +83,7 @@ private:
     QString path_;
     qint64 size_ = -1;
     QDateTime modified_;
-    // A reading ahead; last, so that the table outlives it.
-    mutable std::future<bool> ahead_;
+    mutable std::future<std::unique_ptr<Dictionary>> ahead_;
 };
 
 } // namespace chatbot

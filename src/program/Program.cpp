@@ -35,14 +35,21 @@ struct SplashWhile {
 
 } // namespace
 
-int runProgram(QApplication& qapp) {
+EarlyReads startEarlyReads() {
+    EarlyReads early;
+    early.folder = platform::executableFolder();
+    early.dictionary = chatbot::ReadDicAhead(early.folder);
+    return early;
+}
+
+int runProgram(QApplication& qapp, EarlyReads early) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("velmorine"));
     // One Japanese font for every window: the fallback search would map a second font file.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     platform::App app(platform::realDevices(QCoreApplication::applicationDirPath()));
-    // A taught dictionary takes a while to read: it is read beside the making of the windows.
-    chatbot::ReadDicAhead(app);
+    chatbot::TakeDicAhead(app, early.folder == app.programFolder() ? std::move(early.dictionary)
+                                                                   : chatbot::ReadDicAhead(app.programFolder()));
     installWiring(app);
     app.form<forms::StartForm>().show();
     app.state<SplashWhile>();

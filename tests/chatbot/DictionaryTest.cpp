@@ -217,9 +217,9 @@ TEST(Dictionary, ALargeFileReadsAsItsWholeText) {
 
     // Read ahead on a worker: whatever is asked first waits for the table.
     Dictionary ahead, again;
-    ahead.loadAhead(path);
+    ahead.takeAhead(Dictionary::readAhead(path));
     EXPECT_EQ(ahead.search(QStringLiteral("話題8999と話題12")), 9000);
-    again.loadAhead(path);
+    again.takeAhead(Dictionary::readAhead(path));
     EXPECT_EQ(again.count(), 9000);
     EXPECT_TRUE(again.load(path)); // the file read ahead is not read again, and was read well
     EXPECT_EQ(again.entry(9000), fromText.entry(9000));
