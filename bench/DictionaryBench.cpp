@@ -103,6 +103,21 @@ BENCHMARK(DictionarySearch)
     ->Args({1, 500, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// The first search right after a table is read waits for its key finder, which a worker builds
+// once: the worst case, as at a start the finder is built while her windows are made.
+void DictionaryFirstSearchAfterLoad(benchmark::State& state) {
+    const QString text = dictionaryText(static_cast<int>(state.range(0)), 1);
+    const QString sentence = QString(500, u'ね');
+    for (auto _ : state) {
+        state.PauseTiming();
+        chatbot::Dictionary d;
+        d.parse(text);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(d.search(sentence));
+    }
+}
+BENCHMARK(DictionaryFirstSearchAfterLoad)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 void DictionarySearchUnchangedFile(benchmark::State& state) {
     QTemporaryDir dir;
     const QString path = dictionaryFile(dir, static_cast<int>(state.range(0)), Utf8);

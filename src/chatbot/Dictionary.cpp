@@ -75,9 +75,6 @@ struct Dictionary::Reading {
         d.start_.assign({0, Fields});
         d.count_ = 0;
         d.emptyKeyLast_ = -1;
-        d.keyText_.clear();
-        d.keySpans_.clear();
-        d.keys_.reset();
     }
 
     // Lines end with LF or CR LF; a line a piece ends inside goes on in the next.
@@ -106,8 +103,15 @@ struct Dictionary::Reading {
         d.values_.resize(d.start_.back());
         d.values_.shrink_to_fit();
         d.start_.shrink_to_fit();
-        d.keyText_.shrink_to_fit();
-        d.keySpans_.shrink_to_fit();
+        // A large table's finder is built on a worker; a small one's at the first search.
+        const auto policy = spans.size() >= 4096 ? std::launch::async : std::launch::deferred;
+        d.keys_ = std::async(policy, [text = std::move(keyText), spans = std::move(spans)] {
+            std::vector<KeyFinder::Key> keys;
+            keys.reserve(spans.size());
+            for (const KeySpan& k : spans)
+                keys.push_back({QStringView(text.data() + k.from, static_cast<qsizetype>(k.size)), k.at});
+            return KeyFinder(std::move(keys));
+        });
     }
 
     // The value of a line is what follows its name and "=". The name itself is not compared,
@@ -139,8 +143,8 @@ struct Dictionary::Reading {
         if (keyEnd == from) {
             d.emptyKeyLast_ = j;
         } else {
-            d.keySpans_.push_back({static_cast<std::uint32_t>(d.keyText_.size()), static_cast<std::uint32_t>(keyEnd - from), j});
-            d.keyText_.append(d.values_, from, keyEnd - from);
+            spans.push_back({static_cast<std::uint32_t>(keyText.size()), static_cast<std::uint32_t>(keyEnd - from), j});
+            keyText.append(d.values_, from, keyEnd - from);
         }
     }
 
@@ -149,6 +153,8 @@ struct Dictionary::Reading {
     int filled = 0; // lines of the record being read
     bool marked = false;
     int j = 0;      // the record that is read into
+    std::u16string keyText;
+    std::vector<KeySpan> spans;
 };
 
 void Dictionary::parse(QStringView text) {
@@ -179,16 +185,7 @@ bool Dictionary::read(const QString& path) {
 int Dictionary::search(const QString& text) const {
     settle();
     if (text.isEmpty()) return 0;
-    if (!keys_) {
-        std::vector<KeyFinder::Key> keys;
-        keys.reserve(keySpans_.size());
-        for (const KeySpan& k : keySpans_)
-            keys.push_back({QStringView(keyText_.data() + k.from, static_cast<qsizetype>(k.size)), k.at});
-        keys_.emplace(std::move(keys));
-        keyText_ = std::u16string();
-        keySpans_ = std::vector<KeySpan>();
-    }
-    return std::max({emptyKeyLast_, keys_->find(text), 0});
+    return std::max({emptyKeyLast_, keys_.get().find(text), 0});
 }
 
 QString Dictionary::format(const DicEntry& e) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <future>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace chatbot {
@@ -68,16 +67,14 @@ private:
     std::u16string values_;
     std::vector<std::uint32_t> start_;
     int count_ = 0;
-    // Every key as it was read, with the index it stood at (a record that is overwritten keeps
-    // its key in the search, as the file was always read), until the first search builds the
-    // finder from them: a start that only counts the records does not wait for it.
+    // The key finder, built on a worker from every key as it was read once the table is read
+    // (a record that is overwritten keeps its key in the search, as the file was always read):
+    // a start that only counts the records does not wait for it, the first search does.
     struct KeySpan {
         std::uint32_t from, size;
         int at;
     };
-    mutable std::u16string keyText_;
-    mutable std::vector<KeySpan> keySpans_;
-    mutable std::optional<KeyFinder> keys_;
+    std::shared_future<KeyFinder> keys_;
     int emptyKeyLast_ = -1; // an empty key matches any text
     // What the table was read from, so an unchanged file is not read again.
     QString path_;
