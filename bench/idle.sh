@@ -49,6 +49,9 @@ read -r bc0 bs0 br0 bd0 < <(sample "$bare")
 sleep "$span"
 read -r oc1 os1 or1 od1 < <(sample "$ours")
 read -r bc1 bs1 br1 bd1 < <(sample "$bare")
+# Peak memory over the whole run, the frames of every animation read and kept by then.
+peak() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
+om=$(peak "$ours"); bm=$(peak "$bare")
 hz=$(getconf CLK_TCK)
 awk -v span="$span" -v hz="$hz" \
     -v oc=$((oc1 - oc0)) -v os=$((os1 - os0)) -v or=$((or1 - or0)) \
@@ -58,3 +61,5 @@ awk -v span="$span" -v hz="$hz" \
   printf "velmorine            %8.3f              %8.2f              %10d   %9d\n", 100 * oc / hz / span, os / span, or, od
   printf "bare Qt window       %8.3f              %8.2f              %10d   %9d\n", 100 * bc / hz / span, bs / span, br, bd
   printf "target: at most 0.3 %% of one core, no disk reads after the first minute\n" }'
+awk -v om="$om" -v bm="$bm" 'BEGIN {
+  printf "peak memory over the run: velmorine %d KiB, bare %d KiB, over bare %.1f MiB (target <= 15 with an empty folder)\n", om, bm, (om - bm) / 1024 }'
