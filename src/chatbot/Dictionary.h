@@ -7,9 +7,9 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <future>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace chatbot {
