@@ -31,6 +31,8 @@ void FrameCache::pack() {
         p.height = rgb.height();
         p.bytesPerLine = rgb.bytesPerLine();
         p.pixels = qCompress(rgb.constBits(), static_cast<int>(rgb.sizeInBytes()), 1);
+        // The compressor's buffer has room for the whole picture: keep only what it wrote.
+        p.pixels.squeeze();
         p.unpacked = QPixmap();
     }
 }
@@ -42,7 +44,7 @@ void FrameCache::keep(const QString& folder, const QString& file) {
 qsizetype FrameCache::bytesKept() const {
     qsizetype n = 0;
     for (const Packed& p : packed_)
-        n += p.pixels.size();
+        n += p.pixels.capacity();
     return n;
 }
 

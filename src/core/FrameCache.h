@@ -22,6 +22,7 @@ public:
     // pictures anyway).
     void pack();
 
+    // The memory the compressed pictures hold.
     qsizetype bytesKept() const;
 
 private:
