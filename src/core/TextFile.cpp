@@ -25,6 +25,17 @@ qsizetype lineEnd(QByteArrayView bytes, qsizetype from) {
     return p;
 }
 
+// Eight bytes at a time: whether a word of the bytes is plain ASCII with none of the given few
+// bytes (the ASCII bytes CP932 maps elsewhere: it swaps some control codes).
+constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+bool plainWord(std::uint64_t word, const std::vector<uchar>& apart) {
+    if (word & Highs) return false;
+    return std::none_of(apart.begin(), apart.end(), [word](uchar b) {
+        const std::uint64_t x = word ^ (Ones * b);
+        return ((x - Ones) & ~x & Highs) != 0;
+    });
+}
+
 // The bytes that read alike in both encodings: the part of ASCII that CP932 maps to itself. A
 // line of them alone may join a run of either kind.
 class Neutral {
@@ -43,18 +54,10 @@ public:
     qsizetype next(QByteArrayView bytes, qsizetype from) const {
         const auto* const d = reinterpret_cast<const uchar*>(bytes.data());
         const qsizetype n = bytes.size();
-        // Eight bytes at a time past the words with no byte of 0x80 and above and none of the
-        // few ASCII bytes the code page maps elsewhere (it swaps some control codes).
-        constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
-        const auto hasByte = [](std::uint64_t word, uchar b) {
-            const std::uint64_t x = word ^ (Ones * b);
-            return ((x - Ones) & ~x & Highs) != 0;
-        };
         if (apart_.size() <= 4)
             for (std::uint64_t word; from + 8 <= n; from += 8) {
                 std::memcpy(&word, d + from, 8);
-                if (word & Highs) break;
-                if (std::any_of(apart_.begin(), apart_.end(), [&](uchar b) { return hasByte(word, b); })) break;
+                if (!plainWord(word, apart_)) break;
             }
         while (from < n && same_[d[from]])
             ++from;
@@ -84,6 +87,9 @@ public:
         if (one.size() != singles.size()) return;
         for (qsizetype i = 0; i < singles.size(); ++i)
             single_[static_cast<uchar>(singles[i])] = one[i].unicode();
+        for (int b = 0; b < 0x80; ++b)
+            if (single_[static_cast<size_t>(b)] != b) apart_.push_back(static_cast<uchar>(b));
+        plainWords_ = apart_.size() <= 4;
         // Every pair, a line feed after each, so that a pair the converter does not take can
         // not run into the next.
         QByteArray pairs;
@@ -122,6 +128,18 @@ public:
         const auto* p = reinterpret_cast<const uchar*>(bytes.data());
         const auto* const end = p + bytes.size();
         while (p < end) {
+            // Most of a file is plain ASCII: eight bytes at a time while it lasts.
+            if (plainWords_ && end - p >= 8) {
+                std::uint64_t word;
+                std::memcpy(&word, p, 8);
+                if (plainWord(word, apart_)) {
+                    for (int k = 0; k < 8; ++k)
+                        out[k] = p[k];
+                    out += 8;
+                    p += 8;
+                    continue;
+                }
+            }
             const char16_t c = single_[*p];
             if (c != None) {
                 *out++ = c;
@@ -148,6 +166,8 @@ private:
     static int leadIndex(int b) { return b <= 0x9F ? b - 0x81 : b - 0xE0 + 0x1F; }
 
     bool ready_ = false;
+    std::vector<uchar> apart_; // the ASCII bytes the code page maps elsewhere
+    bool plainWords_ = false;
     std::array<char16_t, 0x100> single_ = filled<0x100>();
     std::array<char16_t, 60 * 0x100> pair_ = filled<60 * 0x100>();
 

@@ -177,7 +177,8 @@ TEST(TextFile, AFileReadInPiecesGivesItsTextInWholeLines) {
 
 // Decoded by table, CP932 gives what the code page's own converter gives: every byte, every
 // lead and trail pair, and runs of random bytes, mostly characters with now and then a byte
-// that has none, a pair that maps to nothing or a lead byte cut off at the end.
+// that has none, a pair that maps to nothing or a lead byte cut off at the end, and runs of
+// plain ASCII with the control codes the code page swaps.
 TEST(TextFile, Cp932DecodesAsTheCodePagesConverter) {
     const auto converter = [](const QByteArray& b) -> QString { return QStringDecoder("windows-31j")(b); };
     QByteArray all;
@@ -197,8 +198,10 @@ TEST(TextFile, Cp932DecodesAsTheCodePagesConverter) {
         const int length = static_cast<int>(random() % 40);
         for (int i = 0; i < length; ++i) {
             const unsigned r = random() % 10;
-            if (r < 6) {
+            if (r < 5) {
                 b += clean.mid(static_cast<qsizetype>(random() % 20) * 2, 2);
+            } else if (r < 7) {
+                b += QByteArray("output1=plain words run long ").left(static_cast<qsizetype>(random() % 30));
             } else {
                 b += static_cast<char>(random() % 0x100);
             }
