@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QThread>
 
 namespace program {
 namespace {
@@ -36,6 +37,9 @@ struct SplashWhile {
 } // namespace
 
 EarlyReads startEarlyReads() {
+    // Qt takes the first thread that touches it for its main thread, and the workers below
+    // touch it (a file is a QObject): this thread touches it first.
+    QThread::currentThread();
     EarlyReads early;
     early.folder = platform::executableFolder();
     early.dictionary = chatbot::ReadDicAhead(early.folder);
