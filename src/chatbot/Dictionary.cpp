@@ -100,9 +100,8 @@ struct Dictionary::Reading {
     // A final line end opens no further line; a record the text ends inside is left out.
     void finish() {
         if (!partLine.empty()) line(partLine);
+        // Not shrunk: the room reserved and never written takes no memory, and a copy would.
         d.values_.resize(d.start_.back());
-        d.values_.shrink_to_fit();
-        d.start_.shrink_to_fit();
         // A large table's finder is built on a worker; a small one's at the first search.
         const auto policy = spans.size() >= 4096 ? std::launch::async : std::launch::deferred;
         d.keys_ = std::async(policy, [text = std::move(keyText), spans = std::move(spans)] {

@@ -23,6 +23,14 @@ KeyFinder::KeyFinder(std::vector<Key> keys) {
     // By code unit, as the trie steps: a code point order would part the runs of a surrogate.
     const auto units = [](QStringView s) { return std::u16string_view(s.utf16(), static_cast<std::size_t>(s.size())); };
     std::sort(keys.begin(), keys.end(), [&](const Key& a, const Key& b) { return units(a.text) < units(b.text); });
+    // A node a character of a key at most: room that is never written takes no memory, and
+    // growing would copy.
+    std::size_t nodes = 1;
+    for (const Key& k : keys)
+        nodes += static_cast<std::size_t>(k.text.size());
+    label_.reserve(nodes);
+    best_.reserve(nodes);
+    firstChild_.reserve(nodes + 1);
     label_.push_back(0);
     best_.push_back(-1);
     std::vector<Range> level{{Root, 0, keys.size()}}, next;
@@ -47,9 +55,6 @@ KeyFinder::KeyFinder(std::vector<Key> keys) {
         std::swap(level, next);
     }
     firstChild_.push_back(static_cast<std::uint32_t>(label_.size()));
-    label_.shrink_to_fit();
-    best_.shrink_to_fit();
-    firstChild_.shrink_to_fit();
 
     // A node's fallback is shallower, so it is settled before the node in this order.
     fallback_.assign(label_.size(), Root);
