@@ -3,6 +3,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    program::EarlyReads early = program::startEarlyReads();
     QApplication qapp(argc, argv);
-    return program::runProgram(qapp);
+    return program::runProgram(qapp, std::move(early));
 }

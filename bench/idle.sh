@@ -43,26 +43,34 @@ sleep "$settle"
 kill -0 "$ours" 2>/dev/null || { echo "the program ended:"; cat "$work/ours.log"; exit 1; }
 kill -0 "$bare" 2>/dev/null || { echo "the bare window ended"; exit 1; }
 
-# CPU ticks (user + system) of the process, context switches of all its threads, bytes read.
+# CPU ticks (user + system) of the process, context switches of all its threads, bytes read
+# through read calls (files, and the display's socket) and bytes fetched from the disk itself.
 sample() {
-  local pid=$1 cpu switches=0 reads
+  local pid=$1 cpu switches=0 reads storage
   cpu=$(awk '{print $14 + $15}' "/proc/$pid/stat")
   for t in /proc/$pid/task/*; do
     switches=$((switches + $(awk '/^voluntary_ctxt_switches|^nonvoluntary_ctxt_switches/ {s += $2} END {print s}' "$t/status")))
   done
   reads=$(awk "/^rchar/ {print \$2}" "/proc/$pid/io")
-  echo "$cpu $switches $reads"
+  storage=$(awk "/^read_bytes/ {print \$2}" "/proc/$pid/io")
+  echo "$cpu $switches $reads $storage"
 }
-read -r oc0 os0 or0 < <(sample "$ours")
-read -r bc0 bs0 br0 < <(sample "$bare")
+read -r oc0 os0 or0 od0 < <(sample "$ours")
+read -r bc0 bs0 br0 bd0 < <(sample "$bare")
 sleep "$span"
-read -r oc1 os1 or1 < <(sample "$ours")
-read -r bc1 bs1 br1 < <(sample "$bare")
+read -r oc1 os1 or1 od1 < <(sample "$ours")
+read -r bc1 bs1 br1 bd1 < <(sample "$bare")
+# Peak memory over the whole run, the frames of every animation read and kept by then.
+peak() { awk '/^VmHWM/ {print $2}' "/proc/$1/status"; }
+om=$(peak "$ours"); bm=$(peak "$bare")
 hz=$(getconf CLK_TCK)
 awk -v span="$span" -v hz="$hz" \
     -v oc=$((oc1 - oc0)) -v os=$((os1 - os0)) -v or=$((or1 - or0)) \
+    -v od=$((od1 - od0)) -v bd=$((bd1 - bd0)) \
     -v bc=$((bc1 - bc0)) -v bs=$((bs1 - bs0)) -v br=$((br1 - br0)) 'BEGIN {
-  printf "idle over %d s       CPU (%% of one core)   wake-ups per second   bytes read\n", span
-  printf "velmorine            %8.3f              %8.2f              %d\n", 100 * oc / hz / span, os / span, or
-  printf "bare Qt window       %8.3f              %8.2f              %d\n", 100 * bc / hz / span, bs / span, br
+  printf "idle over %d s       CPU (%% of one core)   wake-ups per second   bytes read   from disk\n", span
+  printf "velmorine            %8.3f              %8.2f              %10d   %9d\n", 100 * oc / hz / span, os / span, or, od
+  printf "bare Qt window       %8.3f              %8.2f              %10d   %9d\n", 100 * bc / hz / span, bs / span, br, bd
   printf "target: at most 0.3 %% of one core, no disk reads after the first minute\n" }'
+awk -v om="$om" -v bm="$bm" 'BEGIN {
+  printf "peak memory over the run: velmorine %d KiB, bare %d KiB, over bare %.1f MiB (target <= 15 with an empty folder)\n", om, bm, (om - bm) / 1024 }'

@@ -1,49 +1,70 @@
 #!/usr/bin/env bash
-# Start-up to greeting and peak memory of the program, beside a bare Qt window, on a
-# virtual display. Run by hand after a build: bench/startup.sh [runs] [long-name]
-# With "long-name" the program starts on a settings file whose user name is 10 MB long, and
-# its figures are compared with the empty folder's.
+# Time to her main window (not the splash) and peak memory of the program, beside a bare Qt
+# window, on a virtual display: with an empty folder, and with a taught dictionary ("Dic.vlm",
+# 50,000 records, about 10 MB) in UTF-8 and in CP932 as older installations left it. Runs are
+# interleaved and the medians compared. Run by hand after a build: bench/startup.sh [runs] [long-name]
+# With "long-name" a fourth case starts on a settings file whose user name is 10 MB long, compared
+# with the empty folder.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
 runs=${1:-10}
 mode=${2:-}
+records=${RECORDS:-50000}
 work=$(mktemp -d)
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-display=":$((300 + RANDOM % 300))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
-export DISPLAY=$display SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
+
+# The dictionary: a topic word, a reply and an action a record, CR LF line ends.
+awk -v n="$records" 'BEGIN {
+  for (i = 0; i < n; i++) {
+    printf "[Dic]\r\ninput=話題%d\r\noutput1=それは%dのことですね\r\n", i, i
+    for (k = 2; k <= 5; k++) printf "output%d=\r\n", k
+    for (k = 1; k <= 5; k++) printf "list%d=\r\n", k
+    printf "anime=actNiko1\r\nvoice=\r\ncategory=\r\ntime=\r\noption=\r\nmemory=\r\n"
+  } }' > "$work/Dic.utf8"
+iconv -f UTF-8 -t CP932 "$work/Dic.utf8" > "$work/Dic.cp932"
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
 race="$build/bench/startup-race"
-: > "$work/ours"; : > "$work/bare"; : > "$work/empty"
-fresh() {
-  rm -rf "$work/program"; mkdir "$work/program"
-  find "$build/program" -maxdepth 1 -type f ! -name '*.vlm' ! -name '*.txt' -exec cp {} "$work/program/" \;
-}
+cases=(empty utf8 cp932)
+[[ $mode == long-name ]] && cases+=(longname)
+: > "$work/bare"
+for c in "${cases[@]}"; do : > "$work/$c"; done
 for i in $(seq "$runs"); do
-  fresh
-  if [ "$mode" = long-name ]; then
-    "$race" " Velmorine" 300 "$work/program/velmorine" >> "$work/empty"
-    fresh
-    { printf '"'; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' 'm'
-      printf '","",,0,0,0,0,0,0,0,"","","","",,,,,,,,,,,0,,"",0,0,3\r\n'; } > "$work/program/User07.vlm"
-  fi
-  "$race" " Velmorine" 300 "$work/program/velmorine" >> "$work/ours"
-  "$race" "bare" 0 "$build/bench/bare-window" >> "$work/bare"
+  for c in "${cases[@]}"; do
+    rm -rf "$work/program"; mkdir "$work/program"
+    find "$build/program" -maxdepth 1 -type f ! -name '*.vlm' ! -name '*.txt' -exec cp {} "$work/program/" \;
+    case $c in
+      utf8 | cp932) cp "$work/Dic.$c" "$work/program/Dic.vlm" ;;
+      longname)
+        { printf '"'; head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' 'm'
+          printf '","",,0,0,0,0,0,0,0,"","","","",,,,,,,,,,,0,,"",0,0,3\r\n'; } > "$work/program/User07.vlm" ;;
+    esac
+    sync
+    "$race" " Velmorine" 300 "$work/program/velmorine" >> "$work/$c"
+    [[ $c == empty ]] && "$race" "bare" 0 "$build/bench/bare-window" >> "$work/bare"
+  done
 done
-ot=$(cut -d' ' -f1 "$work/ours" | median); om=$(cut -d' ' -f2 "$work/ours" | median)
 bt=$(cut -d' ' -f1 "$work/bare" | median); bm=$(cut -d' ' -f2 "$work/bare" | median)
-echo "median of $runs runs      to window (ms)   peak memory (KiB)"
-printf "velmorine (greeting)   %10s        %10s\n" "$ot" "$om"
-printf "bare Qt window         %10s        %10s\n" "$bt" "$bm"
-if [ "$mode" = long-name ]; then
-  et=$(cut -d' ' -f1 "$work/empty" | median); em=$(cut -d' ' -f2 "$work/empty" | median)
-  printf "velmorine, empty folder %9s        %10s\n" "$et" "$em"
-  awk -v ot="$ot" -v et="$et" -v om="$om" -v bm="$bm" 'BEGIN {
-    printf "10 MB name: time over the empty folder %.2f (target <= 2.00), memory over bare %.1f MiB (target <= 100)\n", ot/et, (om-bm)/1024 }'
-else
-  awk -v ot="$ot" -v bt="$bt" -v om="$om" -v bm="$bm" 'BEGIN {
-    printf "time ratio %.2f (target <= 2.00), memory over bare %.1f MiB (target <= 15)\n", ot/bt, (om-bm)/1024 }'
+fileKiB=$(( $(stat -c %s "$work/Dic.utf8") / 1024 ))
+echo "median of $runs interleaved runs   to main window (ms)   peak memory (KiB)   time ratio   memory over bare (MiB)"
+printf "%-32s %12s          %12s\n" "bare Qt window" "$bt" "$bm"
+for c in "${cases[@]}"; do
+  ot=$(cut -d' ' -f1 "$work/$c" | median); om=$(cut -d' ' -f2 "$work/$c" | median)
+  awk -v name="velmorine, $c" -v ot="$ot" -v om="$om" -v bt="$bt" -v bm="$bm" 'BEGIN {
+    printf "%-32s %12s          %12s        %6.2f       %8.1f\n", name, ot, om, ot / bt, (om - bm) / 1024 }'
+done
+awk -v f="$fileKiB" -v cp="$(( $(stat -c %s "$work/Dic.cp932") / 1024 ))" 'BEGIN {
+  printf "targets: empty folder at most 2x and bare + 15 MiB; with the dictionary (UTF-8 %.1f MiB, CP932 %.1f MiB)\n", f / 1024, cp / 1024
+  printf "at most 3x and bare + 15 MiB + twice the file (%.1f MiB)\n", 15 + 2 * f / 1024 }'
+if [[ $mode == long-name ]]; then
+  et=$(cut -d' ' -f1 "$work/empty" | median); lt=$(cut -d' ' -f1 "$work/longname" | median)
+  lm=$(cut -d' ' -f2 "$work/longname" | median)
+  awk -v lt="$lt" -v et="$et" -v lm="$lm" -v bm="$bm" 'BEGIN {
+    printf "10 MB name: time over the empty folder %.2f (target <= 2.00), memory over bare %.1f MiB (target <= 100)\n", lt / et, (lm - bm) / 1024 }'
 fi

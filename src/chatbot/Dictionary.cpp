@@ -1,7 +1,6 @@
 #include "chatbot/Dictionary.h"
 
 #include "core/TextFile.h"
-#include "core/TextLines.h"
 
 #include <QFileInfo>
 #include <QStringView>
@@ -12,96 +11,190 @@ namespace chatbot {
 namespace {
 
 constexpr int RecordLines = 18;
-
-// The value of a line: what follows its key and "=". The key itself is not compared, as the
-// file was always read; a line shorter than its key gives an empty value.
-QString valueOf(QStringView line, int keyLength) { return line.size() > keyLength ? line.mid(keyLength).toString() : QString(); }
+constexpr int Fields = RecordLines - 1;
+// The length of each field's "name=" on its line, in the order of the lines after "[Dic]".
+constexpr std::array<int, Fields> NameLength = {6, 8, 8, 8, 8, 8, 6, 6, 6, 6, 6, 6, 6, 9, 5, 7, 7};
 
 } // namespace
 
-Dictionary::Dictionary() : entries_(1) {}
+Dictionary::Dictionary() { parse(QStringView()); }
 
-const DicEntry& Dictionary::entry(int index) const {
-    static const DicEntry none;
-    if (index < 0 || index >= static_cast<int>(entries_.size())) return none;
-    return entries_[static_cast<size_t>(index)];
+std::future<std::unique_ptr<Dictionary>> Dictionary::readAhead(const QString& path) {
+    return std::async(std::launch::async, [path] {
+        auto d = std::make_unique<Dictionary>();
+        d->read(path);
+        return d;
+    });
 }
 
-void Dictionary::index(const QString& key, int at) {
-    if (key.isEmpty()) {
-        emptyKeyLast_ = at;
-        return;
+void Dictionary::takeAhead(std::future<std::unique_ptr<Dictionary>> ahead) {
+    settle();
+    ahead_ = std::move(ahead);
+}
+
+void Dictionary::settle() const {
+    if (!ahead_.valid()) return;
+    // The table is only ever const to its callers, never itself: a table read ahead is still
+    // its own to take.
+    const std::unique_ptr<Dictionary> read = ahead_.get();
+    const_cast<Dictionary&>(*this) = std::move(*read);
+}
+
+int Dictionary::count() const {
+    settle();
+    return count_;
+}
+
+DicEntry Dictionary::entry(int index) const {
+    settle();
+    DicEntry e;
+    if (index < 0 || index + 1 >= static_cast<int>(start_.size())) return e;
+    std::array<QString*, Fields> fields = {&e.input,    &e.output[0], &e.output[1], &e.output[2], &e.output[3],
+                                          &e.output[4], &e.list[0],   &e.list[1],   &e.list[2],   &e.list[3],
+                                          &e.list[4],   &e.anime,     &e.voice,     &e.category,  &e.time,
+                                          &e.option,    &e.memory};
+    size_t at = start_[static_cast<size_t>(index)];
+    for (QString* field : fields) {
+        const size_t end = values_.find(u'\n', at);
+        *field = QString::fromUtf16(values_.data() + at, static_cast<qsizetype>(end - at));
+        at = end + 1;
     }
-    lastByKey_.insert(key, at);
-    longestKey_ = std::max(longestKey_, static_cast<int>(key.size()));
+    return e;
 }
 
-void Dictionary::parse(const QString& text) {
-    entries_.assign(1, DicEntry{});
-    lastByKey_.clear();
-    emptyKeyLast_ = -1;
-    longestKey_ = 0;
-    int count = 0;
-    int j = 0;
-    const QList<QStringView> lines = core::splitLines(text);
-    for (qsizetype at = 0; at + RecordLines <= lines.size(); at += RecordLines) {
-        const QStringView* l = lines.constData() + at;
-        if (l[0] == u"[Dic]") {
-            ++j;
-            ++count;
-            entries_.emplace_back();
+// Reads records a line at a time from text that may come in pieces, straight into the table:
+// a record's values go to the end of the shared text and count once its last line is read.
+struct Dictionary::Reading {
+    explicit Reading(Dictionary& d, qint64 expectedSize = 0) : d(d) {
+        d.values_.clear();
+        d.values_.shrink_to_fit();
+        // Room for the values of a file of the size, so that growing never copies them; pages
+        // that are never written take no memory.
+        d.values_.reserve(static_cast<size_t>(expectedSize / 2));
+        d.values_.assign(Fields, u'\n'); // the spare slot
+        d.start_.assign({0, Fields});
+        d.count_ = 0;
+        d.emptyKeyLast_ = -1;
+    }
+
+    // Lines end with CR LF, LF or CR alone, as every reader of ours has them; a line a piece
+    // ends inside goes on in the next, and so does a CR LF cut between two pieces.
+    void feed(QStringView piece) {
+        const std::u16string_view text(piece.utf16(), static_cast<size_t>(piece.size()));
+        size_t from = afterCR && !text.empty() && text.front() == u'\n' ? 1 : 0;
+        afterCR = false;
+        for (;;) {
+            const size_t end = text.find_first_of(u"\r\n", from);
+            if (end == std::u16string_view::npos) {
+                partLine += text.substr(from);
+                return;
+            }
+            if (partLine.empty()) {
+                line(text.substr(from, end - from));
+            } else {
+                partLine += text.substr(from, end - from);
+                line(partLine);
+                partLine.clear();
+            }
+            from = end + 1;
+            if (text[end] == u'\r') {
+                if (from == text.size())
+                    afterCR = true;
+                else if (text[from] == u'\n')
+                    ++from;
+            }
         }
-        // A record without its marker overwrites the one before it, as it always did.
-        DicEntry& e = entries_[static_cast<size_t>(j)];
-        e.input = valueOf(l[1], 6);
-        for (int k = 0; k < 5; ++k) e.output[static_cast<size_t>(k)] = valueOf(l[2 + k], 8);
-        for (int k = 0; k < 5; ++k) e.list[static_cast<size_t>(k)] = valueOf(l[7 + k], 6);
-        e.anime = valueOf(l[12], 6);
-        e.voice = valueOf(l[13], 6);
-        e.category = valueOf(l[14], 9);
-        e.time = valueOf(l[15], 5);
-        e.option = valueOf(l[16], 7);
-        e.memory = valueOf(l[17], 7);
-        index(e.input, j);
     }
-    count_ = count;
+
+    // A final line end opens no further line; a record the text ends inside is left out.
+    void finish() {
+        if (!partLine.empty()) line(partLine);
+        // Not shrunk: the room reserved and never written takes no memory, and a copy would.
+        d.values_.resize(d.start_.back());
+        // A large table's finder is built on a worker; a small one's at the first search.
+        const auto policy = spans.size() >= 4096 ? std::launch::async : std::launch::deferred;
+        d.keys_ = std::async(policy, [text = std::move(keyText), spans = std::move(spans)] {
+            std::vector<KeyFinder::Key> keys;
+            keys.reserve(spans.size());
+            for (const KeySpan& k : spans)
+                keys.push_back({QStringView(text.data() + k.from, static_cast<qsizetype>(k.size)), k.at});
+            return KeyFinder(std::move(keys));
+        });
+    }
+
+    // The value of a line is what follows its name and "=". The name itself is not compared,
+    // as the file was always read; a line shorter than its name gives an empty value.
+    void line(std::u16string_view l) {
+        if (!l.empty() && l.back() == u'\r') l.remove_suffix(1);
+        if (filled == 0) {
+            marked = l == u"[Dic]";
+        } else {
+            const size_t name = static_cast<size_t>(NameLength[static_cast<size_t>(filled - 1)]);
+            if (l.size() > name) d.values_.append(l.substr(name));
+            d.values_.push_back(u'\n');
+        }
+        if (++filled < RecordLines) return;
+        filled = 0;
+        size_t from = d.start_.back();
+        if (marked) {
+            ++j;
+            ++d.count_;
+        } else {
+            // A record without its marker overwrites the one before it, as it always did.
+            const size_t old = d.start_[static_cast<size_t>(j)];
+            d.values_.erase(old, from - old);
+            d.start_.pop_back();
+            from = old;
+        }
+        d.start_.push_back(static_cast<std::uint32_t>(d.values_.size()));
+        const size_t keyEnd = d.values_.find(u'\n', from);
+        if (keyEnd == from) {
+            d.emptyKeyLast_ = j;
+        } else {
+            spans.push_back({static_cast<std::uint32_t>(keyText.size()), static_cast<std::uint32_t>(keyEnd - from), j});
+            keyText.append(d.values_, from, keyEnd - from);
+        }
+    }
+
+    Dictionary& d;
+    std::u16string partLine;
+    bool afterCR = false; // the last piece ended with a CR, whose LF may open the next
+    int filled = 0; // lines of the record being read
+    bool marked = false;
+    int j = 0;      // the record that is read into
+    std::u16string keyText;
+    std::vector<KeySpan> spans;
+};
+
+void Dictionary::parse(QStringView text) {
+    settle();
+    Reading reading(*this);
+    reading.feed(text);
+    reading.finish();
 }
 
 bool Dictionary::load(const QString& path) {
+    settle();
+    return read(path);
+}
+
+bool Dictionary::read(const QString& path) {
     const QFileInfo info(path);
     if (path == path_ && info.exists() && info.size() == size_ && info.lastModified() == modified_) return true;
-    const std::optional<QString> text = core::readTextFile(path);
-    parse(text.value_or(QString()));
+    // Read a piece at a time: a large file is never held whole, neither its bytes nor its text.
+    Reading reading(*this, info.size());
+    const bool read = core::readTextFileInPieces(path, [&reading](QStringView piece) { reading.feed(piece); });
+    reading.finish();
     path_ = path;
-    size_ = text ? info.size() : -1;
-    modified_ = text ? info.lastModified() : QDateTime();
-    return text.has_value();
+    size_ = read ? info.size() : -1;
+    modified_ = read ? info.lastModified() : QDateTime();
+    return read;
 }
 
 int Dictionary::search(const QString& text) const {
+    settle();
     if (text.isEmpty()) return 0;
-    int best = emptyKeyLast_;
-    const qsizetype n = text.size();
-    const qsizetype longest = std::min<qsizetype>(longestKey_, n);
-    // Every piece of the text that is as long as a key at most, looked up: the cost follows the
-    // sentence, not the size of the dictionary.
-    if (n * longest < static_cast<qsizetype>(lastByKey_.size())) {
-        for (qsizetype from = 0; from < n; ++from)
-            for (qsizetype len = 1; len <= longest && from + len <= n; ++len) {
-                auto it = lastByKey_.constFind(text.mid(from, len));
-                if (it != lastByKey_.constEnd()) best = std::max(best, it.value());
-            }
-    } else {
-        for (auto it = lastByKey_.constBegin(); it != lastByKey_.constEnd(); ++it)
-            if (it.value() > best && text.contains(it.key())) best = it.value();
-    }
-    return std::max(best, 0);
-}
-
-void Dictionary::add(const DicEntry& e) {
-    entries_.push_back(e);
-    ++count_;
-    index(e.input, static_cast<int>(entries_.size()) - 1);
+    return std::max({emptyKeyLast_, keys_.get().find(text), 0});
 }
 
 QString Dictionary::format(const DicEntry& e) {

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "chatbot/KeyFinder.h"
+
 #include <QDateTime>
-#include <QHash>
 #include <QString>
 
 #include <array>
+#include <cstdint>
+#include <future>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace chatbot {
@@ -31,36 +36,51 @@ public:
     // Reads the file when it changed since the last read (a missing file is an empty
     // dictionary); false when it could not be read.
     bool load(const QString& path);
+    // A table read on a worker thread, so that whoever started it goes on meanwhile.
+    static std::future<std::unique_ptr<Dictionary>> readAhead(const QString& path);
+    // Takes the table a worker reads as this one's; every other call waits for that reading
+    // to end first.
+    void takeAhead(std::future<std::unique_ptr<Dictionary>> ahead);
     // Reads records from text; a record the text ends inside is left out.
-    void parse(const QString& text);
+    void parse(QStringView text);
 
     // The last entry, in file order, whose key occurs in the text; 0 for none (and for an
     // empty text). A longer key has no precedence over a shorter one.
     int search(const QString& text) const;
 
-    int count() const { return count_; }
-    const std::vector<DicEntry>& entries() const { return entries_; }
-    // The entry, or the empty spare slot for an index outside the table.
-    const DicEntry& entry(int index) const;
-    // A taught entry, appended after the loaded ones.
-    void add(const DicEntry& e);
+    int count() const;
+    // The entry, or an empty one for an index outside the table.
+    DicEntry entry(int index) const;
 
     // One record as the file holds it, CR LF after every line.
     static QString format(const DicEntry& e);
 
 private:
-    void index(const QString& key, int at);
+    struct Reading;
+    // Waits for a reading ahead to end and takes its table.
+    void settle() const;
+    bool read(const QString& path);
 
-    std::vector<DicEntry> entries_;
+    // A dictionary runs to tens of thousands of records, most of their fields empty: the
+    // values of every record stand in one text, each value ended by a line feed (which no
+    // value read from a file can hold), record n from start_[n] to start_[n + 1].
+    std::u16string values_;
+    std::vector<std::uint32_t> start_;
     int count_ = 0;
-    // Every key with the last index it stands at; an empty key matches any text.
-    QHash<QString, int> lastByKey_;
-    int emptyKeyLast_ = -1;
-    int longestKey_ = 0;
+    // The key finder, built on a worker from every key as it was read once the table is read
+    // (a record that is overwritten keeps its key in the search, as the file was always read):
+    // a start that only counts the records does not wait for it, the first search does.
+    struct KeySpan {
+        std::uint32_t from, size;
+        int at;
+    };
+    std::shared_future<KeyFinder> keys_;
+    int emptyKeyLast_ = -1; // an empty key matches any text
     // What the table was read from, so an unchanged file is not read again.
     QString path_;
     qint64 size_ = -1;
     QDateTime modified_;
+    mutable std::future<std::unique_ptr<Dictionary>> ahead_;
 };
 
 } // namespace chatbot

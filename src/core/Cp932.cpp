@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -19,6 +21,8 @@ bool isTrail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 struct Table {
     std::array<char16_t, 65536> byCode{};
     std::vector<quint16> codeOf = std::vector<quint16>(65536, 0);
+    // Whether every byte below 0x80 decodes to itself, as it does in glibc's table.
+    bool asciiAsIs = false;
 };
 
 char16_t convertOne(iconv_t cd, const unsigned char* bytes, size_t n) {
@@ -63,6 +67,9 @@ std::unique_ptr<Table> buildTable() {
         t->byCode[b] = b;
     for (unsigned b : {0x80u, 0xA0u, 0xFDu, 0xFEu, 0xFFu})
         t->byCode[b] = Undefined;
+    t->asciiAsIs = true;
+    for (char16_t b = 0; b < 0x80; ++b)
+        t->asciiAsIs = t->asciiAsIs && t->byCode[b] == b;
     // Several codes can decode to one character (the NEC and IBM duplicates). Like the code
     // page itself, take the lowest code, except that the NEC-selected copies of the IBM
     // characters (leads 0xED and 0xEE) give way to any other.
@@ -83,26 +90,46 @@ const Table& table() {
 } // namespace
 
 QString decodeCp932(QByteArrayView bytes) {
-    const Table& t = table();
     QString text;
-    text.reserve(bytes.size());
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (!isLead(b)) {
-            text += QChar(t.byCode[b]);
-            continue;
+    appendCp932(text, bytes);
+    return text;
+}
+
+void appendCp932(QString& text, QByteArrayView bytes) {
+    const Table& t = table();
+    const qsizetype had = text.size();
+    // Never more characters than bytes.
+    text.resize(had + bytes.size());
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + had;
+    char16_t* out = begin;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const end = p + bytes.size();
+    while (p < end) {
+        // Most of an old file is plain ASCII, which the code page keeps as it is: eight bytes
+        // at a time while it lasts.
+        if (t.asciiAsIs && end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, 8);
+            if ((word & 0x8080808080808080u) == 0) {
+                for (int k = 0; k < 8; ++k)
+                    out[k] = p[k];
+                out += 8;
+                p += 8;
+                continue;
+            }
         }
-        const bool hasTrail = i + 1 < bytes.size() && isTrail(static_cast<unsigned char>(bytes[i + 1]));
-        if (!hasTrail) {
+        const unsigned char b = *p++;
+        if (!isLead(b)) {
+            *out++ = t.byCode[b];
+        } else if (p < end && isTrail(*p)) {
+            *out++ = t.byCode[b << 8 | *p++];
+        } else {
             // A lead byte without its second byte: the byte after it is read on its own, so a
             // cut pair never swallows a line end or a quote.
-            text += QChar(Undefined);
-            continue;
+            *out++ = Undefined;
         }
-        text += QChar(t.byCode[b << 8 | static_cast<unsigned char>(bytes[i + 1])]);
-        ++i;
     }
-    return text;
+    text.truncate(had + (out - begin));
 }
 
 quint16 cp932Code(char16_t c) { return c == Undefined ? 0 : table().codeOf[c]; }

@@ -11,6 +11,8 @@ namespace core {
 // or pair the code page leaves undefined (0x80, 0xA0, 0xFD to 0xFF, and the holes among the
 // pairs).
 QString decodeCp932(QByteArrayView bytes);
+// The same, appended to the text in place: a large file is never held twice as text.
+void appendCp932(QString& text, QByteArrayView bytes);
 
 // The CP932 code of one UTF-16 character as a 16-bit number (one byte codes below 0x100);
 // 0 when the code page has no code for it.

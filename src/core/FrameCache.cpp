@@ -10,23 +10,31 @@ QPixmap FrameCache::picture(const QString& folder, const QString& file) {
     const QString path = folder + file;
     auto it = packed_.constFind(path);
     if (it == packed_.constEnd()) {
-        const QPixmap read = platform::loadPicture(path);
         Packed p;
-        if (!read.isNull()) {
-            const QImage rgb = read.toImage().convertToFormat(QImage::Format_RGB888);
-            p.width = rgb.width();
-            p.height = rgb.height();
-            p.bytesPerLine = rgb.bytesPerLine();
-            p.pixels = qCompress(rgb.constBits(), static_cast<int>(rgb.sizeInBytes()), 1);
-        }
+        p.unpacked = platform::loadPicture(path);
         packed_.insert(path, p);
-        return read;
+        return p.unpacked;
     }
-    if (it->pixels.isEmpty()) return {};
+    // A picture of its own, as a decoded one would be: two slots of one file stay two pictures.
+    if (!it->unpacked.isNull() || it->pixels.isEmpty()) return it->unpacked.copy();
     const QByteArray raw = qUncompress(it->pixels);
     const QImage image(reinterpret_cast<const uchar*>(raw.constData()), it->width, it->height, it->bytesPerLine,
                        QImage::Format_RGB888);
     return QPixmap::fromImage(image);
+}
+
+void FrameCache::pack() {
+    for (Packed& p : packed_) {
+        if (p.unpacked.isNull()) continue;
+        const QImage rgb = p.unpacked.toImage().convertToFormat(QImage::Format_RGB888);
+        p.width = rgb.width();
+        p.height = rgb.height();
+        p.bytesPerLine = rgb.bytesPerLine();
+        p.pixels = qCompress(rgb.constBits(), static_cast<int>(rgb.sizeInBytes()), 1);
+        // The compressor's buffer has room for the whole picture: keep only what it wrote.
+        p.pixels.squeeze();
+        p.unpacked = QPixmap();
+    }
 }
 
 void FrameCache::keep(const QString& folder, const QString& file) {
@@ -36,7 +44,7 @@ void FrameCache::keep(const QString& folder, const QString& file) {
 qsizetype FrameCache::bytesKept() const {
     qsizetype n = 0;
     for (const Packed& p : packed_)
-        n += p.pixels.size();
+        n += p.pixels.capacity();
     return n;
 }
 

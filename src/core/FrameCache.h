@@ -17,7 +17,12 @@ public:
     QPixmap picture(const QString& folder, const QString& file);
     // Reads the file into the cache now, unless it is there already.
     void keep(const QString& folder, const QString& file);
+    // Compresses the pictures read since the last call. A picture is kept as read until then,
+    // so that her start does not wait for the compressing (the sets that show hold those
+    // pictures anyway).
+    void pack();
 
+    // The memory the compressed pictures hold.
     qsizetype bytesKept() const;
 
 private:
@@ -26,6 +31,7 @@ private:
         int width = 0;
         int height = 0;
         qsizetype bytesPerLine = 0;
+        QPixmap unpacked; // as read, until pack()
     };
     QHash<QString, Packed> packed_;
 };

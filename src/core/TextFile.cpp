@@ -8,6 +8,10 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <vector>
 
 namespace core {
 namespace {
@@ -24,42 +28,106 @@ qsizetype lineEnd(QByteArrayView bytes, qsizetype from) {
     return p;
 }
 
-class LineDecoder {
+// Eight bytes at a time: whether a word of the bytes is plain ASCII with none of the given few
+// bytes (the ASCII bytes the CP932 table would map elsewhere, if any).
+constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
+bool plainWord(std::uint64_t word, const std::vector<uchar>& apart) {
+    if (word & Highs) return false;
+    return std::none_of(apart.begin(), apart.end(), [word](uchar b) {
+        const std::uint64_t x = word ^ (Ones * b);
+        return ((x - Ones) & ~x & Highs) != 0;
+    });
+}
+
+// The bytes that read alike in both encodings: the part of ASCII that CP932 maps to itself. A
+// line of them alone may join a run of either kind.
+class Neutral {
 public:
-    std::optional<QString> utf8(QByteArrayView bytes) {
-        utf8_.resetState();
-        QString text = utf8_(bytes);
-        if (utf8_.hasError()) return std::nullopt;
-        return text;
+    Neutral() {
+        QByteArray ascii(0x80, Qt::Uninitialized);
+        for (int b = 0; b < 0x80; ++b)
+            ascii[b] = static_cast<char>(b);
+        const QString decoded = decodeCp932(ascii);
+        for (int b = 0; b < 0x80; ++b) {
+            same_[static_cast<size_t>(b)] = decoded.size() == 0x80 && decoded[b].unicode() == b;
+            if (!same_[static_cast<size_t>(b)]) apart_.push_back(static_cast<uchar>(b));
+        }
     }
-    QString utf8OrCp932(QByteArrayView line) {
-        if (auto text = utf8(line)) return *text;
-        return decodeCp932(line);
+    // The first byte from `from` on that is not neutral; the end when there is none.
+    qsizetype next(QByteArrayView bytes, qsizetype from) const {
+        const auto* const d = reinterpret_cast<const uchar*>(bytes.data());
+        const qsizetype n = bytes.size();
+        if (apart_.size() <= 4)
+            for (std::uint64_t word; from + 8 <= n; from += 8) {
+                std::memcpy(&word, d + from, 8);
+                if (!plainWord(word, apart_)) break;
+            }
+        while (from < n && same_[d[from]])
+            ++from;
+        return from;
     }
 
 private:
-    // ConvertInitialBom: a line that starts with U+FEFF keeps it; only the file's own mark goes.
-    QStringDecoder utf8_{QStringDecoder::Utf8,
-                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
+    std::array<bool, 0x100> same_{};
+    std::vector<uchar> apart_;
 };
+
+enum class Encoding { Either, Utf8, Cp932 };
+
+// Appends the bytes, decoded, to the text, in place: a large file is never held twice as text.
+void appendDecoded(QString& text, Encoding encoding, QByteArrayView bytes) {
+    if (encoding == Encoding::Cp932) return appendCp932(text, bytes);
+    // ConvertInitialBom: a line that starts with U+FEFF keeps it; only the file's own mark goes.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const qsizetype had = text.size();
+    text.resize(had + decoder.requiredSpace(bytes.size()));
+    const QChar* end = decoder.appendToBuffer(text.data() + had, bytes);
+    text.truncate(end - text.constData());
+}
+
+// The text of bytes that hold whole lines, appended: each line is decoded as UTF-8 when it is
+// valid UTF-8 and as CP932 otherwise.
+void appendFileText(QString& text, QByteArrayView body) {
+    // Most files are UTF-8 throughout and decode in one go.
+    if (body.isValidUtf8()) return appendDecoded(text, Encoding::Utf8, body);
+    // A run of lines of one kind, with the plain ASCII lines between them that read alike in
+    // both, is decoded in one go, so an older file in CP932 throughout is decoded at once, not
+    // line by line. Neither UTF-8 nor CP932 has a CR or LF byte inside a character, so the lines
+    // can be cut as bytes.
+    static const Neutral neutral;
+    text.reserve(text.size() + body.size());
+    qsizetype runFrom = 0;
+    Encoding run = Encoding::Either;
+    // Only the lines with a byte that is not neutral need a look of their own.
+    for (qsizetype at = neutral.next(body, 0); at < body.size(); at = neutral.next(body, at)) {
+        qsizetype from = at;
+        while (from > 0 && body[from - 1] != '\r' && body[from - 1] != '\n')
+            --from;
+        const qsizetype to = lineEnd(body, at);
+        const Encoding kind = body.sliced(from, to - from).isValidUtf8() ? Encoding::Utf8 : Encoding::Cp932;
+        if (kind != run) {
+            if (run != Encoding::Either) {
+                appendDecoded(text, run, body.sliced(runFrom, from - runFrom));
+                runFrom = from;
+            }
+            run = kind;
+        }
+        at = to;
+    }
+    appendDecoded(text, run, body.sliced(runFrom));
+}
 
 } // namespace
 
-QString decodeLegacyText(const QByteArray& bytes) { return decodeCp932(bytes); }
+QString decodeLegacyText(const QByteArray& bytes) {
+    QString text;
+    appendDecoded(text, Encoding::Cp932, bytes);
+    return text;
+}
 
 QString decodeFileText(const QByteArray& bytes) {
-    const QByteArrayView body = bytes.startsWith(utf8Bom) ? QByteArrayView(bytes).sliced(utf8Bom.size()) : bytes;
-    LineDecoder decoder;
-    // Most files are UTF-8 throughout and decode in one go.
-    if (auto text = decoder.utf8(body)) return *text;
-    // Neither UTF-8 nor CP932 has a CR or LF byte inside a character, so the lines can be cut
-    // as bytes.
     QString text;
-    for (qsizetype from = 0; from < body.size();) {
-        const qsizetype to = lineEnd(body, from);
-        text += decoder.utf8OrCp932(body.sliced(from, to - from));
-        from = to;
-    }
+    appendFileText(text, bytes.startsWith(utf8Bom) ? QByteArrayView(bytes).sliced(utf8Bom.size()) : bytes);
     return text;
 }
 
@@ -67,6 +135,44 @@ std::optional<QString> readTextFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return decodeFileText(file.readAll());
+}
+
+bool readTextFileInPieces(const QString& path, const std::function<void(QStringView)>& piece, qsizetype pieceBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    QByteArray bytes; // what is read and not yet passed on: at most a piece and a part line
+    QString text;
+    bool markSeen = false; // whether the file's start was checked for a byte order mark
+    for (;;) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + pieceBytes);
+        const qint64 got = file.read(bytes.data() + had, pieceBytes);
+        if (got < 0) return false;
+        bytes.truncate(had + got);
+        const bool atEnd = got == 0;
+        if (!markSeen) {
+            if (bytes.size() < utf8Bom.size() && !atEnd) continue;
+            if (bytes.startsWith(utf8Bom)) bytes.remove(0, utf8Bom.size());
+            markSeen = true;
+        }
+        // Up to the last line end that is known to end its line: an LF, or a CR with a byte after
+        // it that is not an LF.
+        qsizetype cut = bytes.size();
+        if (!atEnd) {
+            cut = bytes.lastIndexOf('\n') + 1;
+            if (cut == 0) {
+                const qsizetype cr = bytes.lastIndexOf('\r');
+                cut = cr >= 0 && cr + 1 < bytes.size() ? cr + 1 : 0;
+            }
+        }
+        if (cut > 0) {
+            text.resize(0); // keeps its room for the next piece
+            appendFileText(text, QByteArrayView(bytes).first(cut));
+            piece(text);
+            bytes.remove(0, cut);
+        }
+        if (atEnd) return true;
+    }
 }
 
 bool writeTextFileAtomically(const QString& path, const QString& text) {

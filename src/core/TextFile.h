@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <optional>
@@ -21,6 +22,11 @@ QString decodeLegacyText(const QByteArray& bytes);
 
 // The whole file as text; nullopt when it cannot be opened.
 std::optional<QString> readTextFile(const QString& path);
+// The whole file as text, handed on a piece at a time, each piece whole lines decoded as
+// decodeFileText decodes them: for a large file that is read into a structure of its own, so
+// that neither its bytes nor its text are ever held whole. false when it cannot be read.
+bool readTextFileInPieces(const QString& path, const std::function<void(QStringView)>& piece,
+                          qsizetype pieceBytes = 1 << 20);
 // Replaces the file as a whole, through a temporary file and a rename, so that a crash or a full
 // disk never leaves half a file; false when it could not be written (the old file stays).
 bool writeTextFileAtomically(const QString& path, const QString& text);

@@ -67,8 +67,11 @@ void startFrameWarmUp(platform::App& app) {
             for (const core::FrameSetInfo& set : core::frameSetTable())
                 if (!set.onDemand) ensureLoaded(app, set.id);
         const core::FrameSetInfo& set = core::frameSetTable()[static_cast<size_t>(warm.next)];
-        for (const QString& file : set.files)
+        // Each file compressed as soon as it is read: a set's pictures are never held whole.
+        for (const QString& file : set.files) {
             cache.keep(app.programFolder(), file);
+            cache.pack();
+        }
         if (++warm.next >= core::FrameSetCount) warm.timer.setEnabled(false);
     });
     warm.timer.setEnabled(true);

@@ -5,6 +5,8 @@
 #include "platform/QtHttp.h"
 #include "platform/SdlSound.h"
 
+#include <QFileInfo>
+
 namespace platform {
 
 Devices realDevices(const QString& programFolder) {
@@ -24,5 +26,7 @@ Devices realDevices(const QString& programFolder) {
     d.screen = primaryScreenMetrics();
     return d;
 }
+
+QString executableFolder() { return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath() + u'/'; }
 
 } // namespace platform

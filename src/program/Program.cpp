@@ -1,5 +1,6 @@
 #include "program/Program.h"
 
+#include "chatbot/ChatBotServices.h"
 #include "core/FrameCache.h"
 #include "core/FrameSets.h"
 #include "forms/StartForm.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QThread>
 
 namespace program {
 namespace {
@@ -34,12 +36,24 @@ struct SplashWhile {
 
 } // namespace
 
-int runProgram(QApplication& qapp) {
+EarlyReads startEarlyReads() {
+    // Qt takes the first thread that touches it for its main thread, and the workers below
+    // touch it (a file is a QObject): this thread touches it first.
+    QThread::currentThread();
+    EarlyReads early;
+    early.folder = platform::executableFolder();
+    early.dictionary = chatbot::ReadDicAhead(early.folder);
+    return early;
+}
+
+int runProgram(QApplication& qapp, EarlyReads early) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("velmorine"));
     // One Japanese font for every window: the fallback search would map a second font file.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     platform::App app(platform::realDevices(QCoreApplication::applicationDirPath()));
+    chatbot::TakeDicAhead(app, early.folder == app.programFolder() ? std::move(early.dictionary)
+                                                                   : chatbot::ReadDicAhead(app.programFolder()));
     installWiring(app);
     app.form<forms::StartForm>().show();
     app.state<SplashWhile>();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using chatbot::DicEntry;
@@ -134,6 +136,93 @@ TEST(Dictionary, BothSearchStrategiesAgree) {
     EXPECT_EQ(large.search(QStringLiteral("語12です")), 13);  // "語1" at 2 and "語12" at 13
     EXPECT_EQ(small.search(QStringLiteral("語12です")), 2);
     EXPECT_EQ(large.search(QStringLiteral("語2999と語5")), 3000);
+}
+
+// The search against its plain meaning, on keys that share prefixes and suffixes, that nest
+// inside each other, repeat, run long, or hold characters outside the basic plane.
+TEST(Dictionary, SearchFindsWhatScanningEveryKeyFinds) {
+    std::mt19937 random(20261212);
+    const QString alphabet = QStringLiteral("あいうえおabＡ") + QString::fromUtf16(u"\U0001F600\U0001F601");
+    const auto piece = [&](int length) {
+        QString s;
+        while (s.size() < length)
+            s += alphabet[static_cast<qsizetype>(random() % static_cast<unsigned>(alphabet.size()))];
+        return s;
+    };
+    std::vector<QString> keys;
+    QString text;
+    for (int i = 0; i < 400; ++i) {
+        const int length = i % 50 == 0 ? 150 + static_cast<int>(random() % 100) : 1 + static_cast<int>(random() % 6);
+        keys.push_back(i % 7 == 3 && i > 0 ? keys[random() % keys.size()] : piece(length));
+        text += Dictionary::format(entry(keys.back()));
+    }
+    Dictionary d;
+    d.parse(text);
+    ASSERT_EQ(d.count(), 400);
+    const auto scan = [&](const QString& sentence) {
+        int best = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+            if (sentence.contains(keys[i])) best = static_cast<int>(i) + 1;
+        return best;
+    };
+    for (int t = 0; t < 300; ++t) {
+        QString sentence = piece(1 + static_cast<int>(random() % 40));
+        // Now and then a long key inside, with a character of a pair cut off around it.
+        if (t % 3 == 0) sentence += keys[static_cast<size_t>(50 * (random() % 8))];
+        if (t % 5 == 0) sentence = sentence.mid(1) + piece(3);
+        ASSERT_EQ(d.search(sentence), scan(sentence)) << sentence.toStdString();
+    }
+}
+
+// A text as long as a chat line may be, with a key as long as a sentence taught: found at
+// the end, in the middle, or missed by one character.
+TEST(Dictionary, LongKeysAndLongSentences) {
+    const QString longKey = QString(199, u'あ') + u'い';
+    Dictionary d;
+    d.parse(file({entry(QStringLiteral("ああ")), entry(longKey), entry(QStringLiteral("うえ"))}));
+    const std::pair<QString, int> cases[] = {
+        {QString(500, u'あ'), 1},
+        {QString(300, u'あ') + u'い' + QString(200, u'う'), 2},
+        {QString(300, u'あ') + u'い' + QString(200, u'う') + u'え', 3},
+        {QString(198, u'あ') + u'い', 1},
+        {QString(500, u'お'), 0},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(d.search(text), expected) << text.size();
+}
+
+// A file larger than one piece of reading: its records run across the pieces, read as from
+// the text whole.
+TEST(Dictionary, ALargeFileReadsAsItsWholeText) {
+    QString text;
+    for (int i = 0; i < 9000; ++i) {
+        DicEntry e = entry(QStringLiteral("話題%1").arg(i), {u"それはいいですね", u"ふむふむ"});
+        e.list[2] = QString(i % 13, u'ね');
+        e.memory = QStringLiteral("m%1").arg(i);
+        text += Dictionary::format(e);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dic.vlm"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    ASSERT_GT(f.write(text.toUtf8()), 2 << 20);
+    f.close();
+    Dictionary fromFile, fromText;
+    ASSERT_TRUE(fromFile.load(path));
+    fromText.parse(text);
+    ASSERT_EQ(fromFile.count(), 9000);
+    for (int i = 0; i <= 9001; ++i)
+        ASSERT_EQ(fromFile.entry(i), fromText.entry(i)) << i;
+    EXPECT_EQ(fromFile.search(QStringLiteral("話題8999と話題12")), 9000);
+
+    // Read ahead on a worker: whatever is asked first waits for the table.
+    Dictionary ahead, again;
+    ahead.takeAhead(Dictionary::readAhead(path));
+    EXPECT_EQ(ahead.search(QStringLiteral("話題8999と話題12")), 9000);
+    again.takeAhead(Dictionary::readAhead(path));
+    EXPECT_EQ(again.count(), 9000);
+    EXPECT_TRUE(again.load(path)); // the file read ahead is not read again, and was read well
+    EXPECT_EQ(again.entry(9000), fromText.entry(9000));
 }
 
 } // namespace

@@ -96,4 +96,28 @@ TEST_F(StudyWords, ADictionaryPastThirtyTwoThousandEntriesIsFoundAndPickedWhole)
     EXPECT_EQ(chatbot::PickTopicWord(app()), QStringLiteral("語39999"));
 }
 
+// The dictionary read ahead from the program's first moment is the one her start reports and
+// her chat searches, read from the file once; a missing file reads ahead as not loaded.
+using DictionaryAhead = TestApp;
+
+TEST_F(DictionaryAhead, TheTableReadAheadIsTheOneTheChatBotUses) {
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        QFile::remove(file(QStringLiteral("Dic.vlm")));
+        if (present) {
+            QString text;
+            for (int i = 0; i < 5000; ++i) {
+                chatbot::DicEntry e;
+                e.input = QStringLiteral("話題%1").arg(i);
+                text += chatbot::Dictionary::format(e);
+            }
+            ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("Dic.vlm")), text));
+        }
+        chatbot::TakeDicAhead(app(), chatbot::ReadDicAhead(app().programFolder()));
+        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("今日は話題4999の話")), present ? 5000 : 0);
+        EXPECT_EQ(chatbot::chatBotState(app()).dictionaryLoaded, present);
+        EXPECT_EQ(chatbot::chatBotState(app()).DicCount, present ? 5000 : 0);
+    }
+}
+
 } // namespace

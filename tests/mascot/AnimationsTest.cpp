@@ -113,6 +113,31 @@ TEST_F(Animation, EachRunShowsItsFramesWithTheirHolds) {
     }
 }
 
+// A page of her reading reads no frame from the disk once it has been shown this run: with the
+// files gone after the first page, the second shows the same pictures.
+TEST_F(Animation, ASecondPageTurnShowsItsFramesWithoutTheFiles) {
+    const auto turnPage = [this] {
+        std::vector<QImage> shown;
+        V().AnimeFrame->setPixmap(QPixmap());
+        qint64 key = 0;
+        V().Mekuru.setEnabled(true);
+        for (qint64 t = 0; V().Mekuru.enabled() && t < 20000; t += 10) {
+            advance(10);
+            if (V().AnimeFrame->pixmap().cacheKey() == key) continue;
+            key = V().AnimeFrame->pixmap().cacheKey();
+            shown.push_back(shownImage());
+        }
+        EXPECT_FALSE(V().Mekuru.enabled());
+        return shown;
+    };
+    const std::vector<QImage> first = turnPage();
+    ASSERT_GE(first.size(), 4u);
+    EXPECT_EQ(first[0], fileImage("honmiru21.bmp"));
+    for (const QString& f : core::frameSetInfo(core::Frames::Honmiru).files)
+        QFile::remove(file(f));
+    EXPECT_EQ(turnPage(), first);
+}
+
 TEST_F(Animation, EveryAnimationTimerHasARowWithinItsSet) {
     const std::pair<const std::vector<mascot::CelAnimation>*, std::vector<platform::Timer*>> tables[] = {
         {&mascot::faceAnimationTable(),

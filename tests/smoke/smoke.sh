@@ -59,6 +59,10 @@ if [[ -z "$shown" ]]; then
   echo "--- what the program printed:"; tail -20 "$work/first.log"
   exit 1
 fi
+# The files it reads on workers from its first moment must not take Qt's main thread.
+if grep -q "not created in the main() thread" "$work/first.log"; then
+  echo "FAIL: the application object was not made in Qt's main thread"; exit 1
+fi
 record=$(head -c 200 "$work/program/User07.vlm")
 [[ "$record" == ,\"\",* ]] || { echo "FAIL: unexpected first-start record: $record"; exit 1; }
 echo "started, greeted and wrote: $record"
