@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
 #include <span>
 
 namespace platform {
@@ -60,6 +61,17 @@ struct ReplyRow {
     // Rewrites what the row shows (Turn::shown) just before it is shown.
     TurnHook amend = nullptr;
 };
+
+// Rows that several items share, joined after each item's own: one table holds them once.
+template <size_t Own, size_t Shared>
+constexpr std::array<ReplyRow, Own + Shared> joinRows(const ReplyRow (&own)[Own], const ReplyRow (&shared)[Shared]) {
+    std::array<ReplyRow, Own + Shared> all{};
+    for (size_t i = 0; i < Own; ++i)
+        all[i] = own[i];
+    for (size_t i = 0; i < Shared; ++i)
+        all[Own + i] = shared[i];
+    return all;
+}
 
 // How an item picks its row.
 enum class Pick {

@@ -29,7 +29,17 @@ constexpr const char16_t* ForgetfulIllness = u"もしかして・・・忘れっ
 constexpr TurnHook Plan = splicePlan;
 
 // clang-format off
-constexpr ReplyRow Tanosiisyuu[] = {
+// Another plan than the one the answer expects: the good answers ask about it alike.
+constexpr ReplyRow AnotherPlanAfterAGoodWeek[] = {
+    branchReply(OtherPlan, 0, Nikottosuru2, DidItWork, kind::mOhanasi, Plan),
+    branchReply(OtherPlan, 1, Nikottosuru, DidItBecome, kind::mOhanasi, Plan),
+    branchReply(OtherPlan, 2, Nikottosuru, ThanksForTheWeek),
+    branchReply(OtherPlan, 3, Nikottosuru, SameNextWeek),
+    branchReply(OtherPlan, 4, Nikottosuru2, ThisPaceNextWeek),
+    branchReply(OtherPlan, 5, Nikottosuru, HowDidItGo, kind::mOhanasi, Plan),
+};
+
+constexpr ReplyRow TanosiisyuuOwn[] = {
     branchReply(NoPlan, 0, Nikottosuru2, u"そう言えば今週何か楽しい事をやるっていってましたっけ？{name}"),
     branchReply(NoPlan, 1, Nikottosuru, u"楽しい一週間だったんですね、よかった！"),
     branchReply(NoPlan, 2, Nikottosuru, u"いいなー、うらやましいです"),
@@ -42,15 +52,9 @@ constexpr ReplyRow Tanosiisyuu[] = {
     branchReply(FirstPlan, 3, Nikottosuru, u"来週も、そうなるといいですね"),
     branchReply(FirstPlan, 4, Nikottosuru2, u"来週も、この調子でいっちゃいます？"),
     branchReply(FirstPlan, 5, Nikottosuru, u"言ってた通りになりましたね！"),
-    branchReply(OtherPlan, 0, Nikottosuru2, DidItWork, kind::mOhanasi, Plan),
-    branchReply(OtherPlan, 1, Nikottosuru, DidItBecome, kind::mOhanasi, Plan),
-    branchReply(OtherPlan, 2, Nikottosuru, ThanksForTheWeek),
-    branchReply(OtherPlan, 3, Nikottosuru, SameNextWeek),
-    branchReply(OtherPlan, 4, Nikottosuru2, ThisPaceNextWeek),
-    branchReply(OtherPlan, 5, Nikottosuru, HowDidItGo, kind::mOhanasi, Plan),
 };
 
-constexpr ReplyRow Maamaa[] = {
+constexpr ReplyRow MaamaaOwn[] = {
     branchReply(NoPlan, 0, Nikottosuru2, u"良かったですね　このこの～　{name}"),
     branchReply(NoPlan, 1, Nikottosuru, u"充実した一週間でした？"),
     branchReply(NoPlan, 2, Nikottosuru, u"今週は特に予定、なかったんでしたっけ？"),
@@ -63,13 +67,10 @@ constexpr ReplyRow Maamaa[] = {
     branchReply(FirstPlan, 3, Nikottosuru, u"来週もそうなるといいですね"),
     branchReply(FirstPlan, 4, Nikottosuru2, u"えらいです！　来週もこの調子でいけそうですか？"),
     branchReply(FirstPlan, 5, Nikottosuru, u"言ってた通りになりましたね、すごいです！"),
-    branchReply(OtherPlan, 0, Nikottosuru2, DidItWork, kind::mOhanasi, Plan),
-    branchReply(OtherPlan, 1, Nikottosuru, DidItBecome, kind::mOhanasi, Plan),
-    branchReply(OtherPlan, 2, Nikottosuru, ThanksForTheWeek),
-    branchReply(OtherPlan, 3, Nikottosuru, SameNextWeek),
-    branchReply(OtherPlan, 4, Nikottosuru2, ThisPaceNextWeek),
-    branchReply(OtherPlan, 5, Nikottosuru, HowDidItGo, kind::mOhanasi, Plan),
 };
+
+constexpr auto Tanosiisyuu = joinRows(TanosiisyuuOwn, AnotherPlanAfterAGoodWeek);
+constexpr auto Maamaa = joinRows(MaamaaOwn, AnotherPlanAfterAGoodWeek);
 
 constexpr ReplyRow Tukareta[] = {
     branchReply(NoPlan, 0, Nikottosuru2, u"あれ？　今週は特に予定はなかったんですよね？　なのに、どうして疲れたんですか？"),
