@@ -16,9 +16,6 @@ class AlarmAnnouncement : public TimekeepingTest {
 protected:
     void SetUp() override {
         TimekeepingTest::SetUp();
-        calm();
-        mood() = 500;
-        V().Osirase.setEnabled(false);
         setUserName(u"ゆう"_s, u"さん"_s);
         setTime(QTime(9, 40, 10));
         V().SetNowHour = 9;

@@ -16,9 +16,6 @@ class CallAtTime : public TimekeepingTest {
 protected:
     void SetUp() override {
         TimekeepingTest::SetUp();
-        calm();
-        mood() = 500;
-        V().Osirase.setEnabled(false);
         setUserName(u"ゆう"_s, u"さん"_s);
     }
     static QString minuteItem(int minute) { return minute == 0 ? u"m0funB"_s : QStringLiteral("m%1punB").arg(minute); }

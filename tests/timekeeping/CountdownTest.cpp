@@ -14,9 +14,6 @@ class Countdown : public TimekeepingTest {
 protected:
     void SetUp() override {
         TimekeepingTest::SetUp();
-        calm();
-        mood() = 500;
-        V().Osirase.setEnabled(false);
         setUserName(u"ゆう"_s, u"さん"_s);
         setTime(QTime(13, 0, 30));
     }

@@ -16,9 +16,6 @@ class TimeSignal : public TimekeepingTest {
 protected:
     void SetUp() override {
         TimekeepingTest::SetUp();
-        calm();
-        mood() = 500;
-        V().Osirase.setEnabled(false);
         chat().hide();
     }
     QWidget& chat() { return *app().form<chatbot::ChatMonitorForm>().widget(); }

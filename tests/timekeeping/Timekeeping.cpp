@@ -6,6 +6,10 @@
 void TimekeepingTest::SetUp() {
     MascotTest::SetUp();
     core::globals(app()).SizukaFrag = 1; // clicks draw no idle topics
+    calm();
+    mood() = 500;
+    // The hourly signal only where a test asks for it.
+    V().Osirase.setEnabled(false);
 }
 
 int TimekeepingTest::chimes() const {

@@ -5,7 +5,7 @@
 #include <QDateTime>
 
 // A started program, her standing still, on a day whose time each test sets; a click on her
-// brings up no idle topic of her own.
+// brings up no idle topic of her own, her mood is willing and the hourly signal is off.
 class TimekeepingTest : public MascotTest {
 protected:
     void SetUp() override;
