@@ -84,8 +84,12 @@ struct Dictionary::Reading {
         size_t from = afterCR && !text.empty() && text.front() == u'\n' ? 1 : 0;
         afterCR = false;
         for (;;) {
-            const size_t end = text.find_first_of(u"\r\n", from);
-            if (end == std::u16string_view::npos) {
+            // A plain scan: find_first_of looks each character up in its set by a call of its own,
+            // and this loop is most of the reading of a large file.
+            size_t end = from;
+            while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
+                ++end;
+            if (end == text.size()) {
                 partLine += text.substr(from);
                 return;
             }

@@ -41,6 +41,12 @@ void FrameCache::keep(const QString& folder, const QString& file) {
     if (!packed_.contains(folder + file)) picture(folder, file);
 }
 
+bool FrameCache::holds(const QString& folder, const QString& file) {
+    keep(folder, file);
+    const Packed& p = packed_[folder + file];
+    return !p.unpacked.isNull() || !p.pixels.isEmpty();
+}
+
 qsizetype FrameCache::bytesKept() const {
     qsizetype n = 0;
     for (const Packed& p : packed_)

@@ -17,6 +17,8 @@ public:
     QPixmap picture(const QString& folder, const QString& file);
     // Reads the file into the cache now, unless it is there already.
     void keep(const QString& folder, const QString& file);
+    // The same, telling whether the file is a picture.
+    bool holds(const QString& folder, const QString& file);
     // Compresses the pictures read since the last call. A picture is kept as read until then,
     // so that her start does not wait for the compressing (the sets that show hold those
     // pictures anyway).

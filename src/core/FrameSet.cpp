@@ -13,26 +13,48 @@ bool FrameSet::fill(const QString& folder) {
 }
 
 bool FrameSet::fill(const std::function<QPixmap(const QString& file)>& read) {
+    decode_ = nullptr;
     for (int i = 0; i < size(); ++i) {
         QPixmap p = read(files_[i]);
         if (p.isNull()) {
             std::fill(slots_.begin() + i, slots_.end(), QPixmap());
+            filled_ = i;
             return false;
         }
         slots_[static_cast<size_t>(i)] = std::move(p);
     }
+    filled_ = size();
     return true;
 }
 
-void FrameSet::clear() { std::fill(slots_.begin(), slots_.end(), QPixmap()); }
-
-int FrameSet::filled() const {
-    return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](const QPixmap& p) { return !p.isNull(); }));
+bool FrameSet::fillOnDemand(const std::function<bool(const QString& file)>& present,
+                            std::function<QPixmap(const QString& file)> decode) {
+    clear();
+    decode_ = std::move(decode);
+    while (filled_ < size() && present(files_[filled_]))
+        ++filled_;
+    return filled_ == size();
 }
 
+void FrameSet::trim() {
+    if (!decode_) return;
+    for (QPixmap& p : slots_)
+        if (p.isDetached()) p = QPixmap();
+}
+
+void FrameSet::clear() {
+    std::fill(slots_.begin(), slots_.end(), QPixmap());
+    filled_ = 0;
+    decode_ = nullptr;
+}
+
+int FrameSet::filled() const { return filled_; }
+
 QPixmap FrameSet::slot(int i) const {
-    if (i < 0 || i >= size()) return {};
-    return slots_[static_cast<size_t>(i)];
+    if (i < 0 || i >= filled_) return {};
+    QPixmap& p = slots_[static_cast<size_t>(i)];
+    if (p.isNull() && decode_) p = decode_(files_[i]);
+    return p;
 }
 
 } // namespace core

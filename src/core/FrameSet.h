@@ -20,17 +20,29 @@ public:
     bool fill(const QString& folder);
     // The same, each picture taken from `read` (file name -> picture).
     bool fill(const std::function<QPixmap(const QString& file)>& read);
+    // The same, but a slot's picture is decoded by `decode` only when the slot is asked for:
+    // `present` tells (and may read) whether the file is a picture at all, so the set knows its
+    // filled slots at once while holding no picture yet.
+    bool fillOnDemand(const std::function<bool(const QString& file)>& present,
+                      std::function<QPixmap(const QString& file)> decode);
+    // Lets go of the decoded pictures nobody else holds (not on screen, not kept by a caller):
+    // the next ask decodes them again. A set filled at once keeps its pictures.
+    void trim();
     void clear();
 
     int size() const { return static_cast<int>(slots_.size()); }
     int filled() const;
-    // An empty picture for an empty slot or an index out of range.
+    // An empty picture for an empty slot or an index out of range. Asked again while the
+    // picture is held (on screen, or not trimmed), the same picture.
     QPixmap slot(int i) const;
     const QStringList& files() const { return files_; }
 
 private:
     QStringList files_;
-    std::vector<QPixmap> slots_;
+    // Decoded pictures; in a set filled on demand only those asked for since the last trim.
+    mutable std::vector<QPixmap> slots_;
+    int filled_ = 0;
+    std::function<QPixmap(const QString& file)> decode_;
 };
 
 } // namespace core

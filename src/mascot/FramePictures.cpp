@@ -20,7 +20,10 @@ qint16& picturesLoaded(platform::App& app, core::Frames id) {
 void loadPictures(platform::App& app, core::Frames id) {
     auto& cache = app.state<core::FrameCache>();
     const QString& folder = app.programFolder();
-    frameSet(app, id).fill([&cache, &folder](const QString& file) { return cache.picture(folder, file); });
+    // Only the frames asked for are decoded, from the compressed copy, and let go once off
+    // screen: the sets that stay and a long running set would otherwise hold every frame whole.
+    frameSet(app, id).fillOnDemand([&cache, &folder](const QString& file) { return cache.holds(folder, file); },
+                                   [&cache, folder](const QString& file) { return cache.picture(folder, file); });
 }
 
 void freePictures(platform::App& app, core::Frames id) { frameSet(app, id).clear(); }
@@ -45,6 +48,9 @@ void showFrame(platform::App& app, core::Frames id, int slot) {
     const QPixmap p = frameSet(app, id).slot(slot);
     if (p.isNull()) return;
     forms::Velmorine(app).AnimeFrame->setPixmap(p);
+    // What is not on screen now is decoded again when asked for.
+    for (const core::FrameSetInfo& set : core::frameSetTable())
+        if (set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>()) frameSet(app, set.id).trim();
 }
 
 namespace {
