@@ -24,11 +24,12 @@ export QT_QPA_PLATFORM=xcb
 
 # The server picks a free display itself and writes its number: a display number chosen here
 # could belong to another test's server, or to a stale lock. Servers started at the same moment
-# can still race for one number, so a server that does not answer is replaced.
+# can still race for one number, so a server that does not answer is replaced. -noreset: a server
+# that resets when its last client (the xdpyinfo probe) leaves refuses the program meanwhile.
 start_display() {
   : >"$work/display"
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xvfb=$!
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
   exec 3>&-
   for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
   [[ -s "$work/display" ]] || { kill "$xvfb" 2>/dev/null; return 1; }
