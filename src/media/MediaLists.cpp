@@ -7,6 +7,7 @@
 #include "forms/Windows.h"
 #include "platform/App.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramPaths.h"
 #include "timekeeping/MiruneYobidasiForm.h"
 
 #include <span>
@@ -48,7 +49,7 @@ const char16_t* const MusicFileName = u"Music07.vlm";
 // The registered picture, else the one that comes with the program; null when neither loads.
 QPixmap bandPicture(platform::App& app, const QString& registered) {
     if (!registered.isEmpty()) {
-        const QPixmap own = platform::loadPicture(registered);
+        const QPixmap own = platform::loadPicture(platform::resolvePath(app.programFolder(), registered));
         if (!own.isNull()) return own;
     }
     return platform::loadPicture(core::withTrailingSeparator(app.programFolder()) + QStringLiteral("epuron.bmp"));

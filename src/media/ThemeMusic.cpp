@@ -4,6 +4,7 @@
 #include "forms/Windows.h"
 #include "media/KoeSentakuForm.h"
 #include "media/MediaLists.h"
+#include "platform/ProgramPaths.h"
 
 #include <memory>
 
@@ -15,7 +16,7 @@ using Player = std::unique_ptr<platform::SoundPlayer> KoeSentakuForm::*;
 void play(platform::App& app, const QString& file, Player player) {
     if (file.isEmpty() || core::globals(app).SoundFrag != 1) return;
     platform::SoundPlayer& p = *(app.form<KoeSentakuForm>().*player);
-    p.setFileName(file);
+    p.setFileName(platform::resolvePath(app.programFolder(), file));
     for (const char* command : {"open", "prev", "play"})
         p.command(QString::fromLatin1(command));
 }

@@ -140,6 +140,7 @@ TEST_F(MediaLists, AnEmptySlotOrAPictureThatWillNotLoadFallsBackAndTheWindowStil
         {"a file that is no picture", file(QStringLiteral("broken.png")), true, QSize(200, 240)},
         {"no default either", file(QStringLiteral("broken.png")), false, QSize()},
         {"nothing registered, no default", QString(), false, QSize()},
+        {"a relative path, taken in the program folder", QStringLiteral("own-epuron.bmp"), false, QSize(200, 240)},
     };
     clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     for (const auto& c : cases) {

@@ -79,6 +79,16 @@ TEST_F(ThemeMusic, EachThemeInWavAndInMidiPlaysOnItsPlayerAtItsMoment) {
     }
 }
 
+// A theme registered by a relative path is the program folder's, whatever folder she runs in.
+TEST_F(ThemeMusic, ARelativePathIsTakenInTheProgramFolder) {
+    registerThemes(QStringLiteral("start.mid"), QString(), QString());
+    start();
+    sound->clear();
+    advance(3000);
+    ASSERT_FALSE(sound->events.empty());
+    EXPECT_EQ(sound->events.front().fileName, file(QStringLiteral("start.mid")));
+}
+
 TEST_F(ThemeMusic, WithTheSoundOffNoThemePlaysAndTheTimersStillEnd) {
     registerThemes(file(QStringLiteral("a.wav")), file(QStringLiteral("b.wav")), file(QStringLiteral("c.wav")));
     start();
