@@ -102,21 +102,16 @@ void appendCp932(QString& text, QByteArrayView bytes) {
     text.resize(had + bytes.size());
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data()) + had;
     char16_t* out = begin;
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const start = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* p = start;
     const auto* const end = p + bytes.size();
     while (p < end) {
-        // Most of an old file is plain ASCII, which the code page keeps as it is: eight bytes
-        // at a time while it lasts.
-        if (t.asciiAsIs && end - p >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if ((word & 0x8080808080808080u) == 0) {
-                for (int k = 0; k < 8; ++k)
-                    out[k] = p[k];
-                out += 8;
-                p += 8;
-                continue;
-            }
+        if (t.asciiAsIs) {
+            // Plain ASCII, most of an old file, stays as it is.
+            const auto* const plainEnd = start + plainAsciiEnd(bytes, p - start);
+            while (p < plainEnd)
+                *out++ = *p++;
+            if (p == end) break;
         }
         const unsigned char b = *p++;
         if (!isLead(b)) {
@@ -130,6 +125,20 @@ void appendCp932(QString& text, QByteArrayView bytes) {
         }
     }
     text.truncate(had + (out - begin));
+}
+
+bool cp932KeepsAscii() { return table().asciiAsIs; }
+
+qsizetype plainAsciiEnd(QByteArrayView bytes, qsizetype from) {
+    const auto* const d = reinterpret_cast<const unsigned char*>(bytes.data());
+    const qsizetype n = bytes.size();
+    for (std::uint64_t word; from + 8 <= n; from += 8) {
+        std::memcpy(&word, d + from, 8);
+        if (word & 0x8080808080808080u) break;
+    }
+    while (from < n && d[from] < 0x80)
+        ++from;
+    return from;
 }
 
 quint16 cp932Code(char16_t c) { return c == Undefined ? 0 : table().codeOf[c]; }

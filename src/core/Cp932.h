@@ -14,6 +14,14 @@ QString decodeCp932(QByteArrayView bytes);
 // The same, appended to the text in place: a large file is never held twice as text.
 void appendCp932(QString& text, QByteArrayView bytes);
 
+// Whether the decoding keeps every plain ASCII byte (below 0x80) as itself, as glibc's table
+// does: plain ASCII then reads alike in UTF-8 and in CP932.
+bool cp932KeepsAscii();
+
+// The first byte from `from` on that is not plain ASCII; the end when there is none. Most of
+// any file is plain ASCII, so it is skipped eight bytes at a time.
+qsizetype plainAsciiEnd(QByteArrayView bytes, qsizetype from);
+
 // The CP932 code of one UTF-16 character as a 16-bit number (one byte codes below 0x100);
 // 0 when the code page has no code for it.
 quint16 cp932Code(char16_t c);

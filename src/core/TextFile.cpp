@@ -8,10 +8,6 @@
 #include <QStringEncoder>
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
-#include <vector>
 
 namespace core {
 namespace {
@@ -27,50 +23,6 @@ qsizetype lineEnd(QByteArrayView bytes, qsizetype from) {
     if (p < bytes.size() && bytes[p] == '\n') ++p;
     return p;
 }
-
-// Eight bytes at a time: whether a word of the bytes is plain ASCII with none of the given few
-// bytes (the ASCII bytes the CP932 table would map elsewhere, if any).
-constexpr std::uint64_t Ones = 0x0101010101010101u, Highs = 0x8080808080808080u;
-bool plainWord(std::uint64_t word, const std::vector<uchar>& apart) {
-    if (word & Highs) return false;
-    return std::none_of(apart.begin(), apart.end(), [word](uchar b) {
-        const std::uint64_t x = word ^ (Ones * b);
-        return ((x - Ones) & ~x & Highs) != 0;
-    });
-}
-
-// The bytes that read alike in both encodings: the part of ASCII that CP932 maps to itself. A
-// line of them alone may join a run of either kind.
-class Neutral {
-public:
-    Neutral() {
-        QByteArray ascii(0x80, Qt::Uninitialized);
-        for (int b = 0; b < 0x80; ++b)
-            ascii[b] = static_cast<char>(b);
-        const QString decoded = decodeCp932(ascii);
-        for (int b = 0; b < 0x80; ++b) {
-            same_[static_cast<size_t>(b)] = decoded.size() == 0x80 && decoded[b].unicode() == b;
-            if (!same_[static_cast<size_t>(b)]) apart_.push_back(static_cast<uchar>(b));
-        }
-    }
-    // The first byte from `from` on that is not neutral; the end when there is none.
-    qsizetype next(QByteArrayView bytes, qsizetype from) const {
-        const auto* const d = reinterpret_cast<const uchar*>(bytes.data());
-        const qsizetype n = bytes.size();
-        if (apart_.size() <= 4)
-            for (std::uint64_t word; from + 8 <= n; from += 8) {
-                std::memcpy(&word, d + from, 8);
-                if (!plainWord(word, apart_)) break;
-            }
-        while (from < n && same_[d[from]])
-            ++from;
-        return from;
-    }
-
-private:
-    std::array<bool, 0x100> same_{};
-    std::vector<uchar> apart_;
-};
 
 enum class Encoding { Either, Utf8, Cp932 };
 
@@ -94,12 +46,13 @@ void appendFileText(QString& text, QByteArrayView body) {
     // both, is decoded in one go, so an older file in CP932 throughout is decoded at once, not
     // line by line. Neither UTF-8 nor CP932 has a CR or LF byte inside a character, so the lines
     // can be cut as bytes.
-    static const Neutral neutral;
+    const bool asciiAlike = cp932KeepsAscii();
+    const auto next = [&](qsizetype at) { return asciiAlike ? plainAsciiEnd(body, at) : at; };
     text.reserve(text.size() + body.size());
     qsizetype runFrom = 0;
     Encoding run = Encoding::Either;
-    // Only the lines with a byte that is not neutral need a look of their own.
-    for (qsizetype at = neutral.next(body, 0); at < body.size(); at = neutral.next(body, at)) {
+    // Only the lines with a byte that is not plain ASCII need a look of their own.
+    for (qsizetype at = next(0); at < body.size(); at = next(at)) {
         qsizetype from = at;
         while (from > 0 && body[from - 1] != '\r' && body[from - 1] != '\n')
             --from;
