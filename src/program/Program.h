@@ -11,10 +11,11 @@ class QApplication;
 namespace program {
 
 // What the start reads on workers while the application object is being made: the taught
-// dictionary, which can take a while.
+// dictionary, which can take a while, and the font configuration.
 struct EarlyReads {
     QString folder;
     std::future<std::unique_ptr<chatbot::Dictionary>> dictionary;
+    std::future<void> fontConfig;
 };
 EarlyReads startEarlyReads();
 
