@@ -12,6 +12,7 @@ App::~App() {
     // they go.
     const TimerService::Hold hold(*d_.timers);
     forms_.clear();
+    ahead_.clear();
     graveyard_.clear();
     states_.clear();
 }

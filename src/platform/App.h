@@ -73,10 +73,18 @@ public:
     // The window of class T, created and loaded on first touch. A touch during its own
     // load handler gets the instance being loaded.
     template <class T> T& form();
+    // Builds the window of class T ahead, while the loop would otherwise wait, so that its
+    // first touch costs only its load. Nothing of it shows yet: its design-time timers wait,
+    // and the hooks and the load handler run at the first touch, as if it were made then.
+    // Does nothing when T is already made.
+    template <class T> void makeAhead();
     template <class T> bool loaded() const { return forms_.count(std::type_index(typeid(T))) > 0; }
     // Runs the unload handler, then the window and its timers are gone; the next touch
     // builds it anew from its design-time state.
     template <class T> void unload() { unload(std::type_index(typeid(T))); }
+
+    // True while a window is being made ahead (see makeAhead).
+    bool makingAhead() const { return makingAhead_; }
 
     // Runs `hook` on every new window of class T, after its construction and before its load
     // handler: the program attaches its handlers this way, so no window includes the program.
@@ -98,6 +106,16 @@ private:
     Random random_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
+    std::map<std::type_index, std::unique_ptr<Form>> ahead_;
+    bool makingAhead_ = false;
+    struct AheadScope {
+        AheadScope(bool& flag, bool value) : flag_(flag), was_(flag) { flag_ = value; }
+        ~AheadScope() { flag_ = was_; }
+        AheadScope(const AheadScope&) = delete;
+        AheadScope& operator=(const AheadScope&) = delete;
+        bool& flag_;
+        bool was_;
+    };
     std::map<std::type_index, std::function<void(Form&)>> made_;
     std::vector<std::unique_ptr<Form>> graveyard_;
     bool collectPosted_ = false;
@@ -107,12 +125,32 @@ private:
 template <class T> T& App::form() {
     const auto key = std::type_index(typeid(T));
     if (auto it = forms_.find(key); it != forms_.end()) return static_cast<T&>(*it->second);
-    auto made = std::make_unique<T>(*this);
-    T& ref = *made;
+    std::unique_ptr<Form> made;
+    if (auto it = ahead_.find(key); it != ahead_.end()) {
+        made = std::move(it->second);
+        ahead_.erase(it);
+        made->startDesignTimers();
+    } else {
+        // A window touched from inside one being made ahead is made as usual.
+        const AheadScope scope(makingAhead_, false);
+        made = std::make_unique<T>(*this);
+    }
+    T& ref = static_cast<T&>(*made);
     forms_.emplace(key, std::move(made));
     if (auto hook = made_.find(key); hook != made_.end()) hook->second(ref);
     ref.onLoad();
     return ref;
+}
+
+template <class T> void App::makeAhead() {
+    const auto key = std::type_index(typeid(T));
+    if (forms_.count(key) || ahead_.count(key)) return;
+    std::unique_ptr<Form> made;
+    {
+        const AheadScope scope(makingAhead_, true);
+        made = std::make_unique<T>(*this);
+    }
+    ahead_.emplace(key, std::move(made));
 }
 
 template <class T> T& App::state() {

@@ -12,7 +12,11 @@ Timer& Form::timer(const QString& name, int intervalMs, bool enabled, std::funct
     timers_.push_back(std::make_unique<Timer>(app_.timers(), intervalMs, false, name));
     Timer& t = *timers_.back();
     t.onTick(std::move(onTick));
-    t.setEnabled(enabled);
+    if (app_.makingAhead()) {
+        if (enabled) designRunning_.push_back(&t);
+    } else {
+        t.setEnabled(enabled);
+    }
     return t;
 }
 
@@ -20,6 +24,12 @@ Timer& Form::timerNamed(const QString& name) const {
     for (const auto& t : timers_)
         if (t->name() == name) return *t;
     throw std::out_of_range("no timer " + name.toStdString());
+}
+
+void Form::startDesignTimers() {
+    for (Timer* t : designRunning_)
+        t->setEnabled(true);
+    designRunning_.clear();
 }
 
 void Form::killTimers() {

@@ -43,9 +43,12 @@ protected:
 private:
     friend class App;
     void killTimers();
+    // A window made ahead starts the timers that run from the start only when it is touched.
+    void startDesignTimers();
 
     App& app_;
     std::vector<std::unique_ptr<Timer>> timers_;
+    std::vector<Timer*> designRunning_;
     bool unloading_ = false;
 };
 

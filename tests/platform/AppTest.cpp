@@ -152,3 +152,55 @@ TEST_F(AppForms, ScriptedRandomDrawsComeFirstThenTheSeededSequence) {
 }
 
 } // namespace
+
+namespace {
+
+struct Made {
+    int hooks = 0;
+};
+
+// A window that touches another one while it is being built.
+class Building : public platform::Form {
+public:
+    explicit Building(platform::App& app) : Form(app) { app.form<Hidden>(); }
+    platform::Timer& Tick = timer(QStringLiteral("Tick"), 1000, true, [this] { ++ticks; });
+    platform::Timer& Idle = timer(QStringLiteral("Idle"), 1000, false, [this] { ++ticks; });
+    int ticks = 0;
+};
+
+} // namespace
+
+// A window made ahead behaves, from its first touch on, as if it had been made then: its
+// timers run from the touch, not from the making, and its hooks and load handler run at the touch.
+TEST_F(AppForms, MadeAheadStartsAtItsFirstTouch) {
+    app().onMade<Hidden>([](Hidden& h) { ++h.app().state<Made>().hooks; });
+    app().makeAhead<Hidden>();
+    platform::FormRef<Hidden> ref(app());
+    EXPECT_FALSE(ref.loaded());
+    EXPECT_EQ(app().state<Made>().hooks, 0);
+    EXPECT_EQ(app().state<Counters>().loads, 0);
+    advance(2500);
+    ref->value = 9; // the touch
+    EXPECT_EQ(app().state<Made>().hooks, 1);
+    EXPECT_EQ(app().state<Counters>().loads, 1);
+    EXPECT_EQ(ref->ticks, 0);
+    advance(999);
+    EXPECT_EQ(ref->ticks, 0);
+    advance(1);
+    EXPECT_EQ(ref->ticks, 1);
+    app().makeAhead<Hidden>(); // already made: nothing changes
+    EXPECT_EQ(ref->value, 9);
+}
+
+TEST_F(AppForms, WindowTouchedWhileOneIsMadeAheadIsMadeAsUsual) {
+    app().makeAhead<Building>();
+    EXPECT_TRUE(platform::FormRef<Hidden>(app()).loaded());
+    advance(1000);
+    EXPECT_EQ(platform::FormRef<Hidden>(app())->ticks, 1);
+    advance(1500);
+    platform::FormRef<Building> building(app());
+    EXPECT_EQ(building->Tick.enabled(), true);
+    EXPECT_EQ(building->Idle.enabled(), false);
+    advance(1000);
+    EXPECT_EQ(building->ticks, 1);
+}
