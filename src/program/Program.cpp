@@ -4,6 +4,8 @@
 #include "core/FrameCache.h"
 #include "core/FrameSets.h"
 #include "forms/StartForm.h"
+#include "forms/VelmorineForm.h"
+#include "platform/FontsAhead.h"
 #include "platform/RealDevices.h"
 #include "program/Wiring.h"
 
@@ -19,9 +21,11 @@ namespace {
 // fonts and her rest pose are readied then, so the main window's start does not wait for them.
 // Nothing of this shows.
 struct SplashWhile {
-    explicit SplashWhile(platform::App& app) : timer(app.timers(), 1, true, QStringLiteral("SplashWhile")) {
+    SplashWhile(platform::App& app, std::future<void> fontConfig)
+        : timer(app.timers(), 1, true, QStringLiteral("SplashWhile")), fontConfig_(std::move(fontConfig)) {
         timer.onTick([this, &app] {
             timer.setEnabled(false);
+            if (fontConfig_.valid()) fontConfig_.wait();
             QFont balloon(QStringLiteral("IPAPGothic"));
             balloon.setBold(true);
             balloon.setPointSizeF(11.25);
@@ -29,9 +33,14 @@ struct SplashWhile {
             QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("みるね"));
             for (const QString& file : core::frameSetInfo(core::Frames::mabataki).files)
                 app.state<core::FrameCache>().keep(app.programFolder(), file);
+            // Her window's controls and pictures; its load still runs at the splash's tick.
+            app.makeAhead<forms::VelmorineForm>();
         });
     }
     platform::Timer timer;
+
+private:
+    std::future<void> fontConfig_;
 };
 
 } // namespace
@@ -43,6 +52,7 @@ EarlyReads startEarlyReads() {
     EarlyReads early;
     early.folder = platform::executableFolder();
     early.dictionary = chatbot::ReadDicAhead(early.folder);
+    early.fontConfig = platform::readFontConfigAhead();
     return early;
 }
 
@@ -56,7 +66,7 @@ int runProgram(QApplication& qapp, EarlyReads early) {
                                                                    : chatbot::ReadDicAhead(app.programFolder()));
     installWiring(app);
     app.form<forms::StartForm>().show();
-    app.state<SplashWhile>();
+    SplashWhile splashWhile(app, std::move(early.fontConfig));
     return qapp.exec();
 }
 
