@@ -29,6 +29,7 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const auto type = event->type();
+        if (type == QEvent::Show) form_.scrollToPendingTop();
         if ((type == QEvent::Resize || type == QEvent::WindowStateChange) && form_.Form_Resize) form_.Form_Resize();
         return false;
     }
@@ -90,10 +91,25 @@ void ChatMonitorForm::AddItem(const QString& text) { Henzi->addItem(text); }
 void ChatMonitorForm::RemoveItem(int i) { delete Henzi->takeItem(i); }
 
 void ChatMonitorForm::setTopIndex(int i) {
-    if (QListWidgetItem* item = Henzi->item(i)) Henzi->scrollToItem(item, QAbstractItemView::PositionAtTop);
+    QListWidgetItem* item = Henzi->item(i);
+    if (!item) return;
+    if (!widget()->isVisible()) {
+        pendingTop_ = Henzi->model()->index(i, 0);
+        return;
+    }
+    pendingTop_ = QPersistentModelIndex();
+    Henzi->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void ChatMonitorForm::scrollToPendingTop() {
+    if (!pendingTop_.isValid()) return;
+    const QModelIndex top = pendingTop_;
+    pendingTop_ = QPersistentModelIndex();
+    Henzi->scrollTo(top, QAbstractItemView::PositionAtTop);
 }
 
 int ChatMonitorForm::topIndex() const {
+    if (pendingTop_.isValid()) return pendingTop_.row();
     const QModelIndex top = Henzi->indexAt(QPoint(1, 1));
     return top.isValid() ? top.row() : 0;
 }

@@ -30,7 +30,9 @@ public:
     QString List(int i) const;
     void AddItem(const QString& text);
     void RemoveItem(int i);
-    // Scrolls the list so that entry i is the first one shown.
+    // Scrolls the list so that entry i is the first one shown. While the window is hidden the
+    // scroll waits for it to show: scrolling a hidden list would lay out all its lines for
+    // nothing on every line logged.
     void setTopIndex(int i);
     int topIndex() const;
 
@@ -46,6 +48,8 @@ public:
 
 private:
     class Watch;
+    void scrollToPendingTop();
+    QPersistentModelIndex pendingTop_;
 };
 
 } // namespace chatbot

@@ -461,3 +461,34 @@ TEST_F(Chat, ResizingLaysOutTheControlsDownTo600Twips) {
 }
 
 } // namespace
+
+namespace {
+
+// The same lines into a list that is shown and into one that is shown only afterwards, the
+// first lines trimmed in between: both windows end scrolled alike.
+TEST_F(Chat, HiddenListScrollsWhenItShows) {
+    const auto fill = [](chatbot::ChatMonitorForm& c) {
+        c.Henzi->clear();
+        for (int i = 0; i < 60; ++i)
+            c.AddItem(QStringLiteral("行 %1").arg(i));
+        c.setTopIndex(c.ListCount() - 1);
+        c.RemoveItem(0);
+        c.RemoveItem(0);
+    };
+    chat().widget()->show();
+    QCoreApplication::processEvents();
+    fill(chat());
+    QCoreApplication::processEvents();
+    const int shownTop = chat().topIndex();
+    const QString shownLine = chat().List(shownTop);
+    ASSERT_GT(shownTop, 0);
+
+    chat().widget()->hide();
+    fill(chat());
+    EXPECT_EQ(chat().topIndex(), 57); // the last line, two places up
+    chat().widget()->show();
+    EXPECT_EQ(chat().topIndex(), shownTop);
+    EXPECT_EQ(chat().List(chat().topIndex()), shownLine);
+}
+
+} // namespace
