@@ -76,9 +76,12 @@ bool readsWhole(const QString& fileName, const QString& text) {
 LeftoverTidy tidySaveLeftovers(const QString& folder) {
     const QString dir = withTrailingSeparator(folder);
     QMap<QString, QList<QFileInfo>> byFile;
-    for (const QFileInfo& f : QDir(dir).entryInfoList(QDir::Files | QDir::Hidden)) {
-        const auto m = leftoverName().match(f.fileName());
-        if (m.hasMatch()) byFile[m.captured(1)] << f;
+    // The program folder holds a hundred pictures: only names that can be copies are looked at.
+    const QStringList candidates =
+        QDir(dir).entryList({QStringLiteral("*.vlm.*")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+    for (const QString& name : candidates) {
+        const auto m = leftoverName().match(name);
+        if (m.hasMatch()) byFile[m.captured(1)] << QFileInfo(dir + name);
     }
     LeftoverTidy done;
     for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
