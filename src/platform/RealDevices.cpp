@@ -2,7 +2,7 @@
 
 #include "platform/DesktopShell.h"
 #include "platform/EventLoopTimers.h"
-#include "platform/QtHttp.h"
+#include "platform/LazyHttp.h"
 #include "platform/SdlSound.h"
 
 #include <QFileInfo>
@@ -17,7 +17,7 @@ Devices realDevices(const QString& programFolder) {
     d.popups = std::make_unique<QtPopups>(*d.timers);
     d.dialogs = std::make_unique<QtDialogs>(*d.timers);
     d.sound = std::make_unique<SdlSound>();
-    d.http = std::make_unique<QtHttp>(*d.timers);
+    d.http = std::make_unique<LazyHttp>(executableFolder(), *d.timers);
     d.shell = std::make_unique<DesktopShell>(d.programFolder);
     d.tray = std::make_unique<SystemTray>();
     d.topMost = std::make_unique<WindowTopMost>();

@@ -1,11 +1,18 @@
 #include "EventLoop.h"
 #include "platform/Clock.h"
 #include "platform/EventLoopTimers.h"
+#include "platform/HttpModule.h"
+#include "platform/LazyHttp.h"
 #include "platform/QtHttp.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
+
+#include <dlfcn.h>
 
 #include <gtest/gtest.h>
 
@@ -197,6 +204,145 @@ TEST_F(Http, AStateHandlerMayCancelItsOwnFetch) {
     http.fetch(server.url("/page"));
     EXPECT_EQ(delivered, 0);
     EXPECT_EQ(states.back(), HttpState::Receiving);
+}
+
+// The program's own device: Qt Network comes from the module beside the executable.
+const QString ProgramFolder = QStringLiteral(VELMORINE_PROGRAM_DIR "/");
+
+TEST_F(Http, TheProgramsDeviceFetchesThroughItsModule) {
+    platform::LazyHttp lazy(ProgramFolder, timers);
+    std::vector<HttpState> states;
+    const HttpResult r = lazy.fetch(server.url("/page"), {}, [&](HttpState s) { states.push_back(s); });
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_EQ(r.body, "<html>hello</html>");
+    EXPECT_EQ(states, (std::vector<HttpState>{HttpState::Resolving, HttpState::Connecting, HttpState::Requesting,
+                                              HttpState::Receiving, HttpState::Completed}));
+
+    std::vector<HttpResult> done;
+    auto request = lazy.fetchAsync(server.url("/missing"), {}, {}, [&](const HttpResult& a) { done.push_back(a); });
+    ASSERT_TRUE(waitUntil([&] { return !done.empty(); }));
+    lazy.fetch(server.url("/page"));
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].status, 404);
+    EXPECT_EQ(server.requests.size(), 3u);
+}
+
+TEST(HttpModule, ShowsNothingButItsFactory) {
+    const QByteArray path = QFile::encodeName(ProgramFolder + platform::LazyHttp::moduleFileName());
+    void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << dlerror();
+    EXPECT_NE(dlsym(module, platform::kHttpFactoryName), nullptr);
+    // Its own copies of the device and of the timer service it holds while a fetch waits.
+    for (const char* hidden : {"_ZN8platform6QtHttpC1ERNS_12TimerServiceE", "_ZN8platform12TimerService7releaseEv"}) {
+        SCOPED_TRACE(hidden);
+        EXPECT_EQ(dlsym(module, hidden), nullptr);
+    }
+    dlclose(module);
+}
+
+// The device of a program whose module is missing, damaged or not ours.
+class HttpWithoutModule : public Http {
+protected:
+    // Copies the module at `from` into the folder under the web module's name.
+    void place(const QString& from) {
+        QFile::remove(module());
+        ASSERT_TRUE(QFile::copy(from, module()));
+    }
+    QString module() const { return folder.filePath(platform::LazyHttp::moduleFileName()); }
+
+    // A fetch and an asynchronous fetch both fail with `error` and its states, touching nothing.
+    void expectRefused(platform::LazyHttp& lazy, const QString& error) {
+        std::vector<HttpState> states;
+        const HttpResult r = lazy.fetch(server.url("/page"), {}, [&](HttpState s) { states.push_back(s); });
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.body.isEmpty());
+        EXPECT_TRUE(r.error.contains(error)) << r.error.toStdString();
+        EXPECT_EQ(states, Failed);
+
+        states.clear();
+        std::vector<HttpResult> done;
+        auto request = lazy.fetchAsync(
+            server.url("/page"), {}, [&](HttpState s) { states.push_back(s); },
+            [&](const HttpResult& a) { done.push_back(a); });
+        EXPECT_TRUE(states.empty()) << "nothing is delivered before fetchAsync has returned";
+        ASSERT_TRUE(waitUntil([&] { return !done.empty(); }));
+        lazy.fetch(server.url("/page"));
+        ASSERT_EQ(done.size(), 1u);
+        EXPECT_FALSE(done[0].ok);
+        EXPECT_EQ(done[0].error, r.error);
+        EXPECT_EQ(states, Failed);
+        EXPECT_TRUE(server.requests.empty());
+    }
+
+    const std::vector<HttpState> Failed{HttpState::Resolving, HttpState::Error};
+    QTemporaryDir temp;
+    QDir folder{temp.path()};
+};
+
+TEST_F(HttpWithoutModule, EveryFetchFailsWithTheReason) {
+    const struct {
+        const char* what;
+        std::function<void()> prepare;
+        const char* error;
+    } table[] = {
+        {"missing", [] {}, "cannot open the web module: "},
+        {"not a library",
+         [&] {
+             QFile f(module());
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+             f.write("#!/bin/sh\n");
+         },
+         "cannot open the web module: "},
+        {"another module", [&] { place(QStringLiteral(NOT_HTTP_MODULE)); }, "is not this program's web module"},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(module());
+        c.prepare();
+        platform::LazyHttp lazy(folder.path() + u'/', timers);
+        expectRefused(lazy, QString::fromUtf8(c.error));
+    }
+}
+
+TEST_F(HttpWithoutModule, TriesTheModuleOnce) {
+    platform::LazyHttp lazy(folder.path(), timers);
+    ASSERT_FALSE(lazy.fetch(server.url("/page")).ok);
+    place(ProgramFolder + platform::LazyHttp::moduleFileName());
+    expectRefused(lazy, QStringLiteral("cannot open the web module: "));
+}
+
+TEST_F(HttpWithoutModule, NeverTakesTheModuleFromTheWorkingFolder) {
+    place(ProgramFolder + platform::LazyHttp::moduleFileName());
+    const QString previous = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    for (const QString& relative : {QString(), QStringLiteral("."), QStringLiteral("./")}) {
+        SCOPED_TRACE(relative.toStdString());
+        platform::LazyHttp lazy(relative, timers);
+        expectRefused(lazy, QStringLiteral("the web module's folder is not known"));
+    }
+    QDir::setCurrent(previous);
+}
+
+TEST_F(HttpWithoutModule, AFailedFetchCanBeCancelled) {
+    platform::LazyHttp lazy(folder.path(), timers);
+    int delivered = 0;
+    auto dropped = lazy.fetchAsync(
+        server.url("/page"), {}, [&](HttpState) { ++delivered; }, [&](const HttpResult&) { ++delivered; });
+    dropped.reset();
+    std::vector<HttpState> states;
+    std::unique_ptr<platform::HttpRequest> request;
+    request = lazy.fetchAsync(
+        server.url("/page"), {},
+        [&](HttpState s) {
+            states.push_back(s);
+            request.reset();
+        },
+        [&](const HttpResult&) { ++delivered; });
+    ASSERT_TRUE(waitUntil([&] { return !request; }));
+    lazy.fetch(server.url("/page"));
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(states, std::vector<HttpState>{HttpState::Resolving});
 }
 
 } // namespace
