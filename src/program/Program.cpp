@@ -1,9 +1,12 @@
 #include "program/Program.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/ChatMonitorForm.h"
 #include "core/FrameCache.h"
 #include "core/FrameSets.h"
 #include "forms/StartForm.h"
+#include "forms/Talk2Form.h"
+#include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
 #include "platform/FontsAhead.h"
 #include "platform/RealDevices.h"
@@ -33,8 +36,11 @@ struct SplashWhile {
             QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("みるね"));
             for (const QString& file : core::frameSetInfo(core::Frames::mabataki).files)
                 app.state<core::FrameCache>().keep(app.programFolder(), file);
-            // Her window's controls and pictures; its load still runs at the splash's tick.
+            // The windows her start touches, built ahead; their loads still run at the splash's tick.
             app.makeAhead<forms::VelmorineForm>();
+            app.makeAhead<chatbot::ChatMonitorForm>();
+            app.makeAhead<forms::TalkForm>();
+            app.makeAhead<forms::Talk2Form>();
         });
     }
     platform::Timer timer;
