@@ -7,6 +7,7 @@
 #include "core/UserData.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -76,10 +77,13 @@ bool readsWhole(const QString& fileName, const QString& text) {
 LeftoverTidy tidySaveLeftovers(const QString& folder) {
     const QString dir = withTrailingSeparator(folder);
     QMap<QString, QList<QFileInfo>> byFile;
-    // The program folder holds a hundred pictures: only names that can be copies are looked at.
-    const QStringList candidates =
-        QDir(dir).entryList({QStringLiteral("*.vlm.*")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
-    for (const QString& name : candidates) {
+    // The program folder holds a hundred pictures: only names that can be copies are looked at
+    // closer, and nothing is sorted.
+    QDirIterator it(dir, QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+        it.next();
+        const QString name = it.fileName();
+        if (!name.contains(QStringLiteral(".vlm."), Qt::CaseInsensitive)) continue;
         const auto m = leftoverName().match(name);
         if (m.hasMatch()) byFile[m.captured(1)] << QFileInfo(dir + name);
     }
