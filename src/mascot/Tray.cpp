@@ -103,7 +103,8 @@ void topMostClick(platform::App& app, const TopMostItem& item) {
 } // namespace
 
 void AddTrayIcon(platform::App& app) {
-    app.tray().show(QIcon(app.programFolder() + QStringLiteral("icon.png")), TrayTip);
+    // Her window's icon, read once when the window was made.
+    app.tray().show(forms::Velmorine(app).widget()->windowIcon(), TrayTip);
 }
 
 void SetTopMost(platform::App& app, QWidget* window, int mode) {
