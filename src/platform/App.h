@@ -75,8 +75,7 @@ public:
     template <class T> T& form();
     // Builds the window of class T ahead, while the loop would otherwise wait, so that its
     // first touch costs only its load. Nothing of it shows yet: its design-time timers wait,
-    // and the hooks and the load handler run at the first touch, as if it were made then. A
-    // window gets its native window too, unmapped, so that its first show only maps it.
+    // and the hooks and the load handler run at the first touch, as if it were made then.
     // Does nothing when T is already made.
     template <class T> void makeAhead();
     template <class T> bool loaded() const { return forms_.count(std::type_index(typeid(T))) > 0; }
@@ -151,7 +150,6 @@ template <class T> void App::makeAhead() {
         const AheadScope scope(makingAhead_, true);
         made = std::make_unique<T>(*this);
     }
-    if (QWidget* w = made->widget()) w->winId();
     ahead_.emplace(key, std::move(made));
 }
 

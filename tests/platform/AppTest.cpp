@@ -204,3 +204,22 @@ TEST_F(AppForms, WindowTouchedWhileOneIsMadeAheadIsMadeAsUsual) {
     advance(1000);
     EXPECT_EQ(building->ticks, 1);
 }
+
+namespace {
+
+class Windowed : public platform::Form {
+public:
+    explicit Windowed(platform::App& app) : Form(app) {}
+    QWidget* widget() const override { return window.get(); }
+    std::unique_ptr<QWidget> window = std::make_unique<QWidget>();
+};
+
+} // namespace
+
+// Made ahead, a window gets no native window yet: one made before the load handler places it
+// would take that place for its inside rather than its frame, and its title bar would go off screen.
+TEST_F(AppForms, MadeAheadHasNoNativeWindowUntilShown) {
+    app().makeAhead<Windowed>();
+    platform::FormRef<Windowed> ref(app());
+    EXPECT_FALSE(ref->widget()->testAttribute(Qt::WA_WState_Created));
+}
