@@ -244,6 +244,8 @@ void SkdlForm::onLoad() {
     List1->clear();
     sizeByScreen();
     forms::placeBesideHer(app(), *widget(), Width());
+    // Today is read once: the list, the label and the mark show the same day even when the
+    // clock passes midnight while the book opens.
     core::Globals& g = core::globals(app());
     g.TodayYoubi = static_cast<qint16>(clockWeekday(app()));
     SkdlNowYoubi = g.TodayYoubi - 1;
@@ -251,7 +253,7 @@ void SkdlForm::onLoad() {
     Check1->setChecked(core::userData(app()).SkdlAskAtStart == 1);
     ShowYoubiMark(g.TodayYoubi - 1);
     SetSkdlTabStops();
-    FillSkdlList(clockWeekday(app()), List1);
+    FillSkdlList(g.TodayYoubi, List1);
 
     // A call that waits for the user opens the book on the slot that called.
     SkdlCallState& call = skdlCall(app());
@@ -507,10 +509,9 @@ void SkdlForm::Command18_Click() {
     if (storeAndRefresh()) notice(5, 8, skdl::SavedNotice);
 }
 
+// The unload gives the button its closed look and stores the entry, as for every way out.
 void SkdlForm::Command15_Click() {
     notice(5, 8, skdl::ClosedNotice);
-    showClosedLook();
-    SaveSkdlEntry();
     app().unload<SkdlForm>();
 }
 
