@@ -7,6 +7,7 @@
 #include "forms/TabStops.h"
 #include "forms/Windows.h"
 #include "mascot/ClickRouting.h"
+#include "mascot/ToolBar.h"
 #include "schedule/SkdlCall.h"
 #include "schedule/SkdlTexts.h"
 #include "schedule/WeekSchedule.h"
@@ -281,8 +282,7 @@ void SkdlForm::onUnload() {
 void SkdlForm::showClosedLook() {
     auto& v = forms::Velmorine(app());
     // The button's flag is taken from the image it shows, as a press would take it.
-    if (v.Bar2.shows(v.Bar2.normal())) v.Bar2234Frag = 0;
-    if (v.Bar2.shows(v.Bar2.active())) v.Bar2234Frag = 1;
+    mascot::readToggleState(v.Bar2, v.Bar2234Frag);
     v.Bar2.showNormal();
 }
 

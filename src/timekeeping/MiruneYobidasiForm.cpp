@@ -2,6 +2,7 @@
 
 #include "dialogue/SpeechLog.h"
 #include "forms/Windows.h"
+#include "mascot/ToolBar.h"
 #include "mascot/TurnGate.h"
 #include "media/KoeSentakuForm.h"
 #include "media/MediaLists.h"
@@ -47,8 +48,7 @@ void reopenSkdlAtCallingSlot(platform::App& app) {
     app.unload<schedule::SkdlForm>();
     app.form<schedule::SkdlForm>().Show();
     auto& v = forms::Velmorine(app);
-    if (v.Bar2.shows(v.Bar2.normal())) v.Bar2234Frag = 0;
-    if (v.Bar2.shows(v.Bar2.active())) v.Bar2234Frag = 1;
+    mascot::readToggleState(v.Bar2, v.Bar2234Frag);
     v.Bar2.showOnly(v.Bar2.active());
     schedule::skdlCall(app).SkdlCallFlag = 0;
 }
