@@ -12,13 +12,6 @@
 namespace timekeeping {
 namespace {
 
-void say(platform::App& app, const QString& line) {
-    auto& v = forms::Velmorine(app);
-    v.Message->setText(line);
-    v.Messageft->setText(v.Message->text());
-    dialogue::LogMascotLine(app);
-}
-
 bool callVoicesMissing(platform::App& app) {
     const core::KoeData& k = core::koeData(app);
     return k.path(18).isEmpty() && k.path(19).isEmpty();
@@ -36,7 +29,7 @@ bool announceFree(platform::App& app, const Announcement& a) {
     // Out of the tray or the task bar, her voices on again before she says one.
     mascot::comeBack(app);
     forms::playVoice(app, voice == 0 ? forms::Voice::Wasurenai : forms::Voice::Zikandesu);
-    say(app, a.freeLine);
+    dialogue::SayAndLog(app, a.freeLine);
     forms::Talk(app).MiruneCall.setEnabled(true);
     a.spend(v);
     v.Popupnosyurui = 0;
@@ -51,7 +44,7 @@ void announceReading(platform::App& app, const Announcement& a) {
     // Shows both windows and closes her book.
     AnnounceReady(app);
     mascot::comeBack(app);
-    say(app, a.readingLine);
+    dialogue::SayAndLog(app, a.readingLine);
     talk.MiruneCall.setEnabled(true);
     a.spend(v);
     v.Popupnosyurui = 0;
@@ -64,6 +57,7 @@ void announceAlarm(platform::App& app, const Announcement& a) {
     // The two exclude each other: free means no animation at all, the reading loop included.
     announceFree(app, a);
     announceReading(app, a);
+    // Last, over the counters her line set: the tick leaves the alarm's own, spoken or not.
     auto& v = forms::Velmorine(app);
     v.KaiwaCount = a.count;
     v.KaiwaOffCount = a.offCount;
