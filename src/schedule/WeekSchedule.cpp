@@ -1,5 +1,6 @@
 #include "schedule/WeekSchedule.h"
 
+#include "core/ClockPattern.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
@@ -75,7 +76,7 @@ int tableOfClockWeekday(int youbi) { return (youbi + 5) % 7; }
 
 int tableOfDayIndex(int day) { return (day + 6) % 7; }
 
-int clockWeekday(platform::App& app) { return app.now().date().dayOfWeek() % 7 + 1; }
+int clockWeekday(platform::App& app) { return core::clockWeekday(app.now().date()); }
 
 QString dayName(int table) { return QString::fromUtf16(DayNames[table]); }
 QString tagLine(int table) { return QString::fromUtf16(TagLines[table]); }

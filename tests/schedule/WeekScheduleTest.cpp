@@ -1,6 +1,7 @@
 #include "TestApp.h"
 
 #include "ValuePrinter.h"
+#include "core/ClockPattern.h"
 #include "core/TextFile.h"
 #include "schedule/WeekSchedule.h"
 
@@ -138,6 +139,9 @@ TEST_F(WeekSchedule, TheWeekdayConventionsAgree) {
     EXPECT_EQ(schedule::clockWeekday(app()), 7);
     clock->setNow(QDateTime(QDate(2026, 12, 13), QTime(0, 0)));
     EXPECT_EQ(schedule::clockWeekday(app()), 1);
+    // The whole week from that Sunday on.
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(core::clockWeekday(QDate(2026, 12, 13).addDays(d)), d + 1);
 }
 
 TEST_F(WeekSchedule, ASlotWithoutATimeIsUnset) {
