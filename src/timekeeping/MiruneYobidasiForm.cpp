@@ -4,8 +4,8 @@
 #include "forms/Windows.h"
 #include "mascot/ToolBar.h"
 #include "mascot/TurnGate.h"
-#include "media/KoeSentakuForm.h"
 #include "media/MediaLists.h"
+#include "media/ThemeMusic.h"
 #include "schedule/SkdlCall.h"
 #include "schedule/SkdlForm.h"
 #include "timekeeping/CallUpLines.h"
@@ -117,9 +117,7 @@ void MiruneYobidasiForm::onUnload() {
     platform::App& a = app();
     schedule::skdlCall(a).SkdlCallFlag = 0;
     forms::Talk2(a).MusicYobidasu.setEnabled(false);
-    auto& hub = a.form<media::KoeSentakuForm>();
-    for (auto* player : {hub.MMControl1.get(), hub.MMControl2.get(), hub.MMControl3.get()})
-        player->command(QStringLiteral("close"));
+    media::closeThemes(a);
 }
 
 void MiruneCall_Timer(platform::App& app) {
