@@ -365,8 +365,8 @@ bool SkdlForm::storeEntry() {
         const auto t = static_cast<size_t>(tableOfDayIndex(day));
         const auto s = static_cast<size_t>(slot);
         week.SkdlText[t][s + 1] = core::Value(Text1->text());
-        week.SkdlHour[t][s] = Label3->text() == skdl::NoTime ? core::Value(qint64(55)) : core::Value(Label3->text());
-        week.SkdlMin[t][s] = Label5->text() == skdl::NoTime ? core::Value(qint64(99)) : core::Value(Label5->text());
+        week.SkdlHour[t][s] = Label3->text() == skdl::NoTime ? core::Value(UnsetHour) : core::Value(Label3->text());
+        week.SkdlMin[t][s] = Label5->text() == skdl::NoTime ? core::Value(UnsetMinute) : core::Value(Label5->text());
     }
     return WriteSkdlFiles(app());
 }

@@ -26,9 +26,6 @@ const QString SchFile = QStringLiteral("sch.vlm");
 const QString SchTimeFile = QStringLiteral("schtime.vlm");
 const QString LineEnd = QStringLiteral("\r\n");
 
-constexpr qint64 UnsetHour = 55;
-constexpr qint64 UnsetMinute = 99;
-
 // A day's block of "sch.vlm": the tag before each slot's text, and once more at its end.
 constexpr int BlockLines = 2 * SlotCount + 1;
 

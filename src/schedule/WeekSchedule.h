@@ -22,6 +22,8 @@ constexpr int EndSlot = 11;
 // of slot k sits at index k + 1, its hour and minute at index k; the other cells belong to no slot.
 // A cell holds nothing until a file or an edit fills it; a time set in the book is the text its
 // label showed ("0" to "23", "0" to "59"); an unset time is the number 55 (hour) and 99 (minute).
+constexpr qint64 UnsetHour = 55;
+constexpr qint64 UnsetMinute = 99;
 struct WeekTables {
     using Cells = std::array<core::Value, 13>;
     std::array<Cells, 7> SkdlText, SkdlHour, SkdlMin;
