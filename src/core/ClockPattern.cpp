@@ -4,6 +4,9 @@
 
 namespace core {
 
+// Qt counts Monday as 1 and Sunday as 7.
+int clockWeekday(const QDate& date) { return date.dayOfWeek() % 7 + 1; }
+
 QString formatClockPattern(QStringView pattern, const QDateTime& at) {
     static constexpr QStringView Weekday = u"aaaa";
     QString out;

@@ -12,4 +12,7 @@ namespace core {
 // reads "・・・9時5分です", "m月d日aaaa" on 5 March 2024 "3月5日火曜日".
 QString formatClockPattern(QStringView pattern, const QDateTime& at);
 
+// The weekday as the program counts it: 1 = Sunday ... 7 = Saturday.
+int clockWeekday(const QDate& date);
+
 } // namespace core

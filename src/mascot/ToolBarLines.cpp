@@ -15,11 +15,20 @@ const QString LauncherClosedLine = QString::fromUtf16(LauncherToggle.closed);
 const char16_t* const CountdownBusyLine = u"＜タイマーの設定を行います＞";
 const char16_t* const CountdownOffLine = u"＜タイマーをＯＦＦにしました＞";
 
+// Each ends as she says it: some with a half-width blank after the name.
+const char16_t* const DidYouCallLine = u"あ　ごめんなさい　呼びました？{name} ";
+const char16_t* const WasReadingLine = u"えーーーなんですか？今、本を読んでいたのに・・・・";
+const char16_t* const NotKeenLine = u"なんだか　気が進まないなーー{name} ";
+const char16_t* const NotInTheMoodLine = u"ごめんねー　今、そんな気分じゃないの・・・";
+const char16_t* const SulkingLine = u"ぷんぷん・・・";
+const char16_t* const CallLaterLine = u"もう少し待ってから呼んでくれませんか？";
+const char16_t* const ButLine = u"えーーーだって・・・　{name}・・・";
+
 const std::array<dialogue::VoicedLine, 6>& countdownInterruptedLines() {
     static const std::array<dialogue::VoicedLine, 6> lines{{
         {u"ええと　なんですか？ みるねちゃんタイマーの設定ですか？"},
         {u"・・・ちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？"},
-        {u"あ　ごめんなさい　呼びました？{name} "},
+        {DidYouCallLine},
         {u"はーーい　本しまいますのでちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？"},
         {u"あ　すいません　おまたせしましたっ！　みるねちゃんタイマーの設定をするんですか？"},
         {u"何か御用ですか？{name}みるねちゃんタイマーの設定をするんですか？"},
@@ -42,9 +51,9 @@ const std::array<FacedLine, 6>& countdownAgreeLines() {
 
 const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines() {
     static const std::array<dialogue::VoicedLine, 6> lines{{
-        {u"えーーーなんですか？今、本を読んでいたのに・・・・"},
+        {WasReadingLine},
         {u"・・・えーーーみるねちゃんタイマーの設定をするの？"},
-        {u"なんだか　気が進まないなーー{name} "},
+        {NotKeenLine},
         {u"あれ　みるねちゃんタイマーの設定をするんですか？"},
         {u"みるねちゃんタイマーの設定をするんですか？　・・・・"},
         {u"何か御用ですか？{name}みるねちゃんタイマーの設定をするんですか？"},
@@ -54,12 +63,12 @@ const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines() {
 
 const std::array<FacedLine, 6>& countdownRefusalLines() {
     static const std::array<FacedLine, 6> lines{{
-        {{u"ごめんねー　今、そんな気分じゃないの・・・"}, Face::Metenninaru},
-        {{u"ぷんぷん・・・"}, Face::Punpunsuru},
+        {{NotInTheMoodLine}, Face::Metenninaru},
+        {{SulkingLine}, Face::Punpunsuru},
         {{u"みるねちゃんタイマーですね　今は使用できませーーん　{name}"}, Face::Punpunsuru},
-        {{u"もう少し待ってから呼んでくれませんか？"}, Face::Punpunsuru},
+        {{CallLaterLine}, Face::Punpunsuru},
         {{u"みるねちゃんタイマーは現在使用不可です　{name}"}, Face::Syaberi1},
-        {{u"えーーーだって・・・　{name}・・・"}, Face::Punpunsuru},
+        {{ButLine}, Face::Punpunsuru},
     }};
     return lines;
 }

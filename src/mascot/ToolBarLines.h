@@ -34,6 +34,15 @@ const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines(); // she put
 const std::array<FacedLine, 6>& countdownRefusalLines();
 extern const char16_t* const CountdownBusyLine; // willing, but in the middle of something
 extern const char16_t* const CountdownOffLine;
+// The lines the countdown button and the clock picture share: asked to set either, she answers
+// alike when she is called from her book, reluctant or refusing.
+extern const char16_t* const DidYouCallLine;
+extern const char16_t* const WasReadingLine;
+extern const char16_t* const NotKeenLine;
+extern const char16_t* const NotInTheMoodLine;
+extern const char16_t* const SulkingLine;
+extern const char16_t* const CallLaterLine;
+extern const char16_t* const ButLine;
 
 // The hover tips.
 struct TwoStateTips {

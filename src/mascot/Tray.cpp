@@ -21,6 +21,8 @@ void showBar1Normal(forms::VelmorineForm& v) { v.Bar1.showNormal(); }
 
 QWidget* chatWindow(platform::App& app) { return app.form<chatbot::ChatMonitorForm>().widget(); }
 
+} // namespace
+
 // Back from the tray: both windows shown again, the balloon empty, her voices on. Every step
 // may run twice (un-minimising calls it again through the watch below) and stays the same.
 void comeBack(platform::App& app) {
@@ -35,6 +37,8 @@ void comeBack(platform::App& app) {
     w->show();
     if (g.ChatClosedByUser == 0) chatWindow(app)->show();
 }
+
+namespace {
 
 // Only a press of the left button on the icon brings her back.
 void trayPress(platform::App& app, platform::TrayPress press) {

@@ -26,6 +26,8 @@ void startHideToTray(platform::App& app);
 // Hides her and the chat window and silences her voices. A desktop without any tray would
 // leave no way back, so there she is only minimised.
 void HideToTray(platform::App& app);
+// Back from the tray or the task bar: both windows shown again, the balloon empty, her voices on.
+void comeBack(platform::App& app);
 // The tray strip's moment is over: she goes.
 void AutoIcon_Timer(platform::App& app);
 

@@ -43,4 +43,10 @@ void MusicYobidasu_Timer(platform::App& app) {
     forms::Talk2(app).MusicYobidasu.setEnabled(false);
 }
 
+void closeThemes(platform::App& app) {
+    auto& hub = app.form<KoeSentakuForm>();
+    for (auto* player : {hub.MMControl1.get(), hub.MMControl2.get(), hub.MMControl3.get()})
+        player->command(QStringLiteral("close"));
+}
+
 } // namespace media

@@ -11,7 +11,6 @@
 #include "forms/KoeForm.h"
 #include "forms/Windows.h"
 #include "launcher/LauncherSave.h"
-#include "media/KoeSentakuForm.h"
 #include "media/ThemeMusic.h"
 #include "schedule/SkdlForm.h"
 
@@ -61,9 +60,7 @@ bool writeSettings(platform::App& app) { return core::writeUserData(app.programF
 void closeAllPlayers(platform::App& app) {
     const QString close = QStringLiteral("close");
     forms::Velmorine(app).MMControl1->command(close);
-    auto& hub = app.form<media::KoeSentakuForm>();
-    for (auto* player : {hub.MMControl1.get(), hub.MMControl2.get(), hub.MMControl3.get()})
-        player->command(close);
+    media::closeThemes(app);
     auto& koe = app.form<forms::KoeForm>();
     for (size_t k = 1; k <= 24; ++k)
         koe.MMControl2[k]->command(close);

@@ -243,7 +243,7 @@ void Startup::armTheRest() {
     timekeeping::StartYoubiWadai(a);
     a.form<launcher::LauncherForm>().StartKidou.setEnabled(true);
     mascot::startFrameWarmUp(a);
-    g.TodayYoubi = static_cast<qint16>(a.now().date().dayOfWeek() % 7 + 1);
+    g.TodayYoubi = static_cast<qint16>(schedule::clockWeekday(a));
     if (g.TodayYoubi == 1 || g.TodayYoubi == 4 || u.KidouCount == 0) chatbot::showHttpWindow(a);
 }
 

@@ -7,6 +7,7 @@
 #include "forms/TabStops.h"
 #include "forms/Windows.h"
 #include "mascot/ClickRouting.h"
+#include "mascot/ToolBar.h"
 #include "schedule/SkdlCall.h"
 #include "schedule/SkdlTexts.h"
 #include "schedule/WeekSchedule.h"
@@ -244,6 +245,8 @@ void SkdlForm::onLoad() {
     List1->clear();
     sizeByScreen();
     forms::placeBesideHer(app(), *widget(), Width());
+    // Today is read once: the list, the label and the mark show the same day even when the
+    // clock passes midnight while the book opens.
     core::Globals& g = core::globals(app());
     g.TodayYoubi = static_cast<qint16>(clockWeekday(app()));
     SkdlNowYoubi = g.TodayYoubi - 1;
@@ -251,7 +254,7 @@ void SkdlForm::onLoad() {
     Check1->setChecked(core::userData(app()).SkdlAskAtStart == 1);
     ShowYoubiMark(g.TodayYoubi - 1);
     SetSkdlTabStops();
-    FillSkdlList(clockWeekday(app()), List1);
+    FillSkdlList(g.TodayYoubi, List1);
 
     // A call that waits for the user opens the book on the slot that called.
     SkdlCallState& call = skdlCall(app());
@@ -279,8 +282,7 @@ void SkdlForm::onUnload() {
 void SkdlForm::showClosedLook() {
     auto& v = forms::Velmorine(app());
     // The button's flag is taken from the image it shows, as a press would take it.
-    if (v.Bar2.shows(v.Bar2.normal())) v.Bar2234Frag = 0;
-    if (v.Bar2.shows(v.Bar2.active())) v.Bar2234Frag = 1;
+    mascot::readToggleState(v.Bar2, v.Bar2234Frag);
     v.Bar2.showNormal();
 }
 
@@ -363,8 +365,8 @@ bool SkdlForm::storeEntry() {
         const auto t = static_cast<size_t>(tableOfDayIndex(day));
         const auto s = static_cast<size_t>(slot);
         week.SkdlText[t][s + 1] = core::Value(Text1->text());
-        week.SkdlHour[t][s] = Label3->text() == skdl::NoTime ? core::Value(qint64(55)) : core::Value(Label3->text());
-        week.SkdlMin[t][s] = Label5->text() == skdl::NoTime ? core::Value(qint64(99)) : core::Value(Label5->text());
+        week.SkdlHour[t][s] = Label3->text() == skdl::NoTime ? core::Value(UnsetHour) : core::Value(Label3->text());
+        week.SkdlMin[t][s] = Label5->text() == skdl::NoTime ? core::Value(UnsetMinute) : core::Value(Label5->text());
     }
     return WriteSkdlFiles(app());
 }
@@ -507,10 +509,9 @@ void SkdlForm::Command18_Click() {
     if (storeAndRefresh()) notice(5, 8, skdl::SavedNotice);
 }
 
+// The unload gives the button its closed look and stores the entry, as for every way out.
 void SkdlForm::Command15_Click() {
     notice(5, 8, skdl::ClosedNotice);
-    showClosedLook();
-    SaveSkdlEntry();
     app().unload<SkdlForm>();
 }
 

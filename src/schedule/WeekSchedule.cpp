@@ -1,11 +1,12 @@
 #include "schedule/WeekSchedule.h"
 
+#include "core/ClockPattern.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
+#include "core/TextLines.h"
 #include "platform/App.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 namespace schedule {
@@ -25,25 +26,8 @@ const QString SchFile = QStringLiteral("sch.vlm");
 const QString SchTimeFile = QStringLiteral("schtime.vlm");
 const QString LineEnd = QStringLiteral("\r\n");
 
-constexpr qint64 UnsetHour = 55;
-constexpr qint64 UnsetMinute = 99;
-
 // A day's block of "sch.vlm": the tag before each slot's text, and once more at its end.
 constexpr int BlockLines = 2 * SlotCount + 1;
-
-int tableOfName(const QString& name) {
-    for (int t = 0; t < 7; ++t)
-        if (name == QString::fromUtf16(DayNames[t])) return t;
-    return -1;
-}
-
-QStringList fileLines(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text.split(lineBreak);
-    // The last line's own end leaves nothing after it.
-    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-    return lines;
-}
 
 // A text is one line of the file whatever was pasted into it.
 QString oneLine(QString text) {
@@ -89,7 +73,7 @@ int tableOfClockWeekday(int youbi) { return (youbi + 5) % 7; }
 
 int tableOfDayIndex(int day) { return (day + 6) % 7; }
 
-int clockWeekday(platform::App& app) { return app.now().date().dayOfWeek() % 7 + 1; }
+int clockWeekday(platform::App& app) { return core::clockWeekday(app.now().date()); }
 
 QString dayName(int table) { return QString::fromUtf16(DayNames[table]); }
 QString tagLine(int table) { return QString::fromUtf16(TagLines[table]); }
@@ -134,14 +118,16 @@ QString formatSchTimeText(const WeekTables& week) {
     return w.data();
 }
 
-void parseSchText(const QString& text, const QString& name, WeekTables& week) {
-    const int t = tableOfName(name);
-    if (t < 0) return;
-    const QStringList lines = fileLines(text);
-    if (writtenShape(lines))
-        readByPlace(lines, t, week.SkdlText[static_cast<size_t>(t)]);
-    else
-        readByTags(lines, tagLine(t), week.SkdlText[static_cast<size_t>(t)]);
+void parseSchText(const QString& text, WeekTables& week) {
+    const QStringList lines = core::splitLinesCopy(text);
+    const bool byPlace = writtenShape(lines);
+    for (int t = 0; t < 7; ++t) {
+        WeekTables::Cells& texts = week.SkdlText[static_cast<size_t>(t)];
+        if (byPlace)
+            readByPlace(lines, t, texts);
+        else
+            readByTags(lines, tagLine(t), texts);
+    }
 }
 
 void parseSchTimeText(const QString& text, WeekTables& week) {
@@ -156,20 +142,15 @@ void parseSchTimeText(const QString& text, WeekTables& week) {
         }
 }
 
-void ReadSkdlFiles(platform::App& app, const QString& name) {
+void ReadWeekSkdl(platform::App& app) {
     WeekTables& week = weekTables(app);
+    if (week.unsaved) return;
     const std::optional<QString> texts = core::readTextFile(app.programFolder() + SchFile);
     if (!texts) return;
-    parseSchText(*texts, name, week);
+    parseSchText(*texts, week);
     const std::optional<QString> times = core::readTextFile(app.programFolder() + SchTimeFile);
     if (!times) return;
     parseSchTimeText(*times, week);
-}
-
-void ReadWeekSkdl(platform::App& app) {
-    if (weekTables(app).unsaved) return;
-    for (int t = 0; t < 7; ++t)
-        ReadSkdlFiles(app, dayName(t));
 }
 
 bool WriteSkdlFiles(platform::App& app) {

@@ -22,6 +22,8 @@ constexpr int EndSlot = 11;
 // of slot k sits at index k + 1, its hour and minute at index k; the other cells belong to no slot.
 // A cell holds nothing until a file or an edit fills it; a time set in the book is the text its
 // label showed ("0" to "23", "0" to "59"); an unset time is the number 55 (hour) and 99 (minute).
+constexpr qint64 UnsetHour = 55;
+constexpr qint64 UnsetMinute = 99;
 struct WeekTables {
     using Cells = std::array<core::Value, 13>;
     std::array<Cells, 7> SkdlText, SkdlHour, SkdlMin;
@@ -38,8 +40,8 @@ int tableOfDayIndex(int day);
 // Today's clock weekday, as every schedule feature takes it right before use.
 int clockWeekday(platform::App& app);
 
-// The day names ReadSkdlFiles takes ("月曜日" ... "日曜日") and the tag lines of "sch.vlm"
-// ("[Monday]" ... "[Sunday]"), in table order.
+// The day names ("月曜日" ... "日曜日") and the tag lines of "sch.vlm" ("[Monday]" ... "[Sunday]"),
+// in table order.
 QString dayName(int table);
 QString tagLine(int table);
 // The book's day labels ("日曜" ... "土曜") and weekday button captions ("日" ... "土") by day index.
@@ -56,21 +58,20 @@ qint64 minuteNumber(const core::Value& cell);
 // The hour shows as "__" when unset or above 24; so does the minute of such an hour.
 bool hourUnset(const core::Value& cell);
 
-// Reads one weekday's texts from "sch.vlm" (the day by its name, "月曜日" ... "日曜日"), then all
-// the week's times from "schtime.vlm". A missing "sch.vlm" ends it before anything is read, a
-// missing "schtime.vlm" after the texts; a short "schtime.vlm" keeps the times it has.
-void ReadSkdlFiles(platform::App& app, const QString& name);
-// Reloads the whole week from the two files, Monday to Sunday, each day on its own. While a
-// failed writing left the tables newer than the files it keeps the tables instead.
+// Reloads the whole week from the two files: the texts from "sch.vlm", then the times from
+// "schtime.vlm". A missing "sch.vlm" leaves every cell as it was, a missing "schtime.vlm" every
+// time; a short "schtime.vlm" keeps the times it has. While a failed writing left the tables
+// newer than the files it keeps the tables instead.
 void ReadWeekSkdl(platform::App& app);
 // Rewrites both files whole from the tables; false when either could not be written (the
 // tables keep their values and are written again at the next chance).
 bool WriteSkdlFiles(platform::App& app);
 
-// The files' text, as ReadSkdlFiles and WriteSkdlFiles read and write it.
+// The files' text, as ReadWeekSkdl and WriteSkdlFiles read and write it. The texts of all seven
+// days come from one reading of "sch.vlm".
 QString formatSchText(const WeekTables& week);
 QString formatSchTimeText(const WeekTables& week);
-void parseSchText(const QString& text, const QString& name, WeekTables& week);
+void parseSchText(const QString& text, WeekTables& week);
 void parseSchTimeText(const QString& text, WeekTables& week);
 
 } // namespace schedule

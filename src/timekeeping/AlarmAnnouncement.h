@@ -19,10 +19,8 @@ namespace timekeeping {
 // way the call-up window follows and one repeat is spent. Busy, the tick says nothing and costs
 // nothing: the next one tries again.
 struct Announcement {
-    // The balloon and conversation counters set before she is asked to talk (negative: as they
-    // are), and before she is asked while reading (on every tick).
-    qint16 freeCount = -1, freeOffCount = -1;
-    qint16 readingCount = 8, readingOffCount = 9;
+    // The balloon and conversation counters every tick leaves, whether she spoke or not.
+    qint16 count = 8, offCount = 9;
     QString freeLine;
     QString readingLine;
     // One repeat of the alarm's budget used.

@@ -109,10 +109,8 @@ void Zikandesuyo_Timer(platform::App& app) {
     const auto& v = forms::Velmorine(app);
     const QString line =
         dialogue::withName(app, QString::fromUtf16(CallAnnouncementLine).arg(v.SetNowHour).arg(v.SetNowMin));
-    announceAlarm(app, {.freeCount = 8,
-                        .freeOffCount = 9,
-                        .readingCount = 8,
-                        .readingOffCount = 9,
+    announceAlarm(app, {.count = 8,
+                        .offCount = 9,
                         .freeLine = line,
                         .readingLine = line,
                         .spend = spendCallRepeat});

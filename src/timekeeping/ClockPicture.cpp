@@ -28,12 +28,8 @@ bool answerFree(platform::App& app, const std::array<mascot::FacedLine, 6>& line
     const mascot::TalkTurn turn(app);
     if (!turn) return false;
     const mascot::FacedLine& l = lines[app.random().index(6)];
-    auto& v = forms::Velmorine(app);
-    v.Message->setText(dialogue::withName(app, l.line.text));
-    forms::playVoice(app, l.line.voice);
+    dialogue::speak(app, l.line);
     mascot::showFace(app, l.face);
-    v.Messageft->setText(v.Message->text());
-    dialogue::LogMascotLine(app);
     return true;
 }
 

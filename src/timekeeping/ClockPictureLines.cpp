@@ -9,7 +9,7 @@ const std::array<dialogue::VoicedLine, 6>& clockInterruptedLines() {
     static const std::array<dialogue::VoicedLine, 6> lines{{
         {u"あらっ　なんですか？ みるねちゃんコールの設定ですか？"},
         {u"・・・ちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
-        {u"あ　ごめんなさい　呼びました？{name} "},
+        {mascot::DidYouCallLine},
         {u"はーーい　本しまいますのでちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
         {u"あ　すいません　おまたせしましたっ！　みるねちゃんコールの設定をするんですか？", Voice::Wakattawa},
         {u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？", Voice::Aha},
@@ -32,9 +32,9 @@ const std::array<mascot::FacedLine, 6>& clockAgreeLines() {
 
 const std::array<dialogue::VoicedLine, 6>& clockReluctantLines() {
     static const std::array<dialogue::VoicedLine, 6> lines{{
-        {u"えーーーなんですか？今、本を読んでいたのに・・・・"},
+        {mascot::WasReadingLine},
         {u"・・・えーーーみるねちゃんコールの設定をするの？"},
-        {u"なんだか　気が進まないなーー{name} "},
+        {mascot::NotKeenLine},
         {u"あれ　みるねちゃんコールの設定をするんですか？"},
         {u"みるねちゃんコールの設定をするんですか？　・・・・"},
         {u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？"},
@@ -44,12 +44,12 @@ const std::array<dialogue::VoicedLine, 6>& clockReluctantLines() {
 
 const std::array<mascot::FacedLine, 6>& clockRefusalLines() {
     static const std::array<mascot::FacedLine, 6> lines{{
-        {{u"ごめんねー　今、そんな気分じゃないの・・・"}, Face::Metenninaru},
-        {{u"ぷんぷん・・・"}, Face::Punpunsuru},
+        {{mascot::NotInTheMoodLine}, Face::Metenninaru},
+        {{mascot::SulkingLine}, Face::Punpunsuru},
         {{u"みるねちゃんコールですね　今は使用できませーーん　{name}"}, Face::Punpunsuru},
-        {{u"もう少し待ってから呼んでくれませんか？"}, Face::Punpunsuru},
+        {{mascot::CallLaterLine}, Face::Punpunsuru},
         {{u"みるねちゃんコールは現在使用不可です　{name}"}, Face::Syaberi1},
-        {{u"えーーーだって・・・　{name}・・・"}, Face::Punpunsuru},
+        {{mascot::ButLine}, Face::Punpunsuru},
     }};
     return lines;
 }

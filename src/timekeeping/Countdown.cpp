@@ -105,8 +105,8 @@ void MiruneTaima_Timer(platform::App& app) {
 }
 
 void Zikandesu_Timer(platform::App& app) {
-    announceAlarm(app, {.readingCount = 4,
-                        .readingOffCount = 7,
+    announceAlarm(app, {.count = 4,
+                        .offCount = 7,
                         .freeLine = announcement(app, CountdownAnnouncementLine),
                         .readingLine = announcement(app, CountdownReadingAnnouncementLine),
                         .spend = spendCountdownRepeat});

@@ -13,38 +13,46 @@ using namespace dialogue;
 using namespace dialogue::names;
 
 // clang-format off
+constexpr const char16_t* OneMinuteLine = u"それでは、１分したらお知らせしますね　タイマースタート！";
 constexpr ReplyRow OneMinute[] = {
-    {.key = 0, .face = Nikottosuru, .line = u"それでは、１分したらお知らせしますね　タイマースタート！", .voice = KoeUn, .kind = kind::mOhanasi},
-    {.key = 1, .face = Syaberi1, .line = u"それでは、１分したらお知らせしますね　タイマースタート！", .voice = KoeHai, .kind = kind::mOhanasi},
+    {.key = 0, .face = Nikottosuru, .line = OneMinuteLine, .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 1, .face = Syaberi1, .line = OneMinuteLine, .voice = KoeHai, .kind = kind::mOhanasi},
 };
+constexpr const char16_t* ThreeMinutesLine = u"それでは、３分したらお知らせしますね　ひょっとしてラーメン作るんですか？";
 constexpr ReplyRow ThreeMinutes[] = {
-    {.key = 1, .face = Nikottosuru, .line = u"それでは、３分したらお知らせしますね　ひょっとしてラーメン作るんですか？", .voice = KoeUn, .kind = kind::mOhanasi},
-    {.key = 0, .face = Syaberi1, .line = u"それでは、３分したらお知らせしますね　ひょっとしてラーメン作るんですか？", .voice = KoeHai, .kind = kind::mOhanasi},
+    {.key = 1, .face = Nikottosuru, .line = ThreeMinutesLine, .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = ThreeMinutesLine, .voice = KoeHai, .kind = kind::mOhanasi},
 };
+constexpr const char16_t* FiveMinutesLine = u"それでは、５分したらお知らせしますね　忘れないで下さいね";
 constexpr ReplyRow FiveMinutes[] = {
-    {.key = 1, .face = Nikottosuru, .line = u"それでは、５分したらお知らせしますね　忘れないで下さいね", .voice = KoeWakattawa, .kind = kind::mOhanasi},
-    {.key = 0, .face = Syaberi1, .line = u"それでは、５分したらお知らせしますね　忘れないで下さいね", .voice = KoeHai, .kind = kind::mOhanasi},
+    {.key = 1, .face = Nikottosuru, .line = FiveMinutesLine, .voice = KoeWakattawa, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = FiveMinutesLine, .voice = KoeHai, .kind = kind::mOhanasi},
 };
+constexpr const char16_t* TenMinutesLine = u"それでは、１０分したらお知らせしますね　１０分ですよーーー！！";
 constexpr ReplyRow TenMinutes[] = {
-    {.key = 1, .face = Nikottosuru, .line = u"それでは、１０分したらお知らせしますね　１０分ですよーーー！！", .voice = KoeUn, .kind = kind::mOhanasi},
-    {.key = 0, .face = Syaberi1, .line = u"それでは、１０分したらお知らせしますね　１０分ですよーーー！！", .voice = KoeHai, .kind = kind::mOhanasi},
+    {.key = 1, .face = Nikottosuru, .line = TenMinutesLine, .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = TenMinutesLine, .voice = KoeHai, .kind = kind::mOhanasi},
 };
+constexpr const char16_t* FifteenMinutesLine = u"はーい　それでは、１５分したらお知らせしますね";
 constexpr ReplyRow FifteenMinutes[] = {
-    {.key = 1, .face = Nikottosuru, .line = u"はーい　それでは、１５分したらお知らせしますね", .voice = KoeUn, .kind = kind::mOhanasi},
-    {.key = 0, .face = Syaberi1, .line = u"はーい　それでは、１５分したらお知らせしますね", .voice = KoeHai, .kind = kind::mOhanasi},
+    {.key = 1, .face = Nikottosuru, .line = FifteenMinutesLine, .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = FifteenMinutesLine, .voice = KoeHai, .kind = kind::mOhanasi},
 };
+constexpr const char16_t* TwentyMinutesLine = u"それでは、２０分したらお知らせします　じゃあ、後で呼びますからね";
 constexpr ReplyRow TwentyMinutes[] = {
-    {.key = 1, .face = Nikottosuru, .line = u"それでは、２０分したらお知らせします　じゃあ、後で呼びますからね", .voice = KoeUn, .kind = kind::mOhanasi},
-    {.key = 0, .face = Syaberi1, .line = u"それでは、２０分したらお知らせします　じゃあ、後で呼びますからね", .voice = KoeHai, .kind = kind::mOhanasi},
+    {.key = 1, .face = Nikottosuru, .line = TwentyMinutesLine, .voice = KoeUn, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = TwentyMinutesLine, .voice = KoeHai, .kind = kind::mOhanasi},
 };
+constexpr const char16_t* TwentyFiveMinutesLine = u"分かりました　それでは２５分したらお知らせしますね";
 constexpr ReplyRow TwentyFiveMinutes[] = {
-    {.key = 1, .face = Nikottosuru, .line = u"分かりました　それでは２５分したらお知らせしますね", .voice = KoeWakattawa, .kind = kind::mOhanasi},
-    {.key = 0, .face = Syaberi1, .line = u"分かりました　それでは２５分したらお知らせしますね", .kind = kind::mOhanasi},
+    {.key = 1, .face = Nikottosuru, .line = TwentyFiveMinutesLine, .voice = KoeWakattawa, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = TwentyFiveMinutesLine, .kind = kind::mOhanasi},
 };
 // Ends with a full-width blank.
+constexpr const char16_t* ThirtyMinutesLine = u"ＯＫ！　それでは、３０分したらお知らせしますね　";
 constexpr ReplyRow ThirtyMinutes[] = {
-    {.key = 1, .face = Nikottosuru, .line = u"ＯＫ！　それでは、３０分したらお知らせしますね　", .voice = KoeWakattawa, .kind = kind::mOhanasi},
-    {.key = 0, .face = Syaberi1, .line = u"ＯＫ！　それでは、３０分したらお知らせしますね　", .voice = KoeHai, .kind = kind::mOhanasi},
+    {.key = 1, .face = Nikottosuru, .line = ThirtyMinutesLine, .voice = KoeWakattawa, .kind = kind::mOhanasi},
+    {.key = 0, .face = Syaberi1, .line = ThirtyMinutesLine, .voice = KoeHai, .kind = kind::mOhanasi},
 };
 
 constexpr CountdownLength Lengths[] = {
@@ -58,9 +66,10 @@ constexpr ReplyRow NoCountdown[] = {
     {.face = Syaberi1, .line = u"それでは特に呼ばなくてもいいですね？", .voice = KoeWakattawa, .kind = kind::mOhanasi},
 };
 
+constexpr const char16_t* HowLongShallIWait = u"じゃあ、どれくらいたったら呼びましょうか？";
 constexpr ReplyRow Request[] = {
-    {.key = 0, .face = Syaberi1, .line = u"じゃあ、どれくらいたったら呼びましょうか？", .kind = kind::mTimer},
-    {.key = 1, .face = Nikottosuru, .line = u"じゃあ、どれくらいたったら呼びましょうか？", .kind = kind::mTimer},
+    {.key = 0, .face = Syaberi1, .line = HowLongShallIWait, .kind = kind::mTimer},
+    {.key = 1, .face = Nikottosuru, .line = HowLongShallIWait, .kind = kind::mTimer},
 };
 // clang-format on
 

@@ -2,9 +2,10 @@
 
 #include "dialogue/SpeechLog.h"
 #include "forms/Windows.h"
+#include "mascot/ToolBar.h"
 #include "mascot/TurnGate.h"
-#include "media/KoeSentakuForm.h"
 #include "media/MediaLists.h"
+#include "media/ThemeMusic.h"
 #include "schedule/SkdlCall.h"
 #include "schedule/SkdlForm.h"
 #include "timekeeping/CallUpLines.h"
@@ -47,8 +48,7 @@ void reopenSkdlAtCallingSlot(platform::App& app) {
     app.unload<schedule::SkdlForm>();
     app.form<schedule::SkdlForm>().Show();
     auto& v = forms::Velmorine(app);
-    if (v.Bar2.shows(v.Bar2.normal())) v.Bar2234Frag = 0;
-    if (v.Bar2.shows(v.Bar2.active())) v.Bar2234Frag = 1;
+    mascot::readToggleState(v.Bar2, v.Bar2234Frag);
     v.Bar2.showOnly(v.Bar2.active());
     schedule::skdlCall(app).SkdlCallFlag = 0;
 }
@@ -117,9 +117,7 @@ void MiruneYobidasiForm::onUnload() {
     platform::App& a = app();
     schedule::skdlCall(a).SkdlCallFlag = 0;
     forms::Talk2(a).MusicYobidasu.setEnabled(false);
-    auto& hub = a.form<media::KoeSentakuForm>();
-    for (auto* player : {hub.MMControl1.get(), hub.MMControl2.get(), hub.MMControl3.get()})
-        player->command(QStringLiteral("close"));
+    media::closeThemes(a);
 }
 
 void MiruneCall_Timer(platform::App& app) {

@@ -28,15 +28,12 @@ void ZihouTalk(platform::App& app) {
     auto& v = forms::Velmorine(app);
     auto& talk = forms::Talk(app);
     if (now.minute() == 0) {
-        v.KaiwaCount = 8;
-        v.KaiwaOffCount = 9;
         QWidget* w = v.widget();
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         AnnounceReady(app);
         const int draw = app.random().index(LinesPerHour);
-        v.Message->setText(QString::fromUtf16(hourLines()[static_cast<size_t>(now.hour())][static_cast<size_t>(draw)]));
-        v.Messageft->setText(v.Message->text());
-        dialogue::LogMascotLine(app);
+        dialogue::SayAndLog(app,
+                            QString::fromUtf16(hourLines()[static_cast<size_t>(now.hour())][static_cast<size_t>(draw)]));
     }
     talk.HonyomuDousaFrag = 0;
 }

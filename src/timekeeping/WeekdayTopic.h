@@ -8,9 +8,8 @@ class App;
 
 namespace timekeeping {
 
-// The question timer of Talk2 that each weekday's start-up switches on, 1 = Sunday to 7 = Saturday.
+// The question timer of Talk2 that each weekday's start-up switches on, Sunday first.
 struct WeekdayTopic {
-    int weekday;
     const char16_t* timer;
 };
 std::span<const WeekdayTopic> weekdayTopics();

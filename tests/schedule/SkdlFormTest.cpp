@@ -44,8 +44,7 @@ protected:
         WeekTables w;
         const auto sch = core::readTextFile(file(QStringLiteral("sch.vlm")));
         const auto times = core::readTextFile(file(QStringLiteral("schtime.vlm")));
-        for (int t = 0; t < 7; ++t)
-            schedule::parseSchText(sch.value_or(QString()), schedule::dayName(t), w);
+        schedule::parseSchText(sch.value_or(QString()), w);
         schedule::parseSchTimeText(times.value_or(QString()), w);
         return w;
     }

@@ -1,6 +1,7 @@
 #include "TestApp.h"
 
 #include "ValuePrinter.h"
+#include "core/ClockPattern.h"
 #include "core/TextFile.h"
 #include "schedule/WeekSchedule.h"
 
@@ -138,6 +139,9 @@ TEST_F(WeekSchedule, TheWeekdayConventionsAgree) {
     EXPECT_EQ(schedule::clockWeekday(app()), 7);
     clock->setNow(QDateTime(QDate(2026, 12, 13), QTime(0, 0)));
     EXPECT_EQ(schedule::clockWeekday(app()), 1);
+    // The whole week from that Sunday on.
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(core::clockWeekday(QDate(2026, 12, 13).addDays(d)), d + 1);
 }
 
 TEST_F(WeekSchedule, ASlotWithoutATimeIsUnset) {
@@ -163,13 +167,13 @@ TEST_F(WeekSchedule, ATextLikeItsDaysTagKeepsItsPlace) {
         w.SkdlText[4][k + 1] = Value(QStringLiteral("slot %1").arg(k));
     const QString sch = schedule::formatSchText(w);
     WeekTables read;
-    schedule::parseSchText(sch, QStringLiteral("金曜日"), read);
+    schedule::parseSchText(sch, read);
     EXPECT_EQ(read.SkdlText[4][4], text(u"[Friday]"));
     EXPECT_EQ(read.SkdlText[4][5], text(u"slot 4"));
     EXPECT_EQ(read.SkdlText[4][12], text(u"slot 11"));
 
     // Extra lines after Sunday's block change nothing.
-    schedule::parseSchText(sch + QStringLiteral("[Sunday]\r\nextra\r\n"), QStringLiteral("日曜日"), read);
+    schedule::parseSchText(sch + QStringLiteral("[Sunday]\r\nextra\r\n"), read);
     EXPECT_EQ(read.SkdlText[6][2], text(u""));
 }
 
@@ -180,11 +184,10 @@ TEST_F(WeekSchedule, AnyOtherShapeIsReadByCountingTheDaysTags) {
         sch += QStringLiteral("[Monday]\r\nmon %1\r\n").arg(k);
     sch += QStringLiteral("[Tuesday]\r\ntue 1\r\n[Tuesday]\r\ntue 2\r\n[Tuesday]\r\n");
     WeekTables read;
-    schedule::parseSchText(sch, QStringLiteral("月曜日"), read);
+    schedule::parseSchText(sch, read);
     EXPECT_EQ(read.SkdlText[0][2], text(u"mon 1"));
     // Without the closing tag the last slot takes the last line before the end of the file.
     EXPECT_EQ(read.SkdlText[0][12], text(u"[Tuesday]"));
-    schedule::parseSchText(sch, QStringLiteral("火曜日"), read);
     EXPECT_EQ(read.SkdlText[1][2], text(u"tue 1"));
     EXPECT_EQ(read.SkdlText[1][3], text(u"tue 2"));
     EXPECT_TRUE(read.SkdlText[1][4].isEmpty());

@@ -1,6 +1,7 @@
 #include "dialogue/main/PopupCaptions.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "core/ClockPattern.h"
 #include "core/Globals.h"
 #include "core/ShownText.h"
 #include "dialogue/main/DayWordings.h"
@@ -36,7 +37,7 @@ void fullRefresh(platform::App& app) {
     // One reading of the clock, so that day and weekday agree even at midnight.
     const QDateTime now = app.now();
     const DayWording& w = dayWording(now.date().day());
-    const int weekday = now.date().dayOfWeek() % 7 + 1; // 1 = Sunday ... 7 = Saturday
+    const int weekday = core::clockWeekday(now.date());
     const platform::MenuSet& v = forms::Velmorine(app).menus;
     const platform::MenuSet& t2 = forms::Talk2(app).menus;
     setCaption(v, QStringLiteral("mYaa"), text(w.mYaa[hourBand(now.time().hour())]));
