@@ -1,5 +1,6 @@
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ReplyPerforming.h"
+#include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/MainDialogue.h"
@@ -38,14 +39,9 @@ void showHourRow(Turn& t, std::span<const ReplyRow> rows) {
 
 // She closes the book and answers the call instead; no face, no greeting, no look-up.
 void interruptReading(platform::App& app, const platform::Menu& item, std::span<const ReplyRow> rows) {
-    auto& v = forms::Velmorine(app);
-    v.Honwotoziru.setEnabled(true);
     const ReplyRow& row = rows[static_cast<size_t>(app.random().index(static_cast<int>(rows.size())))];
-    v.Message->setText(rowLine(app, row));
-    forms::playVoice(app, row.voice);
-    logChoice(app, item);
-    v.Popupnosyurui = 0;
-    forms::Talk(app).HonyomuDousaFrag = 0;
+    core::globals(app).UserUtterance = item.caption;
+    closeBookAndSay(app, row);
 }
 
 // A word she cannot answer: she asks to be taught it a little later.
