@@ -2,7 +2,9 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
 #include "launcher/LauncherEntries.h"
@@ -215,8 +217,7 @@ void countdownAgree(platform::App& app, int button) {
         }
         v.Message->setText(dialogue::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
-        v.Honwotoziru.setEnabled(true);
-        forms::Talk(app).HonyomuDousaFrag = 0;
+        dialogue::closeBook(app);
         showCountdownImage(app, button, true);
         // Asked all the same: without the watchdog the button would stay active for good
         // once her line has gone.
@@ -240,12 +241,9 @@ void countdownRefuse(platform::App& app, int button) {
     auto& v = forms::Velmorine(app);
     setCounters(app, 7, 10);
     forms::Talk(app).HonyomuDousa();
-    if (reading(app) && !bookBusy(v)) {
-        v.Message->setText(dialogue::withName(app, countdownReluctantLines()[app.random().index(6)].text));
-        v.Messageft->setText(v.Message->text());
-        dialogue::LogMascotLine(app);
-        v.Honwotoziru.setEnabled(true);
-        forms::Talk(app).HonyomuDousaFrag = 0;
+    if (dialogue::readingUndisturbed(app)) {
+        dialogue::speak(app, countdownReluctantLines()[app.random().index(6)]);
+        dialogue::closeBook(app);
     }
     if (const TalkTurn turn(app); turn) {
         const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
