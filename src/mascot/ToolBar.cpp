@@ -10,6 +10,7 @@
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
 #include "mascot/ClickRouting.h"
+#include "mascot/PopupKinds.h"
 #include "mascot/ToolBarLines.h"
 #include "mascot/Tray.h"
 #include "mascot/TurnGate.h"
@@ -190,7 +191,7 @@ void showCountdownImage(platform::App& app, int button, bool active) {
 // she has stopped offering it.
 void offerCountdownMenu(platform::App& app) {
     forms::Talk(app).TimerOff.setEnabled(true);
-    forms::Velmorine(app).Popupnosyurui = 10;
+    forms::Velmorine(app).Popupnosyurui = kind::mTimer;
 }
 
 void countdownOff(platform::App& app) {
@@ -327,7 +328,7 @@ void showCountdownTip(platform::App& app) {
 
 void TimerOff_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
-    if (v.Popupnosyurui == 10) return;
+    if (v.Popupnosyurui == kind::mTimer) return;
     v.Bar6.showOnly(v.Bar6.normal());
     v.Popupnosyurui = 0;
     v.MiruneTaima.setEnabled(false);

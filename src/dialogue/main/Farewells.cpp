@@ -18,7 +18,7 @@ void closeBookForBedtime(platform::App& app) {
     v.Message->setText(withName(app, BedtimeReadingLines[static_cast<size_t>(i)]));
     v.Messageft->setText(v.Message->text());
     closeBook(app);
-    v.Popupnosyurui = 121;
+    v.Popupnosyurui = mascot::kind::Talk21;
 }
 
 void mSayounara_Click(platform::App& app) {

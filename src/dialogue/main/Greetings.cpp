@@ -6,6 +6,7 @@
 #include "dialogue/main/MainDialogue.h"
 #include "forms/Windows.h"
 #include "mascot/Actions.h"
+#include "mascot/PopupKinds.h"
 #include "platform/Menu.h"
 
 namespace dialogue {
@@ -57,7 +58,7 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
     if (found == 0) {
         dialogue::SayTeary(app, chatbot::UnknownWordLine(app));
         startLearning(app, word);
-        forms::Velmorine(app).Popupnosyurui = 155;
+        forms::Velmorine(app).Popupnosyurui = mascot::kind::Talk55;
     } else {
         const chatbot::DicEntry& e = chatbot::chatBotState(app).dic.entry(found);
         const int slot = chatbot::PickOutputSlot(app, found);

@@ -8,6 +8,7 @@
 #include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "forms/Windows.h"
+#include "mascot/PopupKinds.h"
 #include "mascot/TurnGate.h"
 
 #include <initializer_list>
@@ -53,16 +54,16 @@ void askHonorificWhenFree(platform::App& app) {
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Khonwoyomu})) {
         askHonorific(app, AskHonorificLines);
         v.Syaberi1.setEnabled(true);
-        v.Popupnosyurui = 58;
+        v.Popupnosyurui = mascot::kind::mUserAfterName;
     }
     if (allOff(v, {&v.Khonwoyomu, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
         askHonorific(app, AskHonorificLines);
-        v.Popupnosyurui = 58;
+        v.Popupnosyurui = mascot::kind::mUserAfterName;
     }
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
         askHonorific(app, AskHonorificAfterReadingLines);
         v.Honwotoziru.setEnabled(true);
-        v.Popupnosyurui = 58;
+        v.Popupnosyurui = mascot::kind::mUserAfterName;
     }
 }
 
@@ -77,7 +78,7 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     v.Message->setText(withName(app, QString::fromUtf16(HonorificQuestionOpening) + QString::fromUtf16(h.question)));
     core::globals(app).UserUtterance = itemCaption(app, h.item);
     FinishTurn(app);
-    v.Popupnosyurui = 59;
+    v.Popupnosyurui = mascot::kind::omHenzi;
 }
 
 } // namespace
