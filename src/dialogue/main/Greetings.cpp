@@ -2,6 +2,7 @@
 #include "chatbot/ReplyPerforming.h"
 #include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
 #include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/MainDialogue.h"
 #include "forms/Windows.h"
@@ -34,7 +35,7 @@ const ReplyRow& rowOfHour(platform::App& app, std::span<const ReplyRow> rows) {
 
 void showHourRow(Turn& t, std::span<const ReplyRow> rows) {
     const ReplyRow& row = rowOfHour(t.app, rows);
-    t.shown.line = rowLine(t.app, row);
+    t.shown.line = withName(t.app, row.line);
     t.shown.kind = row.kind;
 }
 

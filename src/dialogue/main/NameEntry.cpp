@@ -2,7 +2,6 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/ShownText.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/InputUserDataForm.h"
@@ -42,7 +41,7 @@ bool allOff(const forms::VelmorineForm& v, std::initializer_list<const platform:
 void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& lines) {
     forms::VelmorineForm& v = forms::Velmorine(app);
     v.Message->setText(QString::fromUtf16(lines[static_cast<size_t>(app.random().index(6))]));
-    core::globals(app).UserUtterance = core::shownText(core::userData(app).UserName.toString());
+    core::globals(app).UserUtterance = userName(app);
     FinishTurn(app);
 }
 
