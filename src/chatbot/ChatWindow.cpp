@@ -38,24 +38,21 @@ int twipsY(platform::App& app, int px) { return px * app.screen().twipsPerPixelY
 const dialogue::ReplyTurn OpeningTurn{
     .counters = {8, 9}, .selector = {.pick = dialogue::Pick::Draw, .n = 6}, .rows = chatOpeningRows()};
 
-// The box's text becomes the user's line of the turn; the sentence is not kept.
-void takeSentence(platform::App& app) {
+// The box's text becomes the user's line of a turn that she answers at once.
+void answerAtOnce(platform::App& app, const QString& line, forms::Voice voice) {
+    dialogue::present(app, MenuOwner::Talk2, {.line = line, .voice = voice});
     auto& c = chat(app);
     core::globals(app).UserUtterance = c.TextInput->text();
     c.TextInput->clear();
-}
-
-// A turn that she answers at once.
-void answerAtOnce(platform::App& app, const QString& line, forms::Voice voice) {
-    dialogue::present(app, MenuOwner::Talk2, {.line = line, .voice = voice});
-    takeSentence(app);
     dialogue::FinishTurn(app);
 }
 
-// Enter while she reads: she closes the book and answers.
+// Enter while she reads: she closes the book and answers; the sentence is not kept.
 void interruptReading(platform::App& app) {
     const dialogue::ReplyRow& row = chatReadingRows()[static_cast<size_t>(app.random().index(6))];
-    takeSentence(app);
+    auto& c = chat(app);
+    core::globals(app).UserUtterance = c.TextInput->text();
+    c.TextInput->clear();
     dialogue::closeBookAndSay(app, row);
 }
 
