@@ -50,11 +50,10 @@ void answerAtOnce(platform::App& app, const QString& line, forms::Voice voice) {
 // Enter while she reads: she closes the book and answers; the sentence is not kept.
 void interruptReading(platform::App& app) {
     const dialogue::ReplyRow& row = chatReadingRows()[static_cast<size_t>(app.random().index(6))];
-    answerAtOnce(app, dialogue::rowLine(app, row), row.voice);
-    auto& v = forms::Velmorine(app);
-    v.Honwotoziru.setEnabled(true);
-    v.Popupnosyurui = 0;
-    forms::Talk(app).HonyomuDousaFrag = 0;
+    auto& c = chat(app);
+    core::globals(app).UserUtterance = c.TextInput->text();
+    c.TextInput->clear();
+    dialogue::closeBookAndSay(app, row);
 }
 
 bool acceptEnter(platform::App& app) {

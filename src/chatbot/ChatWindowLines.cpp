@@ -40,17 +40,8 @@ constexpr ReplyRow Opening[] = {
      .kind = 0},
 };
 
-constexpr std::array<Voice, 6> ReadingVoices{Voice::None, Voice::Omatase, Voice::None,
-                                             Voice::None, Voice::Omatase, Voice::None};
-
-constexpr std::array<ReplyRow, 6> readingRows() {
-    std::array<ReplyRow, 6> rows{};
-    for (size_t k = 0; k < rows.size(); ++k)
-        rows[k] = {.key = static_cast<int>(k), .line = dialogue::ReadingInterruptions[k], .voice = ReadingVoices[k]};
-    return rows;
-}
-
-constexpr auto Reading = readingRows();
+constexpr auto Reading =
+    dialogue::readingRows({Voice::None, Voice::Omatase, Voice::None, Voice::None, Voice::Omatase, Voice::None});
 
 } // namespace
 

@@ -79,10 +79,6 @@ constexpr VoiceCode Voices[] = {
     {u"voiceGaan", Voice::Gaan},
 };
 
-// The voices of the shared interruption lines when a reply finds her reading: she closes
-// the book first.
-constexpr Voice InterruptionVoices[6] = {Voice::None, Voice::Hai, Voice::None, Voice::Hai, Voice::Omatase, Voice::None};
-
 constexpr const char16_t* UnknownWords[11] = {
     u"ごめんなさい～　良く分かりません・・・",
     u"む、むずかしい言葉ですねーー",
@@ -111,17 +107,13 @@ constexpr const char16_t* LearnedWords[11] = {
     u"バッチリです～☆",
 };
 
+// A reply that finds her reading: she closes the book with a shared interruption line.
 void interrupt(platform::App& app) {
     auto& v = forms::Velmorine(app);
-    v.Honwotoziru.setEnabled(true);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
     const int k = mascot::RandomIndex(app, 6);
-    v.Message->setText(dialogue::withName(app, dialogue::ReadingInterruptions[k]));
-    forms::playVoice(app, InterruptionVoices[k]);
-    dialogue::FinishTurn(app);
-    v.Popupnosyurui = 0;
-    forms::Talk(app).HonyomuDousaFrag = 0;
+    dialogue::closeBookAndSay(app, dialogue::ReadingInterruptionRows[static_cast<size_t>(k)]);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ const ReplyRow* chooseRow(Turn& t) {
 void showRow(Turn& t, const ReplyRow& row) {
     t.row = &row;
     const bool silent = row.line == Silent;
-    t.shown = {silent ? QString() : rowLine(t.app, row), row.face, row.voice, row.kind, row.story, silent};
+    t.shown = {silent ? QString() : withName(t.app, row.line), row.face, row.voice, row.kind, row.story, silent};
     if (row.amend) row.amend(t);
     present(t.app, t.form, t.shown);
 }
@@ -115,8 +115,6 @@ void present(platform::App& app, MenuOwner form, const Turn::Shown& shown) {
         if (qint16* story = storyOf(app, form)) *story = shown.story;
     forms::playVoice(app, shown.voice);
 }
-
-QString rowLine(platform::App& app, const ReplyRow& row) { return withName(app, row.line); }
 
 void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn) {
     Turn t{.app = app, .item = item, .form = form, .turn = turn};

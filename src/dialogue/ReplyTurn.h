@@ -166,7 +166,4 @@ void present(platform::App& app, MenuOwner form, const Turn::Shown& shown);
 // The story a window's turns continue: FollowUpTopic on the main window, MesRes on Talk.
 qint16* storyOf(platform::App& app, MenuOwner form);
 
-// The row's line with the user's name and honorific spliced in where the row asks for them.
-QString rowLine(platform::App& app, const ReplyRow& row);
-
 } // namespace dialogue

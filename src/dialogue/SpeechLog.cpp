@@ -5,7 +5,7 @@
 #include "chatbot/ReplyPerforming.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/ShownText.h"
+#include "dialogue/VoicedLine.h"
 #include "forms/Windows.h"
 #include "platform/JapaneseDate.h"
 
@@ -33,8 +33,6 @@ void writeStamped(platform::App& app, const QString& prefix, const QString& text
     appendShown(app, prefix + text.left(SplitAt));
     appendShown(app, indent + text.mid(SplitAt));
 }
-
-QString userName(platform::App& app) { return core::shownText(core::userData(app).UserName.toString()); }
 
 } // namespace
 

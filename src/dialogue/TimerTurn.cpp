@@ -2,7 +2,6 @@
 
 #include "dialogue/SpeechLog.h"
 #include "dialogue/talk2/Talk2Tables.h"
-#include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
 #include "mascot/TurnGate.h"
 #include "platform/App.h"
@@ -39,6 +38,7 @@ void runTimerTurn(platform::App& app, const TimerItem& item, platform::Timer& ti
     {
         std::optional<mascot::TalkTurn> gate;
         if (turn.gated) gate.emplace(app);
+        if (gate && item.takesOverGate) gate->takeOver();
         if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;
         if (turn.counters.off >= 0) v.KaiwaOffCount = turn.counters.off;
         t.accepted = !gate || gate->granted();
@@ -48,10 +48,12 @@ void runTimerTurn(platform::App& app, const TimerItem& item, platform::Timer& ti
             // the first second that finds Messageft empty.
             v.Messageft->setText(v.Message->text());
             LogMascotLine(app);
-            forms::Talk(app).freeGate();
-            if (item.endsWhenSpoken) timer.setEnabled(false);
-            endAcceptedTurn(t);
         }
+    }
+    // The gate is free again (if it was this turn's) before the item's last steps run.
+    if (t.accepted) {
+        if (item.endsWhenSpoken) timer.setEnabled(false);
+        endAcceptedTurn(t);
     }
     runHook(turn.last, t);
 }

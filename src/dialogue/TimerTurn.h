@@ -19,7 +19,7 @@ namespace dialogue {
 //   4. a refused turn ends here: the timer stays on,
 //   5. pick one row with the selector and show it: face, line, voice,
 //   6. copy the balloon into Messageft and log her line alone (no user line),
-//   7. switch the timer off, leave the popup kind (kindAfterFinish), free the gate.
+//   7. free the gate, switch the timer off, leave the popup kind (kindAfterFinish).
 // The hooks run at the same points as in a reply turn; `before` and `last` run only on a tick
 // that found the balloon empty (or did not wait for it).
 // Two variants: a line that must be said now speaks over a shown line (no step 1), and a
@@ -30,6 +30,9 @@ struct TimerItem {
     ReplyTurn turn;
     bool waitsForEmptyBalloon = true;
     bool endsWhenSpoken = true;
+    // A reply that answers a turn which handed its gate over (a typed sentence): the gate is
+    // this turn's to free, whoever took it. Any other timer turn frees only a gate it took.
+    bool takesOverGate = false;
 };
 
 // Every table of timer turns.

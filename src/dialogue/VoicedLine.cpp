@@ -33,10 +33,13 @@ QString spliceName(const QString& text, const QString& name) {
     return out;
 }
 
-QString withName(platform::App& app, const QString& text) {
-    const core::UserData& u = core::userData(app);
-    return spliceName(text, core::shownText(u.UserName.toString()) + core::shownText(u.UserAfterName));
+QString userName(platform::App& app) { return core::shownText(core::userData(app).UserName.toString()); }
+
+QString nameWithHonorific(platform::App& app) {
+    return userName(app) + core::shownText(core::userData(app).UserAfterName);
 }
+
+QString withName(platform::App& app, const QString& text) { return spliceName(text, nameWithHonorific(app)); }
 
 QString withName(platform::App& app, const char16_t* text) { return withName(app, QString::fromUtf16(text)); }
 

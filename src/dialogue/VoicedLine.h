@@ -19,6 +19,10 @@ struct VoicedLine {
     forms::Voice voice = forms::Voice::None;
 };
 
+// The user's name as she shows it, alone.
+QString userName(platform::App& app);
+// The user's name followed by the honorific: what "{name}" stands for.
+QString nameWithHonorific(platform::App& app);
 // The table text with `name` (the user's name followed by the honorific) put in.
 QString spliceName(const QString& text, const QString& name);
 // The table text with the user's name and honorific put in.

@@ -1,5 +1,6 @@
 #include "mascot/Actions.h"
 
+#include "forms/Voices.h"
 #include "forms/Windows.h"
 #include "mascot/Faces.h"
 
@@ -7,28 +8,67 @@
 #include "core/Settings.h"
 #include "mascot/TurnGate.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace mascot {
 namespace {
 
-// What a random reaction does for each draw: the animation, and whether the voice is a
-// short laugh or a giggle.
-enum class Voice { None, Aha, Kusukusu };
+// Each face by the animation timer that plays it: the timer has the face's name and lives on
+// the main window or on Talk. The random reaction plays no timer of its own.
+struct FaceAnimation {
+    Face face;
+    const char* name;
+    bool onTalk = false;
+};
+constexpr FaceAnimation Animations[] = {
+    {Face::None, ""},
+    {Face::Nikottosuru, "Nikottosuru"},
+    {Face::Syaberi1, "Syaberi1"},
+    {Face::Warai, "Warai"},
+    {Face::Ureiwo, "Ureiwo"},
+    {Face::Uruurusuru, "Uruurusuru"},
+    {Face::Kamiwokakiageru, "Kamiwokakiageru"},
+    {Face::Kyattosuru, "Kyattosuru"},
+    {Face::Kyattosurua, "Kyattosurua"},
+    {Face::Mabatakisuru, "Mabatakisuru"},
+    {Face::Coffireru, "Coffireru"},
+    {Face::Nikottosuru2, "Nikottosuru2", true},
+    {Face::Punpunsuru, "Punpunsuru", true},
+    {Face::Metenninaru, "Metenninaru", true},
+    {Face::Gaantosuru, "Gaantosuru", true},
+    {Face::RandomReaction, "RandomReaction"},
+};
+
+constexpr bool inFaceOrder() {
+    for (size_t k = 0; k < std::size(Animations); ++k)
+        if (static_cast<size_t>(Animations[k].face) != k) return false;
+    return std::size(Animations) == static_cast<size_t>(Face::RandomReaction) + 1;
+}
+static_assert(inFaceOrder(), "one row per face, in the order of Face");
+
+const FaceAnimation& animationOf(Face face) { return Animations[static_cast<size_t>(face)]; }
+
+// What a random reaction does for each draw: the animation, and the short laugh or giggle
+// that goes with it.
 struct Reaction {
-    void (*start)(platform::App&);
-    Voice voice;
+    Face face;
+    forms::Voice voice;
 };
 constexpr Reaction Reactions[5] = {
-    {StartNikottosuru, Voice::Aha},      {StartNikottosuru2, Voice::Aha},         {StartSyaberi1, Voice::None},
-    {StartNikottosuru, Voice::Kusukusu}, {StartKamiwokakiageru, Voice::Kusukusu},
+    {Face::Nikottosuru, forms::Voice::Aha},
+    {Face::Nikottosuru2, forms::Voice::Aha},
+    {Face::Syaberi1, forms::Voice::None},
+    {Face::Nikottosuru, forms::Voice::Kusukusu},
+    {Face::Kamiwokakiageru, forms::Voice::Kusukusu},
 };
 
 void react(platform::App& app, bool withVoice) {
     const TalkTurn turn(app);
     if (!turn) return;
     const Reaction& r = Reactions[app.random().index(5)];
-    r.start(app);
-    if (withVoice && r.voice == Voice::Aha) forms::Velmorine(app).KoeAha();
-    if (withVoice && r.voice == Voice::Kusukusu) forms::Velmorine(app).KoeKusukusu();
+    showFace(app, r.face);
+    if (withVoice) forms::playVoice(app, r.voice);
 }
 
 struct RandomState {
@@ -37,83 +77,38 @@ struct RandomState {
 
 } // namespace
 
-const char* faceName(Face face) {
-    static constexpr const char* Names[] = {
-        "",           "Nikottosuru",   "Syaberi1",     "Warai",     "Ureiwo",       "Uruurusuru", "Kamiwokakiageru",
-        "Kyattosuru", "Kyattosurua",   "Mabatakisuru", "Coffireru", "Nikottosuru2", "Punpunsuru", "Metenninaru",
-        "Gaantosuru", "RandomReaction"};
-    return Names[static_cast<size_t>(face)];
-}
+const char* faceName(Face face) { return animationOf(face).name; }
 
 void showFace(platform::App& app, Face face) {
-    auto& v = forms::Velmorine(app);
-    auto& t = forms::Talk(app);
     switch (face) {
     case Face::None:
-        return;
-    case Face::Nikottosuru:
-        v.Nikottosuru.setEnabled(true);
-        return;
-    case Face::Syaberi1:
-        v.Syaberi1.setEnabled(true);
-        return;
-    case Face::Warai:
-        v.Warai.setEnabled(true);
-        return;
-    case Face::Ureiwo:
-        v.Ureiwo.setEnabled(true);
-        return;
-    case Face::Uruurusuru:
-        v.Uruurusuru.setEnabled(true);
-        return;
-    case Face::Kamiwokakiageru:
-        v.Kamiwokakiageru.setEnabled(true);
-        return;
-    case Face::Kyattosuru:
-        v.Kyattosuru.setEnabled(true);
-        return;
-    case Face::Kyattosurua:
-        v.Kyattosurua.setEnabled(true);
-        return;
-    case Face::Mabatakisuru:
-        v.Mabatakisuru.setEnabled(true);
-        return;
-    case Face::Coffireru:
-        v.Coffireru.setEnabled(true);
-        return;
-    case Face::Nikottosuru2:
-        t.Nikottosuru2.setEnabled(true);
-        return;
-    case Face::Punpunsuru:
-        t.Punpunsuru.setEnabled(true);
-        return;
-    case Face::Metenninaru:
-        t.Metenninaru.setEnabled(true);
-        return;
-    case Face::Gaantosuru:
-        t.Gaantosuru.setEnabled(true);
         return;
     case Face::RandomReaction:
         RandomReaction(app);
         return;
+    default:
+        break;
     }
+    const FaceAnimation& a = animationOf(face);
+    platform::Form& form = a.onTalk ? static_cast<platform::Form&>(forms::Talk(app)) : forms::Velmorine(app);
+    form.timerNamed(QString::fromLatin1(a.name)).setEnabled(true);
 }
 
-void StartCoffireru(platform::App& app) { forms::Velmorine(app).Coffireru.setEnabled(true); }
-void StartGaantosuru(platform::App& app) { forms::Talk(app).Gaantosuru.setEnabled(true); }
+void StartCoffireru(platform::App& app) { showFace(app, Face::Coffireru); }
+void StartGaantosuru(platform::App& app) { showFace(app, Face::Gaantosuru); }
 void StartHonwodasu(platform::App& app) { forms::Velmorine(app).Honwodasu.setEnabled(true); }
-void StartKamiwokakiageru(platform::App& app) { forms::Velmorine(app).Kamiwokakiageru.setEnabled(true); }
-void StartKyattosuru(platform::App& app) { forms::Velmorine(app).Kyattosuru.setEnabled(true); }
-void StartKyattosurua(platform::App& app) { forms::Velmorine(app).Kyattosurua.setEnabled(true); }
-void StartMabatakisuru(platform::App& app) { forms::Velmorine(app).Mabatakisuru.setEnabled(true); }
-void StartMetenninaru(platform::App& app) { forms::Talk(app).Metenninaru.setEnabled(true); }
-void StartNikottosuru(platform::App& app) { forms::Velmorine(app).Nikottosuru.setEnabled(true); }
-void StartNikottosuru2(platform::App& app) { forms::Talk(app).Nikottosuru2.setEnabled(true); }
-void StartPunpunsuru(platform::App& app) { forms::Talk(app).Punpunsuru.setEnabled(true); }
-void StartSyaberi1(platform::App& app) { forms::Velmorine(app).Syaberi1.setEnabled(true); }
-void StartUreiwo(platform::App& app) { forms::Velmorine(app).Ureiwo.setEnabled(true); }
-void StartUruurusuru(platform::App& app) { forms::Velmorine(app).Uruurusuru.setEnabled(true); }
-void StartWarai(platform::App& app) { forms::Velmorine(app).Warai.setEnabled(true); }
+void StartKamiwokakiageru(platform::App& app) { showFace(app, Face::Kamiwokakiageru); }
+void StartKyattosuru(platform::App& app) { showFace(app, Face::Kyattosuru); }
+void StartKyattosurua(platform::App& app) { showFace(app, Face::Kyattosurua); }
+void StartMabatakisuru(platform::App& app) { showFace(app, Face::Mabatakisuru); }
+void StartMetenninaru(platform::App& app) { showFace(app, Face::Metenninaru); }
+void StartNikottosuru(platform::App& app) { showFace(app, Face::Nikottosuru); }
+void StartNikottosuru2(platform::App& app) { showFace(app, Face::Nikottosuru2); }
+void StartPunpunsuru(platform::App& app) { showFace(app, Face::Punpunsuru); }
+void StartSyaberi1(platform::App& app) { showFace(app, Face::Syaberi1); }
+void StartUreiwo(platform::App& app) { showFace(app, Face::Ureiwo); }
+void StartUruurusuru(platform::App& app) { showFace(app, Face::Uruurusuru); }
+void StartWarai(platform::App& app) { showFace(app, Face::Warai); }
 
 void ResetPopupnosyurui(platform::App& app) { forms::Velmorine(app).Popupnosyurui = 0; }
 

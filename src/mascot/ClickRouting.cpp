@@ -10,6 +10,9 @@
 namespace mascot {
 namespace {
 
+// Her window's caption while nothing is on offer; the blinking captions add a face to it.
+constexpr QStringView RestingCaption = u" Velmorine";
+
 struct Placement {
     QPoint pos;
     platform::PopupAlign align;
@@ -98,13 +101,13 @@ void Message_MouseDown(platform::App& app, int button) {
 bool captionAtRest(platform::App& app) {
     if (!app.loaded<forms::VelmorineForm>()) return false;
     const auto& v = forms::Velmorine(app);
-    return v.Popupnosyurui == 0 && v.widget()->windowTitle() == QStringLiteral(" Velmorine");
+    return v.Popupnosyurui == 0 && v.widget()->windowTitle() == RestingCaption;
 }
 
 void KaiwastatusTenmetu_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
     QWidget* w = v.widget();
-    const QString rest = QStringLiteral(" Velmorine");
+    const QString rest = RestingCaption.toString();
     const QString blinkA = QStringLiteral(" Velmorine(^0^");
     const QString blinkB = QStringLiteral(" Velmorine(^o^");
     if (v.Popupnosyurui == 0) {

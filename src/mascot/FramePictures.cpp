@@ -28,8 +28,6 @@ void loadPictures(platform::App& app, core::Frames id) {
 
 void freePictures(platform::App& app, core::Frames id) { frameSet(app, id).clear(); }
 
-void loadPicturesSoon(platform::App& app, core::Frames id) { picturesLoaded(app, id) = 0; }
-
 void ensureLoaded(platform::App& app, core::Frames id) {
     qint16& flag = picturesLoaded(app, id);
     if (flag != 0) return;

@@ -15,11 +15,6 @@ qint16& picturesLoaded(platform::App& app, core::Frames id);
 void loadPictures(platform::App& app, core::Frames id);
 void freePictures(platform::App& app, core::Frames id);
 
-// A set that stays from the start, filled a little later (by the frame warm-up, or by the
-// first tick of an animation that shows it): her start does not wait for pictures she does not
-// show yet.
-void loadPicturesSoon(platform::App& app, Frames id);
-
 // What every tick of an animation begins with: an empty set is filled.
 void ensureLoaded(platform::App& app, core::Frames id);
 // What the tick that ends such an animation does.
@@ -34,10 +29,12 @@ void showFrame(platform::App& app, core::Frames id, int slot);
 void startFrameWarmUp(platform::App& app);
 
 // The names the program calls them by.
-// The rest pose is shown at once; the other sets that stay come a moment later.
+// The rest pose is read at once. The other sets that stay read nothing at the start: they are
+// left to the frame warm-up, or to the first tick of an animation that shows them, so her
+// start does not wait for pictures she does not show yet.
 inline void LoadMabatakiPictures(platform::App& a) { ensureLoaded(a, core::Frames::mabataki); }
-inline void LoadWarauPictures(platform::App& a) { loadPicturesSoon(a, core::Frames::Warau); }
-inline void LoadUruuruPictures(platform::App& a) { loadPicturesSoon(a, core::Frames::Uruuru); }
-inline void LoadNikoPictures(platform::App& a) { loadPicturesSoon(a, core::Frames::Niko); }
+inline void LoadWarauPictures(platform::App&) {}
+inline void LoadUruuruPictures(platform::App&) {}
+inline void LoadNikoPictures(platform::App&) {}
 
 } // namespace mascot

@@ -2,12 +2,15 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
 #include "mascot/ClickRouting.h"
+#include "mascot/PopupKinds.h"
 #include "mascot/ToolBarLines.h"
 #include "mascot/Tray.h"
 #include "mascot/TurnGate.h"
@@ -188,7 +191,7 @@ void showCountdownImage(platform::App& app, int button, bool active) {
 // she has stopped offering it.
 void offerCountdownMenu(platform::App& app) {
     forms::Talk(app).TimerOff.setEnabled(true);
-    forms::Velmorine(app).Popupnosyurui = 10;
+    forms::Velmorine(app).Popupnosyurui = kind::mTimer;
 }
 
 void countdownOff(platform::App& app) {
@@ -215,8 +218,7 @@ void countdownAgree(platform::App& app, int button) {
         }
         v.Message->setText(dialogue::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
-        v.Honwotoziru.setEnabled(true);
-        forms::Talk(app).HonyomuDousaFrag = 0;
+        dialogue::closeBook(app);
         showCountdownImage(app, button, true);
         // Asked all the same: without the watchdog the button would stay active for good
         // once her line has gone.
@@ -240,12 +242,9 @@ void countdownRefuse(platform::App& app, int button) {
     auto& v = forms::Velmorine(app);
     setCounters(app, 7, 10);
     forms::Talk(app).HonyomuDousa();
-    if (reading(app) && !bookBusy(v)) {
-        v.Message->setText(dialogue::withName(app, countdownReluctantLines()[app.random().index(6)].text));
-        v.Messageft->setText(v.Message->text());
-        dialogue::LogMascotLine(app);
-        v.Honwotoziru.setEnabled(true);
-        forms::Talk(app).HonyomuDousaFrag = 0;
+    if (dialogue::readingUndisturbed(app)) {
+        dialogue::speak(app, countdownReluctantLines()[app.random().index(6)]);
+        dialogue::closeBook(app);
     }
     if (const TalkTurn turn(app); turn) {
         const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
@@ -329,7 +328,7 @@ void showCountdownTip(platform::App& app) {
 
 void TimerOff_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
-    if (v.Popupnosyurui == 10) return;
+    if (v.Popupnosyurui == kind::mTimer) return;
     v.Bar6.showOnly(v.Bar6.normal());
     v.Popupnosyurui = 0;
     v.MiruneTaima.setEnabled(false);

@@ -34,7 +34,7 @@ void TalkTurn::pass() {
 
 TalkTurn::~TalkTurn() {
     if (handedOver_) return;
-    if (took_ || releaseAlways_) app_.form<forms::TalkForm>().freeGate();
+    if (took_ || releaseAlways_) forms::Talk(app_).freeGate();
 }
 
 void startConversationMode(platform::App& app) { forms::startConversationMode(app); }

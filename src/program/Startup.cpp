@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "core/ShownText.h"
 #include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
 #include "dialogue/main/Greeting.h"
 #include "dialogue/main/PopupCaptions.h"
 #include "forms/KoeForm.h"
@@ -122,7 +123,7 @@ void Startup::writeReportHead(const Data& d) {
     dialogue::AddLogLine(a, info(QStringLiteral("現在までの起動回数　")) + QString::number(u.KidouCount));
     dialogue::AddLogLine(a, info(QStringLiteral("みるねちゃんの総経験値　")) + QString::number(u.TotalExperience));
     dialogue::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃん登録ユーザー名　")) +
-                                core::shownText(u.UserName.toString()) + core::shownText(u.UserAfterName));
+                                dialogue::nameWithHonorific(a));
     dialogue::AddLogLine(a, info(QStringLiteral("あなたのステイタス　")) + RankTitle(u.KidouCount));
     if (!u.WeekPlanAnswer.toString().isEmpty())
         dialogue::AddLogLine(a, info(QStringLiteral("今週の目標　")) + core::shownText(u.WeekPlanAnswer.toString()) +

@@ -1,6 +1,8 @@
 #include "Dialogue.h"
 
 #include "core/Settings.h"
+#include "dialogue/ReplyTurn.h"
+#include "dialogue/main/ReplyMenuTable.h"
 
 #include <map>
 
@@ -317,6 +319,34 @@ TEST_F(ReplyMenus, Television) {
          3,
          5},
     });
+}
+
+// The user's name is not a clock pattern, whatever letters it has.
+TEST_F(ReplyMenus, AWeekdayLineKeepsTheNameAsTyped) {
+    static constexpr dialogue::ReplyRow Rows[] = {
+        {.line = u"今日はaaaaですね　{name}", .amend = dialogue::weekdayLine},
+        {.key = 1, .line = u"{name、}今日はm月d日aaaaですよ", .amend = dialogue::weekdayLine},
+    };
+    const dialogue::ReplyTurn turn{.selector = {dialogue::Pick::Draw, 2}, .rows = Rows};
+    clock->setNow(QDateTime(QDate(2026, 12, 16), QTime(21, 5)));
+    struct Case {
+        QString name, honorific;
+        int draw;
+        QString line;
+    };
+    const Case cases[] = {
+        {u"daniel"_s, u"さん"_s, 0, u"今日は水曜日ですね　danielさん"_s},
+        {u"hmnd aaaa"_s, QString(), 1, u"hmnd aaaa、今日は12月16日水曜日ですよ"_s},
+        {QString(), QString(), 1, u"今日は12月16日水曜日ですよ"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        stopAnimations();
+        setUserName(c.name, c.honorific);
+        app().random().script({c.draw});
+        dialogue::runReplyTurn(app(), forms::MenuOwner::Velmorine, V().menu(u"mAnime"_s), turn);
+        EXPECT_EQ(V().Message->text(), c.line);
+    }
 }
 
 TEST_F(ReplyMenus, TelevisionLinesNameTodaysWeekday) {

@@ -301,6 +301,28 @@ TEST_F(Monologues, ARefusedStepWaitsAndTheInterruptionIsAnsweredOnceAfterTheEnd)
     EXPECT_EQ(logged(), before + 1);
 }
 
+// An idle topic that speaks while a typed sentence waits for her answer leaves the sentence's
+// hold on the gate alone: only the answer frees it.
+TEST_F(Talk2Topics, AnIdleTopicLeavesTheGateOfAWaitingSentence) {
+    quiet();
+    chat().widget()->show();
+    send(u"こんにちは"_s);
+    ASSERT_TRUE(chat().pendingHoldsGate);
+    ASSERT_EQ(T().DousaFrag, 1);
+    timer("wadaiTenki").setEnabled(true);
+    app().random().script({0});
+    advance(1000);
+    EXPECT_FALSE(V().Message->text().isEmpty()) << "the topic was said";
+    EXPECT_FALSE(timer("wadaiTenki").enabled());
+    EXPECT_EQ(T().DousaFrag, 1);
+    EXPECT_TRUE(chat().pendingHoldsGate);
+    still();
+    app().random().script({});
+    advance(400);
+    EXPECT_FALSE(chat().KaiwaDelay.enabled());
+    EXPECT_EQ(T().DousaFrag, 0);
+}
+
 // A typed goodbye: the responder takes it 1.4 s after Enter, her farewell follows 1.1 s later
 // while the gate stays hers, and 5 s after it the program ends with everything saved.
 TEST_F(Talk2Topics, ATypedGoodbyeSaysFarewellAndEndsWithEverythingSaved) {

@@ -1,6 +1,8 @@
 #include "Mascot.h"
 
+#include "mascot/Actions.h"
 #include "mascot/Animations.h"
+#include "mascot/Faces.h"
 #include "mascot/FramePictures.h"
 #include "platform/Pictures.h"
 
@@ -305,6 +307,49 @@ TEST_F(Animation, AMissingFrameFileCostsThePictureButNotTheRun) {
         EXPECT_EQ(T().DousaFrag, 1);
         T().DousaFrag = 0;
     }
+}
+
+// Each face and its starter switch on that face's animation, on the window it plays on, and
+// nothing else.
+TEST_F(Animation, EachFaceStartsItsOwnAnimation) {
+    struct Case {
+        mascot::Face face;
+        void (*start)(platform::App&);
+        platform::Timer* timer;
+    };
+    const Case cases[] = {
+        {mascot::Face::Nikottosuru, mascot::StartNikottosuru, &V().Nikottosuru},
+        {mascot::Face::Syaberi1, mascot::StartSyaberi1, &V().Syaberi1},
+        {mascot::Face::Warai, mascot::StartWarai, &V().Warai},
+        {mascot::Face::Ureiwo, mascot::StartUreiwo, &V().Ureiwo},
+        {mascot::Face::Uruurusuru, mascot::StartUruurusuru, &V().Uruurusuru},
+        {mascot::Face::Kamiwokakiageru, mascot::StartKamiwokakiageru, &V().Kamiwokakiageru},
+        {mascot::Face::Kyattosuru, mascot::StartKyattosuru, &V().Kyattosuru},
+        {mascot::Face::Kyattosurua, mascot::StartKyattosurua, &V().Kyattosurua},
+        {mascot::Face::Mabatakisuru, mascot::StartMabatakisuru, &V().Mabatakisuru},
+        {mascot::Face::Coffireru, mascot::StartCoffireru, &V().Coffireru},
+        {mascot::Face::Nikottosuru2, mascot::StartNikottosuru2, &T().Nikottosuru2},
+        {mascot::Face::Punpunsuru, mascot::StartPunpunsuru, &T().Punpunsuru},
+        {mascot::Face::Metenninaru, mascot::StartMetenninaru, &T().Metenninaru},
+        {mascot::Face::Gaantosuru, mascot::StartGaantosuru, &T().Gaantosuru},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(mascot::faceName(c.face));
+        EXPECT_EQ(c.timer->name(), QString::fromLatin1(mascot::faceName(c.face)));
+        for (const bool byStarter : {false, true}) {
+            stopAnimations();
+            if (byStarter)
+                c.start(app());
+            else
+                mascot::showFace(app(), c.face);
+            EXPECT_TRUE(c.timer->enabled());
+            c.timer->setEnabled(false);
+            EXPECT_FALSE(forms::anyAnimationRunning(app()));
+        }
+    }
+    stopAnimations();
+    mascot::showFace(app(), mascot::Face::None);
+    EXPECT_FALSE(forms::anyAnimationRunning(app()));
 }
 
 } // namespace

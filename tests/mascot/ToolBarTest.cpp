@@ -219,6 +219,21 @@ TEST_F(ToolBar, ARefusedRequestLeavesTheButtonAtRest) {
     EXPECT_EQ(shownImage(V().Bar6), V().Bar6[2]);
 }
 
+// In a bad mood she puts the book away reluctantly; her reluctance is logged, and the
+// closing book keeps the refusal from following it.
+TEST_F(ToolBar, ARefusedRequestThatInterruptsHerBookClosesIt) {
+    mood() = 79;
+    V().Khonwoyomu.setEnabled(true);
+    app().random().script({0});
+    click(V().Bar6);
+    EXPECT_EQ(app().random().scriptedLeft(), 0);
+    expectSaid(QStringLiteral("えーーーなんですか？今、本を読んでいたのに・・・・"));
+    EXPECT_TRUE(V().Honwotoziru.enabled());
+    EXPECT_EQ(T().HonyomuDousaFrag, 0);
+    EXPECT_FALSE(T().TimerOff.enabled());
+    EXPECT_EQ(shownImage(V().Bar6), V().Bar6[2]);
+}
+
 TEST_F(ToolBar, APressOnARunningCountdownSwitchesItOff) {
     V().MiruneTaima.setEnabled(true);
     V().TimerCount = 120;

@@ -137,7 +137,7 @@ constexpr Selector Six{Pick::Draw, 6};
 constexpr ReplyItem Commands[] = {
     {OnVelmorine, u"mTanomub", {.counters = Long, .selector = {Pick::TwoDraws, 6, 3}, .rows = Tanomub}},
     {OnVelmorine, u"mToiawaseru", {.counters = Long, .selector = Six, .rows = Toiawaseru}},
-    {OnVelmorine, u"mAppli", {.counters = Long, .selector = Six, .rows = Appli, .afterFinish = showQuickLaunchMenu}},
+    {OnVelmorine, u"mAppli", {.counters = Long, .selector = Six, .rows = Appli, .afterFinish = showQuickLaunchMenu, .kindAfterFinish = kind::Talk40}},
     {OnVelmorine,
      u"mInetSyuusyuu",
      {.counters = Long, .selector = Six, .rows = InetSyuusyuu, .last = showWebCollection}},
@@ -148,13 +148,14 @@ constexpr ReplyItem Commands[] = {
 };
 
 constexpr ReplyItem Requests[] = {
-    {OnVelmorine, u"mCoff", {.counters = Long, .selector = Six, .rows = Coff, .afterFinish = serveCoffee}},
+    {OnVelmorine, u"mCoff", {.counters = Long, .selector = Six, .rows = Coff, .kindAfterFinish = kind::Talk39, .faceAfterFinish = Face::Coffireru}},
     {OnVelmorine,
      u"mHonwokasite",
      {.counters = Long, .selector = Six, .rows = Honwokasite, .before = earnLendingExperience, .afterRow = lendMemo}},
     {OnVelmorine,
      u"mHonmodosu",
-     {.counters = Long, .selector = Six, .rows = Honmodosu, .before = earnLendingExperience, .afterFinish = lendSkdl}},
+     {.counters = Long, .selector = Six, .rows = Honmodosu, .before = earnLendingExperience, .afterFinish = lendSkdl,
+      .kindAfterFinish = kind::mOhanasi}},
     {OnVelmorine, u"mUta", {.counters = {5, 8}, .selector = Six, .rows = Uta}},
     {OnVelmorine, u"mNanimo", {.counters = Long, .selector = Six, .rows = Nanimo, .last = askNothing}},
 };

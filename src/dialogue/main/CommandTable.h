@@ -19,7 +19,6 @@ void showQuickLaunchMenu(Turn& t);
 void showWebCollection(Turn& t);
 void showTeaching(Turn& t);
 void showDataRegistration(Turn& t);
-void serveCoffee(Turn& t);
 void earnLendingExperience(Turn& t);
 void lendMemo(Turn& t);
 void lendSkdl(Turn& t);

@@ -3,7 +3,6 @@
 #include "core/Settings.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/main/CommandTable.h"
-#include "dialogue/main/MainDialogue.h"
 #include "forms/Windows.h"
 #include "launcher/AppreData.h"
 #include "mascot/Actions.h"
@@ -12,7 +11,6 @@
 #include "schedule/HandOver.h"
 
 namespace dialogue {
-namespace {} // namespace
 
 // The slots are read again each time, so a slot registered or renamed meanwhile shows at
 // once; a slot without a name shows its default caption, whether or not it has a program.
@@ -21,7 +19,6 @@ void showQuickLaunchMenu(Turn& t) {
     auto& talk2 = forms::Talk2(t.app);
     for (int k = 1; k <= 5; ++k)
         talk2.menus[QStringLiteral("mAppre%1").arg(k)].caption = launcher::appreCaption(t.app, k);
-    forms::Velmorine(t.app).Popupnosyurui = 140;
 }
 
 // The window opens whether or not she could answer; busy, she only says what it does, and
@@ -38,11 +35,6 @@ void showTeaching(Turn& t) { t.app.form<chatbot::GakusyuuForm>().Show(); }
 
 void showDataRegistration(Turn& t) { t.app.form<media::KoeSentakuForm>().Show(); }
 
-void serveCoffee(Turn& t) {
-    mascot::StartCoffireru(t.app);
-    forms::Velmorine(t.app).Popupnosyurui = 139;
-}
-
 // Asking to borrow counts for her experience even when she cannot hand it over just now.
 void earnLendingExperience(Turn& t) { core::userData(t.app).TotalExperience += 2; }
 
@@ -56,7 +48,6 @@ void lendMemo(Turn& t) {
 
 void lendSkdl(Turn& t) {
     mascot::StartHonwodasu(t.app);
-    forms::Velmorine(t.app).Popupnosyurui = 0;
     schedule::startSkdlHandOver(t.app);
 }
 

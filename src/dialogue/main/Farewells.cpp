@@ -17,9 +17,8 @@ void closeBookForBedtime(platform::App& app) {
     const int i = app.random().index(6);
     v.Message->setText(withName(app, BedtimeReadingLines[static_cast<size_t>(i)]));
     v.Messageft->setText(v.Message->text());
-    v.Honwotoziru.setEnabled(true);
-    v.Popupnosyurui = 121;
-    forms::Talk(app).HonyomuDousaFrag = 0;
+    closeBook(app);
+    v.Popupnosyurui = mascot::kind::Talk21;
 }
 
 void mSayounara_Click(platform::App& app) {

@@ -1,7 +1,5 @@
 #include "dialogue/main/Greeting.h"
 
-#include "core/Settings.h"
-#include "core/ShownText.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/GreetingTable.h"
 #include "forms/Windows.h"
@@ -31,9 +29,7 @@ QString greetingLine(int hour, int index, const QString& name) {
 
 void greet(platform::App& app, int hour) {
     auto& v = forms::Velmorine(app);
-    const core::UserData& u = core::userData(app);
-    v.Message->setText(greetingLine(hour, app.random().index(16),
-                                    core::shownText(u.UserName.toString()) + core::shownText(u.UserAfterName)));
+    v.Message->setText(greetingLine(hour, app.random().index(16), nameWithHonorific(app)));
     mascot::RandomGesture(app);
     switch (greetingVoice(hour)) {
     case GreetingVoice::Ohayou:

@@ -101,16 +101,7 @@ constexpr ReplyRow Mirune[] = {
 
 // When a choice finds her reading she closes the book with one of the shared interruption
 // lines; the three items differ only in the voices.
-constexpr std::array<ReplyRow, 6> readingRows(const std::array<Voice, 6>& voices) {
-    std::array<ReplyRow, 6> rows{};
-    for (int k = 0; k < 6; ++k) {
-        rows[static_cast<size_t>(k)] = {
-            .key = k, .line = ReadingInterruptions[k], .voice = voices[static_cast<size_t>(k)]};
-    }
-    return rows;
-}
-
-constexpr auto YaaReading = readingRows({NoVoice, KoeHai, NoVoice, KoeHai, KoeOmatase, NoVoice});
+constexpr auto YaaReading = ReadingInterruptionRows;
 constexpr auto AnosaaReading = readingRows({NoVoice, KoeHai, NoVoice, KoeHai, KoeOmatase, KoeHai});
 constexpr auto MiruneReading = readingRows({NoVoice, NoVoice, NoVoice, KoeHai, KoeOmatase, KoeHai});
 

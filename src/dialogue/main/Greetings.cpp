@@ -1,10 +1,13 @@
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ReplyPerforming.h"
+#include "dialogue/ReadingInterruption.h"
 #include "dialogue/SpeechLog.h"
+#include "dialogue/VoicedLine.h"
 #include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/MainDialogue.h"
 #include "forms/Windows.h"
 #include "mascot/Actions.h"
+#include "mascot/PopupKinds.h"
 #include "platform/Menu.h"
 
 namespace dialogue {
@@ -32,20 +35,15 @@ const ReplyRow& rowOfHour(platform::App& app, std::span<const ReplyRow> rows) {
 
 void showHourRow(Turn& t, std::span<const ReplyRow> rows) {
     const ReplyRow& row = rowOfHour(t.app, rows);
-    t.shown.line = rowLine(t.app, row);
+    t.shown.line = withName(t.app, row.line);
     t.shown.kind = row.kind;
 }
 
 // She closes the book and answers the call instead; no face, no greeting, no look-up.
 void interruptReading(platform::App& app, const platform::Menu& item, std::span<const ReplyRow> rows) {
-    auto& v = forms::Velmorine(app);
-    v.Honwotoziru.setEnabled(true);
     const ReplyRow& row = rows[static_cast<size_t>(app.random().index(static_cast<int>(rows.size())))];
-    v.Message->setText(rowLine(app, row));
-    forms::playVoice(app, row.voice);
-    logChoice(app, item);
-    v.Popupnosyurui = 0;
-    forms::Talk(app).HonyomuDousaFrag = 0;
+    core::globals(app).UserUtterance = item.caption;
+    closeBookAndSay(app, row);
 }
 
 // A word she cannot answer: she asks to be taught it a little later.
@@ -61,7 +59,7 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
     if (found == 0) {
         dialogue::SayTeary(app, chatbot::UnknownWordLine(app));
         startLearning(app, word);
-        forms::Velmorine(app).Popupnosyurui = 155;
+        forms::Velmorine(app).Popupnosyurui = mascot::kind::Talk55;
     } else {
         const chatbot::DicEntry& e = chatbot::chatBotState(app).dic.entry(found);
         const int slot = chatbot::PickOutputSlot(app, found);

@@ -2,12 +2,12 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "core/ShownText.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "forms/Windows.h"
+#include "mascot/PopupKinds.h"
 #include "mascot/TurnGate.h"
 
 #include <initializer_list>
@@ -41,7 +41,7 @@ bool allOff(const forms::VelmorineForm& v, std::initializer_list<const platform:
 void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& lines) {
     forms::VelmorineForm& v = forms::Velmorine(app);
     v.Message->setText(QString::fromUtf16(lines[static_cast<size_t>(app.random().index(6))]));
-    core::globals(app).UserUtterance = core::shownText(core::userData(app).UserName.toString());
+    core::globals(app).UserUtterance = userName(app);
     FinishTurn(app);
 }
 
@@ -53,16 +53,16 @@ void askHonorificWhenFree(platform::App& app) {
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Khonwoyomu})) {
         askHonorific(app, AskHonorificLines);
         v.Syaberi1.setEnabled(true);
-        v.Popupnosyurui = 58;
+        v.Popupnosyurui = mascot::kind::mUserAfterName;
     }
     if (allOff(v, {&v.Khonwoyomu, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
         askHonorific(app, AskHonorificLines);
-        v.Popupnosyurui = 58;
+        v.Popupnosyurui = mascot::kind::mUserAfterName;
     }
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
         askHonorific(app, AskHonorificAfterReadingLines);
         v.Honwotoziru.setEnabled(true);
-        v.Popupnosyurui = 58;
+        v.Popupnosyurui = mascot::kind::mUserAfterName;
     }
 }
 
@@ -77,7 +77,7 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     v.Message->setText(withName(app, QString::fromUtf16(HonorificQuestionOpening) + QString::fromUtf16(h.question)));
     core::globals(app).UserUtterance = itemCaption(app, h.item);
     FinishTurn(app);
-    v.Popupnosyurui = 59;
+    v.Popupnosyurui = mascot::kind::omHenzi;
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 #include "dialogue/ReplyNames.h"
 #include "mascot/Actions.h"
 
+#include <array>
+
 namespace dialogue {
 
 using forms::Voice;
@@ -10,26 +12,19 @@ namespace {
 
 using namespace names;
 
-// The help, settings and system items that answer as one plain turn. An even draw picks her
-// face (a smile or talking) where a row comes twice; the system menu's answer is drawn from
-// six and followed by a random reaction.
+// The help, settings and system items that answer as one plain turn. Where an even draw
+// picks her face (a smile or talking) the line is the same for both; the system menu's answer
+// is drawn from six and followed by a random reaction.
+constexpr std::array<ReplyRow, 2> smileOrTalk(const char16_t* line, qint16 kind) {
+    return {{{.key = 0, .face = Nikottosuru, .line = line, .kind = kind},
+             {.key = 1, .face = Syaberi1, .line = line, .kind = kind}}};
+}
+
 // clang-format off
-constexpr ReplyRow Help[] = {
-    {.key = 0, .face = Nikottosuru, .line = u"えーと・・・　どんな事を知りたいのですか？", .kind = kind::mHelpAll},
-    {.key = 1, .face = Syaberi1, .line = u"えーと・・・　どんな事を知りたいのですか？", .kind = kind::mHelpAll},
-};
-constexpr ReplyRow Hisyokinou[] = {
-    {.key = 0, .face = Nikottosuru, .line = u"ﾒﾓ､ｽｹｼﾞｭｰﾙを起動時に開いたり、時刻のお知らせをします", .kind = kind::mHelpAll},
-    {.key = 1, .face = Syaberi1, .line = u"ﾒﾓ､ｽｹｼﾞｭｰﾙを起動時に開いたり、時刻のお知らせをします", .kind = kind::mHelpAll},
-};
-constexpr ReplyRow Hidari[] = {
-    {.key = 0, .face = Nikottosuru, .line = u"左クリックは私と会話する時や、ﾂｰﾙﾎﾞﾀﾝを押す時に使います", .kind = kind::mHelpAll},
-    {.key = 1, .face = Syaberi1, .line = u"左クリックは私と会話する時や、ﾂｰﾙﾎﾞﾀﾝを押す時に使います", .kind = kind::mHelpAll},
-};
-constexpr ReplyRow Daburukurikku[] = {
-    {.key = 0, .face = Nikottosuru, .line = u"ﾒﾓの画面内でﾀﾞﾌﾞﾙｸﾘｯｸするとﾒﾆｭｰが開きます", .kind = kind::mHelpAll},
-    {.key = 1, .face = Syaberi1, .line = u"ﾒﾓの画面内でﾀﾞﾌﾞﾙｸﾘｯｸするとﾒﾆｭｰが開きます", .kind = kind::mHelpAll},
-};
+constexpr auto Help = smileOrTalk(u"えーと・・・　どんな事を知りたいのですか？", kind::mHelpAll);
+constexpr auto Hisyokinou = smileOrTalk(u"ﾒﾓ､ｽｹｼﾞｭｰﾙを起動時に開いたり、時刻のお知らせをします", kind::mHelpAll);
+constexpr auto Hidari = smileOrTalk(u"左クリックは私と会話する時や、ﾂｰﾙﾎﾞﾀﾝを押す時に使います", kind::mHelpAll);
+constexpr auto Daburukurikku = smileOrTalk(u"ﾒﾓの画面内でﾀﾞﾌﾞﾙｸﾘｯｸするとﾒﾆｭｰが開きます", kind::mHelpAll);
 constexpr ReplyRow Setteia[] = {
     {.face = Nikottosuru, .line = u"べるもりね・みるねちゃんの各設定を変更します　どんな項目を設定しましょうか？", .voice = KoeHai, .kind = kind::mSettei},
 };
@@ -44,10 +39,7 @@ constexpr ReplyRow SystemMenu[] = {
     {.key = 4, .line = u"ＯＫ、ＯＫ、もう一度クリックするとシステムメニューがポップアップします～", .kind = kind::VelmorineTalk47},
     {.key = 5, .line = u"どうぞーーー（＾0＾　もう一度クリックすることで、システムメニューが開きます・・", .kind = kind::VelmorineTalk47},
 };
-constexpr ReplyRow Version[] = {
-    {.key = 0, .face = Nikottosuru, .line = u"本ソフトはべるもりね・みるねちゃんＶｅｒ1.1です　よろしくね  {name}！", .kind = kind::mOhanasi},
-    {.key = 1, .face = Syaberi1, .line = u"本ソフトはべるもりね・みるねちゃんＶｅｒ1.1です　よろしくね  {name}！", .kind = kind::mOhanasi},
-};
+constexpr auto Version = smileOrTalk(u"本ソフトはべるもりね・みるねちゃんＶｅｒ1.1です　よろしくね  {name}！", kind::mOhanasi);
 // clang-format on
 
 constexpr Selector EvenDraw{Pick::Draw, 2};

@@ -38,10 +38,7 @@ void closeBookFirst(Turn& t) {
     if (readingUndisturbed(t.app)) runReplyTurn(t.app, t.form, t.item, readingApologyItem().turn);
 }
 
-void bookClosed(Turn& t) {
-    forms::Velmorine(t.app).Honwotoziru.setEnabled(true);
-    forms::Talk(t.app).HonyomuDousaFrag = 0;
-}
+void bookClosed(Turn& t) { closeBook(t.app); }
 
 void forgive(Turn& t) {
     forms::Talk(t.app).KigenCount.setEnabled(true);

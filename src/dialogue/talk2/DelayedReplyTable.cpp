@@ -35,9 +35,11 @@ constexpr TimerItem Items[] = {
     {.form = OnTalk2, .timer = u"timAtodeEndOff",
      .turn = {.counters = AnswerCounters, .selector = {Pick::Draw, 6}, .rows = Farewell,
               .afterFinish = stopFarewellStarterAndExit, .kindAfterFinish = kind::mOhanasi},
-     .waitsForEmptyBalloon = false},
-    {OnTalk2, u"timAtodekiiteOff", {.counters = ShortCounters, .selector = {Pick::Draw, 6}, .rows = Apology,
-                                    .afterFinish = stopApologyStarter, .kindAfterFinish = kind::mOhanasi}},
+     .waitsForEmptyBalloon = false, .takesOverGate = true},
+    {.form = OnTalk2, .timer = u"timAtodekiiteOff",
+     .turn = {.counters = ShortCounters, .selector = {Pick::Draw, 6}, .rows = Apology,
+              .afterFinish = stopApologyStarter, .kindAfterFinish = kind::mOhanasi},
+     .takesOverGate = true},
 };
 // clang-format on
 

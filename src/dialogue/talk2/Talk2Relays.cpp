@@ -3,6 +3,7 @@
 #include "forms/Talk2Form.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "platform/Menu.h"
 #include "platform/Timer.h"
 
@@ -11,7 +12,7 @@
 namespace dialogue {
 namespace {
 
-forms::Talk2Form& talk2(platform::App& app) { return app.form<forms::Talk2Form>(); }
+using forms::Talk2;
 
 const Monologue* monologueWhere(const char16_t* Monologue::*field, const QString& name) {
     const auto all = monologues();
@@ -23,7 +24,7 @@ const Monologue* monologueWhere(const char16_t* Monologue::*field, const QString
 // The picker: while the word-learning prompt is pending it gives way; otherwise, at each beat
 // with an empty balloon, it draws a topic and stays on until the topic has been tried.
 void Wadai2_Timer(platform::App& app) {
-    auto& t2 = talk2(app);
+    auto& t2 = Talk2(app);
     if (t2.Gakusyuu.enabled()) {
         t2.Wadai2.setEnabled(false);
         return;
@@ -37,7 +38,7 @@ void Wadai2_Timer(platform::App& app) {
         t2.YosyuuData.setEnabled(true);
 }
 
-bool pickerWaits(platform::App& app) { return !talk2(app).Gakusyuu.enabled() && balloonInUse(app); }
+bool pickerWaits(platform::App& app) { return !Talk2(app).Gakusyuu.enabled() && balloonInUse(app); }
 
 // A starter keeps its reply timer running; a timer already on keeps its beat.
 struct Relay {
@@ -52,7 +53,7 @@ constexpr Relay Relays[] = {
 
 } // namespace
 
-void stopPicker(Turn& t) { talk2(t.app).Wadai2.setEnabled(false); }
+void stopPicker(Turn& t) { Talk2(t.app).Wadai2.setEnabled(false); }
 
 void clearBalloon(Turn& t) {
     auto& v = forms::Velmorine(t.app);
@@ -62,7 +63,7 @@ void clearBalloon(Turn& t) {
 
 void startMonologue(Turn& t) {
     if (const Monologue* m = monologueWhere(&Monologue::item, t.item.name()))
-        talk2(t.app).timerNamed(QString::fromUtf16(m->timer)).setEnabled(true);
+        Talk2(t.app).timerNamed(QString::fromUtf16(m->timer)).setEnabled(true);
 }
 
 void nextStep(Turn& t) {
@@ -80,11 +81,11 @@ void nextStep(Turn& t) {
     t.timer->setEnabled(false);
 }
 
-void stopRepeatOffer(Turn& t) { talk2(t.app).timAtodeKikinaosu.setEnabled(false); }
-void stopApologyStarter(Turn& t) { talk2(t.app).timAtodekiku.setEnabled(false); }
+void stopRepeatOffer(Turn& t) { Talk2(t.app).timAtodeKikinaosu.setEnabled(false); }
+void stopApologyStarter(Turn& t) { Talk2(t.app).timAtodekiku.setEnabled(false); }
 
 void stopFarewellStarterAndExit(Turn& t) {
-    talk2(t.app).timAtodeEnd.setEnabled(false);
+    Talk2(t.app).timAtodeEnd.setEnabled(false);
     forms::Talk(t.app).SokuSyuuryou.setEnabled(true);
 }
 
@@ -100,7 +101,7 @@ void wireTalk2Relays(platform::Form& form) {
         starter.idleWhen([&reply] { return reply.enabled(); });
     }
     // Said while she talks: nothing now, a reply once she has finished.
-    talk2(app).menus[QStringLiteral("mTenTen")].onClick = [&app] { talk2(app).timAtodeKikinaosu.setEnabled(true); };
+    Talk2(app).menus[QStringLiteral("mTenTen")].onClick = [&app] { Talk2(app).timAtodeKikinaosu.setEnabled(true); };
 }
 
 } // namespace dialogue
