@@ -7,6 +7,7 @@
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/PhraseTable.h"
 #include "chatbot/ReplyPerforming.h"
+#include "core/ClockPattern.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/ReplyTurn.h"
@@ -45,7 +46,7 @@ void runCommand(platform::App& app, ChatCommand command) {
 QString replyLine(platform::App& app, const PhraseGroup& g) {
     switch (g.reply) {
     case PhraseReply::Clock:
-        return clockLine(QString::fromUtf16(g.line), app.now());
+        return core::formatClockPattern(QStringView(g.line), app.now());
     case PhraseReply::Random:
         mascot::RandomIndex(app, static_cast<int>(g.lines.size()));
         return dialogue::withName(app, g.lines[static_cast<size_t>(mascot::LastRandomIndex(app))]);
