@@ -3,6 +3,7 @@
 #include "chatbot/StudyWords.h"
 #include "core/TextFile.h"
 #include "dialogue/SpeechLog.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 #include "platform/App.h"
 
@@ -114,6 +115,11 @@ QString PickLinkedTopic(platform::App& app, int entry) {
     const DicEntry& e = chatBotState(app).dic.entry(entry);
     const int k = pickLeading(app, e.list);
     return k == 0 ? PickTopicWord(app) : e.list[static_cast<size_t>(k - 1)];
+}
+
+void startLearning(platform::App& app, const QString& word) {
+    chatBotState(app).WordToLearn = word;
+    forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
 }
 
 void showHttpWindow(platform::App&) {}

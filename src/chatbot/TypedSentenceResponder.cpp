@@ -94,12 +94,10 @@ void askDictionary(platform::App& app, const QString& sentence) {
     const int slot = PickOutputSlot(app, n);
     if (slot == 0) {
         dialogue::SayTeary(app, QString::fromUtf16(dialogue::KnownWordWithoutReply));
-        s.WordToLearn = sentence;
-        forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
+        startLearning(app, sentence);
         return;
     }
-    // The search is asked again for the entry's index, as it always was.
-    const DicEntry& e = s.dic.entry(LoadAndSearchDic(app, sentence));
+    const DicEntry& e = s.dic.entry(n);
     PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
 }
 
