@@ -47,9 +47,10 @@ QString replyLine(platform::App& app, const PhraseGroup& g) {
     switch (g.reply) {
     case PhraseReply::Clock:
         return core::formatClockPattern(QStringView(g.line), app.now());
-    case PhraseReply::Random:
-        mascot::RandomIndex(app, static_cast<int>(g.lines.size()));
-        return dialogue::withName(app, g.lines[static_cast<size_t>(mascot::LastRandomIndex(app))]);
+    case PhraseReply::Random: {
+        const int k = mascot::RandomIndex(app, static_cast<int>(g.lines.size()));
+        return dialogue::withName(app, g.lines[static_cast<size_t>(k)]);
+    }
     default:
         return dialogue::withName(app, g.line);
     }
