@@ -32,6 +32,16 @@ TEST_F(StudyWords, LoadKeepsEmptyLinesButNoPhantomLastLine) {
     EXPECT_EQ(chatbot::chatBotState(app()).StudyWordsLast, 2);
 }
 
+// Its counter is 16 bits wide: a file longer than that keeps its first 32767 words.
+TEST(ParseStudyWords, ALongFileKeepsWhatItsCounterHolds) {
+    QString text;
+    for (int i = 0; i < 32769; ++i) text += QStringLiteral("語%1\r\n").arg(i);
+    const QStringList words = chatbot::parseStudyWords(text);
+    ASSERT_EQ(words.size(), 32767);
+    EXPECT_EQ(words.first(), QStringLiteral("語0"));
+    EXPECT_EQ(words.last(), QStringLiteral("語32766"));
+}
+
 TEST_F(StudyWords, AMissingFileIsAnEmptyList) {
     chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
     EXPECT_EQ(chatbot::chatBotState(app()).StudyWordsLast, -1);
