@@ -58,9 +58,9 @@ void CollectStudyWords(platform::App& app) {
     }
     dialogue::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
     // At start-up the collection runs before the notebook has been read: saving the empty text
-    // then would wipe the notebook of the last run. What is in the file is the notebook then.
-    if (!s.notebookRead && s.GakusyuText.isEmpty()) LoadNotebook(app);
-    SaveNotebook(app, s.GakusyuText);
+    // then would wipe the notebook of the last run. What is in the file is the notebook then,
+    // read once and left as it is.
+    if (s.notebookRead || !s.GakusyuText.isEmpty()) SaveNotebook(app, s.GakusyuText);
     LoadNotebook(app);
     // The seed phrases, then the newest 101 words as last loaded.
     QString text = SeedPhrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
