@@ -3,6 +3,7 @@
 #include "chatbot/StudyWords.h"
 #include "core/TextFile.h"
 #include "dialogue/SpeechLog.h"
+#include "forms/Windows.h"
 #include "mascot/Actions.h"
 #include "platform/App.h"
 
@@ -57,9 +58,9 @@ void CollectStudyWords(platform::App& app) {
     }
     dialogue::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
     // At start-up the collection runs before the notebook has been read: saving the empty text
-    // then would wipe the notebook of the last run. What is in the file is the notebook then.
-    if (!s.notebookRead && s.GakusyuText.isEmpty()) LoadNotebook(app);
-    SaveNotebook(app, s.GakusyuText);
+    // then would wipe the notebook of the last run. What is in the file is the notebook then,
+    // read once and left as it is.
+    if (s.notebookRead || !s.GakusyuText.isEmpty()) SaveNotebook(app, s.GakusyuText);
     LoadNotebook(app);
     // The seed phrases, then the newest 101 words as last loaded.
     QString text = SeedPhrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
@@ -114,6 +115,11 @@ QString PickLinkedTopic(platform::App& app, int entry) {
     const DicEntry& e = chatBotState(app).dic.entry(entry);
     const int k = pickLeading(app, e.list);
     return k == 0 ? PickTopicWord(app) : e.list[static_cast<size_t>(k - 1)];
+}
+
+void startLearning(platform::App& app, const QString& word) {
+    chatBotState(app).WordToLearn = word;
+    forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
 }
 
 void showHttpWindow(platform::App&) {}

@@ -74,6 +74,9 @@ QString PickTopicWord(platform::App& app);
 // A topic linked to the entry, or any topic word when it has none.
 QString PickLinkedTopic(platform::App& app, int entry);
 
+// A word she cannot answer: she asks to be taught it a little later.
+void startLearning(platform::App& app, const QString& word);
+
 // The web-collection window.
 void showHttpWindow(platform::App& app);
 

@@ -12,8 +12,8 @@ using CommandLines = std::span<const dialogue::VoicedLine, 6>;
 
 CommandLines memoLines();
 CommandLines scheduleLines();
-// The launcher's and the manual's lines are the same ones the main window's items that start
-// the launcher and show the manual say.
+// The launcher's and the manual's lines are the chat commands' own: the main window's ways to
+// the launcher and the manual do not say them.
 CommandLines launcherLines();
 CommandLines manualLines();
 CommandLines mailLines();

@@ -35,6 +35,15 @@ bool normalState(const QWidget* w) { return !(w->windowState() & (Qt::WindowMini
 int twipsX(platform::App& app, int px) { return px * app.screen().twipsPerPixelX; }
 int twipsY(platform::App& app, int px) { return px * app.screen().twipsPerPixelY; }
 
+// The window's outer place and size, frame included, in twips as they are kept.
+ChatWindowGeometry outerTwips(platform::App& app, const QWidget* w) {
+    const QRect outer = w->frameGeometry();
+    return {.Top = static_cast<float>(twipsY(app, outer.y())),
+            .Left = static_cast<qint16>(twipsX(app, outer.x())),
+            .Height = static_cast<float>(twipsY(app, outer.height())),
+            .Width = static_cast<qint16>(twipsX(app, outer.width()))};
+}
+
 const dialogue::ReplyTurn OpeningTurn{
     .counters = {8, 9}, .selector = {.pick = dialogue::Pick::Draw, .n = 6}, .rows = chatOpeningRows()};
 
@@ -203,21 +212,16 @@ void ChatMonitor_Form_Resize(platform::App& app) {
         return;
     }
     if (twipsY(app, w->height()) >= SmallestLaidOut) c.layOut();
-    const QRect outer = w->frameGeometry();
-    ChatWindowGeometry& n = chatBotState(app).ChatWinNormal;
-    n.Height = static_cast<float>(twipsY(app, outer.height()));
-    n.Width = static_cast<qint16>(twipsX(app, outer.width()));
-    n.Top = static_cast<float>(twipsY(app, outer.y()));
-    n.Left = static_cast<qint16>(twipsX(app, outer.x()));
+    chatBotState(app).ChatWinNormal = outerTwips(app, w);
 }
 
 void ChatIchiChk_Timer(platform::App& app) {
     QWidget* w = chat(app).widget();
     if (!normalState(w)) return;
     ChatWindowGeometry& n = chatBotState(app).ChatWinNormal;
-    const QRect outer = w->frameGeometry();
-    n.Top = static_cast<float>(twipsY(app, outer.y()));
-    n.Left = static_cast<qint16>(twipsX(app, outer.x()));
+    const ChatWindowGeometry now = outerTwips(app, w);
+    n.Top = now.Top;
+    n.Left = now.Left;
 }
 
 bool chatPlaceKept(platform::App& app) {
@@ -225,8 +229,8 @@ bool chatPlaceKept(platform::App& app) {
     QWidget* w = chat(app).widget();
     if (!normalState(w)) return true;
     const ChatWindowGeometry& n = chatBotState(app).ChatWinNormal;
-    const QRect outer = w->frameGeometry();
-    return n.Top == static_cast<float>(twipsY(app, outer.y())) && n.Left == static_cast<qint16>(twipsX(app, outer.x()));
+    const ChatWindowGeometry now = outerTwips(app, w);
+    return n.Top == now.Top && n.Left == now.Left;
 }
 
 void KaiwalogSetFocus_Timer(platform::App& app) {

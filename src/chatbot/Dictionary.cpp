@@ -1,6 +1,7 @@
 #include "chatbot/Dictionary.h"
 
 #include "core/TextFile.h"
+#include "core/TextLines.h"
 
 #include <QFileInfo>
 #include <QStringView>
@@ -77,42 +78,26 @@ struct Dictionary::Reading {
         d.emptyKeyLast_ = -1;
     }
 
-    // Lines end with CR LF, LF or CR alone, as every reader of ours has them; a line a piece
-    // ends inside goes on in the next, and so does a CR LF cut between two pieces.
+    // Every piece holds whole lines: the file is handed on cut at line ends. The line ends are
+    // core's, found with a plain scan: core::splitLines asks each character by a call of its
+    // own and lists a piece's lines first, which takes a large load twice as long.
     void feed(QStringView piece) {
         const std::u16string_view text(piece.utf16(), static_cast<size_t>(piece.size()));
-        size_t from = afterCR && !text.empty() && text.front() == u'\n' ? 1 : 0;
-        afterCR = false;
-        for (;;) {
-            // A plain scan: find_first_of looks each character up in its set by a call of its own,
-            // and this loop is most of the reading of a large file.
-            size_t end = from;
-            while (end < text.size() && text[end] != u'\r' && text[end] != u'\n')
-                ++end;
-            if (end == text.size()) {
-                partLine += text.substr(from);
-                return;
+        size_t from = 0;
+        for (size_t p = 0; p < text.size();) {
+            if (!core::isLineBreak(text[p])) {
+                ++p;
+                continue;
             }
-            if (partLine.empty()) {
-                line(text.substr(from, end - from));
-            } else {
-                partLine += text.substr(from, end - from);
-                line(partLine);
-                partLine.clear();
-            }
-            from = end + 1;
-            if (text[end] == u'\r') {
-                if (from == text.size())
-                    afterCR = true;
-                else if (text[from] == u'\n')
-                    ++from;
-            }
+            line(text.substr(from, p - from));
+            p += static_cast<size_t>(core::lineBreakLength(piece, static_cast<qsizetype>(p)));
+            from = p;
         }
+        if (from < text.size()) line(text.substr(from));
     }
 
     // A final line end opens no further line; a record the text ends inside is left out.
     void finish() {
-        if (!partLine.empty()) line(partLine);
         // Not shrunk: the room reserved and never written takes no memory, and a copy would.
         d.values_.resize(d.start_.back());
         // A large table's finder is built on a worker; a small one's at the first search.
@@ -129,7 +114,6 @@ struct Dictionary::Reading {
     // The value of a line is what follows its name and "=". The name itself is not compared,
     // as the file was always read; a line shorter than its name gives an empty value.
     void line(std::u16string_view l) {
-        if (!l.empty() && l.back() == u'\r') l.remove_suffix(1);
         if (filled == 0) {
             marked = l == u"[Dic]";
         } else {
@@ -161,8 +145,6 @@ struct Dictionary::Reading {
     }
 
     Dictionary& d;
-    std::u16string partLine;
-    bool afterCR = false; // the last piece ended with a CR, whose LF may open the next
     int filled = 0; // lines of the record being read
     bool marked = false;
     int j = 0;      // the record that is read into

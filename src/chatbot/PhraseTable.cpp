@@ -1,8 +1,5 @@
 #include "chatbot/PhraseTable.h"
 
-#include "platform/JapaneseDate.h"
-
-#include <QDateTime>
 #include <QHash>
 
 namespace chatbot {
@@ -28,34 +25,5 @@ QStringList phrasesOf(const PhraseGroup& group) {
 }
 
 const PhraseGroup* findPhraseGroup(const QString& sentence) { return phraseIndex().value(sentence, nullptr); }
-
-QString clockLine(const QString& pattern, const QDateTime& now) {
-    const QString weekday = QStringLiteral("aaaa");
-    QString out;
-    for (qsizetype i = 0; i < pattern.size(); ++i) {
-        if (QStringView(pattern).mid(i, 4) == weekday) {
-            out += platform::weekdayName(now.date());
-            i += 3;
-            continue;
-        }
-        switch (pattern[i].unicode()) {
-        case u'h':
-            out += QString::number(now.time().hour());
-            break;
-        case u'n':
-            out += QString::number(now.time().minute());
-            break;
-        case u'm':
-            out += QString::number(now.date().month());
-            break;
-        case u'd':
-            out += QString::number(now.date().day());
-            break;
-        default:
-            out += pattern[i];
-        }
-    }
-    return out;
-}
 
 } // namespace chatbot

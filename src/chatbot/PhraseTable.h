@@ -3,7 +3,6 @@
 #include "forms/Voices.h"
 #include "mascot/Faces.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -54,9 +53,5 @@ const PhraseGroup* findPhraseGroup(const QString& sentence);
 
 // A group's phrases, split.
 QStringList phrasesOf(const PhraseGroup& group);
-
-// The clock pattern with the date and time put in: "h" hour, "n" minute, "m" month, "d" day
-// (no leading zeros) and "aaaa" the weekday's name; every other character as it stands.
-QString clockLine(const QString& pattern, const QDateTime& now);
 
 } // namespace chatbot

@@ -28,12 +28,8 @@ bool isWordCharacter(QChar c) {
 } // namespace
 
 QStringList parseStudyWords(const QString& fileText) {
-    QList<QStringView> lines = core::splitLines(fileText);
-    if (lines.size() > MaxStudyWords) lines.resize(MaxStudyWords);
-    QStringList words;
-    words.reserve(lines.size());
-    for (QStringView l : lines)
-        words.append(l.toString());
+    QStringList words = core::splitLinesCopy(fileText);
+    if (words.size() > MaxStudyWords) words.resize(MaxStudyWords);
     return words;
 }
 

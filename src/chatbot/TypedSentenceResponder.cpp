@@ -7,6 +7,7 @@
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/PhraseTable.h"
 #include "chatbot/ReplyPerforming.h"
+#include "core/ClockPattern.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/ReplyTurn.h"
@@ -45,10 +46,11 @@ void runCommand(platform::App& app, ChatCommand command) {
 QString replyLine(platform::App& app, const PhraseGroup& g) {
     switch (g.reply) {
     case PhraseReply::Clock:
-        return clockLine(QString::fromUtf16(g.line), app.now());
-    case PhraseReply::Random:
-        mascot::RandomIndex(app, static_cast<int>(g.lines.size()));
-        return dialogue::withName(app, g.lines[static_cast<size_t>(mascot::LastRandomIndex(app))]);
+        return core::formatClockPattern(QStringView(g.line), app.now());
+    case PhraseReply::Random: {
+        const int k = mascot::RandomIndex(app, static_cast<int>(g.lines.size()));
+        return dialogue::withName(app, g.lines[static_cast<size_t>(k)]);
+    }
     default:
         return dialogue::withName(app, g.line);
     }
@@ -93,12 +95,10 @@ void askDictionary(platform::App& app, const QString& sentence) {
     const int slot = PickOutputSlot(app, n);
     if (slot == 0) {
         dialogue::SayTeary(app, QString::fromUtf16(dialogue::KnownWordWithoutReply));
-        s.WordToLearn = sentence;
-        forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
+        startLearning(app, sentence);
         return;
     }
-    // The search is asked again for the entry's index, as it always was.
-    const DicEntry& e = s.dic.entry(LoadAndSearchDic(app, sentence));
+    const DicEntry& e = s.dic.entry(n);
     PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
 }
 

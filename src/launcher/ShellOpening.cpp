@@ -2,9 +2,6 @@
 
 #include "platform/App.h"
 
-#include <QDir>
-#include <QUrl>
-
 namespace launcher {
 namespace {
 
@@ -23,9 +20,6 @@ constexpr ResultLine ResultLines[] = {
 };
 constexpr const char16_t* CannotOpen = u"ファイルを開けません";
 
-// "mailto:", "http:" and the like name no file.
-bool isLink(const QString& target) { return !QUrl(target).scheme().isEmpty(); }
-
 } // namespace
 
 QString shellResultLine(ShellResult result, ResultForm form) {
@@ -38,8 +32,7 @@ QString shellResultLine(ShellResult result, ResultForm form) {
 }
 
 QString openThroughShell(platform::App& app, const QString& target, ResultForm form) {
-    const bool inProgramFolder = !target.isEmpty() && !isLink(target) && QDir::isRelativePath(target);
-    return shellResultLine(app.shell().open(inProgramFolder ? app.programFolder() + target : target), form);
+    return shellResultLine(app.shell().open(target), form);
 }
 
 } // namespace launcher

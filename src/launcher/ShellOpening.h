@@ -19,8 +19,8 @@ enum class ResultForm { Bracketed, Plain };
 // The line that tells why the opening failed; empty when it succeeded.
 QString shellResultLine(platform::ShellResult result, ResultForm form);
 
-// Opens a file, address or "mailto:" link with the desktop's program. A file given by its
-// name alone is looked for in the program folder. Returns the failure's line in the caller's
+// Opens a file, address or "mailto:" link with the desktop's program; the shell takes a file
+// given by its name alone in the program folder. Returns the failure's line in the caller's
 // form, or an empty text when the target opened.
 QString openThroughShell(platform::App& app, const QString& target, ResultForm form);
 

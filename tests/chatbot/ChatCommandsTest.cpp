@@ -143,7 +143,7 @@ TEST_F(ChatCommands, TheShellCommandsSayTheirLineOrTheShellsFailure) {
         answer(c.sentence, c.draws);
         EXPECT_EQ(app().random().scriptedLeft(), 0);
         ASSERT_EQ(shell->opened.size(), 1u);
-        EXPECT_EQ(shell->opened[0], c.manual ? folder() + u"ReadMe110.htm"_qs : u"mailto:torute@example.org"_qs);
+        EXPECT_EQ(shell->opened[0], c.manual ? u"ReadMe110.htm"_qs : u"mailto:torute@example.org"_qs);
         EXPECT_EQ(V().Message->text(), c.line);
         EXPECT_TRUE(loggedLast(c.line));
         EXPECT_EQ(T().DousaFrag, 0);
@@ -168,7 +168,7 @@ TEST_F(ChatCommands, ARefusedGateChangesOnlyTheCounters) {
         {"memo", chatbot::ChatOpenMemo, QString()},
         {"schedule", chatbot::ChatOpenSchedule, QString()},
         {"launcher", chatbot::ChatStartLauncher, QString()},
-        {"manual", chatbot::ChatOpenManual, folder() + u"ReadMe110.htm"_qs},
+        {"manual", chatbot::ChatOpenManual, u"ReadMe110.htm"_qs},
         {"mail", chatbot::ChatMailAuthor, u"mailto:torute@example.org"_qs},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include "chatbot/PhraseTable.h"
+#include "core/ClockPattern.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -154,7 +155,7 @@ TEST(PhraseTable, ClockPatterns) {
         {u"aaaa・aaaa", u"日曜日・日曜日"},
     };
     for (auto [pattern, line] : cases)
-        EXPECT_EQ(chatbot::clockLine(QString::fromUtf16(pattern), at), QString::fromUtf16(line));
+        EXPECT_EQ(core::formatClockPattern(QStringView(pattern), at), QString::fromUtf16(line));
 }
 
 } // namespace

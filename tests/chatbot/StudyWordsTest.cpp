@@ -32,6 +32,16 @@ TEST_F(StudyWords, LoadKeepsEmptyLinesButNoPhantomLastLine) {
     EXPECT_EQ(chatbot::chatBotState(app()).StudyWordsLast, 2);
 }
 
+// Its counter is 16 bits wide: a file longer than that keeps its first 32767 words.
+TEST(ParseStudyWords, ALongFileKeepsWhatItsCounterHolds) {
+    QString text;
+    for (int i = 0; i < 32769; ++i) text += QStringLiteral("語%1\r\n").arg(i);
+    const QStringList words = chatbot::parseStudyWords(text);
+    ASSERT_EQ(words.size(), 32767);
+    EXPECT_EQ(words.first(), QStringLiteral("語0"));
+    EXPECT_EQ(words.last(), QStringLiteral("語32766"));
+}
+
 TEST_F(StudyWords, AMissingFileIsAnEmptyList) {
     chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
     EXPECT_EQ(chatbot::chatBotState(app()).StudyWordsLast, -1);
@@ -56,6 +66,31 @@ TEST_F(StudyWords, CollectAppendsNewWordsAndShortensALongFile) {
     EXPECT_EQ(s.studyWords.last(), QStringLiteral("語1001"));
     // The notebook was saved on the way, without its line breaks.
     EXPECT_EQ(core::readTextFile(file(QStringLiteral("temporary.vlm"))), QStringLiteral("今日のニュースと天気予報\r\n"));
+}
+
+// Shortened before the notebook was read, the list reads the notebook as it is: an older
+// installation's file stays as it was written, a missing one stays missing.
+TEST_F(StudyWords, ShorteningBeforeTheNotebookIsReadLeavesItsFileAlone) {
+    QString many;
+    for (int i = 0; i < 1002; ++i) many += QStringLiteral("語%1\r\n").arg(i);
+    const QByteArray cp932("\x93\x56\x8B\x43\r\n", 6); // 天気 in the old code page
+    for (const bool present : {true, false}) {
+        SCOPED_TRACE(present);
+        QFile::remove(file(QStringLiteral("temporary.vlm")));
+        if (present) ASSERT_TRUE(core::writeFileAtomically(file(QStringLiteral("temporary.vlm")), cp932));
+        auto& s = chatbot::chatBotState(app());
+        s = {};
+        core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), many);
+        chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
+        chatbot::CollectStudyWords(app());
+        EXPECT_EQ(s.GakusyuText, present ? QStringLiteral("天気") : QString());
+        QFile f(file(QStringLiteral("temporary.vlm")));
+        EXPECT_EQ(f.exists(), present);
+        if (present) {
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), cp932);
+        }
+    }
 }
 
 TEST_F(StudyWords, TopicWordsComeFromTheDictionaryOrTheStudyWords) {

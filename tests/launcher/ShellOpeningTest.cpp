@@ -3,7 +3,9 @@
 #include "launcher/ShellOpening.h"
 #include "platform/DesktopShell.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -33,19 +35,36 @@ TEST(ShellResultLines, EveryResultInBothForms) {
 
 class ShellOpening : public TestApp {};
 
-// A bare file name is the program folder's; paths and links go as they are.
+// The target goes to the shell as it is given; the desktop's shell opens a bare file name from
+// the program folder and paths and links as they are.
 TEST_F(ShellOpening, ABareNameIsOpenedFromTheProgramFolder) {
+    QTemporaryDir elsewhere;
+    const QString absolute = elsewhere.filePath(QStringLiteral("a.txt"));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("docs")));
+    for (const QString& f : {file(QStringLiteral("docs/a.txt")), absolute}) {
+        QFile made(f);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("ReadMe110.htm"), folder() + QStringLiteral("ReadMe110.htm")},
         {QStringLiteral("docs/a.txt"), folder() + QStringLiteral("docs/a.txt")},
-        {QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/a.txt")},
+        {absolute, absolute},
         {QStringLiteral("mailto:torute@example.org"), QStringLiteral("mailto:torute@example.org")},
         {QStringLiteral("https://example.org/"), QStringLiteral("https://example.org/")},
     };
+    std::vector<QString> started;
+    platform::DesktopShell desktop(folder(), [&](const QString&, const QStringList& arguments) {
+        started.push_back(arguments.value(0));
+        return true;
+    });
     for (const auto& [target, opened] : cases) {
+        SCOPED_TRACE(target.toStdString());
         shell->opened.clear();
         EXPECT_TRUE(launcher::openThroughShell(app(), target, ResultForm::Bracketed).isEmpty());
-        EXPECT_EQ(shell->opened, std::vector<QString>{opened});
+        EXPECT_EQ(shell->opened, std::vector<QString>{target});
+        started.clear();
+        EXPECT_EQ(desktop.open(target), ShellResult::Ok);
+        EXPECT_EQ(started, std::vector<QString>{opened});
     }
     shell->result = ShellResult::NoAssociation;
     EXPECT_EQ(launcher::openThroughShell(app(), QStringLiteral("mailto:x@example.org"), ResultForm::Plain),

@@ -46,19 +46,13 @@ void interruptReading(platform::App& app, const platform::Menu& item, std::span<
     closeBookAndSay(app, row);
 }
 
-// A word she cannot answer: she asks to be taught it a little later.
-void startLearning(platform::App& app, const QString& word) {
-    chatbot::chatBotState(app).WordToLearn = word;
-    forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
-}
-
 // Her reply to the topic word from the dictionary. No busy check of its own: the teary line
 // and the reply speak only when she is free, the rest happens all the same.
 void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu& item, const QString& word) {
     const int found = chatbot::LoadAndSearchDic(app, word);
     if (found == 0) {
         dialogue::SayTeary(app, chatbot::UnknownWordLine(app));
-        startLearning(app, word);
+        chatbot::startLearning(app, word);
         forms::Velmorine(app).Popupnosyurui = mascot::kind::Talk55;
     } else {
         const chatbot::DicEntry& e = chatbot::chatBotState(app).dic.entry(found);
@@ -68,7 +62,7 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
             topicAnswered(app).*g.answered = 1;
         } else {
             dialogue::SayTeary(app, QString::fromUtf16(KnownWordWithoutReply));
-            startLearning(app, word);
+            chatbot::startLearning(app, word);
         }
     }
     logChoice(app, item);
