@@ -123,8 +123,6 @@ void VelmorineForm::buildControls() {
 
 void VelmorineForm::ReadUserData() { core::readUserData(app().programFolder(), core::userData(app())); }
 
-void VelmorineForm::WriteUserData() { core::writeUserData(app().programFolder(), core::userData(app())); }
-
 void VelmorineForm::ReadKoeData() { core::readKoeData(app().programFolder(), core::koeData(app())); }
 
 void VelmorineForm::WriteKoeData() { core::writeKoeData(app().programFolder(), core::koeData(app())); }

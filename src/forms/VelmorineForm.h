@@ -151,7 +151,6 @@ public:
 
     // ---- public methods ----
     void ReadUserData();
-    void WriteUserData();
     void ReadKoeData();
     void WriteKoeData();
 
