@@ -67,9 +67,8 @@ int runProgram(QApplication& qapp, EarlyReads early) {
     QApplication::setApplicationName(QStringLiteral("velmorine"));
     // One Japanese font for every window: the fallback search would map a second font file.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
-    platform::App app(platform::realDevices(QCoreApplication::applicationDirPath()));
-    chatbot::TakeDicAhead(app, early.folder == app.programFolder() ? std::move(early.dictionary)
-                                                                   : chatbot::ReadDicAhead(app.programFolder()));
+    platform::App app(platform::realDevices(early.folder));
+    chatbot::TakeDicAhead(app, std::move(early.dictionary));
     installWiring(app);
     app.form<forms::StartForm>().show();
     SplashWhile splashWhile(app, std::move(early.fontConfig));
