@@ -152,11 +152,19 @@ void VelmorineForm::setSizeTwips(int width, int height) {
 
 bool VelmorineForm::minimized() const { return window_->isMinimized(); }
 
+QFont VelmorineForm::balloonDesignFont() {
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setBold(true);
+    font.setPointSizeF(11.25);
+    return font;
+}
+
 void VelmorineForm::applyBalloonFont() {
     const core::UserData& u = core::userData(app());
-    // The designed balloon: bold, 11.25 points, yellow. Whatever the settings cannot give
-    // (an empty name, a size of 0, a colour that is no number) stays as designed.
-    QFont font(u.FName.isEmpty() ? QStringLiteral("IPAPGothic") : u.FName);
+    // Whatever the settings cannot give (an empty name, a size of 0, a colour that is no
+    // number) stays as designed; the designed colour is yellow.
+    const QFont design = balloonDesignFont();
+    QFont font = u.FName.isEmpty() ? design : QFont(u.FName);
     const auto truth = [](const QString& s, bool designed) {
         if (s.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
         if (s.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
@@ -164,9 +172,9 @@ void VelmorineForm::applyBalloonFont() {
         const double n = s.toDouble(&ok);
         return ok ? n != 0 : designed;
     };
-    font.setBold(truth(u.FStyleBold, true));
-    font.setItalic(truth(u.FStyleItalic, false));
-    double size = u.FSize > 0 ? u.FSize : 11.25;
+    font.setBold(truth(u.FStyleBold, design.bold()));
+    font.setItalic(truth(u.FStyleItalic, design.italic()));
+    double size = u.FSize > 0 ? u.FSize : design.pointSizeF();
     if (TipX != 15 && u.FSize > 0) size = static_cast<int>(TipX / 15.0 * (u.FSize + 1));
     font.setPointSizeF(size);
     Message->setFont(font);

@@ -29,10 +29,9 @@ struct SplashWhile {
         timer.onTick([this, &app] {
             timer.setEnabled(false);
             if (fontConfig_.valid()) fontConfig_.wait();
-            QFont balloon(QStringLiteral("IPAPGothic"));
-            balloon.setBold(true);
-            balloon.setPointSizeF(11.25);
-            QFontMetrics(balloon).horizontalAdvance(QStringLiteral("みるね"));
+            // No settings are read yet: the balloon's design font is the one to ready, the font
+            // it shows unless the user chose another.
+            QFontMetrics(forms::VelmorineForm::balloonDesignFont()).horizontalAdvance(QStringLiteral("みるね"));
             QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("みるね"));
             for (const QString& file : core::frameSetInfo(core::Frames::mabataki).files)
                 app.state<core::FrameCache>().keep(app.programFolder(), file);
