@@ -7,7 +7,6 @@
 #include "forms/VelmorineWindow.h"
 #include "forms/Voices.h"
 #include "platform/Pictures.h"
-#include "platform/ProgramPaths.h"
 
 namespace forms {
 namespace {
@@ -132,10 +131,7 @@ void VelmorineForm::playVoice(int k) {
     if (g.TrayFrag != 0) return;
     if (minimized() || g.SoundFrag != 1) return;
     platform::SoundPlayer& player = *app().form<forms::KoeForm>().MMControl2.at(static_cast<size_t>(k));
-    player.setFileName(platform::resolvePath(app().programFolder(), core::koeData(app()).path(k)));
-    player.command(QStringLiteral("open"));
-    player.command(QStringLiteral("prev"));
-    player.command(QStringLiteral("play"));
+    platform::playFromStart(player, app().programFolder(), core::koeData(app()).path(k));
 }
 
 int VelmorineForm::Left() const { return window_->x() * TipX; }
