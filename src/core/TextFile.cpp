@@ -72,12 +72,6 @@ void appendFileText(QString& text, QByteArrayView body) {
 
 } // namespace
 
-QString decodeLegacyText(const QByteArray& bytes) {
-    QString text;
-    appendDecoded(text, Encoding::Cp932, bytes);
-    return text;
-}
-
 QString decodeFileText(const QByteArray& bytes) {
     QString text;
     appendFileText(text, bytes.startsWith(utf8Bom) ? QByteArrayView(bytes).sliced(utf8Bom.size()) : bytes);

@@ -16,9 +16,6 @@ namespace core {
 // The bytes of a file as text: a leading UTF-8 byte order mark is dropped, each line is decoded
 // as UTF-8 when it is valid UTF-8 and as CP932 otherwise. Line ends are kept as they are.
 QString decodeFileText(const QByteArray& bytes);
-// CP932 bytes as text, decoded exactly as a CP932 line of a file is (0x8160 is the full-width
-// tilde U+FF5E).
-QString decodeLegacyText(const QByteArray& bytes);
 
 // The whole file as text; nullopt when it cannot be opened.
 std::optional<QString> readTextFile(const QString& path);

@@ -36,7 +36,6 @@ TEST(Cp932, ChosenBytes) {
         SCOPED_TRACE(byte);
         EXPECT_EQ(core::decodeCp932(b), QString(QChar(decoded)));
         // A single old text and a line of a file decode alike.
-        EXPECT_EQ(core::decodeLegacyText(b), QString(QChar(decoded)));
         EXPECT_EQ(core::decodeFileText(b + "\r\n"), QString(QChar(decoded)) + QStringLiteral("\r\n"));
     }
 }
