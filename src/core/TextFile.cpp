@@ -78,6 +78,8 @@ QString decodeFileText(const QByteArray& bytes) {
     return text;
 }
 
+QString badCopyPath(const QString& path) { return path + QStringLiteral(".bad"); }
+
 std::optional<QString> readTextFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;

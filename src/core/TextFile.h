@@ -33,6 +33,9 @@ using TextPieces = std::function<void(const std::function<void(QStringView)>& wr
 bool writeTextFileAtomically(const QString& path, const TextPieces& produce);
 // The same for bytes as they are.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Where a data file that could not be read whole is kept as it was, beside it ("<path>.bad"),
+// before anything replaces it.
+QString badCopyPath(const QString& path);
 // Appends to the file, creating it when needed; for the logs and dictionaries that grow.
 bool appendText(const QString& path, const QString& text);
 
