@@ -12,12 +12,11 @@ runs=${1:-10}
 mode=${2:-}
 records=${RECORDS:-50000}
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")" SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
+xvfb=""
+trap '[[ -n $xvfb ]] && kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+source "$root/scripts/virtual-display.sh"
+start_virtual_display || { echo "the virtual display did not start"; exit 1; }
+export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
 
 # The dictionary: a topic word, a reply and an action a record, CR LF line ends.
 awk -v n="$records" 'BEGIN {

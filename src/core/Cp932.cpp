@@ -21,8 +21,6 @@ bool isTrail(unsigned char b) { return b >= 0x40 && b <= 0xFC && b != 0x7F; }
 struct Table {
     std::array<char16_t, 65536> byCode{};
     std::vector<quint16> codeOf = std::vector<quint16>(65536, 0);
-    // Whether every byte below 0x80 decodes to itself, as it does in glibc's table.
-    bool asciiAsIs = false;
 };
 
 char16_t convertOne(iconv_t cd, const unsigned char* bytes, size_t n) {
@@ -42,11 +40,7 @@ std::unique_ptr<Table> buildTable() {
     auto t = std::make_unique<Table>();
     t->byCode.fill(Undefined);
     const iconv_t cd = iconv_open("UTF-16LE", "CP932");
-    if (cd == reinterpret_cast<iconv_t>(-1)) {
-        // No glibc table on this system: ASCII at least.
-        for (char16_t b = 0; b < 0x80; ++b)
-            t->byCode[b] = b;
-    } else {
+    if (cd != reinterpret_cast<iconv_t>(-1)) {
         for (unsigned b = 0; b < 0x100; ++b) {
             const unsigned char byte = static_cast<unsigned char>(b);
             if (!isLead(byte)) t->byCode[b] = convertOne(cd, &byte, 1);
@@ -61,15 +55,14 @@ std::unique_ptr<Table> buildTable() {
         }
         iconv_close(cd);
     }
-    // The controls that another table swaps around stay themselves; the bytes without a
-    // character are undefined, whatever a table says.
-    for (char16_t b : {u'\x1A', u'\x1C', u'\x7F'})
+    // Every plain ASCII byte is itself, as in glibc's table, the controls that another table
+    // swaps around (0x1A, 0x1C, 0x7F) included, and even without a table: plain ASCII reads
+    // alike in UTF-8 and in CP932. The bytes without a character are undefined, whatever a
+    // table says.
+    for (char16_t b = 0; b < 0x80; ++b)
         t->byCode[b] = b;
     for (unsigned b : {0x80u, 0xA0u, 0xFDu, 0xFEu, 0xFFu})
         t->byCode[b] = Undefined;
-    t->asciiAsIs = true;
-    for (char16_t b = 0; b < 0x80; ++b)
-        t->asciiAsIs = t->asciiAsIs && t->byCode[b] == b;
     // Several codes can decode to one character (the NEC and IBM duplicates). Like the code
     // page itself, take the lowest code, except that the NEC-selected copies of the IBM
     // characters (leads 0xED and 0xEE) give way to any other.
@@ -106,13 +99,11 @@ void appendCp932(QString& text, QByteArrayView bytes) {
     const auto* p = start;
     const auto* const end = p + bytes.size();
     while (p < end) {
-        if (t.asciiAsIs) {
-            // Plain ASCII, most of an old file, stays as it is.
-            const auto* const plainEnd = start + plainAsciiEnd(bytes, p - start);
-            while (p < plainEnd)
-                *out++ = *p++;
-            if (p == end) break;
-        }
+        // Plain ASCII, most of an old file, stays as it is.
+        const auto* const plainEnd = start + plainAsciiEnd(bytes, p - start);
+        while (p < plainEnd)
+            *out++ = *p++;
+        if (p == end) break;
         const unsigned char b = *p++;
         if (!isLead(b)) {
             *out++ = t.byCode[b];
@@ -126,8 +117,6 @@ void appendCp932(QString& text, QByteArrayView bytes) {
     }
     text.truncate(had + (out - begin));
 }
-
-bool cp932KeepsAscii() { return table().asciiAsIs; }
 
 qsizetype plainAsciiEnd(QByteArrayView bytes, qsizetype from) {
     const auto* const d = reinterpret_cast<const unsigned char*>(bytes.data());

@@ -6,17 +6,13 @@
 namespace core {
 
 // The one CP932 (Japanese Windows code page) decoding of the program, for whole files and
-// single texts alike. It follows glibc's CP932 table, with the control bytes 0x1A, 0x1C and
-// 0x7F kept as themselves (ICU's windows-31j swaps them around), and one U+FFFD for each byte
-// or pair the code page leaves undefined (0x80, 0xA0, 0xFD to 0xFF, and the holes among the
+// single texts alike. It follows glibc's CP932 table, with every plain ASCII byte (below 0x80)
+// kept as itself, the control bytes 0x1A, 0x1C and 0x7F included (ICU's windows-31j swaps them
+// around), and one U+FFFD for each byte or pair the code page leaves undefined (0x80, 0xA0, 0xFD to 0xFF, and the holes among the
 // pairs).
 QString decodeCp932(QByteArrayView bytes);
 // The same, appended to the text in place: a large file is never held twice as text.
 void appendCp932(QString& text, QByteArrayView bytes);
-
-// Whether the decoding keeps every plain ASCII byte (below 0x80) as itself, as glibc's table
-// does: plain ASCII then reads alike in UTF-8 and in CP932.
-bool cp932KeepsAscii();
 
 // The first byte from `from` on that is not plain ASCII; the end when there is none. Most of
 // any file is plain ASCII, so it is skipped eight bytes at a time.

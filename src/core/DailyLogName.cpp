@@ -1,5 +1,7 @@
 #include "core/DailyLogName.h"
 
+#include "core/ShownText.h"
+
 namespace core {
 namespace {
 
@@ -12,7 +14,7 @@ bool unsafe(QChar c) {
 } // namespace
 
 QString fileNameSafe(const QString& userName) {
-    QString safe = cutText(userName, MaxNameInFileName);
+    QString safe = cutText(userName, MaxTextInFileName);
     for (QChar& c : safe)
         if (unsafe(c)) c = u'_';
     safe.replace(QStringLiteral(".."), QStringLiteral("__"));

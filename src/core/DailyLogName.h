@@ -3,12 +3,7 @@
 #include <QDate>
 #include <QString>
 
-#include "core/ShownText.h"
-
 namespace core {
-
-// The longest piece of a user name that goes into a file name, in characters.
-inline constexpr int MaxNameInFileName = static_cast<int>(MaxTextInFileName);
 
 // The day's conversation log: the program folder, the user's name, the month and day in two
 // digits each, ".txt" ("たろう0305.txt"). The name is stored as typed, but here a character

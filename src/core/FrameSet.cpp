@@ -1,31 +1,10 @@
 #include "core/FrameSet.h"
 
-#include "platform/Pictures.h"
-
 #include <algorithm>
 
 namespace core {
 
 FrameSet::FrameSet(QStringList files) : files_(std::move(files)), slots_(static_cast<size_t>(files_.size())) {}
-
-bool FrameSet::fill(const QString& folder) {
-    return fill([&folder](const QString& file) { return platform::loadPicture(folder + file); });
-}
-
-bool FrameSet::fill(const std::function<QPixmap(const QString& file)>& read) {
-    decode_ = nullptr;
-    for (int i = 0; i < size(); ++i) {
-        QPixmap p = read(files_[i]);
-        if (p.isNull()) {
-            std::fill(slots_.begin() + i, slots_.end(), QPixmap());
-            filled_ = i;
-            return false;
-        }
-        slots_[static_cast<size_t>(i)] = std::move(p);
-    }
-    filled_ = size();
-    return true;
-}
 
 bool FrameSet::fillOnDemand(const std::function<bool(const QString& file)>& present,
                             std::function<QPixmap(const QString& file)> decode) {
@@ -37,7 +16,6 @@ bool FrameSet::fillOnDemand(const std::function<bool(const QString& file)>& pres
 }
 
 void FrameSet::trim() {
-    if (!decode_) return;
     for (QPixmap& p : slots_)
         if (p.isDetached()) p = QPixmap();
 }

@@ -14,19 +14,15 @@ class FrameSet {
 public:
     explicit FrameSet(QStringList files);
 
-    // Reads every slot from the folder in slot order. A file that is missing or not a
-    // picture stops the fill there: that slot and the later ones stay empty.
-    // Returns whether every slot was filled.
-    bool fill(const QString& folder);
-    // The same, each picture taken from `read` (file name -> picture).
-    bool fill(const std::function<QPixmap(const QString& file)>& read);
-    // The same, but a slot's picture is decoded by `decode` only when the slot is asked for:
-    // `present` tells (and may read) whether the file is a picture at all, so the set knows its
-    // filled slots at once while holding no picture yet.
+    // Fills the slots in slot order; a file that is missing or not a picture stops the fill
+    // there: that slot and the later ones stay empty. Returns whether every slot was filled.
+    // A slot's picture is decoded by `decode` only when the slot is asked for: `present` tells
+    // (and may read) whether the file is a picture at all, so the set knows its filled slots at
+    // once while holding no picture yet.
     bool fillOnDemand(const std::function<bool(const QString& file)>& present,
                       std::function<QPixmap(const QString& file)> decode);
     // Lets go of the decoded pictures nobody else holds (not on screen, not kept by a caller):
-    // the next ask decodes them again. A set filled at once keeps its pictures.
+    // the next ask decodes them again.
     void trim();
     void clear();
 
@@ -39,7 +35,7 @@ public:
 
 private:
     QStringList files_;
-    // Decoded pictures; in a set filled on demand only those asked for since the last trim.
+    // Decoded pictures: only those asked for since the last trim.
     mutable std::vector<QPixmap> slots_;
     int filled_ = 0;
     std::function<QPixmap(const QString& file)> decode_;

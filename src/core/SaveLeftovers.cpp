@@ -46,8 +46,8 @@ void tidyOne(const QString& folder, const QString& name, QList<QFileInfo> copies
             take = std::find_if(copies.begin(), copies.end(), [](const QFileInfo& c) { return c.size() > 0; });
         if (take != copies.end()) {
             if (QFile::exists(real)) {
-                QFile::remove(real + QStringLiteral(".bad"));
-                QFile::rename(real, real + QStringLiteral(".bad"));
+                QFile::remove(badCopyPath(real));
+                QFile::rename(real, badCopyPath(real));
             }
             if (QFile::rename(take->filePath(), real)) {
                 done.restored << name;

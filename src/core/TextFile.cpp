@@ -46,13 +46,11 @@ void appendFileText(QString& text, QByteArrayView body) {
     // both, is decoded in one go, so an older file in CP932 throughout is decoded at once, not
     // line by line. Neither UTF-8 nor CP932 has a CR or LF byte inside a character, so the lines
     // can be cut as bytes.
-    const bool asciiAlike = cp932KeepsAscii();
-    const auto next = [&](qsizetype at) { return asciiAlike ? plainAsciiEnd(body, at) : at; };
     text.reserve(text.size() + body.size());
     qsizetype runFrom = 0;
     Encoding run = Encoding::Either;
     // Only the lines with a byte that is not plain ASCII need a look of their own.
-    for (qsizetype at = next(0); at < body.size(); at = next(at)) {
+    for (qsizetype at = plainAsciiEnd(body, 0); at < body.size(); at = plainAsciiEnd(body, at)) {
         qsizetype from = at;
         while (from > 0 && body[from - 1] != '\r' && body[from - 1] != '\n')
             --from;
@@ -72,17 +70,13 @@ void appendFileText(QString& text, QByteArrayView body) {
 
 } // namespace
 
-QString decodeLegacyText(const QByteArray& bytes) {
-    QString text;
-    appendDecoded(text, Encoding::Cp932, bytes);
-    return text;
-}
-
 QString decodeFileText(const QByteArray& bytes) {
     QString text;
     appendFileText(text, bytes.startsWith(utf8Bom) ? QByteArrayView(bytes).sliced(utf8Bom.size()) : bytes);
     return text;
 }
+
+QString badCopyPath(const QString& path) { return path + QStringLiteral(".bad"); }
 
 std::optional<QString> readTextFile(const QString& path) {
     QFile file(path);

@@ -16,9 +16,6 @@ namespace core {
 // The bytes of a file as text: a leading UTF-8 byte order mark is dropped, each line is decoded
 // as UTF-8 when it is valid UTF-8 and as CP932 otherwise. Line ends are kept as they are.
 QString decodeFileText(const QByteArray& bytes);
-// CP932 bytes as text, decoded exactly as a CP932 line of a file is (0x8160 is the full-width
-// tilde U+FF5E).
-QString decodeLegacyText(const QByteArray& bytes);
 
 // The whole file as text; nullopt when it cannot be opened.
 std::optional<QString> readTextFile(const QString& path);
@@ -36,6 +33,9 @@ using TextPieces = std::function<void(const std::function<void(QStringView)>& wr
 bool writeTextFileAtomically(const QString& path, const TextPieces& produce);
 // The same for bytes as they are.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Where a data file that could not be read whole is kept as it was, beside it ("<path>.bad"),
+// before anything replaces it.
+QString badCopyPath(const QString& path);
 // Appends to the file, creating it when needed; for the logs and dictionaries that grow.
 bool appendText(const QString& path, const QString& text);
 

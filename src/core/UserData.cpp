@@ -32,8 +32,6 @@ void put(RecordWriter& w, const Value& v) { w.value(v); }
 void put(RecordWriter& w, const QString& s) { w.text(s); }
 void put(RecordWriter& w, qint64 n) { w.integer(n); }
 
-QString badCopyPath(const QString& folder) { return userDataPath(folder) + QStringLiteral(".bad"); }
-
 } // namespace
 
 bool parseUserData(QString fileText, UserData& data) {
@@ -66,7 +64,7 @@ bool readUserData(const QString& folder, UserData& data) {
     if (parseUserData(decodeFileText(bytes), data)) return true;
     // The next write would replace what could not be read with defaults: the file as it was
     // is kept beside it first, so a hand edit gone wrong or a damaged disk costs nothing.
-    if (!bytes.isEmpty()) writeFileAtomically(badCopyPath(folder), bytes);
+    if (!bytes.isEmpty()) writeFileAtomically(badCopyPath(userDataPath(folder)), bytes);
     return false;
 }
 

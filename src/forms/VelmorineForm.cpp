@@ -7,7 +7,6 @@
 #include "forms/VelmorineWindow.h"
 #include "forms/Voices.h"
 #include "platform/Pictures.h"
-#include "platform/ProgramPaths.h"
 
 namespace forms {
 namespace {
@@ -123,8 +122,6 @@ void VelmorineForm::buildControls() {
 
 void VelmorineForm::ReadUserData() { core::readUserData(app().programFolder(), core::userData(app())); }
 
-void VelmorineForm::WriteUserData() { core::writeUserData(app().programFolder(), core::userData(app())); }
-
 void VelmorineForm::ReadKoeData() { core::readKoeData(app().programFolder(), core::koeData(app())); }
 
 void VelmorineForm::WriteKoeData() { core::writeKoeData(app().programFolder(), core::koeData(app())); }
@@ -134,10 +131,7 @@ void VelmorineForm::playVoice(int k) {
     if (g.TrayFrag != 0) return;
     if (minimized() || g.SoundFrag != 1) return;
     platform::SoundPlayer& player = *app().form<forms::KoeForm>().MMControl2.at(static_cast<size_t>(k));
-    player.setFileName(platform::resolvePath(app().programFolder(), core::koeData(app()).path(k)));
-    player.command(QStringLiteral("open"));
-    player.command(QStringLiteral("prev"));
-    player.command(QStringLiteral("play"));
+    platform::playFromStart(player, app().programFolder(), core::koeData(app()).path(k));
 }
 
 int VelmorineForm::Left() const { return window_->x() * TipX; }
@@ -154,11 +148,19 @@ void VelmorineForm::setSizeTwips(int width, int height) {
 
 bool VelmorineForm::minimized() const { return window_->isMinimized(); }
 
+QFont VelmorineForm::balloonDesignFont() {
+    QFont font(QStringLiteral("IPAPGothic"));
+    font.setBold(true);
+    font.setPointSizeF(11.25);
+    return font;
+}
+
 void VelmorineForm::applyBalloonFont() {
     const core::UserData& u = core::userData(app());
-    // The designed balloon: bold, 11.25 points, yellow. Whatever the settings cannot give
-    // (an empty name, a size of 0, a colour that is no number) stays as designed.
-    QFont font(u.FName.isEmpty() ? QStringLiteral("IPAPGothic") : u.FName);
+    // Whatever the settings cannot give (an empty name, a size of 0, a colour that is no
+    // number) stays as designed; the designed colour is yellow.
+    const QFont design = balloonDesignFont();
+    QFont font = u.FName.isEmpty() ? design : QFont(u.FName);
     const auto truth = [](const QString& s, bool designed) {
         if (s.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0) return true;
         if (s.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0) return false;
@@ -166,9 +168,9 @@ void VelmorineForm::applyBalloonFont() {
         const double n = s.toDouble(&ok);
         return ok ? n != 0 : designed;
     };
-    font.setBold(truth(u.FStyleBold, true));
-    font.setItalic(truth(u.FStyleItalic, false));
-    double size = u.FSize > 0 ? u.FSize : 11.25;
+    font.setBold(truth(u.FStyleBold, design.bold()));
+    font.setItalic(truth(u.FStyleItalic, design.italic()));
+    double size = u.FSize > 0 ? u.FSize : design.pointSizeF();
     if (TipX != 15 && u.FSize > 0) size = static_cast<int>(TipX / 15.0 * (u.FSize + 1));
     font.setPointSizeF(size);
     Message->setFont(font);

@@ -7,6 +7,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Sound.h"
 
+#include <QFont>
 #include <QHash>
 #include <QLabel>
 #include <QWidget>
@@ -151,7 +152,6 @@ public:
 
     // ---- public methods ----
     void ReadUserData();
-    void WriteUserData();
     void ReadKoeData();
     void WriteKoeData();
 
@@ -191,6 +191,9 @@ public:
     void setSizeTwips(int width, int height);
     bool minimized() const;
 
+    // The balloon's font as designed (IPA P Gothic standing in for it, bold, 11.25 points): what
+    // the balloon shows where the settings give nothing else.
+    static QFont balloonDesignFont();
     // Applies the balloon font of the settings to both labels.
     void applyBalloonFont();
     // The balloon colour the settings hold (a colour number, red + 256 * green + 65536 * blue),

@@ -15,9 +15,7 @@
 namespace media {
 namespace {
 
-QString listPath(platform::App& app, const char16_t* name) {
-    return core::withTrailingSeparator(app.programFolder()) + QString::fromUtf16(name);
-}
+QString listPath(platform::App& app, const char16_t* name) { return core::appFolderPath(app) + QString::fromUtf16(name); }
 
 // Entries 1.. of `list` from the file, one field a line; whatever else a line holds is passed
 // over. True when every entry had its line.
@@ -52,7 +50,7 @@ QPixmap bandPicture(platform::App& app, const QString& registered) {
         const QPixmap own = platform::loadPicture(platform::resolvePath(app.programFolder(), registered));
         if (!own.isNull()) return own;
     }
-    return platform::loadPicture(core::withTrailingSeparator(app.programFolder()) + QStringLiteral("epuron.bmp"));
+    return platform::loadPicture(core::appFolderPath(app) + QStringLiteral("epuron.bmp"));
 }
 
 } // namespace

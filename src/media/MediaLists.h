@@ -10,7 +10,8 @@ class App;
 
 namespace media {
 
-// The user's call-up pictures and theme tunes, as full paths; "" where nothing is registered.
+// The user's call-up pictures and theme tunes, each path as it was registered (a relative one is
+// taken in the program folder when it is used); "" where nothing is registered.
 // Element 0 of each belongs to nothing and never reaches a file.
 struct MediaLists {
     static constexpr int PictureSlots = 8; // one per three hours of the day

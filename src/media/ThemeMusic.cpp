@@ -4,7 +4,6 @@
 #include "forms/Windows.h"
 #include "media/KoeSentakuForm.h"
 #include "media/MediaLists.h"
-#include "platform/ProgramPaths.h"
 
 #include <memory>
 
@@ -15,10 +14,7 @@ using Player = std::unique_ptr<platform::SoundPlayer> KoeSentakuForm::*;
 
 void play(platform::App& app, const QString& file, Player player) {
     if (file.isEmpty() || core::globals(app).SoundFrag != 1) return;
-    platform::SoundPlayer& p = *(app.form<KoeSentakuForm>().*player);
-    p.setFileName(platform::resolvePath(app.programFolder(), file));
-    for (const char* command : {"open", "prev", "play"})
-        p.command(QString::fromLatin1(command));
+    platform::playFromStart(*(app.form<KoeSentakuForm>().*player), app.programFolder(), file);
 }
 
 // Entry `theme` of the music list, read afresh, on its player.

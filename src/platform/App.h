@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "platform/Timer.h"
 
+#include <QScopedValueRollback>
 #include <QWidget>
 
 #include <functional>
@@ -108,14 +109,6 @@ private:
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::map<std::type_index, std::unique_ptr<Form>> ahead_;
     bool makingAhead_ = false;
-    struct AheadScope {
-        AheadScope(bool& flag, bool value) : flag_(flag), was_(flag) { flag_ = value; }
-        ~AheadScope() { flag_ = was_; }
-        AheadScope(const AheadScope&) = delete;
-        AheadScope& operator=(const AheadScope&) = delete;
-        bool& flag_;
-        bool was_;
-    };
     std::map<std::type_index, std::function<void(Form&)>> made_;
     std::vector<std::unique_ptr<Form>> graveyard_;
     bool collectPosted_ = false;
@@ -132,7 +125,7 @@ template <class T> T& App::form() {
         made->startDesignTimers();
     } else {
         // A window touched from inside one being made ahead is made as usual.
-        const AheadScope scope(makingAhead_, false);
+        const QScopedValueRollback scope(makingAhead_, false);
         made = std::make_unique<T>(*this);
     }
     T& ref = static_cast<T&>(*made);
@@ -147,7 +140,7 @@ template <class T> void App::makeAhead() {
     if (forms_.count(key) || ahead_.count(key)) return;
     std::unique_ptr<Form> made;
     {
-        const AheadScope scope(makingAhead_, true);
+        const QScopedValueRollback scope(makingAhead_, true);
         made = std::make_unique<T>(*this);
     }
     ahead_.emplace(key, std::move(made));

@@ -20,6 +20,10 @@ public:
     virtual void command(const QString& cmd) = 0;
 };
 
+// Plays a file from its start on the player, as every voice and tune is played: `path` as a data
+// file gives it, taken in `folder` (the program folder) when it is relative.
+void playFromStart(SoundPlayer& player, const QString& folder, const QString& path);
+
 class SoundSystem {
 public:
     virtual ~SoundSystem() = default;

@@ -42,11 +42,21 @@ int TimerService::runningCount() const {
         std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return t->enabled_ && t->interval_ > 0; }));
 }
 
+namespace {
+
+// The first beat of a run at `due` with the given interval that falls at or after `from`.
+qint64 firstBeatFrom(qint64 due, int interval, qint64 from) {
+    if (due >= from) return due;
+    return due + (from - due + interval - 1) / interval * interval;
+}
+
+} // namespace
+
 bool TimerService::awake(Timer* t, qint64 now) {
     // Its due times that passed while it slept were ticks with nothing to do: its beat goes on
     // from them. (Each change of the program's state is followed by a look at the timers, so a
     // due time before now was indeed slept through.)
-    if (t->sleeping_ && t->due_ < now) t->due_ += (now - t->due_ + t->interval_ - 1) / t->interval_ * t->interval_;
+    if (t->sleeping_) t->due_ = firstBeatFrom(t->due_, t->interval_, now);
     t->sleeping_ = !t->handler_ || (t->idle_ && t->idle_());
     return !t->sleeping_;
 }
@@ -67,12 +77,14 @@ qint64 TimerService::nextDue() {
     qint64 best = -1;
     for (Timer* t : timers_) {
         if (!t->enabled_ || t->interval_ <= 0) continue;
+        // Its due time is read after awake(): a timer that just woke has taken up its beat from
+        // now, and its old due time would wake the program for nothing.
+        const bool working = awake(t, now);
         qint64 due = t->due_;
-        if (!awake(t, now)) {
+        if (!working) {
             if (!t->workFrom_) continue;
             // Asleep until a moment it knows: its first beat from then.
-            const qint64 from = t->workFrom_();
-            if (due < from) due += (from - due + t->interval_ - 1) / t->interval_ * t->interval_;
+            due = firstBeatFrom(due, t->interval_, t->workFrom_());
         }
         if (best < 0 || due < best) best = due;
     }

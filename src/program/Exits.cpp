@@ -55,8 +55,6 @@ void countStart(platform::App& app) {
     if (count < 32767) ++count;
 }
 
-bool writeSettings(platform::App& app) { return core::writeUserData(app.programFolder(), core::userData(app)); }
-
 void closeAllPlayers(platform::App& app) {
     const QString close = QStringLiteral("close");
     forms::Velmorine(app).MMControl1->command(close);
@@ -78,7 +76,7 @@ void mSyuuryousuru_Click(platform::App& app) {
     runStep("schedule book", [&] { return schedule::saveSkdlAtExit(app); });
     runStep("window position", [&] { keepWindowPosition(app); });
     runStep("start count", [&] { countStart(app); });
-    runStep("settings", [&] { return writeSettings(app); });
+    runStep("settings", [&] { return core::saveSettings(app); });
     runStep("tray icon", [&] { removeTrayIcon(app); });
     runStep("chat window", [&] { closeChatWindow(app); });
     app.end();
@@ -120,7 +118,7 @@ void velmorineUnload(forms::VelmorineForm& v) {
         if (normalState(v)) keepWindowPosition(app);
     });
     runStep("start count", [&] { countStart(app); });
-    runStep("settings", [&] { return writeSettings(app); });
+    runStep("settings", [&] { return core::saveSettings(app); });
     runStep("learning notebook", [&] { chatbot::SaveNotebook(app, chatbot::chatBotState(app).GakusyuText); });
     runStep("sound players", [&] { closeAllPlayers(app); });
     runStep("tray icon", [&] { removeTrayIcon(app); });

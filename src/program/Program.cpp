@@ -29,10 +29,9 @@ struct SplashWhile {
         timer.onTick([this, &app] {
             timer.setEnabled(false);
             if (fontConfig_.valid()) fontConfig_.wait();
-            QFont balloon(QStringLiteral("IPAPGothic"));
-            balloon.setBold(true);
-            balloon.setPointSizeF(11.25);
-            QFontMetrics(balloon).horizontalAdvance(QStringLiteral("みるね"));
+            // No settings are read yet: the balloon's design font is the one to ready, the font
+            // it shows unless the user chose another.
+            QFontMetrics(forms::VelmorineForm::balloonDesignFont()).horizontalAdvance(QStringLiteral("みるね"));
             QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("みるね"));
             for (const QString& file : core::frameSetInfo(core::Frames::mabataki).files)
                 app.state<core::FrameCache>().keep(app.programFolder(), file);
@@ -67,9 +66,8 @@ int runProgram(QApplication& qapp, EarlyReads early) {
     QApplication::setApplicationName(QStringLiteral("velmorine"));
     // One Japanese font for every window: the fallback search would map a second font file.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
-    platform::App app(platform::realDevices(QCoreApplication::applicationDirPath()));
-    chatbot::TakeDicAhead(app, early.folder == app.programFolder() ? std::move(early.dictionary)
-                                                                   : chatbot::ReadDicAhead(app.programFolder()));
+    platform::App app(platform::realDevices(early.folder));
+    chatbot::TakeDicAhead(app, std::move(early.dictionary));
     installWiring(app);
     app.form<forms::StartForm>().show();
     SplashWhile splashWhile(app, std::move(early.fontConfig));

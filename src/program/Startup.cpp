@@ -214,7 +214,7 @@ void Startup::openPlayersAndSave() {
     auto& koe = a.form<forms::KoeForm>();
     for (size_t k = 1; k <= 24; ++k)
         koe.MMControl2[k]->command(QStringLiteral("open"));
-    core::writeUserData(a.programFolder(), u);
+    core::saveSettings(a);
     dialogue::AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
     if (u.MirunenoKigen >= 80) {
         if (u.MemoOpenAtStart == core::Value(qint64(1))) a.form<forms::TalkForm>().MemoOsirase.setEnabled(true);

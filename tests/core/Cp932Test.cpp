@@ -36,8 +36,19 @@ TEST(Cp932, ChosenBytes) {
         SCOPED_TRACE(byte);
         EXPECT_EQ(core::decodeCp932(b), QString(QChar(decoded)));
         // A single old text and a line of a file decode alike.
-        EXPECT_EQ(core::decodeLegacyText(b), QString(QChar(decoded)));
         EXPECT_EQ(core::decodeFileText(b + "\r\n"), QString(QChar(decoded)) + QStringLiteral("\r\n"));
+    }
+}
+
+// Plain ASCII is itself in glibc's table, so it reads alike in UTF-8 and in CP932: the decoding
+// keeps every such byte as it is, and a file's ASCII lines need no look of their own.
+TEST(Cp932, PlainAsciiIsItselfInGlibcAndHere) {
+    ASSERT_TRUE(glibc("A").has_value()) << "no CP932 table in this C library";
+    for (int b = 0; b < 0x80; ++b) {
+        const QByteArray one(1, static_cast<char>(b));
+        const QString itself(QChar(static_cast<char16_t>(b)));
+        EXPECT_EQ(glibc(one), std::optional<QString>(itself)) << b;
+        EXPECT_EQ(core::decodeCp932(one), itself) << b;
     }
 }
 

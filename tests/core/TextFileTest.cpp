@@ -38,7 +38,7 @@ class Cp932Cases : public ::testing::TestWithParam<Cp932Case> {};
 // The code page's own mapping, not plain Shift_JIS: 0x8160 is U+FF5E, not the wave dash U+301C.
 TEST_P(Cp932Cases, DecodesAsWindowsDid) {
     const auto& c = GetParam();
-    EXPECT_EQ(core::decodeLegacyText(c.cp932), QString::fromUtf16(c.text));
+    EXPECT_EQ(core::decodeCp932(c.cp932), QString::fromUtf16(c.text));
     // None of these is valid UTF-8, so a file holding them is read as CP932.
     EXPECT_EQ(core::decodeFileText(c.cp932 + "\r\n"), QString::fromUtf16(c.text) + QStringLiteral("\r\n"));
 }
@@ -198,9 +198,9 @@ TEST(TextFile, Cp932InBulkDecodesAsCharacterByCharacter) {
         for (int trail = 0x30; trail < 0x100; ++trail)
             all += bytes({static_cast<unsigned char>(lead), static_cast<unsigned char>(trail), '\n'});
     }
-    ASSERT_EQ(core::decodeLegacyText(all), oneByOne(all));
+    ASSERT_EQ(core::decodeCp932(all), oneByOne(all));
     const QByteArray clean = QStringEncoder("windows-31j")(QStringLiteral("みるねの辞書～ｱｲｳ①\\abc\r\n").repeated(50));
-    EXPECT_EQ(core::decodeLegacyText(clean), QStringLiteral("みるねの辞書～ｱｲｳ①\\abc\r\n").repeated(50));
+    EXPECT_EQ(core::decodeCp932(clean), QStringLiteral("みるねの辞書～ｱｲｳ①\\abc\r\n").repeated(50));
     std::mt19937 random(31);
     for (int round = 0; round < 300; ++round) {
         QByteArray b;
@@ -215,7 +215,7 @@ TEST(TextFile, Cp932InBulkDecodesAsCharacterByCharacter) {
                 b += static_cast<char>(random() % 0x100);
             }
         }
-        ASSERT_EQ(core::decodeLegacyText(b), oneByOne(b)) << b.toHex().toStdString();
+        ASSERT_EQ(core::decodeCp932(b), oneByOne(b)) << b.toHex().toStdString();
     }
 }
 

@@ -189,6 +189,17 @@ TEST_F(Timers, ATimerWithNothingToDoSleepsAndKeepsItsBeat) {
     EXPECT_EQ(service.nextDue(), 5000); // a timer without a handler never wakes anything
 }
 
+// A sleeper given work by an event is next due on its beat, not at the due time it slept
+// through: that would wake the program at once to fire nothing.
+TEST_F(Timers, ASleeperGivenWorkIsNextDueOnItsBeat) {
+    bool idle = true;
+    auto t = make("a", 1000, true);
+    t->idleWhen([&idle] { return idle; });
+    service.advance(3500);
+    idle = false;
+    EXPECT_EQ(service.nextDue(), 4000);
+}
+
 // A tick due at the same moment as another's runs after it, in creation order, and sees what
 // the other just did.
 TEST_F(Timers, ATimerWokenByAnEarlierTickOfTheSameMomentTicksThen) {

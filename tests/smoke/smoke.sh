@@ -22,25 +22,9 @@ export SDL_AUDIODRIVER=dummy
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
-# The server picks a free display itself and writes its number: a display number chosen here
-# could belong to another test's server, or to a stale lock. Servers started at the same moment
-# can still race for one number, so a server that does not answer is replaced. -noreset: a server
-# that resets when its last client (the xdpyinfo probe) leaves refuses the program meanwhile.
-start_display() {
-  : >"$work/display"
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 & xvfb=$!
-  exec 3>&-
-  for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.1; done
-  [[ -s "$work/display" ]] || { kill "$xvfb" 2>/dev/null; return 1; }
-  export DISPLAY=":$(head -n1 "$work/display")"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && { pids+=("$xvfb"); return 0; }; sleep 0.1; done
-  kill "$xvfb" 2>/dev/null
-  return 1
-}
-started=""
-for _ in 1 2 3; do start_display && { started=yes; break; }; done
-[[ -n "$started" ]] || { echo "FAIL: the virtual display did not start"; exit 1; }
+source "$(dirname "$0")/../../scripts/virtual-display.sh"
+start_virtual_display || { echo "FAIL: the virtual display did not start"; exit 1; }
+pids+=("$xvfb")
 
 (cd / && exec "$work/program/velmorine") >"$work/first.log" 2>&1 & first=$!; pids+=($first)
 

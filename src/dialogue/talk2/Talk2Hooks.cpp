@@ -3,7 +3,6 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/VoicedLine.h"
-#include "forms/VelmorineForm.h"
 #include "platform/Menu.h"
 
 #include <algorithm>
@@ -34,7 +33,7 @@ void store(platform::App& app, WeekdayAnswer answer, const QString& keyword) {
         u.HealthAnswer = keyword;
     else
         valueOf(u, answer) = core::Value(keyword);
-    forms::Velmorine(app).WriteUserData();
+    core::saveSettings(app);
 }
 
 qint16 dodged(qint16 count) { return count >= DodgesBeforeAnnoyed ? 1 : 0; }
