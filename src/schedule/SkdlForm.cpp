@@ -518,7 +518,7 @@ void SkdlForm::Command15_Click() {
 void SkdlForm::Check1_Click() {
     core::UserData& u = core::userData(app());
     u.SkdlAskAtStart = Check1->isChecked() ? 1 : 0;
-    core::writeUserData(app().programFolder(), u);
+    core::saveSettings(app());
 }
 
 // The time labels go out and on twice, then stay on.
