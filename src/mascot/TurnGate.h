@@ -20,8 +20,9 @@ void HonyomuDousa(platform::App& app);
 
 // One turn's hold on the talk gate: the gate is asked when the turn begins and freed when
 // the turn ends, on every way out, errors included. It frees only a gate it took itself:
-// a gate that someone else holds stays theirs. The gate is freed nowhere else but here and
-// in FinishTurn, the last step of every answered turn (both through TalkForm::freeGate).
+// a gate that someone else holds stays theirs. Besides here, the gate is freed only at the end
+// of an answered turn (FinishTurn, and the typed sentence's answer, which ends the same way)
+// and when the chat window closes on a sentence still waiting; all through TalkForm::freeGate.
 class TalkTurn {
 public:
     // Passes the gate (Talk.Dousa).
