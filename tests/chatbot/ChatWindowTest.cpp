@@ -335,8 +335,12 @@ TEST_F(Chat, PressesOnTheList) {
         EXPECT_EQ(core::globals(app()).WadaiCount, c.wadaiCount);
         EXPECT_EQ(T().MesRes, c.mesRes);
         EXPECT_EQ(lastPopup(), c.menu ? QString::fromLatin1(c.menu) : lastPopup());
-        if (c.menu) EXPECT_EQ(popups->records().back().pos, std::optional<QPoint>(QPoint(40, 0)));
-        if (c.menu && std::string(c.menu) == "Talk43") EXPECT_EQ(chat().TextInput->text(), QStringLiteral("アニメ"));
+        if (c.menu) {
+            EXPECT_EQ(popups->records().back().pos, std::optional<QPoint>(QPoint(40, 0)));
+        }
+        if (c.menu && std::string(c.menu) == "Talk43") {
+            EXPECT_EQ(chat().TextInput->text(), QStringLiteral("アニメ"));
+        }
         chat().TextInput->clear();
     }
     EXPECT_TRUE(popups->problems().empty());
