@@ -1,5 +1,5 @@
-#include "chatbot/ChatMonitorForm.h"
-#include "dialogue/SpeechLog.h"
+#include "forms/ChatMonitorForm.h"
+#include "stage/SpeechLog.h"
 #include "forms/Windows.h"
 #include "platform/RealDevices.h"
 #include "program/Wiring.h"
@@ -18,13 +18,13 @@ void ChatLineIntoFullList(benchmark::State& state) {
     platform::App app(platform::realDevices(dir.path()));
     program::installWiring(app);
     auto& v = forms::Velmorine(app);
-    auto& chat = app.form<chatbot::ChatMonitorForm>();
+    auto& chat = app.form<forms::ChatMonitorForm>();
     chat.widget()->show();
     while (chat.ListCount() < 1000)
-        dialogue::AddLogLine(app, QStringLiteral("line %1 そろそろお昼ごはんの時間ですね").arg(chat.ListCount()));
+        stage::AddLogLine(app, QStringLiteral("line %1 そろそろお昼ごはんの時間ですね").arg(chat.ListCount()));
     v.Message->setText(QStringLiteral("はーい　今日もよろしくお願いしますね！"));
     for (auto _ : state)
-        dialogue::LogMascotLine(app);
+        stage::LogMascotLine(app);
 }
 BENCHMARK(ChatLineIntoFullList)->Unit(benchmark::kMicrosecond);
 
@@ -44,12 +44,12 @@ void ChatMemoryOverTenThousandLines(benchmark::State& state) {
     platform::App app(platform::realDevices(dir.path()));
     program::installWiring(app);
     auto& v = forms::Velmorine(app);
-    auto& chat = app.form<chatbot::ChatMonitorForm>();
+    auto& chat = app.form<forms::ChatMonitorForm>();
     chat.widget()->show();
     const auto logLines = [&](int n) {
         for (int i = 0; i < n; ++i) {
             v.Message->setText(QStringLiteral("%1行目　今日もよろしくお願いしますね！　そろそろお昼ごはんの時間ですね").arg(i));
-            dialogue::LogMascotLine(app);
+            stage::LogMascotLine(app);
         }
     };
     for (auto _ : state) {

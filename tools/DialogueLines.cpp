@@ -13,10 +13,10 @@
 
 #include "chatbot/ChatCommandLines.h"
 #include "chatbot/PhraseTable.h"
-#include "dialogue/ReadingInterruption.h"
-#include "dialogue/ReplyTables.h"
-#include "dialogue/TimerTurn.h"
-#include "dialogue/VoicedLine.h"
+#include "stage/ReadingInterruption.h"
+#include "program/DialogueCatalogue.h"
+#include "stage/TimerTurn.h"
+#include "stage/VoicedLine.h"
 #include "dialogue/main/ExitLines.h"
 #include "dialogue/main/Greeting.h"
 #include "dialogue/main/GreetingTable.h"
@@ -24,9 +24,9 @@
 #include "dialogue/main/SettingsLines.h"
 #include "forms/Voices.h"
 #include "mascot/ChestPokeLines.h"
-#include "mascot/Faces.h"
+#include "stage/Faces.h"
 #include "mascot/IdleLines.h"
-#include "mascot/PopupKinds.h"
+#include "stage/PopupKinds.h"
 #include "mascot/ToolBarLines.h"
 #include "mascot/TopMostLines.h"
 #include "timekeeping/CallAtTime.h"
@@ -50,71 +50,71 @@ const char* ownerName(forms::MenuOwner owner) {
 }
 
 QString nextMenu(qint16 kind) {
-    if (kind == dialogue::Unchanged) return QStringLiteral("(menu unchanged)");
-    if (kind == mascot::kind::Nothing) return QStringLiteral("-> nothing");
-    const mascot::PopupKind* k = mascot::popupKind(kind);
+    if (kind == stage::Unchanged) return QStringLiteral("(menu unchanged)");
+    if (kind == stage::kind::Nothing) return QStringLiteral("-> nothing");
+    const stage::PopupKind* k = stage::popupKind(kind);
     if (!k) return QStringLiteral("-> kind %1 (no menu!)").arg(kind);
     return QStringLiteral("-> %1.%2").arg(QString::fromLatin1(ownerName(k->owner)), QString::fromUtf16(k->menu));
 }
 
-QString selectorText(const dialogue::Selector& s) {
+QString selectorText(const stage::Selector& s) {
     switch (s.pick) {
-    case dialogue::Pick::One:
+    case stage::Pick::One:
         return QStringLiteral("one row");
-    case dialogue::Pick::Story:
+    case stage::Pick::Story:
         return QStringLiteral("the running story");
-    case dialogue::Pick::State:
+    case stage::Pick::State:
         return QStringLiteral("a state value");
-    case dialogue::Pick::Draw:
+    case stage::Pick::Draw:
         return QStringLiteral("a draw of %1").arg(s.n);
-    case dialogue::Pick::TwoDraws:
+    case stage::Pick::TwoDraws:
         return QStringLiteral("draws of %1 then %2").arg(s.n).arg(s.m);
     }
     return {};
 }
 
 // One item's or timer's turn with every row it can show.
-void printTurn(QTextStream& out, forms::MenuOwner form, const char16_t* name, const dialogue::ReplyTurn& turn,
+void printTurn(QTextStream& out, forms::MenuOwner form, const char16_t* name, const stage::ReplyTurn& turn,
                const QString& userName) {
     out << ownerName(form) << '.' << QString::fromUtf16(name) << "  (" << selectorText(turn.selector);
     if (turn.counters.count >= 0) out << ", " << turn.counters.count << '/' << turn.counters.off;
-    if (turn.faceAfterFinish != mascot::Face::None) out << ", then " << mascot::faceName(turn.faceAfterFinish);
-    if (turn.kindAfterFinish != dialogue::Unchanged) out << ", then " << nextMenu(turn.kindAfterFinish);
+    if (turn.faceAfterFinish != stage::Face::None) out << ", then " << stage::faceName(turn.faceAfterFinish);
+    if (turn.kindAfterFinish != stage::Unchanged) out << ", then " << nextMenu(turn.kindAfterFinish);
     out << ")\n";
-    for (const dialogue::ReplyRow& row : turn.rows) {
+    for (const stage::ReplyRow& row : turn.rows) {
         out << "  [";
-        if (row.key == dialogue::Otherwise)
+        if (row.key == stage::Otherwise)
             out << "otherwise";
         else
             out << row.key;
         if (row.sub >= 0) out << '.' << row.sub;
         out << "] ";
-        if (row.line == dialogue::Silent)
+        if (row.line == stage::Silent)
             out << "(says nothing)";
         else
-            out << dialogue::spliceName(QString::fromUtf16(row.line), userName);
+            out << stage::spliceName(QString::fromUtf16(row.line), userName);
         if (row.amend) out << "  (rewritten when said)";
         QStringList shown;
-        if (row.face != mascot::Face::None) shown << QString::fromLatin1(mascot::faceName(row.face));
+        if (row.face != stage::Face::None) shown << QString::fromLatin1(stage::faceName(row.face));
         if (row.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(row.voice));
         // An item that sets the kind after the log shows it once, beside its name.
-        if (row.kind != dialogue::Unchanged || turn.kindAfterFinish == dialogue::Unchanged) shown << nextMenu(row.kind);
-        if (row.story != dialogue::Unchanged) shown << QStringLiteral(" story %1").arg(row.story);
+        if (row.kind != stage::Unchanged || turn.kindAfterFinish == stage::Unchanged) shown << nextMenu(row.kind);
+        if (row.story != stage::Unchanged) shown << QStringLiteral(" story %1").arg(row.story);
         out << "\n      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
     }
 }
 
 void printReplyTables(QTextStream& out, const QString& name, const QString& honorific) {
-    for (const dialogue::ReplyTable& table : dialogue::replyTables()) {
+    for (const stage::ReplyTable& table : program::replyTables()) {
         out << "==== " << table.name << " ====\n";
-        for (const dialogue::ReplyItem& item : table.items)
+        for (const stage::ReplyItem& item : table.items)
             printTurn(out, item.form, item.item, item.turn, name + honorific);
         out << '\n';
     }
     // The lines she says unasked, by the timer that says them.
-    for (const dialogue::TimerTable& table : dialogue::timerTables()) {
+    for (const stage::TimerTable& table : program::timerTables()) {
         out << "==== " << table.name << " (timers) ====\n";
-        for (const dialogue::TimerItem& item : table.items)
+        for (const stage::TimerItem& item : table.items)
             printTurn(out, item.form, item.timer, item.turn, name + honorific);
         out << '\n';
     }
@@ -131,18 +131,18 @@ struct Printer {
     void title(const char* what) { title(QString::fromUtf8(what)); }
     void heading(const QString& what) { out << what << '\n'; }
     void line(const QString& key, const char16_t* text, forms::Voice voice = forms::Voice::None,
-              mascot::Face face = mascot::Face::None) {
-        out << "  [" << key << "] " << dialogue::spliceName(QString::fromUtf16(text), name) << '\n';
+              stage::Face face = stage::Face::None) {
+        out << "  [" << key << "] " << stage::spliceName(QString::fromUtf16(text), name) << '\n';
         QStringList shown;
-        if (face != mascot::Face::None) shown << QString::fromLatin1(mascot::faceName(face));
+        if (face != stage::Face::None) shown << QString::fromLatin1(stage::faceName(face));
         if (voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(voice));
         out << "      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
     }
     void line(int key, const char16_t* text, forms::Voice voice = forms::Voice::None,
-              mascot::Face face = mascot::Face::None) {
+              stage::Face face = stage::Face::None) {
         line(QString::number(key), text, voice, face);
     }
-    void line(int key, const dialogue::VoicedLine& l, mascot::Face face = mascot::Face::None) {
+    void line(int key, const stage::VoicedLine& l, stage::Face face = stage::Face::None) {
         line(key, l.text, l.voice, face);
     }
     template <class Lines> void lines(const Lines& all) {
@@ -180,8 +180,8 @@ void printGreetings(Printer& p) {
     p.end();
 }
 
-void printPairs(Printer& p, const char* what, const std::array<dialogue::LinePair, 6>& pairs, mascot::Face face0,
-                mascot::Face face1) {
+void printPairs(Printer& p, const char* what, const std::array<dialogue::LinePair, 6>& pairs, stage::Face face0,
+                stage::Face face1) {
     p.title(what);
     for (int s = 0; s < 2; ++s)
         for (int i = 0; i < 6; ++i)
@@ -191,7 +191,7 @@ void printPairs(Printer& p, const char* what, const std::array<dialogue::LinePai
 }
 
 void printFarewells(Printer& p) {
-    using mascot::Face;
+    using stage::Face;
     printPairs(p, "goodbye (mSayounara: a draw of 6, then of 2)", dialogue::GoodbyeLines, Face::Nikottosuru,
                Face::Uruurusuru);
     printPairs(p, "staying after all (mYappari: a draw of 6, then of 2)", dialogue::StayLines, Face::Nikottosuru,
@@ -213,7 +213,7 @@ void printNameEntry(Printer& p) {
     for (const dialogue::Honorific& h : dialogue::Honorifics) {
         const QString question =
             QString::fromUtf16(dialogue::HonorificQuestionOpening) + QString::fromUtf16(h.question);
-        const QString shown = dialogue::spliceName(question, p.userName + QString::fromUtf16(h.value));
+        const QString shown = stage::spliceName(question, p.userName + QString::fromUtf16(h.value));
         p.out << "  [" << QString::fromUtf16(h.item) << "] " << shown << "\n      Syaberi1\n";
     }
     p.end();
@@ -221,7 +221,7 @@ void printNameEntry(Printer& p) {
 
 void printInterruptions(Printer& p) {
     p.title("a call that finds her reading: she closes the book (a draw of 6; the voice is the caller's)");
-    p.lines(dialogue::ReadingInterruptions);
+    p.lines(stage::ReadingInterruptions);
     p.end();
 }
 
@@ -244,7 +244,7 @@ void printChestPoke(Printer& p) {
     for (const mascot::PokeReaction& row : mascot::willingPokeReactions()) {
         p.heading(QStringLiteral("draw %1").arg(r++));
         int i = 0;
-        for (const dialogue::VoicedLine& l : row.lines)
+        for (const stage::VoicedLine& l : row.lines)
             p.line(i++, l, row.face);
     }
     p.title("a poke at her chest, in a low mood (a draw of 6)");
@@ -299,16 +299,16 @@ void printAlarms(Printer& p) {
 void printSettings(Printer& p) {
     p.title("settings items that speak outside the reply tables");
     for (const mascot::TopMostItem& t : mascot::topMostItems())
-        p.line(QString::fromUtf16(t.menu), t.line, t.voice, mascot::Face::Syaberi1);
+        p.line(QString::fromUtf16(t.menu), t.line, t.voice, stage::Face::Syaberi1);
     for (const dialogue::ChimeSwitch& c : dialogue::ChimeSwitches)
         p.line(QString::fromUtf16(c.item), c.line.text, c.line.voice);
-    p.line(QStringLiteral("mMoziFont"), dialogue::FontQuestion, forms::Voice::None, mascot::Face::Syaberi1);
+    p.line(QStringLiteral("mMoziFont"), dialogue::FontQuestion, forms::Voice::None, stage::Face::Syaberi1);
     for (const dialogue::TalkMode& m : dialogue::TalkModes) {
         const QString item = QString::fromUtf16(m.item);
         p.line(item + QStringLiteral(" while busy"), m.notice);
         int i = 0;
         for (const dialogue::ModeReply& r : m.replies)
-            p.out << "  [" << item << ' ' << i++ << "] " << dialogue::spliceName(QString::fromUtf16(r.text), p.name)
+            p.out << "  [" << item << ' ' << i++ << "] " << stage::spliceName(QString::fromUtf16(r.text), p.name)
                   << "\n      " << QString::fromUtf16(r.anime) << ' ' << QString::fromUtf16(r.voice) << '\n';
     }
     p.end();
@@ -341,17 +341,17 @@ void printPhraseGroups(QTextStream& out, const QString& name) {
             p = u'"' + p + u'"';
         out << phrases.join(QStringLiteral(", ")) << '\n';
         QStringList shown;
-        if (g.lead != mascot::Face::None) shown << QString::fromLatin1(mascot::faceName(g.lead));
+        if (g.lead != stage::Face::None) shown << QString::fromLatin1(stage::faceName(g.lead));
         shown << QString::fromLatin1(replyName(g.reply));
         if (g.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(g.voice));
         if (g.yaaCaption) shown << QStringLiteral("mYaa: ") + QString::fromUtf16(g.yaaCaption);
         if (g.lowerMood) shown << QStringLiteral("mood down");
-        if (g.faceAfter != mascot::Face::None)
-            shown << QStringLiteral("then ") + QString::fromLatin1(mascot::faceName(g.faceAfter));
+        if (g.faceAfter != stage::Face::None)
+            shown << QStringLiteral("then ") + QString::fromLatin1(stage::faceName(g.faceAfter));
         out << "      " << shown.join(u' ') << '\n';
-        if (*g.line) out << "  " << dialogue::spliceName(QString::fromUtf16(g.line), name) << '\n';
+        if (*g.line) out << "  " << stage::spliceName(QString::fromUtf16(g.line), name) << '\n';
         for (const char16_t* l : g.lines)
-            out << "  " << dialogue::spliceName(QString::fromUtf16(l), name) << '\n';
+            out << "  " << stage::spliceName(QString::fromUtf16(l), name) << '\n';
     }
 }
 
@@ -376,7 +376,7 @@ void printChatCommands(QTextStream& out, const QString& name) {
     for (const auto& [command, lines] : commands) {
         out << command << "  (a draw of 6)\n";
         for (size_t r = 0; r < lines.size(); ++r) {
-            out << "  [" << r << "] " << dialogue::spliceName(QString::fromUtf16(lines[r].text), name) << "\n      "
+            out << "  [" << r << "] " << stage::spliceName(QString::fromUtf16(lines[r].text), name) << "\n      "
                 << (lines[r].voice == forms::Voice::None ? "-" : forms::voiceName(lines[r].voice)) << '\n';
         }
     }

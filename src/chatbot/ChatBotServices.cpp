@@ -2,9 +2,9 @@
 
 #include "chatbot/StudyWords.h"
 #include "core/TextFile.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/SpeechLog.h"
 #include "forms/Windows.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 #include "platform/App.h"
 
 namespace chatbot {
@@ -25,7 +25,7 @@ int pickLeading(platform::App& app, const std::array<QString, 5>& texts) {
     while (n < 5 && !texts[static_cast<size_t>(n)].isEmpty())
         ++n;
     if (n == 0) return 0;
-    const int k = mascot::RandomIndex(app, n + 1);
+    const int k = stage::RandomIndex(app, n + 1);
     return k == 0 ? 1 : k;
 }
 
@@ -56,7 +56,7 @@ void CollectStudyWords(platform::App& app) {
         core::appendText(path, add);
         return;
     }
-    dialogue::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
+    stage::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
     // At start-up the collection runs before the notebook has been read: saving the empty text
     // then would wipe the notebook of the last run. What is in the file is the notebook then,
     // read once and left as it is.
@@ -99,15 +99,15 @@ int PickOutputSlot(platform::App& app, int entry) {
 }
 
 QString PickTopicWord(platform::App& app) {
-    const qint16 r = mascot::RandomIndex(app, 8);
+    const qint16 r = stage::RandomIndex(app, 8);
     const ChatBotState& s = chatBotState(app);
     if (r >= 6) {
         // A list of a single word has its last index at 0, and that word counts too.
         if (s.StudyWordsLast < 0) return {};
-        return s.studyWords.value(mascot::RandomIndex(app, static_cast<qint16>(s.StudyWordsLast + 1)));
+        return s.studyWords.value(stage::RandomIndex(app, static_cast<qint16>(s.StudyWordsLast + 1)));
     }
     if (s.DicCount == 0) return {};
-    const int k = mascot::RandomIndex(app, s.DicCount + 1);
+    const int k = stage::RandomIndex(app, s.DicCount + 1);
     return s.dic.entry(k == 0 ? 1 : k).input;
 }
 

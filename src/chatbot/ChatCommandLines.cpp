@@ -3,7 +3,7 @@
 namespace chatbot {
 namespace {
 
-using dialogue::VoicedLine;
+using stage::VoicedLine;
 using forms::Voice;
 
 constexpr VoicedLine Memo[6] = {

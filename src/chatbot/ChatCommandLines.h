@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/VoicedLine.h"
+#include "stage/VoicedLine.h"
 
 #include <span>
 
@@ -8,7 +8,7 @@ namespace chatbot {
 
 // What she says when a typed command opens something: six lines each, drawn uniformly, each
 // with its voice (or none). "{name}" is the user's name and honorific. Data only.
-using CommandLines = std::span<const dialogue::VoicedLine, 6>;
+using CommandLines = std::span<const stage::VoicedLine, 6>;
 
 CommandLines memoLines();
 CommandLines scheduleLines();

@@ -4,9 +4,9 @@
 #include "forms/Windows.h"
 #include "launcher/LauncherForm.h"
 #include "launcher/ShellOpening.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 #include "mascot/ToolBar.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "platform/App.h"
 #include "schedule/HandOver.h"
 
@@ -15,19 +15,19 @@ namespace {
 
 // Her line goes into the balloon before its voice plays; the caller copies and logs it.
 void sayOneOf(platform::App& app, CommandLines lines) {
-    const dialogue::VoicedLine& l = lines[static_cast<size_t>(app.random().index(6))];
-    forms::Velmorine(app).Message->setText(dialogue::withName(app, l.text));
+    const stage::VoicedLine& l = lines[static_cast<size_t>(app.random().index(6))];
+    forms::Velmorine(app).Message->setText(stage::withName(app, l.text));
     forms::playVoice(app, l.voice);
 }
 
 // The memo pad and the schedule book: she takes the book out, and its watcher opens the window
 // once the animation has ended. Refused, she changes nothing but the counters.
 void handOverBook(platform::App& app, CommandLines lines, void (*startWatcher)(platform::App&)) {
-    mascot::TalkTurn turn(app, 8, 9);
+    stage::TalkTurn turn(app, 8, 9);
     turn.releaseEvenIfRefused(); // the command frees the gate whoever took it
     if (!turn) return;
     sayOneOf(app, lines);
-    mascot::StartHonwodasu(app);
+    stage::StartHonwodasu(app);
     startWatcher(app);
 }
 
@@ -42,11 +42,11 @@ void openAndTell(platform::App& app, const QString& target, CommandLines lines) 
         v.Message->setText(failure);
         return;
     }
-    mascot::TalkTurn turn(app);
+    stage::TalkTurn turn(app);
     turn.releaseEvenIfRefused();
     if (!turn) return;
     sayOneOf(app, lines);
-    mascot::RandomReaction(app);
+    stage::RandomReaction(app);
     v.Popupnosyurui = 0;
 }
 
@@ -58,7 +58,7 @@ void ChatOpenSchedule(platform::App& app) { handOverBook(app, scheduleLines(), s
 
 void ChatStartLauncher(platform::App& app) {
     {
-        mascot::TalkTurn turn(app, 8, 9);
+        stage::TalkTurn turn(app, 8, 9);
         turn.releaseEvenIfRefused();
         if (!turn) return;
         auto& v = forms::Velmorine(app);
@@ -66,7 +66,7 @@ void ChatStartLauncher(platform::App& app) {
         mascot::readToggleState(v.Bar5, v.Bar5234Frag);
         v.Bar5.showOnly(v.Bar5.active());
         sayOneOf(app, launcherLines());
-        mascot::StartNikottosuru2(app);
+        stage::StartNikottosuru2(app);
     }
     // Shown again when it is open already: there is only ever one.
     app.form<launcher::LauncherForm>().Show();

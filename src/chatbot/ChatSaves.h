@@ -1,22 +1,13 @@
 #pragma once
 
-#include <QString>
-
 namespace platform {
 class App;
 }
 
 namespace chatbot {
 
-// What the chat window leaves behind when it closes; each says whether it could.
-
-// Appends the chat list (after any dropped line that could not be written when it was dropped)
-// to the day's log.
-bool SaveDailyLog(platform::App& app);
-// A line the list drops to stay short goes to the day's log at once, so a long day costs no
-// memory; one that cannot be written waits in the window for the next try.
-void keepDroppedLine(platform::App& app, const QString& line);
-// Writes "chat.vlm": whether the chat window was open, and where it stood.
+// Writes "chat.vlm": whether the chat window was open, and where it stood. Says whether it
+// could.
 bool SaveChatWindow(platform::App& app);
 
 } // namespace chatbot

@@ -1,19 +1,21 @@
 #include "chatbot/ChatWindow.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "chatbot/ChatWindowLines.h"
+#include "chatbot/ChatSaves.h"
 #include "chatbot/KaiwaLogForm.h"
 #include "chatbot/TypedSentenceResponder.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/ReadingInterruption.h"
-#include "dialogue/ReplyTurn.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/ReplyTurn.h"
+#include "stage/DayLog.h"
+#include "stage/SpeechLog.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
 #include "launcher/Apprecation.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "platform/Menu.h"
 
 #include <QInputMethodEvent>
@@ -44,41 +46,41 @@ ChatWindowGeometry outerTwips(platform::App& app, const QWidget* w) {
             .Width = static_cast<qint16>(twipsX(app, outer.width()))};
 }
 
-const dialogue::ReplyTurn OpeningTurn{
-    .counters = {8, 9}, .selector = {.pick = dialogue::Pick::Draw, .n = 6}, .rows = chatOpeningRows()};
+const stage::ReplyTurn OpeningTurn{
+    .counters = {8, 9}, .selector = {.pick = stage::Pick::Draw, .n = 6}, .rows = chatOpeningRows()};
 
 // The box's text becomes the user's line of a turn that she answers at once.
 void answerAtOnce(platform::App& app, const QString& line, forms::Voice voice) {
-    dialogue::present(app, MenuOwner::Talk2, {.line = line, .voice = voice});
+    stage::present(app, MenuOwner::Talk2, {.line = line, .voice = voice});
     auto& c = chat(app);
     core::globals(app).UserUtterance = c.TextInput->text();
     c.TextInput->clear();
-    dialogue::FinishTurn(app);
+    stage::FinishTurn(app);
 }
 
 // Enter while she reads: she closes the book and answers; the sentence is not kept.
 void interruptReading(platform::App& app) {
-    const dialogue::ReplyRow& row = chatReadingRows()[static_cast<size_t>(app.random().index(6))];
+    const stage::ReplyRow& row = chatReadingRows()[static_cast<size_t>(app.random().index(6))];
     auto& c = chat(app);
     core::globals(app).UserUtterance = c.TextInput->text();
     c.TextInput->clear();
-    dialogue::closeBookAndSay(app, row);
+    stage::closeBookAndSay(app, row);
 }
 
 bool acceptEnter(platform::App& app) {
-    mascot::HonyomuDousa(app);
-    if (dialogue::readingUndisturbed(app)) {
+    stage::HonyomuDousa(app);
+    if (stage::readingUndisturbed(app)) {
         interruptReading(app);
         return false;
     }
-    mascot::TalkTurn gate(app);
+    stage::TalkTurn gate(app);
     if (!gate) {
         // Not kept: she asks for it again a little later.
         answerAtOnce(app, QString::fromUtf16(ChatBusy), forms::Voice::None);
         forms::Talk2(app).timAtodekiku.setEnabled(true);
         return false;
     }
-    dialogue::LogTypedLine(app);
+    stage::LogTypedLine(app);
     auto& c = chat(app);
     c.KaiwaDelay.setEnabled(true);
     // The sentence waits in the box; the gate waits with it for her answer.
@@ -158,7 +160,7 @@ void mZinkouMunou_Click(platform::App& app) {
     if (w->isMinimized()) {
         v.Message->setText(QString::fromUtf16(ChatMinimized));
         g.UserUtterance = item.caption;
-        dialogue::FinishTurn(app);
+        stage::FinishTurn(app);
         return;
     }
     LoadChatWindow(app);
@@ -171,7 +173,7 @@ void mZinkouMunou_Click(platform::App& app) {
         c.Show();
     }
     g.ChatClosedByUser = 0;
-    dialogue::runReplyTurn(app, MenuOwner::Velmorine, item, OpeningTurn);
+    stage::runReplyTurn(app, MenuOwner::Velmorine, item, OpeningTurn);
 }
 
 bool TextInput_KeyPress(platform::App& app, int key) {
@@ -233,6 +235,16 @@ bool chatPlaceKept(platform::App& app) {
     return n.Top == now.Top && n.Left == now.Left;
 }
 
+void ChatMonitor_Form_Unload(platform::App& app) {
+    auto& c = chat(app);
+    c.AddItem(QString());
+    c.setTopIndex(c.ListCount() - 1);
+    stage::TrimChatList(app);
+    core::globals(app).ChatClosedByUser = 1;
+    stage::SaveDailyLog(app);
+    SaveChatWindow(app);
+}
+
 void KaiwalogSetFocus_Timer(platform::App& app) {
     app.form<KaiwaLogForm>().Show();
     forms::Talk2(app).KaiwalogSetFocus.setEnabled(false);
@@ -242,6 +254,7 @@ void wireChatMonitor(ChatMonitorForm& c) {
     platform::App& app = c.app();
     c.KaiwaDelay.onTick([&app] { KaiwaDelay_Timer(app); });
     c.Form_Resize = [&app] { ChatMonitor_Form_Resize(app); };
+    c.Form_Unload = [&app] { ChatMonitor_Form_Unload(app); };
     new InputWatch(c.TextInput, app);
     new forms::ControlMouse(c.Henzi->viewport(), [&app](const forms::MouseEvent& e) {
         if (e.kind == forms::MouseEvent::Down) Henzi_MouseDown(app, e.button, e.pos.x());

@@ -6,13 +6,14 @@ namespace platform {
 class App;
 }
 namespace forms {
+class ChatMonitorForm;
 class Talk2Form;
 class VelmorineForm;
 } // namespace forms
 
 namespace chatbot {
 
-class ChatMonitorForm;
+using forms::ChatMonitorForm;
 
 // The chat window's behaviour: opening it from her menu, Enter in the input box, presses on
 // the log list and its menu, the pause before her answer, and keeping the window's place.
@@ -28,6 +29,9 @@ void Henzi_MouseDown(platform::App& app, int button, int x);
 void KaiwaDelay_Timer(platform::App& app);
 // The window's size or state changed: the controls follow, the normal geometry is kept.
 void ChatMonitor_Form_Resize(platform::App& app);
+// Closing leaves an empty line after the conversation, appends the day's conversation log
+// and writes the window's saved state.
+void ChatMonitor_Form_Unload(platform::App& app);
 
 // Keeps the window's normal-state place; makes the window again, hidden, once it was closed.
 void ChatIchiChk_Timer(platform::App& app);

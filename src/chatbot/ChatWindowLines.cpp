@@ -1,15 +1,15 @@
 #include "chatbot/ChatWindowLines.h"
 
-#include "dialogue/ReadingInterruption.h"
+#include "stage/ReadingInterruption.h"
 
 #include <array>
 
 namespace chatbot {
 namespace {
 
-using dialogue::ReplyRow;
+using stage::ReplyRow;
 using forms::Voice;
-using mascot::Face;
+using stage::Face;
 
 // Every confirmation leaves the main talk menu for her next click.
 constexpr ReplyRow Opening[] = {
@@ -41,7 +41,7 @@ constexpr ReplyRow Opening[] = {
 };
 
 constexpr auto Reading =
-    dialogue::readingRows({Voice::None, Voice::Omatase, Voice::None, Voice::None, Voice::Omatase, Voice::None});
+    stage::readingRows({Voice::None, Voice::Omatase, Voice::None, Voice::None, Voice::Omatase, Voice::None});
 
 } // namespace
 

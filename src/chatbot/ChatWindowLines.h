@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/ReplyTurn.h"
+#include "stage/ReplyTurn.h"
 
 #include <span>
 
@@ -11,11 +11,11 @@ namespace chatbot {
 
 // Opening the chat window from her menu: one of six confirmations, each with its gesture and
 // voice.
-std::span<const dialogue::ReplyRow> chatOpeningRows();
+std::span<const stage::ReplyRow> chatOpeningRows();
 // The chat window is minimised: the menu only says so.
 inline constexpr const char16_t* ChatMinimized = u"＜Ｐｏｃｏｔｏｎａ＞は最小化しています";
 // Enter while she reads: the shared interruption lines with the chat window's voices.
-std::span<const dialogue::ReplyRow> chatReadingRows();
+std::span<const stage::ReplyRow> chatReadingRows();
 // Enter while she is busy: she did not catch it.
 inline constexpr const char16_t* ChatBusy = u"＜・・・？＞";
 // A typed sentence while her mood is low.

@@ -7,7 +7,7 @@ namespace chatbot {
 namespace {
 
 using forms::Voice;
-using mascot::Face;
+using stage::Face;
 using enum PhraseReply;
 
 // Said for the windows she cannot open from the chat.

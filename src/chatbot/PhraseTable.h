@@ -1,7 +1,7 @@
 #pragma once
 
 #include "forms/Voices.h"
-#include "mascot/Faces.h"
+#include "stage/Faces.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,7 +30,7 @@ struct PhraseGroup {
     // The group's phrases in their order, each one whole sentence, separated by PhraseSeparator;
     // an empty phrase (the empty sentence) is written as an empty field.
     const char16_t* phrases;
-    mascot::Face lead = mascot::Face::None; // RandomReaction or one action starter
+    stage::Face lead = stage::Face::None; // RandomReaction or one action starter
     PhraseReply reply = PhraseReply::Line;
     const char16_t* line = u"";                  // the fixed line, the name line or the clock pattern
     std::span<const char16_t* const> lines = {}; // the random set
@@ -38,7 +38,7 @@ struct PhraseGroup {
     forms::Voice voice = forms::Voice::None;
     const char16_t* yaaCaption = nullptr;
     bool lowerMood = false;
-    mascot::Face faceAfter = mascot::Face::None;
+    stage::Face faceAfter = stage::Face::None;
 };
 
 inline constexpr char16_t PhraseSeparator = u'|';

@@ -2,22 +2,22 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ChatCommands.h"
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "chatbot/ChatWindowLines.h"
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/PhraseTable.h"
-#include "chatbot/ReplyPerforming.h"
+#include "stage/ReplyPerforming.h"
 #include "core/ClockPattern.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/ReplyTurn.h"
-#include "dialogue/SpeechLog.h"
-#include "dialogue/VoicedLine.h"
+#include "stage/ReplyTurn.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "dialogue/main/GreetingItemTable.h"
 #include "forms/Windows.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 #include "mascot/Tray.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 
 #include <QComboBox>
 
@@ -48,18 +48,18 @@ QString replyLine(platform::App& app, const PhraseGroup& g) {
     case PhraseReply::Clock:
         return core::formatClockPattern(QStringView(g.line), app.now());
     case PhraseReply::Random: {
-        const int k = mascot::RandomIndex(app, static_cast<int>(g.lines.size()));
-        return dialogue::withName(app, g.lines[static_cast<size_t>(k)]);
+        const int k = stage::RandomIndex(app, static_cast<int>(g.lines.size()));
+        return stage::withName(app, g.lines[static_cast<size_t>(k)]);
     }
     default:
-        return dialogue::withName(app, g.line);
+        return stage::withName(app, g.line);
     }
 }
 
 // A hit: the lead action, the reply, its voice, the caption of mYaa, the mood, a face after.
 // Returns false for the groups after which the turn is not closed.
 bool perform(platform::App& app, const PhraseGroup& g) {
-    mascot::showFace(app, g.lead);
+    stage::showFace(app, g.lead);
     switch (g.reply) {
     case PhraseReply::Tray:
         mascot::startHideToTray(app);
@@ -71,11 +71,11 @@ bool perform(platform::App& app, const PhraseGroup& g) {
         runCommand(app, g.command); // each command says its own line
         break;
     default:
-        dialogue::present(app, forms::MenuOwner::Talk2, {.line = replyLine(app, g), .voice = g.voice});
+        stage::present(app, forms::MenuOwner::Talk2, {.line = replyLine(app, g), .voice = g.voice});
     }
     if (g.yaaCaption) forms::Velmorine(app).menu(QStringLiteral("mYaa")).caption = QString::fromUtf16(g.yaaCaption);
-    if (g.lowerMood) mascot::LowerMood(app);
-    mascot::showFace(app, g.faceAfter);
+    if (g.lowerMood) stage::LowerMood(app);
+    stage::showFace(app, g.faceAfter);
     return true;
 }
 
@@ -84,22 +84,22 @@ void askDictionary(platform::App& app, const QString& sentence) {
     ChatBotState& s = chatBotState(app);
     const int n = LoadAndSearchDic(app, sentence);
     if (n == 0) {
-        mascot::StartUruurusuru(app);
+        stage::StartUruurusuru(app);
         say(app, QString::fromUtf16(ChatUnknownSentence));
         s.WordToLearn = sentence;
         auto& teaching = app.form<GakusyuuForm>();
         teaching.cmbNyuuryoku->setCurrentText(s.WordToLearn);
-        if (mascot::RandomIndex(app, 10) > 5) teaching.Show();
+        if (stage::RandomIndex(app, 10) > 5) teaching.Show();
         return;
     }
     const int slot = PickOutputSlot(app, n);
     if (slot == 0) {
-        dialogue::SayTeary(app, QString::fromUtf16(dialogue::KnownWordWithoutReply));
+        stage::SayTeary(app, QString::fromUtf16(dialogue::KnownWordWithoutReply));
         startLearning(app, sentence);
         return;
     }
     const DicEntry& e = s.dic.entry(n);
-    PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
+    stage::PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
 }
 
 // Every answered turn ends like a menu turn: the gate free, the balloon's copy, her line in
@@ -108,24 +108,24 @@ void close(platform::App& app) {
     forms::Talk(app).freeGate();
     auto& v = forms::Velmorine(app);
     v.Messageft->setText(v.Message->text());
-    dialogue::LogMascotLine(app);
-    mascot::ResetPopupnosyurui(app);
+    stage::LogMascotLine(app);
+    stage::ResetPopupnosyurui(app);
 }
 
 } // namespace
 
 void RespondToTypedSentence(platform::App& app) {
-    mascot::TalkTurn turn(app, 8, 9);
+    stage::TalkTurn turn(app, 8, 9);
     if (!turn) return; // the sentence stays in the box, to be sent again
     turn.takeOver();
-    auto& chat = app.form<ChatMonitorForm>();
+    auto& chat = app.form<forms::ChatMonitorForm>();
     ChatBotState& s = chatBotState(app);
     s.TypedSentence = chat.TextInput->text();
     chat.TextInput->clear();
     if (core::userData(app).MirunenoKigen < 80) {
         core::globals(app).WadaiCount = 0;
-        mascot::StartPunpunsuru(app);
-        say(app, dialogue::withName(app, ChatRefusal));
+        stage::StartPunpunsuru(app);
+        say(app, stage::withName(app, ChatRefusal));
     } else if (const PhraseGroup* g = findPhraseGroup(s.TypedSentence)) {
         if (!perform(app, *g)) {
             // Her farewell or the way into the tray comes from their own timers, which take

@@ -30,7 +30,7 @@ public:
     // The turn gate: callers read DousaFrag and HonyomuDousaFrag afterwards.
     void Dousa();
     void HonyomuDousa();
-    // The one way the gate is freed: by the end of a turn's bracket (mascot::TalkTurn) and by
+    // The one way the gate is freed: by the end of a turn's bracket (stage::TalkTurn) and by
     // FinishTurn, the last step of every answered turn.
     void freeGate() { DousaFrag = 0; }
 

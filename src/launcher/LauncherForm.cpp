@@ -1,6 +1,6 @@
 #include "launcher/LauncherForm.h"
 
-#include "dialogue/SpeechLog.h"
+#include "stage/SpeechLog.h"
 #include "forms/Windows.h"
 #include "mascot/ToolBarLines.h"
 
@@ -18,7 +18,7 @@ void LauncherForm::onUnload() {
     v.KaiwaOffCount = 8;
     v.Message->setText(mascot::LauncherClosedLine);
     v.Messageft->setText(v.Message->text());
-    dialogue::LogMascotLine(app());
+    stage::LogMascotLine(app());
     v.Bar5.showNormal();
 }
 

@@ -3,10 +3,10 @@
 #include "core/Settings.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 #include "mascot/ChestPokeLines.h"
 #include "mascot/ClickRouting.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 
 namespace mascot {
 namespace {
@@ -14,7 +14,7 @@ namespace {
 qint16& mood(platform::App& app) { return core::userData(app).MirunenoKigen; }
 
 void fall(platform::App& app, PokeMoodFall f) {
-    if (f == PokeMoodFall::Step) mascot::LowerMood(app);
+    if (f == PokeMoodFall::Step) stage::LowerMood(app);
     // A pout costs her most of her goodwill, but never takes it below nothing.
     if (f == PokeMoodFall::Pout) mood(app) = static_cast<qint16>(std::max(0, mood(app) - 800));
 }
@@ -34,16 +34,16 @@ int lineIndex(platform::App& app, PokeLinePick pick, int first) {
 void willing(platform::App& app) {
     const int first = app.random().index(6);
     const PokeReaction& r = willingPokeReactions()[static_cast<size_t>(app.random().index(8))];
-    if (!r.faceAfterLine) showFace(app, r.face);
-    dialogue::speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
-    if (r.faceAfterLine) showFace(app, r.face);
+    if (!r.faceAfterLine) stage::showFace(app, r.face);
+    stage::speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
+    if (r.faceAfterLine) stage::showFace(app, r.face);
     fall(app, r.fall);
 }
 
 void angry(platform::App& app) {
     const AngryPoke& a = angryPokeLines()[static_cast<size_t>(app.random().index(6))];
-    showFace(app, a.face);
-    dialogue::speak(app, a.line);
+    stage::showFace(app, a.face);
+    stage::speak(app, a.line);
     const forms::VelmorineForm& v = forms::Velmorine(app);
     mood(app) = static_cast<qint16>(std::max<int>(mood(app) - v.MirunenoKigenMainasu - 200, v.MirunenoKigenMin));
 }
@@ -55,7 +55,7 @@ void Mune1_MouseDown(platform::App& app, int button) {
     v.KaiwaCount = 5;
     v.KaiwaOffCount = 8;
     if (button != LeftButton) return;
-    const TalkTurn turn(app);
+    const stage::TalkTurn turn(app);
     if (!turn) return;
     // Read after the gate has raised it.
     if (mood(app) >= 80)

@@ -9,7 +9,7 @@ namespace {
 
 // One line a row, as she says them.
 // clang-format off
-const dialogue::VoicedLine Startled[] = {
+const stage::VoicedLine Startled[] = {
     {u"きゃーっ！きゃー", Voice::Kya},
     {u"えっちね！", Voice::Iyan},
     {u"いやっ！{name}", Voice::Iyan},
@@ -18,7 +18,7 @@ const dialogue::VoicedLine Startled[] = {
     {u"だめー{name}！", Voice::Dame},
 };
 
-const dialogue::VoicedLine StartledAgain[] = {
+const stage::VoicedLine StartledAgain[] = {
     {u"きゃーっ！", Voice::Kya},
     {u"えっちね！もう"},
     {u"いやっ！{name}", Voice::Iyan},
@@ -27,7 +27,7 @@ const dialogue::VoicedLine StartledAgain[] = {
     {u"だめー！{name}", Voice::Dame},
 };
 
-const dialogue::VoicedLine Shocked[] = {
+const stage::VoicedLine Shocked[] = {
     {u"きゃあ・・・", Voice::Kya},
     {u"わ　びっくりしたー", Voice::Gaan},
     {u"な・・何？{name}", Voice::Kya},
@@ -36,7 +36,7 @@ const dialogue::VoicedLine Shocked[] = {
     {u"きゃ？　やめて下さい　{name}", Voice::Kya},
 };
 
-const dialogue::VoicedLine Pouting[] = {
+const stage::VoicedLine Pouting[] = {
     {u"もう・・・やめて・・下さい・・・", Voice::Mou},
     {u"どうしてそういうことするんですか？"},
     {u"やめて・・・もらえませんか{name}"},
@@ -45,7 +45,7 @@ const dialogue::VoicedLine Pouting[] = {
     {u"もう・・・やめて下さい　{name}", Voice::Mou},
 };
 
-const dialogue::VoicedLine Plea[] = {{u"やめて・・・もらえませんか{name}"}};
+const stage::VoicedLine Plea[] = {{u"やめて・・・もらえませんか{name}"}};
 // clang-format on
 
 } // namespace
@@ -54,26 +54,26 @@ const std::array<PokeReaction, 8>& willingPokeReactions() {
     using P = PokeLinePick;
     using F = PokeMoodFall;
     static const std::array<PokeReaction, 8> rows{{
-        {Face::Gaantosuru, Shocked, P::OwnDraw, F::Step},
-        {Face::Kyattosuru, Startled, P::First, F::Step},
-        {Face::Kyattosuru, Startled, P::First, F::Step},
-        {Face::Kyattosuru, Startled, P::First, F::Step},
-        {Face::Kyattosurua, StartledAgain, P::First, F::Step},
-        {Face::Kyattosurua, StartledAgain, P::First, F::Step},
-        {Face::Punpunsuru, Pouting, P::OwnDraw, F::Pout},
-        {Face::Uruurusuru, Plea, P::Only, F::None, true},
+        {stage::Face::Gaantosuru, Shocked, P::OwnDraw, F::Step},
+        {stage::Face::Kyattosuru, Startled, P::First, F::Step},
+        {stage::Face::Kyattosuru, Startled, P::First, F::Step},
+        {stage::Face::Kyattosuru, Startled, P::First, F::Step},
+        {stage::Face::Kyattosurua, StartledAgain, P::First, F::Step},
+        {stage::Face::Kyattosurua, StartledAgain, P::First, F::Step},
+        {stage::Face::Punpunsuru, Pouting, P::OwnDraw, F::Pout},
+        {stage::Face::Uruurusuru, Plea, P::Only, F::None, true},
     }};
     return rows;
 }
 
 const std::array<AngryPoke, 6>& angryPokeLines() {
     static const std::array<AngryPoke, 6> rows{{
-        {Face::Punpunsuru, {u"・・・・・・・・・・{name}", Voice::Mou}},
-        {Face::Punpunsuru, {u"もう、私怒りましたよ・・・・・・・・・・{name}", Voice::Mou}},
-        {Face::Punpunsuru, {u"もうやめて・・・{name}", Voice::Sirimasen}},
-        {Face::Ureiwo, {u"エッチ！"}},
-        {Face::Metenninaru, {u"わ　変態・・・"}},
-        {Face::Metenninaru, {u"すけべ！"}},
+        {stage::Face::Punpunsuru, {u"・・・・・・・・・・{name}", Voice::Mou}},
+        {stage::Face::Punpunsuru, {u"もう、私怒りましたよ・・・・・・・・・・{name}", Voice::Mou}},
+        {stage::Face::Punpunsuru, {u"もうやめて・・・{name}", Voice::Sirimasen}},
+        {stage::Face::Ureiwo, {u"エッチ！"}},
+        {stage::Face::Metenninaru, {u"わ　変態・・・"}},
+        {stage::Face::Metenninaru, {u"すけべ！"}},
     }};
     return rows;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogue/VoicedLine.h"
-#include "mascot/Faces.h"
+#include "stage/VoicedLine.h"
+#include "stage/Faces.h"
 
 #include <array>
 #include <span>
@@ -20,8 +20,8 @@ enum class PokeMoodFall { Step, Pout, None };
 
 // The rows are data: the face by the animation that plays it.
 struct PokeReaction {
-    Face face;
-    std::span<const dialogue::VoicedLine> lines;
+    stage::Face face;
+    std::span<const stage::VoicedLine> lines;
     PokeLinePick pick;
     PokeMoodFall fall;
     bool faceAfterLine = false;
@@ -32,8 +32,8 @@ const std::array<PokeReaction, 8>& willingPokeReactions();
 
 // A low mood: one line for each of 6 draws, each with its face.
 struct AngryPoke {
-    Face face;
-    dialogue::VoicedLine line;
+    stage::Face face;
+    stage::VoicedLine line;
 };
 const std::array<AngryPoke, 6>& angryPokeLines();
 

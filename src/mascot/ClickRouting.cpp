@@ -5,7 +5,7 @@
 #include "dialogue/main/PopupCaptions.h"
 #include "forms/Windows.h"
 #include "launcher/Apprecation.h"
-#include "mascot/PopupKinds.h"
+#include "stage/PopupKinds.h"
 
 namespace mascot {
 namespace {
@@ -50,7 +50,7 @@ void leftPress(platform::App& app) {
         popup(app, forms::Talk(app).menus[QStringLiteral("Talk20")], at);
         return;
     }
-    if (const PopupKind* row = popupKind(v.Popupnosyurui)) popup(app, popupMenu(app, *row), at);
+    if (const stage::PopupKind* row = stage::popupKind(v.Popupnosyurui)) popup(app, stage::popupMenu(app, *row), at);
 }
 
 void rightPress(platform::App& app) {
@@ -92,8 +92,8 @@ void Message_MouseDown(platform::App& app, int button) {
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 10;
     if (button == LeftButton && offeredFromBalloon(v.Popupnosyurui)) {
-        if (const PopupKind* row = popupKind(v.Popupnosyurui))
-            app.popups().popup(popupMenu(app, *row), v.widget(), std::nullopt, platform::PopupAlign::Left);
+        if (const stage::PopupKind* row = stage::popupKind(v.Popupnosyurui))
+            app.popups().popup(stage::popupMenu(app, *row), v.widget(), std::nullopt, platform::PopupAlign::Left);
     }
     if (v.Khonwoyomu.enabled()) v.Popupnosyurui = 0;
 }

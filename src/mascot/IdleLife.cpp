@@ -3,11 +3,11 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "forms/Windows.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 #include "mascot/Animations.h"
 #include "mascot/IdleLines.h"
-#include "mascot/PopupKinds.h"
-#include "mascot/TurnGate.h"
+#include "stage/PopupKinds.h"
+#include "stage/TurnGate.h"
 
 #include <span>
 
@@ -46,50 +46,50 @@ constexpr Band<Reading> ReadingBands[] = {{19, Reading::Page},    {30, Reading::
 bool quiet(platform::App& app) { return core::globals(app).SizukaFrag == 1; }
 
 void gesture(platform::App& app, platform::Timer& animation) {
-    const TalkTurn turn(app);
+    const stage::TalkTurn turn(app);
     if (!turn) return;
     animation.setEnabled(true);
 }
 
 void blink(platform::App& app) {
-    const TalkTurn turn(app);
+    const stage::TalkTurn turn(app);
     if (!turn) return;
     forms::Velmorine(app).Mabatakisuru.setEnabled(true);
     forms::Velmorine(app).Mune1->setEnabled(true);
 }
 
 void sulk(platform::App& app) {
-    const TalkTurn turn(app);
+    const stage::TalkTurn turn(app);
     if (!turn) return;
     forms::Talk(app).Punpunsuru.setEnabled(true);
     forms::Velmorine(app).KaiwaCount = 2;
     forms::Velmorine(app).KaiwaOffCount = 5;
-    dialogue::speak(app, sulkLine());
+    stage::speak(app, sulkLine());
 }
 
 // Coffee only three times in ten; the draw comes after the gate, which lets her go again when
 // she lets the offer be.
 void offerCoffee(platform::App& app, int c) {
-    const TalkTurn turn(app);
-    mascot::RandomIndex(app, 10);
-    const qint16 chance = mascot::LastRandomIndex(app);
+    const stage::TalkTurn turn(app);
+    stage::RandomIndex(app, 10);
+    const qint16 chance = stage::LastRandomIndex(app);
     if (chance < 1 || chance > 3) return;
     if (!turn) return;
     auto& v = forms::Velmorine(app);
     v.KaiwaCount = 8;
     v.KaiwaOffCount = 9;
-    dialogue::speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
+    stage::speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
     v.Coffireru.setEnabled(true);
-    v.Popupnosyurui = kind::Talk39; // her coffee replies
+    v.Popupnosyurui = stage::kind::Talk39; // her coffee replies
 }
 
 // A book handed over or taken back: the line, then the animation.
-bool bookTurn(platform::App& app, const dialogue::VoicedLine& line, platform::Timer& animation) {
-    const TalkTurn turn(app);
+bool bookTurn(platform::App& app, const stage::VoicedLine& line, platform::Timer& animation) {
+    const stage::TalkTurn turn(app);
     if (!turn) return false;
     forms::Velmorine(app).KaiwaCount = 2;
     forms::Velmorine(app).KaiwaOffCount = 5;
-    dialogue::speak(app, line);
+    stage::speak(app, line);
     animation.setEnabled(true);
     return true;
 }

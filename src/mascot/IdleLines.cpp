@@ -43,8 +43,8 @@ const OfferLines& bookReturnLines() {
     return lines;
 }
 
-const dialogue::VoicedLine& sulkLine() {
-    static const dialogue::VoicedLine line{u"・・・・・・・・・"};
+const stage::VoicedLine& sulkLine() {
+    static const stage::VoicedLine line{u"・・・・・・・・・"};
     return line;
 }
 

@@ -2,18 +2,18 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/ReadingInterruption.h"
-#include "dialogue/SpeechLog.h"
-#include "dialogue/VoicedLine.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
 #include "mascot/ClickRouting.h"
-#include "mascot/PopupKinds.h"
+#include "stage/PopupKinds.h"
 #include "mascot/ToolBarLines.h"
 #include "mascot/Tray.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
 #include "schedule/YoteiCounts.h"
@@ -34,7 +34,7 @@ void say(platform::App& app, const QString& text) {
     auto& v = forms::Velmorine(app);
     v.Message->setText(text);
     v.Messageft->setText(v.Message->text());
-    dialogue::LogMascotLine(app);
+    stage::LogMascotLine(app);
 }
 
 // ---- the press ----
@@ -191,7 +191,7 @@ void showCountdownImage(platform::App& app, int button, bool active) {
 // she has stopped offering it.
 void offerCountdownMenu(platform::App& app) {
     forms::Talk(app).TimerOff.setEnabled(true);
-    forms::Velmorine(app).Popupnosyurui = kind::mTimer;
+    forms::Velmorine(app).Popupnosyurui = stage::kind::mTimer;
 }
 
 void countdownOff(platform::App& app) {
@@ -216,21 +216,21 @@ void countdownAgree(platform::App& app, int button) {
             showCountdownImage(app, button, false);
             return;
         }
-        v.Message->setText(dialogue::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
+        v.Message->setText(stage::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
         v.Messageft->setText(v.Message->text());
-        dialogue::closeBook(app);
+        stage::closeBook(app);
         showCountdownImage(app, button, true);
         // Asked all the same: without the watchdog the button would stay active for good
         // once her line has gone.
         offerCountdownMenu(app);
         return;
     }
-    if (const TalkTurn turn(app); turn) {
+    if (const stage::TalkTurn turn(app); turn) {
         const FacedLine& l = countdownAgreeLines()[app.random().index(6)];
-        v.Message->setText(dialogue::withName(app, l.line.text));
-        showFace(app, l.face);
+        v.Message->setText(stage::withName(app, l.line.text));
+        stage::showFace(app, l.face);
         v.Messageft->setText(v.Message->text());
-        dialogue::LogMascotLine(app);
+        stage::LogMascotLine(app);
     } else {
         say(app, QString::fromUtf16(CountdownBusyLine));
     }
@@ -242,16 +242,16 @@ void countdownRefuse(platform::App& app, int button) {
     auto& v = forms::Velmorine(app);
     setCounters(app, 7, 10);
     forms::Talk(app).HonyomuDousa();
-    if (dialogue::readingUndisturbed(app)) {
-        dialogue::speak(app, countdownReluctantLines()[app.random().index(6)]);
-        dialogue::closeBook(app);
+    if (stage::readingUndisturbed(app)) {
+        stage::speak(app, countdownReluctantLines()[app.random().index(6)]);
+        stage::closeBook(app);
     }
-    if (const TalkTurn turn(app); turn) {
+    if (const stage::TalkTurn turn(app); turn) {
         const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
-        v.Message->setText(dialogue::withName(app, l.line.text));
-        showFace(app, l.face);
+        v.Message->setText(stage::withName(app, l.line.text));
+        stage::showFace(app, l.face);
         v.Messageft->setText(v.Message->text());
-        dialogue::LogMascotLine(app);
+        stage::LogMascotLine(app);
         v.Popupnosyurui = 0;
     }
     // Nothing was asked for: the button rests again instead of staying pressed.
@@ -328,7 +328,7 @@ void showCountdownTip(platform::App& app) {
 
 void TimerOff_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
-    if (v.Popupnosyurui == kind::mTimer) return;
+    if (v.Popupnosyurui == stage::kind::mTimer) return;
     v.Bar6.showOnly(v.Bar6.normal());
     v.Popupnosyurui = 0;
     v.MiruneTaima.setEnabled(false);

@@ -1,6 +1,6 @@
 #include "mascot/ToolBarLines.h"
 
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 
 namespace mascot {
 
@@ -24,8 +24,8 @@ const char16_t* const SulkingLine = u"ぷんぷん・・・";
 const char16_t* const CallLaterLine = u"もう少し待ってから呼んでくれませんか？";
 const char16_t* const ButLine = u"えーーーだって・・・　{name}・・・";
 
-const std::array<dialogue::VoicedLine, 6>& countdownInterruptedLines() {
-    static const std::array<dialogue::VoicedLine, 6> lines{{
+const std::array<stage::VoicedLine, 6>& countdownInterruptedLines() {
+    static const std::array<stage::VoicedLine, 6> lines{{
         {u"ええと　なんですか？ みるねちゃんタイマーの設定ですか？"},
         {u"・・・ちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？"},
         {DidYouCallLine},
@@ -38,19 +38,19 @@ const std::array<dialogue::VoicedLine, 6>& countdownInterruptedLines() {
 
 const std::array<FacedLine, 6>& countdownAgreeLines() {
     static const std::array<FacedLine, 6> lines{{
-        {{u"えーーと、それじゃあ何分後にお呼びしましょうか？"}, Face::Syaberi1},
-        {{u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？"}, Face::Nikottosuru2},
-        {{u"はーい　みるねちゃんタイマーですね　どれくらいしたら呼びましょうか　{name}"}, Face::Nikottosuru},
-        {{u"しょうがないなー（笑）　それじゃ何分後に呼べばいいんです？"}, Face::Nikottosuru2},
-        {{u"ＯＫ！{name}どれくらいたったら呼びましょうか？"}, Face::Syaberi1},
+        {{u"えーーと、それじゃあ何分後にお呼びしましょうか？"}, stage::Face::Syaberi1},
+        {{u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？"}, stage::Face::Nikottosuru2},
+        {{u"はーい　みるねちゃんタイマーですね　どれくらいしたら呼びましょうか　{name}"}, stage::Face::Nikottosuru},
+        {{u"しょうがないなー（笑）　それじゃ何分後に呼べばいいんです？"}, stage::Face::Nikottosuru2},
+        {{u"ＯＫ！{name}どれくらいたったら呼びましょうか？"}, stage::Face::Syaberi1},
         {{u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　タイマーの設定ですね{name}・・・で何時に呼びますか？"},
-         Face::Nikottosuru2},
+         stage::Face::Nikottosuru2},
     }};
     return lines;
 }
 
-const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines() {
-    static const std::array<dialogue::VoicedLine, 6> lines{{
+const std::array<stage::VoicedLine, 6>& countdownReluctantLines() {
+    static const std::array<stage::VoicedLine, 6> lines{{
         {WasReadingLine},
         {u"・・・えーーーみるねちゃんタイマーの設定をするの？"},
         {NotKeenLine},
@@ -63,12 +63,12 @@ const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines() {
 
 const std::array<FacedLine, 6>& countdownRefusalLines() {
     static const std::array<FacedLine, 6> lines{{
-        {{NotInTheMoodLine}, Face::Metenninaru},
-        {{SulkingLine}, Face::Punpunsuru},
-        {{u"みるねちゃんタイマーですね　今は使用できませーーん　{name}"}, Face::Punpunsuru},
-        {{CallLaterLine}, Face::Punpunsuru},
-        {{u"みるねちゃんタイマーは現在使用不可です　{name}"}, Face::Syaberi1},
-        {{ButLine}, Face::Punpunsuru},
+        {{NotInTheMoodLine}, stage::Face::Metenninaru},
+        {{SulkingLine}, stage::Face::Punpunsuru},
+        {{u"みるねちゃんタイマーですね　今は使用できませーーん　{name}"}, stage::Face::Punpunsuru},
+        {{CallLaterLine}, stage::Face::Punpunsuru},
+        {{u"みるねちゃんタイマーは現在使用不可です　{name}"}, stage::Face::Syaberi1},
+        {{ButLine}, stage::Face::Punpunsuru},
     }};
     return lines;
 }

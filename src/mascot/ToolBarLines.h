@@ -1,7 +1,7 @@
 #pragma once
 
-#include "dialogue/VoicedLine.h"
-#include "mascot/Faces.h"
+#include "stage/VoicedLine.h"
+#include "stage/Faces.h"
 
 #include <array>
 
@@ -25,12 +25,12 @@ extern const QString LauncherClosedLine;
 
 // The countdown button's lines: one of six is drawn for each answer of hers.
 struct FacedLine {
-    dialogue::VoicedLine line;
-    Face face;
+    stage::VoicedLine line;
+    stage::Face face;
 };
-const std::array<dialogue::VoicedLine, 6>& countdownInterruptedLines(); // she puts the book away, willing
+const std::array<stage::VoicedLine, 6>& countdownInterruptedLines(); // she puts the book away, willing
 const std::array<FacedLine, 6>& countdownAgreeLines();
-const std::array<dialogue::VoicedLine, 6>& countdownReluctantLines(); // she puts the book away, unwilling
+const std::array<stage::VoicedLine, 6>& countdownReluctantLines(); // she puts the book away, unwilling
 const std::array<FacedLine, 6>& countdownRefusalLines();
 extern const char16_t* const CountdownBusyLine; // willing, but in the middle of something
 extern const char16_t* const CountdownOffLine;

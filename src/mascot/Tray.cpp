@@ -1,15 +1,15 @@
 #include "mascot/Tray.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/SpeechLog.h"
-#include "dialogue/VoicedLine.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "forms/VelmorineWindow.h"
 #include "forms/Windows.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 #include "mascot/TopMostLines.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 
 #include <QEvent>
 #include <QIcon>
@@ -19,7 +19,7 @@ namespace {
 
 void showBar1Normal(forms::VelmorineForm& v) { v.Bar1.showNormal(); }
 
-QWidget* chatWindow(platform::App& app) { return app.form<chatbot::ChatMonitorForm>().widget(); }
+QWidget* chatWindow(platform::App& app) { return app.form<forms::ChatMonitorForm>().widget(); }
 
 } // namespace
 
@@ -88,12 +88,12 @@ void setCheckMarks(forms::VelmorineForm& v, const TopMostItem& item) {
 // One dialogue turn; while she animates the item changes nothing.
 void topMostClick(platform::App& app, const TopMostItem& item) {
     auto& v = forms::Velmorine(app);
-    const mascot::TalkTurn turn(app, 5, 8);
+    const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    StartSyaberi1(app);
-    v.Message->setText(dialogue::withName(app, item.line));
-    core::globals(app).UserUtterance = dialogue::itemCaption(app, item.menu);
-    dialogue::FinishTurn(app);
+    stage::StartSyaberi1(app);
+    v.Message->setText(stage::withName(app, item.line));
+    core::globals(app).UserUtterance = stage::itemCaption(app, item.menu);
+    stage::FinishTurn(app);
     forms::playVoice(app, item.voice);
     core::userData(app).TunenitemaeFrag = static_cast<qint16>(item.mode);
     SetTopMost(app, v.widget(), item.mode);

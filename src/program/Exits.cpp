@@ -1,11 +1,10 @@
 #include "program/Exits.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/ChatMonitorForm.h"
-#include "chatbot/ChatSaves.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/SpeechLog.h"
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/NameEntry.h"
 #include "forms/KoeForm.h"
@@ -68,8 +67,8 @@ void removeTrayIcon(platform::App& app) { app.tray().remove(); }
 
 // The chat window remembers whether it was open, and its unload appends the day's log.
 void closeChatWindow(platform::App& app) {
-    core::globals(app).ChatWindowOpen = app.form<chatbot::ChatMonitorForm>().widget()->isVisible() ? 1 : 0;
-    app.unload<chatbot::ChatMonitorForm>();
+    core::globals(app).ChatWindowOpen = app.form<forms::ChatMonitorForm>().widget()->isVisible() ? 1 : 0;
+    app.unload<forms::ChatMonitorForm>();
 }
 
 void mSyuuryousuru_Click(platform::App& app) {

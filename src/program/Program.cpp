@@ -1,7 +1,7 @@
 #include "program/Program.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/FrameCache.h"
 #include "core/FrameSets.h"
 #include "forms/StartForm.h"
@@ -37,7 +37,7 @@ struct SplashWhile {
                 app.state<core::FrameCache>().keep(app.programFolder(), file);
             // The windows her start touches, built ahead; their loads still run at the splash's tick.
             app.makeAhead<forms::VelmorineForm>();
-            app.makeAhead<chatbot::ChatMonitorForm>();
+            app.makeAhead<forms::ChatMonitorForm>();
             app.makeAhead<forms::TalkForm>();
             app.makeAhead<forms::Talk2Form>();
         });

@@ -3,13 +3,13 @@
 #include "program/Startup.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/SaveLeftovers.h"
 #include "core/Settings.h"
 #include "core/ShownText.h"
-#include "dialogue/SpeechLog.h"
-#include "dialogue/VoicedLine.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "dialogue/main/Greeting.h"
 #include "dialogue/main/PopupCaptions.h"
 #include "forms/KoeForm.h"
@@ -79,7 +79,7 @@ void Startup::run() {
     openPlayersAndSave();
     dialogue::greet(v.app(), hour);
     v.Messageft->setText(v.Message->text());
-    dialogue::LogMascotLine(v.app());
+    stage::LogMascotLine(v.app());
     armTheRest();
 }
 
@@ -104,32 +104,32 @@ void Startup::writeReportHead(const Data& d) {
     platform::App& a = v.app();
     const core::UserData& u = core::userData(a);
     const chatbot::ChatBotState& bot = chatbot::chatBotState(a);
-    dialogue::AddLogLine(a, reportRule());
-    dialogue::AddLogLine(a, reportHeader(a.now()));
-    dialogue::AddLogLine(a, reportRule());
+    stage::AddLogLine(a, reportRule());
+    stage::AddLogLine(a, reportHeader(a.now()));
+    stage::AddLogLine(a, reportRule());
     chatbot::LoadStudyWords(a, QStringLiteral("DicTemp.vlm"));
     chatbot::CollectStudyWords(a);
-    dialogue::AddLogLine(
+    stage::AddLogLine(
         a, info(QStringLiteral("チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆")));
-    dialogue::AddLogLine(a, info(QStringLiteral("パラメーターを初期化中です・・・")));
-    dialogue::AddLogLine(a, loaded(d.user, QStringLiteral("ユーザーデータ")));
+    stage::AddLogLine(a, info(QStringLiteral("パラメーターを初期化中です・・・")));
+    stage::AddLogLine(a, loaded(d.user, QStringLiteral("ユーザーデータ")));
     chatbot::LoadAndSearchDic(a, QString());
-    dialogue::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
-    dialogue::AddLogLine(a, info(QStringLiteral("教育済み会話データ数　")) + QString::number(bot.DicCount));
+    stage::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
+    stage::AddLogLine(a, info(QStringLiteral("教育済み会話データ数　")) + QString::number(bot.DicCount));
     chatbot::LoadNotebook(a);
-    dialogue::AddLogLine(
+    stage::AddLogLine(
         a, loaded(bot.studyWordsLoaded, QStringLiteral("インターネットから自動収集した予習用会話データ")));
-    dialogue::AddLogLine(a, info(QStringLiteral("予習用会話データ数　")) + QString::number(bot.StudyWordsLast + 1));
-    dialogue::AddLogLine(a, info(QStringLiteral("現在までの起動回数　")) + QString::number(u.KidouCount));
-    dialogue::AddLogLine(a, info(QStringLiteral("みるねちゃんの総経験値　")) + QString::number(u.TotalExperience));
-    dialogue::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃん登録ユーザー名　")) +
-                                dialogue::nameWithHonorific(a));
-    dialogue::AddLogLine(a, info(QStringLiteral("あなたのステイタス　")) + RankTitle(u.KidouCount));
+    stage::AddLogLine(a, info(QStringLiteral("予習用会話データ数　")) + QString::number(bot.StudyWordsLast + 1));
+    stage::AddLogLine(a, info(QStringLiteral("現在までの起動回数　")) + QString::number(u.KidouCount));
+    stage::AddLogLine(a, info(QStringLiteral("みるねちゃんの総経験値　")) + QString::number(u.TotalExperience));
+    stage::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃん登録ユーザー名　")) +
+                                stage::nameWithHonorific(a));
+    stage::AddLogLine(a, info(QStringLiteral("あなたのステイタス　")) + RankTitle(u.KidouCount));
     if (!u.WeekPlanAnswer.toString().isEmpty())
-        dialogue::AddLogLine(a, info(QStringLiteral("今週の目標　")) + core::shownText(u.WeekPlanAnswer.toString()) +
+        stage::AddLogLine(a, info(QStringLiteral("今週の目標　")) + core::shownText(u.WeekPlanAnswer.toString()) +
                                     QStringLiteral("週にする"));
-    dialogue::AddLogLine(a, loaded(d.pictures, QStringLiteral("画像データ")));
-    dialogue::AddLogLine(a, loaded(d.music && d.voices, QStringLiteral("音楽の演奏データと音声ファイル")));
+    stage::AddLogLine(a, loaded(d.pictures, QStringLiteral("画像データ")));
+    stage::AddLogLine(a, loaded(d.music && d.voices, QStringLiteral("音楽の演奏データと音声ファイル")));
 }
 
 // The day's captions, the tray icon, and the values every start begins with.
@@ -167,7 +167,7 @@ void Startup::loadStartupFrames() {
 void Startup::layOut() {
     platform::App& a = v.app();
     const core::UserData& u = core::userData(a);
-    dialogue::AddLogLine(a, info(QStringLiteral("メイン画面の位置と大きさを設定します・・・")));
+    stage::AddLogLine(a, info(QStringLiteral("メイン画面の位置と大きさを設定します・・・")));
     v.TipX = static_cast<qint16>(a.screen().twipsPerPixelX);
     v.Tipy = static_cast<qint16>(a.screen().twipsPerPixelY);
     v.MirunenoTyousi = static_cast<qint16>(a.random().index(6));
@@ -181,9 +181,9 @@ void Startup::layOut() {
     v.Move(u.GamenLeft, u.GamenHeight);
     v.widget()->move(onScreen(v.widget()->pos(), v.widget()->frameGeometry().size(), a.screen()));
     v.AnimeFrame->move(35, 4);
-    dialogue::AddLogLine(a, info(QStringLiteral("画面の位置と大きさを設定しました・・・")));
+    stage::AddLogLine(a, info(QStringLiteral("画面の位置と大きさを設定しました・・・")));
     v.applyBalloonFont();
-    dialogue::AddLogLine(a, info(QStringLiteral("フォントサイズ、フォントカラーを設定しました・・・")));
+    stage::AddLogLine(a, info(QStringLiteral("フォントサイズ、フォントカラーを設定しました・・・")));
     v.Message->setGeometry(v.AnimeFrame->x() + 8, v.AnimeFrame->y() + 63, 140, 105);
     v.Messageft->setGeometry(v.Message->x() - 1, v.Message->y() - 1, 140, 105);
     v.menu(QStringLiteral("mTunenitemae")).checked = u.TunenitemaeFrag == 1;
@@ -200,8 +200,8 @@ void Startup::layOut() {
     v.Mune1->setText(QString());
     for (auto& m : v.menus.menus())
         m->visible = false;
-    dialogue::AddLogLine(a, info(QStringLiteral("メイン画面の位置と大きさを設定完了しました・・・")));
-    dialogue::AddLogLine(a, info(QStringLiteral("アニメーションを設定しました・・・")));
+    stage::AddLogLine(a, info(QStringLiteral("メイン画面の位置と大きさを設定完了しました・・・")));
+    stage::AddLogLine(a, info(QStringLiteral("アニメーションを設定しました・・・")));
 }
 
 // The rest pose, the sound players, the settings saved, the reminders armed, the report closed.
@@ -215,14 +215,14 @@ void Startup::openPlayersAndSave() {
     for (size_t k = 1; k <= 24; ++k)
         koe.MMControl2[k]->command(QStringLiteral("open"));
     core::saveSettings(a);
-    dialogue::AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
+    stage::AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
     if (u.MirunenoKigen >= 80) {
         if (u.MemoOpenAtStart == core::Value(qint64(1))) a.form<forms::TalkForm>().MemoOsirase.setEnabled(true);
         if (u.SkdlAskAtStart == 1) a.form<forms::Talk2Form>().SkdlKakuninSuruka.setEnabled(true);
     }
-    dialogue::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃんは正常に起動しました・・・☆")));
-    dialogue::AddLogLine(a, reportRule());
-    auto& chat = a.form<chatbot::ChatMonitorForm>();
+    stage::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃんは正常に起動しました・・・☆")));
+    stage::AddLogLine(a, reportRule());
+    auto& chat = a.form<forms::ChatMonitorForm>();
     chat.AddItem(QString());
     chat.setTopIndex(chat.ListCount() - 1);
 }

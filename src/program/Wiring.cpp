@@ -1,9 +1,11 @@
 #include "program/Wiring.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
+#include "chatbot/ChatCommands.h"
 #include "chatbot/ChatWindow.h"
-#include "dialogue/ReplyTables.h"
-#include "dialogue/TimerTurn.h"
+#include "program/DialogueCatalogue.h"
+#include "stage/Hooks.h"
+#include "stage/TimerTurn.h"
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/MainDialogue.h"
 #include "dialogue/main/NameEntry.h"
@@ -19,7 +21,7 @@
 #include "mascot/IdleLife.h"
 #include "mascot/ToolBar.h"
 #include "mascot/Tray.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "media/ThemeMusic.h"
 #include "program/Exits.h"
 #include "program/Startup.h"
@@ -51,9 +53,9 @@ struct TimerHandler {
 // played by the rows of mascot's animation tables (wireAnimations, wireIdleLife); a timer
 // listed in neither place has no work yet and stays silent.
 constexpr TimerHandler VelmorineTimers[] = {
-    {u"KaiwanoCount", mascot::KaiwanoCount_Timer, mascot::balloonAtRest},     // the balloon's countdown
-    {u"KaiwaModeOff", mascot::KaiwaModeOff_Timer, mascot::outOfConversation}, // the end of conversation mode
-    {u"KKaiwawosuru", mascot::KKaiwawosuru_Timer},                            // her gestures in conversation mode
+    {u"KaiwanoCount", stage::KaiwanoCount_Timer, stage::balloonAtRest},     // the balloon's countdown
+    {u"KaiwaModeOff", stage::KaiwaModeOff_Timer, stage::outOfConversation}, // the end of conversation mode
+    {u"KKaiwawosuru", stage::KKaiwawosuru_Timer},                            // her gestures in conversation mode
     {u"Kmabatakisuru", mascot::Kmabatakisuru_Timer},                          // idle life
     {u"Khonwoyomu", mascot::Khonwoyomu_Timer},                                // the reading cycle
     {u"AutoIcon", mascot::AutoIcon_Timer},                                    // the way into the tray
@@ -68,7 +70,7 @@ constexpr TimerHandler VelmorineTimers[] = {
 };
 
 constexpr TimerHandler TalkTimers[] = {
-    {u"KigenCount", mascot::KigenCount_Timer},                     // the mood's recovery
+    {u"KigenCount", stage::KigenCount_Timer},                     // the mood's recovery
     {u"TimerOff", mascot::TimerOff_Timer},                         // the countdown button's watchdog
     {u"ZidouSyuuryou", ZidouSyuuryou_Timer},                       // the automatic exit
     {u"SokuSyuuryou", SokuSyuuryou_Timer},                         // the immediate exit
@@ -134,7 +136,7 @@ void wireVelmorine(forms::VelmorineForm& v) {
     dialogue::wireFarewells(v);
     dialogue::wireNameEntry(v);
     dialogue::wireSettingsMenus(v);
-    dialogue::attachReplies(app, forms::MenuOwner::Velmorine);
+    stage::attachReplies(app, forms::MenuOwner::Velmorine, replyTables());
     dialogue::wireGreetings(v);
     timekeeping::wireClockPicture(v);
     chatbot::wireChatMenuItem(v);
@@ -143,25 +145,26 @@ void wireVelmorine(forms::VelmorineForm& v) {
 void wireTalk(forms::TalkForm& t) {
     attach(t, TalkTimers);
     mascot::wireTalkAnimations(t);
-    dialogue::attachReplies(t.app(), forms::MenuOwner::Talk);
+    stage::attachReplies(t.app(), forms::MenuOwner::Talk, replyTables());
 }
 
 void wireTalk2(forms::Talk2Form& t) {
     attach(t, Talk2Timers);
     chatbot::wireChatListMenu(t);
     // Her own topics are timer turns: each table names its timers.
-    dialogue::attachTimerTurns(t, forms::MenuOwner::Talk2);
+    stage::attachTimerTurns(t, forms::MenuOwner::Talk2, timerTables());
     dialogue::wireTalk2Relays(t);
-    dialogue::attachReplies(t.app(), forms::MenuOwner::Talk2);
+    stage::attachReplies(t.app(), forms::MenuOwner::Talk2, replyTables());
 }
 
 } // namespace
 
 void installWiring(platform::App& app) {
+    stage::hooks(app).openMemo = chatbot::ChatOpenMemo;
     app.onMade<forms::VelmorineForm>(wireVelmorine);
     app.onMade<forms::TalkForm>(wireTalk);
     app.onMade<forms::Talk2Form>(wireTalk2);
-    app.onMade<chatbot::ChatMonitorForm>(chatbot::wireChatMonitor);
+    app.onMade<forms::ChatMonitorForm>(chatbot::wireChatMonitor);
 }
 
 } // namespace program

@@ -2,7 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/SpeechLog.h"
 #include "forms/ControlMouse.h"
 #include "forms/TabStops.h"
 #include "forms/Windows.h"
@@ -394,7 +394,7 @@ void SkdlForm::notice(qint16 count, qint16 offCount, const QString& line, bool l
     v.KaiwaOffCount = offCount;
     v.Message->setText(line);
     v.Messageft->setText(v.Message->text());
-    if (log) dialogue::LogMascotLine(app());
+    if (log) stage::LogMascotLine(app());
 }
 
 // ---- choosing a day and a slot ----

@@ -1,12 +1,12 @@
 #include "timekeeping/AlarmAnnouncement.h"
 
 #include "core/Settings.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/SpeechLog.h"
 #include "forms/Voices.h"
 #include "forms/Windows.h"
-#include "mascot/Faces.h"
+#include "stage/Faces.h"
 #include "mascot/Tray.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "timekeeping/TimeSignal.h"
 
 namespace timekeeping {
@@ -19,17 +19,17 @@ bool callVoicesMissing(platform::App& app) {
 
 bool announceFree(platform::App& app, const Announcement& a) {
     auto& v = forms::Velmorine(app);
-    const mascot::TalkTurn turn(app);
+    const stage::TalkTurn turn(app);
     if (!turn) return false;
-    mascot::startConversationMode(app);
-    mascot::showFace(app, app.random().index(2) == 1 ? mascot::Face::Nikottosuru : mascot::Face::Syaberi1);
+    stage::startConversationMode(app);
+    stage::showFace(app, app.random().index(2) == 1 ? stage::Face::Nikottosuru : stage::Face::Syaberi1);
     // The chime stands in for the call voices only when neither is there.
     if (callVoicesMissing(app)) AnnounceReady(app);
     const int voice = app.random().index(2);
     // Out of the tray or the task bar, her voices on again before she says one.
     mascot::comeBack(app);
     forms::playVoice(app, voice == 0 ? forms::Voice::Wasurenai : forms::Voice::Zikandesu);
-    dialogue::SayAndLog(app, a.freeLine);
+    stage::SayAndLog(app, a.freeLine);
     forms::Talk(app).MiruneCall.setEnabled(true);
     a.spend(v);
     v.Popupnosyurui = 0;
@@ -44,7 +44,7 @@ void announceReading(platform::App& app, const Announcement& a) {
     // Shows both windows and closes her book.
     AnnounceReady(app);
     mascot::comeBack(app);
-    dialogue::SayAndLog(app, a.readingLine);
+    stage::SayAndLog(app, a.readingLine);
     talk.MiruneCall.setEnabled(true);
     a.spend(v);
     v.Popupnosyurui = 0;

@@ -2,7 +2,7 @@
 
 #include "core/ClockPattern.h"
 #include "core/Settings.h"
-#include "dialogue/VoicedLine.h"
+#include "stage/VoicedLine.h"
 #include "forms/Windows.h"
 #include "platform/Menu.h"
 #include "timekeeping/AlarmAnnouncement.h"
@@ -45,9 +45,9 @@ int hourOfItem(const QString& item) {
     return morning ? n : 12 + n;
 }
 
-void callTimeLine(dialogue::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, t.app.now()); }
+void callTimeLine(stage::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, t.app.now()); }
 
-void hourLine(dialogue::Turn& t) {
+void hourLine(stage::Turn& t) {
     const int hour = hourOfItem(t.item.name());
     const QString words =
         (hour < 12 ? QStringLiteral("午前") : QStringLiteral("午後")) + fullWidth(hour % 12) + QStringLiteral("時");
@@ -55,23 +55,23 @@ void hourLine(dialogue::Turn& t) {
 }
 
 // Also while a call is armed or announcing: from now on it is for this hour.
-void setCallHour(dialogue::Turn& t) {
+void setCallHour(stage::Turn& t) {
     forms::Velmorine(t.app).SetNowHour = static_cast<qint16>(hourOfItem(t.item.name()));
 }
 
-void minuteLine(dialogue::Turn& t) {
+void minuteLine(stage::Turn& t) {
     const MinuteChoice* m = minuteChoice(t.item.name());
     // The figures go in before the name, so a name is never read as a place for them.
     const QString line = QString::fromUtf16(t.row->line)
                              .arg(forms::Velmorine(t.app).SetNowHour)
                              .arg(QString::fromUtf16(m ? m->when : u""));
-    t.shown.line = dialogue::withName(t.app, line);
+    t.shown.line = stage::withName(t.app, line);
 }
 
 // A new call first ends one still announcing, so that it is not dropped when the old one's
 // repeats run out; and a budget the old one left below zero is taken as spent, so that every
 // call the user sets is announced at least once.
-void armCall(dialogue::Turn& t) {
+void armCall(stage::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     if (v.Zikandesuyo.enabled()) {
         v.Zikandesuyo.setEnabled(false);
@@ -82,7 +82,7 @@ void armCall(dialogue::Turn& t) {
     if (const MinuteChoice* m = minuteChoice(t.item.name())) v.SetNowMin = m->minute;
 }
 
-void clearCall(dialogue::Turn& t) {
+void clearCall(stage::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     v.SetNowMin = 0;
     v.SetNowHour = 0;
@@ -91,7 +91,7 @@ void clearCall(dialogue::Turn& t) {
     v.Popupnosyurui = 0;
 }
 
-void earnExperience(dialogue::Turn& t) { core::userData(t.app).TotalExperience += 2; }
+void earnExperience(stage::Turn& t) { core::userData(t.app).TotalExperience += 2; }
 
 // Every tick of the call's minute asks for the announcement (one that runs goes on); the
 // spent budget wins over it, so the call ends within a second of its last announcement.
@@ -108,7 +108,7 @@ void MiruneCallsuru_Timer(platform::App& app) {
 void Zikandesuyo_Timer(platform::App& app) {
     const auto& v = forms::Velmorine(app);
     const QString line =
-        dialogue::withName(app, QString::fromUtf16(CallAnnouncementLine).arg(v.SetNowHour).arg(v.SetNowMin));
+        stage::withName(app, QString::fromUtf16(CallAnnouncementLine).arg(v.SetNowHour).arg(v.SetNowMin));
     announceAlarm(app, {.count = 8,
                         .offCount = 9,
                         .freeLine = line,

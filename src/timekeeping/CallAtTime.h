@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/ReplyTurn.h"
+#include "stage/ReplyTurn.h"
 
 #include <QtGlobal>
 
@@ -16,7 +16,7 @@ namespace timekeeping {
 // picture, picks the morning or the afternoon, the hour and the minute (reply turns, rows in
 // CallTable); MiruneCallsuru then watches the clock and starts Zikandesuyo at that minute, whose
 // ticks announce it while the repeat budget Yobidasukaisuua lasts.
-std::span<const dialogue::ReplyItem> callItems();
+std::span<const stage::ReplyItem> callItems();
 
 // The minute items: the minute each sets and how her confirmation names it.
 struct MinuteChoice {
@@ -30,13 +30,13 @@ std::span<const MinuteChoice> minuteChoices();
 extern const char16_t* const CallAnnouncementLine;
 
 // The hooks of those turns.
-void callTimeLine(dialogue::Turn& t);   // the time now into the request's line
-void hourLine(dialogue::Turn& t);       // the hour item's hour into its line
-void setCallHour(dialogue::Turn& t);    // the hour item's hour becomes the call's
-void minuteLine(dialogue::Turn& t);     // the call's hour and the minute item's minute into its line
-void armCall(dialogue::Turn& t);        // the minute item's minute becomes the call's; the watch starts
-void clearCall(dialogue::Turn& t);      // "鳴らさない": no call, nothing watches or announces
-void earnExperience(dialogue::Turn& t); // a request to her is worth two points
+void callTimeLine(stage::Turn& t);   // the time now into the request's line
+void hourLine(stage::Turn& t);       // the hour item's hour into its line
+void setCallHour(stage::Turn& t);    // the hour item's hour becomes the call's
+void minuteLine(stage::Turn& t);     // the call's hour and the minute item's minute into its line
+void armCall(stage::Turn& t);        // the minute item's minute becomes the call's; the watch starts
+void clearCall(stage::Turn& t);      // "鳴らさない": no call, nothing watches or announces
+void earnExperience(stage::Turn& t); // a request to her is worth two points
 
 // The hour an hour item names ("mAM0" .. "mAM11", "mPM0" .. "mPM11"), 0 to 23; -1 for another.
 int hourOfItem(const QString& item);

@@ -4,13 +4,13 @@
 // from three and followed by a random reaction.
 #include "timekeeping/CallAtTime.h"
 
-#include "dialogue/ReplyNames.h"
+#include "stage/ReplyNames.h"
 
 namespace timekeeping {
 namespace {
 
-using namespace dialogue;
-using namespace dialogue::names;
+using namespace stage;
+using namespace stage::names;
 
 // clang-format off
 // "h" and "n" are the time now.
@@ -109,7 +109,7 @@ constexpr ReplyItem Items[] = {
 // Three ASCII blanks before her shout.
 const char16_t* const CallAnnouncementLine = u"設定した時刻%1時%2分になりました　{name}！   時間ですよーー！！！";
 
-std::span<const dialogue::ReplyItem> callItems() { return Items; }
+std::span<const stage::ReplyItem> callItems() { return Items; }
 std::span<const MinuteChoice> minuteChoices() { return Minutes; }
 
 } // namespace timekeeping

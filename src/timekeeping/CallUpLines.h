@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/VoicedLine.h"
+#include "stage/VoicedLine.h"
 
 #include <array>
 
@@ -11,6 +11,6 @@ extern const char16_t* const CallUpCaption;
 extern const char16_t* const FarewellCaption;
 
 // What she says when the user acknowledges a call-up: one of six is drawn.
-const std::array<dialogue::VoicedLine, 6>& callUpClosingLines();
+const std::array<stage::VoicedLine, 6>& callUpClosingLines();
 
 } // namespace timekeeping

@@ -1,13 +1,13 @@
 #include "timekeeping/ClockPicture.h"
 
 #include "core/Settings.h"
-#include "dialogue/ReadingInterruption.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/SpeechLog.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
 #include "mascot/ClickRouting.h"
-#include "mascot/PopupKinds.h"
-#include "mascot/TurnGate.h"
+#include "stage/PopupKinds.h"
+#include "stage/TurnGate.h"
 #include "timekeeping/ClockPictureLines.h"
 
 namespace timekeeping {
@@ -15,21 +15,21 @@ namespace {
 
 // Reading undisturbed, she answers from the book and closes it; the talk gate then refuses,
 // since the book is still closing.
-void answerFromTheBook(platform::App& app, const std::array<dialogue::VoicedLine, 6>& lines) {
-    mascot::HonyomuDousa(app);
-    if (!dialogue::readingUndisturbed(app)) return;
-    dialogue::speak(app, lines[app.random().index(6)]);
+void answerFromTheBook(platform::App& app, const std::array<stage::VoicedLine, 6>& lines) {
+    stage::HonyomuDousa(app);
+    if (!stage::readingUndisturbed(app)) return;
+    stage::speak(app, lines[app.random().index(6)]);
     forms::Velmorine(app).Honwotoziru.setEnabled(true);
     forms::Talk(app).HonyomuDousaFrag = 0;
 }
 
 // Free, she answers with a face; the gate is hers only for the line.
 bool answerFree(platform::App& app, const std::array<mascot::FacedLine, 6>& lines) {
-    const mascot::TalkTurn turn(app);
+    const stage::TalkTurn turn(app);
     if (!turn) return false;
     const mascot::FacedLine& l = lines[app.random().index(6)];
-    dialogue::speak(app, l.line);
-    mascot::showFace(app, l.face);
+    stage::speak(app, l.line);
+    stage::showFace(app, l.face);
     return true;
 }
 
@@ -44,10 +44,10 @@ void TokeiGazou_Click(platform::App& app) {
     if (willing) {
         answerFromTheBook(app, clockInterruptedLines());
         answerFree(app, clockAgreeLines());
-        v.Popupnosyurui = mascot::kind::Talk50;
+        v.Popupnosyurui = stage::kind::Talk50;
     } else {
         answerFromTheBook(app, clockReluctantLines());
-        if (answerFree(app, clockRefusalLines())) v.Popupnosyurui = mascot::kind::mOhanasi;
+        if (answerFree(app, clockRefusalLines())) v.Popupnosyurui = stage::kind::mOhanasi;
     }
 }
 

@@ -3,10 +3,10 @@
 namespace timekeeping {
 
 using forms::Voice;
-using mascot::Face;
+using stage::Face;
 
-const std::array<dialogue::VoicedLine, 6>& clockInterruptedLines() {
-    static const std::array<dialogue::VoicedLine, 6> lines{{
+const std::array<stage::VoicedLine, 6>& clockInterruptedLines() {
+    static const std::array<stage::VoicedLine, 6> lines{{
         {u"あらっ　なんですか？ みるねちゃんコールの設定ですか？"},
         {u"・・・ちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
         {mascot::DidYouCallLine},
@@ -30,8 +30,8 @@ const std::array<mascot::FacedLine, 6>& clockAgreeLines() {
     return lines;
 }
 
-const std::array<dialogue::VoicedLine, 6>& clockReluctantLines() {
-    static const std::array<dialogue::VoicedLine, 6> lines{{
+const std::array<stage::VoicedLine, 6>& clockReluctantLines() {
+    static const std::array<stage::VoicedLine, 6> lines{{
         {mascot::WasReadingLine},
         {u"・・・えーーーみるねちゃんコールの設定をするの？"},
         {mascot::NotKeenLine},

@@ -1,8 +1,8 @@
 #include "timekeeping/Countdown.h"
 
 #include "core/Globals.h"
-#include "dialogue/SpeechLog.h"
-#include "dialogue/VoicedLine.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "forms/Windows.h"
 #include "mascot/ToolBar.h"
 #include "mascot/ToolBarLines.h"
@@ -42,25 +42,25 @@ void buttonAtRest(forms::VelmorineForm& v) {
 
 // She was too busy to answer: the notice stands in for her line, and the user's choice is
 // logged with it.
-void noticeWhileBusy(dialogue::Turn& t, const char16_t* notice) {
+void noticeWhileBusy(stage::Turn& t, const char16_t* notice) {
     forms::Velmorine(t.app).Message->setText(QString::fromUtf16(notice));
     core::globals(t.app).UserUtterance = t.item.caption;
-    dialogue::FinishTurn(t.app);
+    stage::FinishTurn(t.app);
 }
 
 void spendCountdownRepeat(forms::VelmorineForm& v) { --v.Yobidasukaisuu; }
 
 QString announcement(platform::App& app, const char16_t* line) {
-    return dialogue::withName(app, QString::fromUtf16(line).arg(forms::Velmorine(app).MiruneTimerCount));
+    return stage::withName(app, QString::fromUtf16(line).arg(forms::Velmorine(app).MiruneTimerCount));
 }
 
 } // namespace
 
-void startCountdown(dialogue::Turn& t) {
+void startCountdown(stage::Turn& t) {
     if (const CountdownLength* l = lengthOf(t.item.name())) startCount(t.app, l->minutes);
 }
 
-void countdownChosen(dialogue::Turn& t) {
+void countdownChosen(stage::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     const CountdownLength* l = lengthOf(t.item.name());
     if (!t.accepted && l) {
@@ -72,7 +72,7 @@ void countdownChosen(dialogue::Turn& t) {
     forms::Talk(t.app).TimerOff.setEnabled(false);
 }
 
-void countdownStopped(dialogue::Turn& t) {
+void countdownStopped(stage::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     if (!t.accepted) {
         noticeWhileBusy(t, CountdownOffNotice);

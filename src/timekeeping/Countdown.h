@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/ReplyTurn.h"
+#include "stage/ReplyTurn.h"
 
 #include <QtGlobal>
 
@@ -16,7 +16,7 @@ namespace timekeeping {
 // tool bar's countdown button and picks one of eight lengths (reply turns, rows in
 // CountdownTable). MiruneTaima counts the seconds and keeps the button's tool-tip; once the
 // time is up Zikandesu announces it while the repeat budget Yobidasukaisuu lasts.
-std::span<const dialogue::ReplyItem> countdownItems();
+std::span<const stage::ReplyItem> countdownItems();
 
 // The length items: minutes, and what she says when she is too busy to answer (the countdown
 // runs all the same).
@@ -34,9 +34,9 @@ extern const char16_t* const CountdownAnnouncementLine;
 extern const char16_t* const CountdownReadingAnnouncementLine;
 
 // The hooks of those turns.
-void startCountdown(dialogue::Turn& t);   // free: the count starts
-void countdownChosen(dialogue::Turn& t);  // free or busy: the busy notice, the count, the button
-void countdownStopped(dialogue::Turn& t); // "呼ばない": free or busy, nothing counts or announces
+void startCountdown(stage::Turn& t);   // free: the count starts
+void countdownChosen(stage::Turn& t);  // free or busy: the busy notice, the count, the button
+void countdownStopped(stage::Turn& t); // "呼ばない": free or busy, nothing counts or announces
 
 void MiruneTaima_Timer(platform::App& app);
 void Zikandesu_Timer(platform::App& app);

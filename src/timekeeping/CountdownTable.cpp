@@ -3,14 +3,14 @@
 // the smile is the draw 0, for the others the draw 1.
 #include "timekeeping/Countdown.h"
 
-#include "dialogue/ReplyNames.h"
+#include "stage/ReplyNames.h"
 #include "timekeeping/CallAtTime.h"
 
 namespace timekeeping {
 namespace {
 
-using namespace dialogue;
-using namespace dialogue::names;
+using namespace stage;
+using namespace stage::names;
 
 // clang-format off
 constexpr const char16_t* OneMinuteLine = u"それでは、１分したらお知らせしますね　タイマースタート！";
@@ -102,7 +102,7 @@ const char16_t* const CountdownAnnouncementLine =
 const char16_t* const CountdownReadingAnnouncementLine =
     u"あっ！そうそう、先ほど設定した時から%1 分がたちました{name}！   時間です！！！";
 
-std::span<const dialogue::ReplyItem> countdownItems() { return Items; }
+std::span<const stage::ReplyItem> countdownItems() { return Items; }
 std::span<const CountdownLength> countdownLengths() { return Lengths; }
 
 } // namespace timekeeping

@@ -1,9 +1,9 @@
 #include "timekeeping/MiruneYobidasiForm.h"
 
-#include "dialogue/SpeechLog.h"
+#include "stage/SpeechLog.h"
 #include "forms/Windows.h"
 #include "mascot/ToolBar.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "media/MediaLists.h"
 #include "media/ThemeMusic.h"
 #include "schedule/SkdlCall.h"
@@ -26,9 +26,9 @@ void stopEveryAlarm(forms::VelmorineForm& v) {
 // Her closing line when she is free. The gate is hers only for the line: the next turn finds
 // it free again.
 void sayClosingLine(platform::App& app) {
-    const mascot::TalkTurn turn(app, 5, 8);
+    const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    dialogue::speak(app, callUpClosingLines()[app.random().index(6)]);
+    stage::speak(app, callUpClosingLines()[app.random().index(6)]);
     auto& v = forms::Velmorine(app);
     v.Nikottosuru.setEnabled(true);
     v.Popupnosyurui = 0;

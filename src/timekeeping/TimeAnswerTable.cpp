@@ -6,16 +6,16 @@
 #include "timekeeping/TimeAnswers.h"
 
 #include "dialogue/main/ReplyMenuTable.h"
-#include "mascot/PopupKinds.h"
+#include "stage/PopupKinds.h"
 
 namespace timekeeping {
 namespace {
 
 // clang-format off
-using dialogue::ReplyRow;
-using dialogue::ReplyTurn;
-using mascot::Face;
-namespace kind = mascot::kind;
+using stage::ReplyRow;
+using stage::ReplyTurn;
+using stage::Face;
+namespace kind = stage::kind;
 using enum forms::Voice;
 
 // Bands 4 and 5 share their line 4.
@@ -101,13 +101,13 @@ constexpr ReplyRow DateRows[] = {
     {.key = 5, .sub = 1, .face = Reaction, .line = DateLines[5], .amend = dialogue::weekdayLine},
 };
 
-constexpr dialogue::Counters Answer{8, 9};
+constexpr stage::Counters Answer{8, 9};
 
-const dialogue::ReplyItem Items[] = {
+const stage::ReplyItem Items[] = {
     {forms::MenuOwner::Talk2,
      u"mImahananzi",
      {.counters = Answer,
-      .selector = {.pick = dialogue::Pick::State, .state = HourBand},
+      .selector = {.pick = stage::Pick::State, .state = HourBand},
       .rows = TimeRows,
       .before = noteTheMoment,
       .afterRow = talkOrSmile,
@@ -115,7 +115,7 @@ const dialogue::ReplyItem Items[] = {
     {forms::MenuOwner::Talk2,
      u"mKyounohiduke",
      {.counters = Answer,
-      .selector = {.pick = dialogue::Pick::TwoDraws, .n = 6, .m = 2},
+      .selector = {.pick = stage::Pick::TwoDraws, .n = 6, .m = 2},
       .rows = DateRows,
       .kindAfterFinish = kind::mOhanasi}},
 };
@@ -124,6 +124,6 @@ const dialogue::ReplyItem Items[] = {
 
 } // namespace
 
-std::span<const dialogue::ReplyItem> timeDateItems() { return Items; }
+std::span<const stage::ReplyItem> timeDateItems() { return Items; }
 
 } // namespace timekeeping

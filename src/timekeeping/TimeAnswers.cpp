@@ -1,7 +1,7 @@
 #include "timekeeping/TimeAnswers.h"
 
 #include "core/ClockPattern.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 
 #include <QDateTime>
 
@@ -27,17 +27,17 @@ qint16 bandOfHour(int hour) {
     return band;
 }
 
-void noteTheMoment(dialogue::Turn& t) { t.app.state<AskedAt>().moment = t.app.now(); }
+void noteTheMoment(stage::Turn& t) { t.app.state<AskedAt>().moment = t.app.now(); }
 
 qint16 HourBand(platform::App& app) { return bandOfHour(moment(app).time().hour()); }
 
-void timeLine(dialogue::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, moment(t.app)); }
+void timeLine(stage::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, moment(t.app)); }
 
-void talkOrSmile(dialogue::Turn& t) {
+void talkOrSmile(stage::Turn& t) {
     if (t.app.random().index(2) == 1)
-        mascot::StartSyaberi1(t.app);
+        stage::StartSyaberi1(t.app);
     else
-        mascot::StartNikottosuru(t.app);
+        stage::StartNikottosuru(t.app);
 }
 
 } // namespace timekeeping

@@ -1,24 +1,24 @@
 #include "timekeeping/TimeSignal.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
-#include "dialogue/ReadingInterruption.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/SpeechLog.h"
 #include "forms/Windows.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "timekeeping/HourLines.h"
 
 namespace timekeeping {
 
 void Osirase_Timer(platform::App& app) {
     forms::Talk(app).HonyomuDousa();
-    if (dialogue::readingUndisturbed(app)) {
+    if (stage::readingUndisturbed(app)) {
         ZihouTalk(app);
         return;
     }
     // The gate is freed by the turn that took it: a turn that holds it across events (a typed
     // sentence waiting for its answer) keeps it through the signal's tick.
-    if (const mascot::TalkTurn turn(app); turn) ZihouTalk(app);
+    if (const stage::TalkTurn turn(app); turn) ZihouTalk(app);
 }
 
 void ZihouTalk(platform::App& app) {
@@ -32,7 +32,7 @@ void ZihouTalk(platform::App& app) {
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         AnnounceReady(app);
         const int draw = app.random().index(LinesPerHour);
-        dialogue::SayAndLog(app,
+        stage::SayAndLog(app,
                             QString::fromUtf16(hourLines()[static_cast<size_t>(now.hour())][static_cast<size_t>(draw)]));
     }
     talk.HonyomuDousaFrag = 0;
@@ -43,7 +43,7 @@ void AnnounceReady(platform::App& app) {
     const core::Globals& g = core::globals(app);
     if (v.Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1) v.Honwotoziru.setEnabled(true);
     if (!v.widget()->isVisible()) v.widget()->show();
-    if (g.ChatClosedByUser == 0) app.form<chatbot::ChatMonitorForm>().widget()->show();
+    if (g.ChatClosedByUser == 0) app.form<forms::ChatMonitorForm>().widget()->show();
     if (g.SoundFrag == 1) {
         v.MMControl1->command(QStringLiteral("prev"));
         v.MMControl1->command(QStringLiteral("play"));

@@ -42,13 +42,14 @@ TEST(Layering, OnlyThePlatformTouchesTheSystemClockAndQtTimers) {
 }
 
 // Each folder of src/ stands on a layer and includes only from its own layer and the ones
-// below: platform, core, forms, the features (which may use each other), then the program.
+// below: platform, core, forms, the stage, the features (which may use each other), then the
+// program.
 int layerOf(const QString& folder) {
     static const QHash<QString, int> layers{
         {QStringLiteral("platform"), 0},    {QStringLiteral("core"), 1},     {QStringLiteral("forms"), 2},
-        {QStringLiteral("mascot"), 3},      {QStringLiteral("dialogue"), 3}, {QStringLiteral("chatbot"), 3},
-        {QStringLiteral("timekeeping"), 3}, {QStringLiteral("schedule"), 3}, {QStringLiteral("launcher"), 3},
-        {QStringLiteral("media"), 3},       {QStringLiteral("program"), 4},
+        {QStringLiteral("stage"), 3},       {QStringLiteral("mascot"), 4},   {QStringLiteral("dialogue"), 4},
+        {QStringLiteral("chatbot"), 4},     {QStringLiteral("timekeeping"), 4}, {QStringLiteral("schedule"), 4},
+        {QStringLiteral("launcher"), 4},    {QStringLiteral("media"), 4},    {QStringLiteral("program"), 5},
     };
     return layers.value(folder, -1);
 }
@@ -79,9 +80,12 @@ TEST(Layering, TheIncludeRuleSeesEveryFormOfAnUpwardInclude) {
         {"src/core/Value.cpp", "#include \"program/Wiring.h\"", true},
         {"src/core/Value.cpp", "#include <forms/TalkForm.h>", true},
         {"src/platform/App.cpp", "#  include \"core/Globals.h\"", true},
-        {"src/forms/TalkForm.cpp", "#include \"../mascot/TurnGate.h\"", true},
+        {"src/forms/TalkForm.cpp", "#include \"../mascot/Tray.h\"", true},
         {"src/dialogue/main/Greetings.cpp", "#include \"../../program/Startup.h\"", true},
-        {"src/mascot/Tray.cpp", "#include \"dialogue/SpeechLog.h\"", false}, // features use each other
+        {"src/stage/SpeechLog.cpp", "#include \"chatbot/ChatWindow.h\"", true},
+        {"src/forms/TalkForm.cpp", "#include \"stage/TurnGate.h\"", true},
+        {"src/mascot/Tray.cpp", "#include \"stage/SpeechLog.h\"", false},
+        {"src/mascot/Tray.cpp", "#include \"dialogue/main/ExitLines.h\"", false}, // features use each other
         {"src/program/Wiring.cpp", "#include \"mascot/Tray.h\"", false},
         {"src/dialogue/main/Greetings.cpp", "#include \"../SpeechLog.h\"", false},
         {"src/core/Value.cpp", "#include <QtCore/QString>", false},
@@ -114,7 +118,7 @@ TEST(Layering, OnlyTheTurnBracketTakesTheTalkGateAndOnlyItsFormWritesIt) {
         if (code(hit) && !hit.startsWith(QStringLiteral("src/forms/TalkForm."))) outside << hit;
     const QRegularExpression takes(QStringLiteral(R"([.>]Dousa\(\))"));
     for (const QString& hit : matches(QStringLiteral("src"), takes))
-        if (code(hit) && !hit.startsWith(QStringLiteral("src/mascot/TurnGate.cpp"))) outside << hit;
+        if (code(hit) && !hit.startsWith(QStringLiteral("src/stage/TurnGate.cpp"))) outside << hit;
     EXPECT_EQ(outside.join(u'\n').toStdString(), "");
 }
 

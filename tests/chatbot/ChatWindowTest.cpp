@@ -1,7 +1,7 @@
 #include "TypedSentences.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "chatbot/ChatWindow.h"
 #include "chatbot/Dictionary.h"
 #include "chatbot/GakusyuuForm.h"
@@ -21,7 +21,7 @@ namespace {
 
 class Chat : public TypedSentences {
 protected:
-    chatbot::ChatMonitorForm& chat() { return app().form<chatbot::ChatMonitorForm>(); }
+    forms::ChatMonitorForm& chat() { return app().form<forms::ChatMonitorForm>(); }
     void pressList(Qt::MouseButton button, int x = 40) {
         QWidget* list = chat().Henzi->viewport();
         QMouseEvent e(QEvent::MouseButtonPress, QPointF(x, 5), list->mapToGlobal(QPointF(x, 5)), button, button,
@@ -411,11 +411,11 @@ TEST_F(Chat, ClosingDropsThePendingSentenceAndItsHoldOnTheGate) {
     send(QStringLiteral("こんにちは"));
     ASSERT_EQ(T().DousaFrag, 1);
     chat().widget()->close();
-    EXPECT_FALSE(app().loaded<chatbot::ChatMonitorForm>());
+    EXPECT_FALSE(app().loaded<forms::ChatMonitorForm>());
     EXPECT_EQ(T().DousaFrag, 0);
     EXPECT_EQ(core::globals(app()).ChatClosedByUser, 1);
     advance(25);
-    ASSERT_TRUE(app().loaded<chatbot::ChatMonitorForm>());
+    ASSERT_TRUE(app().loaded<forms::ChatMonitorForm>());
     EXPECT_FALSE(chat().widget()->isVisible());
     EXPECT_EQ(chat().ListCount(), 0);
     advance(2000);
@@ -471,7 +471,7 @@ namespace {
 // The same lines into a list that is shown and into one that is shown only afterwards, the
 // first lines trimmed in between: both windows end scrolled alike.
 TEST_F(Chat, HiddenListScrollsWhenItShows) {
-    const auto fill = [](chatbot::ChatMonitorForm& c) {
+    const auto fill = [](forms::ChatMonitorForm& c) {
         c.Henzi->clear();
         for (int i = 0; i < 60; ++i)
             c.AddItem(QStringLiteral("行 %1").arg(i));

@@ -2,12 +2,12 @@
 
 #include "chatbot/ChatWindowLines.h"
 #include "core/Settings.h"
-#include "mascot/Faces.h"
+#include "stage/Faces.h"
 
 namespace {
 
 using forms::Voice;
-using mascot::Face;
+using stage::Face;
 
 class PhraseReplies : public TypedSentences {
 protected:

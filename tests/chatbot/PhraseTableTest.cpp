@@ -95,8 +95,8 @@ TEST(PhraseTable, NoPhraseIsInTwoGroups) {
 // Faces, voices and commands are within their lists, captions are not empty, and a brace in a
 // line is always the name's splice, never a misspelt one that would be shown as it stands.
 TEST(PhraseTable, EveryCodeIsKnown) {
-    const auto knownFace = [](mascot::Face f) {
-        return f == mascot::Face::None || (f <= mascot::Face::RandomReaction && *mascot::faceName(f) != '\0');
+    const auto knownFace = [](stage::Face f) {
+        return f == stage::Face::None || (f <= stage::Face::RandomReaction && *stage::faceName(f) != '\0');
     };
     const QRegularExpression braces(QStringLiteral("\\{[^}]*\\}?"));
     const QSet<QString> splices{QStringLiteral("{name}"), QStringLiteral("{name、}")};
@@ -120,7 +120,7 @@ TEST(PhraseTable, EveryCodeIsKnown) {
             EXPECT_TRUE(splicesAreKnown(l)) << QString::fromUtf16(l).toStdString();
         // A group that answers with no line of its own leads with no face either.
         if (g.reply == PhraseReply::Command || g.reply == PhraseReply::Tray || g.reply == PhraseReply::Goodbye)
-            EXPECT_EQ(g.lead, mascot::Face::None);
+            EXPECT_EQ(g.lead, stage::Face::None);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "Mascot.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "forms/Voices.h"
 
 #include <QCoreApplication>
@@ -21,7 +21,7 @@ protected:
     }
     // Types the sentence and presses Enter; her answer comes 1400 ms later.
     void send(const QString& text) {
-        auto& chat = app().form<chatbot::ChatMonitorForm>();
+        auto& chat = app().form<forms::ChatMonitorForm>();
         chat.TextInput->setText(text);
         QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
         QCoreApplication::sendEvent(chat.TextInput, &press);

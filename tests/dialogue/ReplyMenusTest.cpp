@@ -1,7 +1,7 @@
 #include "Dialogue.h"
 
 #include "core/Settings.h"
-#include "dialogue/ReplyTurn.h"
+#include "stage/ReplyTurn.h"
 #include "dialogue/main/ReplyMenuTable.h"
 
 #include <map>
@@ -323,11 +323,11 @@ TEST_F(ReplyMenus, Television) {
 
 // The user's name is not a clock pattern, whatever letters it has.
 TEST_F(ReplyMenus, AWeekdayLineKeepsTheNameAsTyped) {
-    static constexpr dialogue::ReplyRow Rows[] = {
+    static constexpr stage::ReplyRow Rows[] = {
         {.line = u"今日はaaaaですね　{name}", .amend = dialogue::weekdayLine},
         {.key = 1, .line = u"{name、}今日はm月d日aaaaですよ", .amend = dialogue::weekdayLine},
     };
-    const dialogue::ReplyTurn turn{.selector = {dialogue::Pick::Draw, 2}, .rows = Rows};
+    const stage::ReplyTurn turn{.selector = {stage::Pick::Draw, 2}, .rows = Rows};
     clock->setNow(QDateTime(QDate(2026, 12, 16), QTime(21, 5)));
     struct Case {
         QString name, honorific;
@@ -344,7 +344,7 @@ TEST_F(ReplyMenus, AWeekdayLineKeepsTheNameAsTyped) {
         stopAnimations();
         setUserName(c.name, c.honorific);
         app().random().script({c.draw});
-        dialogue::runReplyTurn(app(), forms::MenuOwner::Velmorine, V().menu(u"mAnime"_s), turn);
+        stage::runReplyTurn(app(), forms::MenuOwner::Velmorine, V().menu(u"mAnime"_s), turn);
         EXPECT_EQ(V().Message->text(), c.line);
     }
 }

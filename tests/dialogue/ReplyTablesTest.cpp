@@ -1,9 +1,9 @@
 #include "Dialogue.h"
 
-#include "dialogue/ReplyTables.h"
-#include "dialogue/TimerTurn.h"
+#include "program/DialogueCatalogue.h"
+#include "stage/TimerTurn.h"
 #include "dialogue/main/ReplyMenuTable.h"
-#include "mascot/PopupKinds.h"
+#include "stage/PopupKinds.h"
 
 #include <QRegularExpression>
 
@@ -13,12 +13,14 @@
 namespace {
 
 using namespace dialogue;
+using program::replyTables;
+using program::timerTables;
 
 class ReplyTables : public DialogueTest {
 protected:
     bool menuExists(int kind) {
-        if (kind == mascot::kind::Nothing) return true;
-        const mascot::PopupKind* k = mascot::popupKind(kind);
+        if (kind == stage::kind::Nothing) return true;
+        const stage::PopupKind* k = stage::popupKind(kind);
         return k && forms::menusOf(app(), k->owner).find(QString::fromUtf16(k->menu)) != nullptr;
     }
 };
@@ -103,7 +105,7 @@ TEST_F(ReplyTables, EveryTimerTurnIsComplete) {
             EXPECT_TRUE(item.turn.kindAfterFinish == Unchanged || menuExists(item.turn.kindAfterFinish));
             for (const ReplyRow& row : item.turn.rows) {
                 EXPECT_FALSE(QString::fromUtf16(row.line).isEmpty());
-                EXPECT_NE(row.face, mascot::Face::None);
+                EXPECT_NE(row.face, stage::Face::None);
                 EXPECT_FALSE(QString::fromUtf16(row.line).contains(
                     QRegularExpression(QStringLiteral("\\{(?!name\\}|name、\\})"))));
                 EXPECT_TRUE(row.kind == Unchanged || menuExists(row.kind)) << "kind " << row.kind;

@@ -1,6 +1,6 @@
 #include "Dialogue.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/UserData.h"
@@ -45,7 +45,7 @@ protected:
         V().KaiwaCount = count;
     }
     platform::Timer& timer(const char* name) { return T2().timerNamed(QString::fromLatin1(name)); }
-    chatbot::ChatMonitorForm& chat() { return app().form<chatbot::ChatMonitorForm>(); }
+    forms::ChatMonitorForm& chat() { return app().form<forms::ChatMonitorForm>(); }
     // The user types a sentence into the chat window and presses Enter.
     void send(const QString& text) {
         chat().TextInput->setText(text);

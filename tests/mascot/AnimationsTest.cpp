@@ -1,8 +1,8 @@
 #include "Mascot.h"
 
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 #include "mascot/Animations.h"
-#include "mascot/Faces.h"
+#include "stage/Faces.h"
 #include "mascot/FramePictures.h"
 #include "platform/Pictures.h"
 
@@ -313,42 +313,42 @@ TEST_F(Animation, AMissingFrameFileCostsThePictureButNotTheRun) {
 // nothing else.
 TEST_F(Animation, EachFaceStartsItsOwnAnimation) {
     struct Case {
-        mascot::Face face;
+        stage::Face face;
         void (*start)(platform::App&);
         platform::Timer* timer;
     };
     const Case cases[] = {
-        {mascot::Face::Nikottosuru, mascot::StartNikottosuru, &V().Nikottosuru},
-        {mascot::Face::Syaberi1, mascot::StartSyaberi1, &V().Syaberi1},
-        {mascot::Face::Warai, mascot::StartWarai, &V().Warai},
-        {mascot::Face::Ureiwo, mascot::StartUreiwo, &V().Ureiwo},
-        {mascot::Face::Uruurusuru, mascot::StartUruurusuru, &V().Uruurusuru},
-        {mascot::Face::Kamiwokakiageru, mascot::StartKamiwokakiageru, &V().Kamiwokakiageru},
-        {mascot::Face::Kyattosuru, mascot::StartKyattosuru, &V().Kyattosuru},
-        {mascot::Face::Kyattosurua, mascot::StartKyattosurua, &V().Kyattosurua},
-        {mascot::Face::Mabatakisuru, mascot::StartMabatakisuru, &V().Mabatakisuru},
-        {mascot::Face::Coffireru, mascot::StartCoffireru, &V().Coffireru},
-        {mascot::Face::Nikottosuru2, mascot::StartNikottosuru2, &T().Nikottosuru2},
-        {mascot::Face::Punpunsuru, mascot::StartPunpunsuru, &T().Punpunsuru},
-        {mascot::Face::Metenninaru, mascot::StartMetenninaru, &T().Metenninaru},
-        {mascot::Face::Gaantosuru, mascot::StartGaantosuru, &T().Gaantosuru},
+        {stage::Face::Nikottosuru, stage::StartNikottosuru, &V().Nikottosuru},
+        {stage::Face::Syaberi1, stage::StartSyaberi1, &V().Syaberi1},
+        {stage::Face::Warai, stage::StartWarai, &V().Warai},
+        {stage::Face::Ureiwo, stage::StartUreiwo, &V().Ureiwo},
+        {stage::Face::Uruurusuru, stage::StartUruurusuru, &V().Uruurusuru},
+        {stage::Face::Kamiwokakiageru, stage::StartKamiwokakiageru, &V().Kamiwokakiageru},
+        {stage::Face::Kyattosuru, stage::StartKyattosuru, &V().Kyattosuru},
+        {stage::Face::Kyattosurua, stage::StartKyattosurua, &V().Kyattosurua},
+        {stage::Face::Mabatakisuru, stage::StartMabatakisuru, &V().Mabatakisuru},
+        {stage::Face::Coffireru, stage::StartCoffireru, &V().Coffireru},
+        {stage::Face::Nikottosuru2, stage::StartNikottosuru2, &T().Nikottosuru2},
+        {stage::Face::Punpunsuru, stage::StartPunpunsuru, &T().Punpunsuru},
+        {stage::Face::Metenninaru, stage::StartMetenninaru, &T().Metenninaru},
+        {stage::Face::Gaantosuru, stage::StartGaantosuru, &T().Gaantosuru},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(mascot::faceName(c.face));
-        EXPECT_EQ(c.timer->name(), QString::fromLatin1(mascot::faceName(c.face)));
+        SCOPED_TRACE(stage::faceName(c.face));
+        EXPECT_EQ(c.timer->name(), QString::fromLatin1(stage::faceName(c.face)));
         for (const bool byStarter : {false, true}) {
             stopAnimations();
             if (byStarter)
                 c.start(app());
             else
-                mascot::showFace(app(), c.face);
+                stage::showFace(app(), c.face);
             EXPECT_TRUE(c.timer->enabled());
             c.timer->setEnabled(false);
             EXPECT_FALSE(forms::anyAnimationRunning(app()));
         }
     }
     stopAnimations();
-    mascot::showFace(app(), mascot::Face::None);
+    stage::showFace(app(), stage::Face::None);
     EXPECT_FALSE(forms::anyAnimationRunning(app()));
 }
 

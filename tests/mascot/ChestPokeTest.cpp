@@ -1,7 +1,7 @@
 #include "Mascot.h"
 
 #include "core/Settings.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -120,7 +120,7 @@ TEST_F(ChestPoke, ARefusedPressOnlySetsTheCounters) {
         EXPECT_EQ(chatLines().size(), logged);
         EXPECT_EQ(mood(), 900);
         EXPECT_EQ(V().Popupnosyurui, 105);
-        EXPECT_EQ(mascot::anyAnimationRunning(app()), c.busy != nullptr);
+        EXPECT_EQ(stage::anyAnimationRunning(app()), c.busy != nullptr);
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(ChestPoke, ADisabledChestTakesNoPress) {
     V().Mune1->setEnabled(false);
     poke();
     EXPECT_EQ(V().KaiwaCount, 0);
-    EXPECT_FALSE(mascot::anyAnimationRunning(app()));
+    EXPECT_FALSE(stage::anyAnimationRunning(app()));
     EXPECT_EQ(mood(), 900);
 }
 

@@ -3,7 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "mascot/FramePictures.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "platform/Pictures.h"
 
 #include <functional>
@@ -96,7 +96,7 @@ TEST_F(Idle, EachBandOfTheTickByMood) {
 
         idleTick(c.draws);
 
-        EXPECT_EQ(mascot::anyAnimationRunning(app()), c.started != nullptr);
+        EXPECT_EQ(stage::anyAnimationRunning(app()), c.started != nullptr);
         if (c.started) {
             EXPECT_TRUE(c.started->enabled());
         }
@@ -180,7 +180,7 @@ TEST_F(Idle, SheReadsTurnsAPageBlinksAndPutsTheBookDown) {
     advance(1680 + 2000); // nothing, then the book closes
     EXPECT_TRUE(V().Honwotoziru.enabled());
     EXPECT_EQ(until([&] { return V().Kmabatakisuru.enabled(); }), 400 + 1560);
-    EXPECT_FALSE(mascot::anyAnimationRunning(app()));
+    EXPECT_FALSE(stage::anyAnimationRunning(app()));
     EXPECT_TRUE(shows("mabataki0.bmp"));
     EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::Honmiru), 0);
     EXPECT_EQ(V().pageTurnFrame, 20);

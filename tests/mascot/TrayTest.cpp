@@ -1,6 +1,6 @@
 #include "Mascot.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 
@@ -16,7 +16,7 @@ protected:
         V().widget()->show();
         chat()->show();
     }
-    QWidget* chat() { return app().form<chatbot::ChatMonitorForm>().widget(); }
+    QWidget* chat() { return app().form<forms::ChatMonitorForm>().widget(); }
     QWidget* window() { return V().widget(); }
     qint16 trayFrag() { return core::globals(app()).TrayFrag; }
 

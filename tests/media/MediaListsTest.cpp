@@ -1,6 +1,6 @@
 #include "Mascot.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/KoeData.h"
 #include "core/TextFile.h"
 #include "media/MediaLists.h"
@@ -190,7 +190,7 @@ TEST_F(MediaListsAtStart, TheReportSaysWhetherThePictureAndMusicListsWereRead) {
             }
         }
         app().form<forms::VelmorineForm>();
-        auto& chat = app().form<chatbot::ChatMonitorForm>();
+        auto& chat = app().form<forms::ChatMonitorForm>();
         QStringList report;
         for (int i = 0; i < chat.ListCount(); ++i)
             report << chat.List(i);

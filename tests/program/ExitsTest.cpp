@@ -1,10 +1,10 @@
 #include "Mascot.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/DailyLogName.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/SpeechLog.h"
 #include "dialogue/main/Farewells.h"
 #include "mascot/ClickRouting.h"
 #include "program/Exits.h"
@@ -23,9 +23,9 @@ protected:
         setUserName(QStringLiteral("たろう"), QStringLiteral("さん"));
         core::userData(app()).KidouCount = 4;
         chat().widget()->show();
-        dialogue::AddLogLine(app(), QStringLiteral("今日の会話"));
+        stage::AddLogLine(app(), QStringLiteral("今日の会話"));
     }
-    chatbot::ChatMonitorForm& chat() { return app().form<chatbot::ChatMonitorForm>(); }
+    forms::ChatMonitorForm& chat() { return app().form<forms::ChatMonitorForm>(); }
     void pick(const char* item) { V().menu(QString::fromLatin1(item)).click(); }
     // The voice numbers that played, in order.
     std::vector<int> voices() const {
@@ -72,7 +72,7 @@ TEST_F(Exits, UnloadSavesEverythingInOrderAndEnds) {
     EXPECT_EQ(tray->removes, 1);
     EXPECT_FALSE(tray->shown());
     EXPECT_EQ(core::globals(app()).ChatWindowOpen, 1);
-    EXPECT_FALSE(app().loaded<chatbot::ChatMonitorForm>());
+    EXPECT_FALSE(app().loaded<forms::ChatMonitorForm>());
     EXPECT_TRUE(dailyLog().contains(QStringLiteral("今日の会話\r\n")));
     EXPECT_EQ(ending->ends, 1);
 }

@@ -1,7 +1,7 @@
 #include "TestApp.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/KoeData.h"
 #include "core/Settings.h"
@@ -25,7 +25,7 @@ using forms::VelmorineForm;
 class Startup : public TestApp {
 protected:
     forms::VelmorineForm& start() { return app().form<forms::VelmorineForm>(); }
-    chatbot::ChatMonitorForm& chat() { return app().form<chatbot::ChatMonitorForm>(); }
+    forms::ChatMonitorForm& chat() { return app().form<forms::ChatMonitorForm>(); }
     QStringList chatLines() {
         QStringList out;
         for (int i = 0; i < chat().ListCount(); ++i)

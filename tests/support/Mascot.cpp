@@ -1,6 +1,6 @@
 #include "Mascot.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Settings.h"
 
 void MascotTest::SetUp() {
@@ -46,7 +46,7 @@ void MascotTest::calm() {
 }
 
 QStringList MascotTest::chatLines() {
-    auto& c = app().form<chatbot::ChatMonitorForm>();
+    auto& c = app().form<forms::ChatMonitorForm>();
     QStringList out;
     for (int i = 0; i < c.ListCount(); ++i)
         out << c.List(i);

@@ -1,6 +1,6 @@
 #include "Timekeeping.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "mascot/Tray.h"
@@ -73,7 +73,7 @@ TEST_F(AlarmAnnouncement, EachTickAnnouncesAsSheIsFound) {
         SCOPED_TRACE(testing::Message() << (c.alarm == Alarm::Call ? "call " : "countdown ") << int(c.doing)
                                         << (c.voicesRegistered ? " with voices" : ""));
         calm();
-        app().unload<chatbot::ChatMonitorForm>();
+        app().unload<forms::ChatMonitorForm>();
         core::globals(app()).ChatClosedByUser = 0;
         core::koeData(app()).W18 = c.voicesRegistered ? core::Value(file(u"w18.wav"_s)) : core::Value();
         core::koeData(app()).W19 = c.voicesRegistered ? core::Value(file(u"w19.wav"_s)) : core::Value();
@@ -119,7 +119,7 @@ TEST_F(AlarmAnnouncement, EachTickAnnouncesAsSheIsFound) {
             EXPECT_TRUE(V().widget()->isVisible());
             EXPECT_FALSE(V().widget()->isMinimized());
             EXPECT_TRUE(V().Bar1.shows(V().Bar1.normal()));
-            EXPECT_TRUE(app().form<chatbot::ChatMonitorForm>().widget()->isVisible());
+            EXPECT_TRUE(app().form<forms::ChatMonitorForm>().widget()->isVisible());
         }
         EXPECT_EQ(T().DousaFrag, 0);
         timer(c.alarm).setEnabled(false);

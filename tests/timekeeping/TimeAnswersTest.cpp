@@ -141,10 +141,10 @@ TEST_F(TimeAnswers, WhileSheAnimatesTheQuestionIsRefusedAndNothingIsLogged) {
 
 // Every time line tells the time once and fits its band; the bands are six lines each.
 TEST_F(TimeAnswers, TheTimeLinesAreWellFormed) {
-    const dialogue::ReplyItem& time = timekeeping::timeDateItems()[0];
+    const stage::ReplyItem& time = timekeeping::timeDateItems()[0];
     ASSERT_EQ(QString::fromUtf16(time.item), u"mImahananzi"_s);
     std::map<int, int> perBand;
-    for (const dialogue::ReplyRow& row : time.turn.rows) {
+    for (const stage::ReplyRow& row : time.turn.rows) {
         const QString line = QString::fromUtf16(row.line);
         SCOPED_TRACE(line.toStdString());
         ++perBand[row.key];

@@ -1,6 +1,6 @@
 #include "Timekeeping.h"
 
-#include "chatbot/ChatMonitorForm.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "mascot/Tray.h"
@@ -18,7 +18,7 @@ protected:
         TimekeepingTest::SetUp();
         chat().hide();
     }
-    QWidget& chat() { return *app().form<chatbot::ChatMonitorForm>().widget(); }
+    QWidget& chat() { return *app().form<forms::ChatMonitorForm>().widget(); }
     // The signal is switched on so that its first tick comes at `t`.
     void firstTickAt(const QTime& t) {
         clock->setNow(QDateTime(day(), t).addMSecs(-15000));

@@ -1,11 +1,12 @@
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/HttpForm.h"
 #include "core/Settings.h"
-#include "dialogue/SpeechLog.h"
+#include "dialogue/Stage.h"
+#include "stage/SpeechLog.h"
 #include "dialogue/main/CommandTable.h"
 #include "forms/Windows.h"
 #include "launcher/AppreData.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 #include "media/KoeSentakuForm.h"
 #include "platform/Menu.h"
 #include "schedule/HandOver.h"
@@ -25,8 +26,8 @@ void showQuickLaunchMenu(Turn& t) {
 // only her line is logged.
 void showWebCollection(Turn& t) {
     if (!t.accepted) {
-        dialogue::SayLine(t.app, QString::fromUtf16(WebCollectionBusyLine));
-        dialogue::LogMascotLine(t.app);
+        stage::SayLine(t.app, QString::fromUtf16(WebCollectionBusyLine));
+        stage::LogMascotLine(t.app);
     }
     t.app.form<chatbot::HttpForm>().Show();
 }
@@ -41,13 +42,13 @@ void earnLendingExperience(Turn& t) { core::userData(t.app).TotalExperience += 2
 void lendMemo(Turn& t) {
     auto& v = forms::Velmorine(t.app);
     v.Messageft->setText(v.Message->text());
-    mascot::StartHonwodasu(t.app);
+    stage::StartHonwodasu(t.app);
     v.Popupnosyurui = 0;
     schedule::startMemoHandOver(t.app);
 }
 
 void lendSkdl(Turn& t) {
-    mascot::StartHonwodasu(t.app);
+    stage::StartHonwodasu(t.app);
     schedule::startSkdlHandOver(t.app);
 }
 

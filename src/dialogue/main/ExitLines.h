@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogue/VoicedLine.h"
+#include "dialogue/Stage.h"
+#include "stage/VoicedLine.h"
 
 #include <array>
 

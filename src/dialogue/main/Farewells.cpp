@@ -1,13 +1,14 @@
 #include "dialogue/main/Farewells.h"
 
 #include "core/Globals.h"
-#include "dialogue/ReadingInterruption.h"
-#include "dialogue/SpeechLog.h"
-#include "dialogue/VoicedLine.h"
+#include "dialogue/Stage.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "dialogue/main/ExitLines.h"
 #include "forms/Windows.h"
-#include "mascot/PopupKinds.h"
-#include "mascot/TurnGate.h"
+#include "stage/PopupKinds.h"
+#include "stage/TurnGate.h"
 
 namespace dialogue {
 namespace {
@@ -18,12 +19,12 @@ void closeBookForBedtime(platform::App& app) {
     v.Message->setText(withName(app, BedtimeReadingLines[static_cast<size_t>(i)]));
     v.Messageft->setText(v.Message->text());
     closeBook(app);
-    v.Popupnosyurui = mascot::kind::Talk21;
+    v.Popupnosyurui = stage::kind::Talk21;
 }
 
 void mSayounara_Click(platform::App& app) {
     forms::VelmorineForm& v = forms::Velmorine(app);
-    const mascot::TalkTurn turn(app, 5, 8);
+    const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
     const int i = app.random().index(6);
     const int s = app.random().index(2);
@@ -32,14 +33,14 @@ void mSayounara_Click(platform::App& app) {
     forms::playVoice(app, line.voice);
     v.Messageft->setText(v.Message->text());
     (s == 0 ? v.Nikottosuru : v.Uruurusuru).setEnabled(true);
-    v.Popupnosyurui = mascot::kind::mSyuuryou;
+    v.Popupnosyurui = stage::kind::mSyuuryou;
     core::globals(app).UserUtterance = v.menu(QStringLiteral("mSayounara")).caption;
     FinishTurn(app);
 }
 
 void mYappari_Click(platform::App& app) {
     forms::VelmorineForm& v = forms::Velmorine(app);
-    if (const mascot::TalkTurn turn(app, 8, 9); turn) {
+    if (const stage::TalkTurn turn(app, 8, 9); turn) {
         const int i = app.random().index(6);
         const int s = app.random().index(2);
         const VoicedLine& line = StayLines[static_cast<size_t>(i)].set[s];
@@ -69,7 +70,7 @@ void SayounaraTalk(platform::App& app) {
     v.KaiwaOffCount = 8;
     forms::Talk(app).HonyomuDousa();
     if (readingUndisturbed(app)) closeBookForBedtime(app);
-    const mascot::TalkTurn turn(app);
+    const stage::TalkTurn turn(app);
     if (!turn) return;
     const int i = app.random().index(6);
     const int s = app.random().index(2);
@@ -83,7 +84,7 @@ void SayounaraTalk(platform::App& app) {
         LogMascotLine(app);
         forms::Talk(app).Nikottosuru2.setEnabled(true);
     }
-    v.Popupnosyurui = mascot::kind::Talk21;
+    v.Popupnosyurui = stage::kind::Talk21;
 }
 
 void wireFarewells(forms::VelmorineForm& v) {

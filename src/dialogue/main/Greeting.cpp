@@ -1,9 +1,10 @@
 #include "dialogue/main/Greeting.h"
 
-#include "dialogue/VoicedLine.h"
+#include "dialogue/Stage.h"
+#include "stage/VoicedLine.h"
 #include "dialogue/main/GreetingTable.h"
 #include "forms/Windows.h"
-#include "mascot/Actions.h"
+#include "stage/Actions.h"
 
 namespace dialogue {
 namespace {
@@ -30,7 +31,7 @@ QString greetingLine(int hour, int index, const QString& name) {
 void greet(platform::App& app, int hour) {
     auto& v = forms::Velmorine(app);
     v.Message->setText(greetingLine(hour, app.random().index(16), nameWithHonorific(app)));
-    mascot::RandomGesture(app);
+    stage::RandomGesture(app);
     switch (greetingVoice(hour)) {
     case GreetingVoice::Ohayou:
         v.KoeOhayou();

@@ -1,7 +1,8 @@
 #include "dialogue/main/GreetingItemTable.h"
 
-#include "dialogue/ReadingInterruption.h"
-#include "dialogue/ReplyNames.h"
+#include "dialogue/Stage.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/ReplyNames.h"
 
 #include <array>
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/Globals.h"
-#include "dialogue/ReplyTurn.h"
+#include "dialogue/Stage.h"
+#include "stage/ReplyTurn.h"
 #include "dialogue/main/PopupCaptions.h"
 
 namespace dialogue {

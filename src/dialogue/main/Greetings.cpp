@@ -1,13 +1,15 @@
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/ReplyPerforming.h"
-#include "dialogue/ReadingInterruption.h"
-#include "dialogue/SpeechLog.h"
-#include "dialogue/VoicedLine.h"
+#include "chatbot/WordLines.h"
+#include "stage/ReplyPerforming.h"
+#include "dialogue/Stage.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/MainDialogue.h"
 #include "forms/Windows.h"
-#include "mascot/Actions.h"
-#include "mascot/PopupKinds.h"
+#include "stage/Actions.h"
+#include "stage/PopupKinds.h"
 #include "platform/Menu.h"
 
 namespace dialogue {
@@ -21,7 +23,7 @@ struct ChoiceHour {
 
 void logChoice(platform::App& app, const platform::Menu& item) {
     core::globals(app).UserUtterance = item.caption;
-    dialogue::FinishTurn(app);
+    stage::FinishTurn(app);
 }
 
 // The row of the band the hour of the choice falls into: the last whose first hour has come.
@@ -51,17 +53,17 @@ void interruptReading(platform::App& app, const platform::Menu& item, std::span<
 void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu& item, const QString& word) {
     const int found = chatbot::LoadAndSearchDic(app, word);
     if (found == 0) {
-        dialogue::SayTeary(app, chatbot::UnknownWordLine(app));
+        stage::SayTeary(app, chatbot::UnknownWordLine(app));
         chatbot::startLearning(app, word);
-        forms::Velmorine(app).Popupnosyurui = mascot::kind::Talk55;
+        forms::Velmorine(app).Popupnosyurui = stage::kind::Talk55;
     } else {
         const chatbot::DicEntry& e = chatbot::chatBotState(app).dic.entry(found);
         const int slot = chatbot::PickOutputSlot(app, found);
         if (slot >= 1 && slot <= static_cast<int>(e.output.size())) {
-            chatbot::PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
+            stage::PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
             topicAnswered(app).*g.answered = 1;
         } else {
-            dialogue::SayTeary(app, QString::fromUtf16(KnownWordWithoutReply));
+            stage::SayTeary(app, QString::fromUtf16(KnownWordWithoutReply));
             chatbot::startLearning(app, word);
         }
     }

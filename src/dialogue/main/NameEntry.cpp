@@ -2,13 +2,14 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/SpeechLog.h"
-#include "dialogue/VoicedLine.h"
+#include "dialogue/Stage.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "forms/Windows.h"
-#include "mascot/PopupKinds.h"
-#include "mascot/TurnGate.h"
+#include "stage/PopupKinds.h"
+#include "stage/TurnGate.h"
 
 #include <initializer_list>
 
@@ -16,7 +17,7 @@ namespace dialogue {
 namespace {
 
 void mUser_Click(platform::App& app) {
-    const mascot::TalkTurn turn(app, 5, 8);
+    const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
     forms::VelmorineForm& v = forms::Velmorine(app);
     v.Nikottosuru.setEnabled(true);
@@ -53,21 +54,21 @@ void askHonorificWhenFree(platform::App& app) {
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Khonwoyomu})) {
         askHonorific(app, AskHonorificLines);
         v.Syaberi1.setEnabled(true);
-        v.Popupnosyurui = mascot::kind::mUserAfterName;
+        v.Popupnosyurui = stage::kind::mUserAfterName;
     }
     if (allOff(v, {&v.Khonwoyomu, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
         askHonorific(app, AskHonorificLines);
-        v.Popupnosyurui = mascot::kind::mUserAfterName;
+        v.Popupnosyurui = stage::kind::mUserAfterName;
     }
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
         askHonorific(app, AskHonorificAfterReadingLines);
         v.Honwotoziru.setEnabled(true);
-        v.Popupnosyurui = mascot::kind::mUserAfterName;
+        v.Popupnosyurui = stage::kind::mUserAfterName;
     }
 }
 
 void chooseHonorific(platform::App& app, const Honorific& h) {
-    const mascot::TalkTurn turn(app, 5, 8);
+    const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
     forms::VelmorineForm& v = forms::Velmorine(app);
     core::UserData& u = core::userData(app);
@@ -77,7 +78,7 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     v.Message->setText(withName(app, QString::fromUtf16(HonorificQuestionOpening) + QString::fromUtf16(h.question)));
     core::globals(app).UserUtterance = itemCaption(app, h.item);
     FinishTurn(app);
-    v.Popupnosyurui = mascot::kind::omHenzi;
+    v.Popupnosyurui = stage::kind::omHenzi;
 }
 
 } // namespace

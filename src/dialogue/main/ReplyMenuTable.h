@@ -1,6 +1,7 @@
 #pragma once
 
-#include "dialogue/ReplyTurn.h"
+#include "dialogue/Stage.h"
+#include "stage/ReplyTurn.h"
 
 namespace dialogue {
 

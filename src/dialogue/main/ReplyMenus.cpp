@@ -1,7 +1,8 @@
 #include "dialogue/main/ReplyMenuTable.h"
 
 #include "core/ClockPattern.h"
-#include "dialogue/VoicedLine.h"
+#include "dialogue/Stage.h"
+#include "stage/VoicedLine.h"
 #include "platform/App.h"
 
 namespace dialogue {

@@ -1,7 +1,8 @@
 #include "dialogue/main/SettingsLines.h"
 
-#include "dialogue/ReplyNames.h"
-#include "mascot/Actions.h"
+#include "dialogue/Stage.h"
+#include "stage/ReplyNames.h"
+#include "stage/Actions.h"
 
 #include <array>
 
@@ -45,7 +46,7 @@ constexpr auto Version = smileOrTalk(u"本ソフトはべるもりね・みる�
 constexpr Selector EvenDraw{Pick::Draw, 2};
 
 // Inside the turn the reaction's own gate lets it through at once.
-void Reaction(Turn& t) { mascot::RandomReaction(t.app); }
+void Reaction(Turn& t) { stage::RandomReaction(t.app); }
 
 constexpr ReplyItem Items[] = {
     {OnVelmorine, u"mHelp", {.counters = {8, 9}, .selector = EvenDraw, .rows = Help}},

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "dialogue/ReplyTurn.h"
-#include "dialogue/VoicedLine.h"
+#include "dialogue/Stage.h"
+#include "stage/ReplyTurn.h"
+#include "stage/VoicedLine.h"
 
 #include <array>
 #include <span>

@@ -1,14 +1,15 @@
 #include "dialogue/main/SettingsMenus.h"
 
-#include "chatbot/ReplyPerforming.h"
+#include "stage/ReplyPerforming.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/SpeechLog.h"
+#include "dialogue/Stage.h"
+#include "stage/SpeechLog.h"
 #include "dialogue/main/SettingsLines.h"
 #include "forms/StartForm.h"
 #include "forms/Windows.h"
-#include "mascot/Actions.h"
-#include "mascot/TurnGate.h"
+#include "stage/Actions.h"
+#include "stage/TurnGate.h"
 
 #include <QFont>
 
@@ -17,7 +18,7 @@ namespace {
 
 // The time signal is switched only when she is free to say so.
 void switchChime(platform::App& app, const ChimeSwitch& s) {
-    const mascot::TalkTurn turn(app, s.count, s.offCount);
+    const stage::TalkTurn turn(app, s.count, s.offCount);
     if (!turn) return;
     forms::VelmorineForm& v = forms::Velmorine(app);
     v.Syaberi1.setEnabled(true);
@@ -71,7 +72,7 @@ void mMoziFont_Click(platform::App& app) {
         core::saveSettings(app);
     }
     // She asks how it looks, also after a cancelled dialog.
-    const mascot::TalkTurn turn(app, 5, 7);
+    const stage::TalkTurn turn(app, 5, 7);
     if (!turn) return;
     forms::VelmorineForm& v = forms::Velmorine(app);
     v.Syaberi1.setEnabled(true);
@@ -83,9 +84,9 @@ void mMoziFont_Click(platform::App& app) {
 
 // The mode is set in every case; only her answer depends on whether she is free.
 void setTalkMode(platform::App& app, const TalkMode& mode) {
-    const qint16 k = mascot::RandomIndex(app, 3);
+    const qint16 k = stage::RandomIndex(app, 3);
     core::Globals& g = core::globals(app);
-    if (chatbot::ReadyToTalk(app) != QStringLiteral("Yes")) {
+    if (stage::ReadyToTalk(app) != QStringLiteral("Yes")) {
         g.UserUtterance = itemCaption(app, mode.item);
         LogUserUtterance(app);
         g.SizukaFrag = mode.sizuka;
@@ -94,7 +95,7 @@ void setTalkMode(platform::App& app, const TalkMode& mode) {
         return;
     }
     const ModeReply& r = mode.replies[static_cast<size_t>(k)];
-    chatbot::PerformReply(app, QString::fromUtf16(r.anime), QString::fromUtf16(r.text), QString::fromUtf16(r.voice));
+    stage::PerformReply(app, QString::fromUtf16(r.anime), QString::fromUtf16(r.text), QString::fromUtf16(r.voice));
     g.UserUtterance = itemCaption(app, mode.item);
     FinishTurn(app);
     forms::Velmorine(app).Popupnosyurui = 0;

@@ -1,11 +1,12 @@
 #include "dialogue/talk/TalkTables.h"
 
 #include "core/Settings.h"
-#include "dialogue/ReadingInterruption.h"
+#include "dialogue/Stage.h"
+#include "stage/ReadingInterruption.h"
 #include "dialogue/main/Farewells.h"
 #include "dialogue/main/NameEntry.h"
 #include "forms/Windows.h"
-#include "mascot/TurnGate.h"
+#include "stage/TurnGate.h"
 #include "timekeeping/MiruneYobidasiForm.h"
 
 #include <algorithm>
@@ -34,7 +35,7 @@ void countSheep(Turn& t) {
 // The reading gate lets the apology through while she reads; she closes the book with a
 // line of her own, and the talk gate that follows refuses because the book is closing.
 void closeBookFirst(Turn& t) {
-    mascot::HonyomuDousa(t.app);
+    stage::HonyomuDousa(t.app);
     if (readingUndisturbed(t.app)) runReplyTurn(t.app, t.form, t.item, readingApologyItem().turn);
 }
 
@@ -42,7 +43,7 @@ void bookClosed(Turn& t) { closeBook(t.app); }
 
 void forgive(Turn& t) {
     forms::Talk(t.app).KigenCount.setEnabled(true);
-    mascot::raiseMood(t.app, 50);
+    stage::raiseMood(t.app, 50);
 }
 
 void takeOffence(Turn& t) { lowerMood(t.app, 200); }

@@ -1,6 +1,7 @@
 #include "dialogue/talk2/Talk2Tables.h"
 
-#include "dialogue/ReplyNames.h"
+#include "dialogue/Stage.h"
+#include "stage/ReplyNames.h"
 
 namespace dialogue {
 namespace {

@@ -2,7 +2,8 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
-#include "dialogue/VoicedLine.h"
+#include "dialogue/Stage.h"
+#include "stage/VoicedLine.h"
 #include "platform/Menu.h"
 
 #include <algorithm>

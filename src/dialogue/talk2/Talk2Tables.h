@@ -1,7 +1,8 @@
 #pragma once
 
-#include "dialogue/ReplyTurn.h"
-#include "dialogue/TimerTurn.h"
+#include "dialogue/Stage.h"
+#include "stage/ReplyTurn.h"
+#include "stage/TimerTurn.h"
 #include "platform/App.h"
 
 #include <span>
@@ -20,11 +21,11 @@ inline constexpr Counters LongerCounters{8, 10};
 inline constexpr Counters ShortCounters{7, 9};
 
 // A reply of the weekday answers: no voice, and the offer ends unless the row names a menu.
-constexpr ReplyRow reply(int r, Face face, const char16_t* line, qint16 next = mascot::kind::mOhanasi) {
+constexpr ReplyRow reply(int r, Face face, const char16_t* line, qint16 next = stage::kind::mOhanasi) {
     return {.key = r, .face = face, .line = line, .kind = next};
 }
 // A reply among the six of one branch (a state value picks the branch, the draw the reply).
-constexpr ReplyRow branchReply(int branch, int r, Face face, const char16_t* line, qint16 next = mascot::kind::mOhanasi,
+constexpr ReplyRow branchReply(int branch, int r, Face face, const char16_t* line, qint16 next = stage::kind::mOhanasi,
                                TurnHook amend = nullptr) {
     return {.key = branch, .sub = r, .face = face, .line = line, .kind = next, .amend = amend};
 }

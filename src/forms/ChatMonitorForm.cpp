@@ -1,0 +1,110 @@
+#include "forms/ChatMonitorForm.h"
+
+#include "core/Globals.h"
+#include "forms/Windows.h"
+
+#include <QEvent>
+
+namespace forms {
+
+namespace {
+
+// The window as designed, in twips of a 15-twips-per-pixel screen: the client area and the
+// height of the input box.
+constexpr int DesignClientWidth = 7575;
+constexpr int DesignClientHeight = 3660;
+constexpr int InputHeight = 270;
+
+} // namespace
+
+// Resizes and changes of the window state reach the form's handler.
+class ChatMonitorForm::Watch final : public QObject {
+public:
+    explicit Watch(ChatMonitorForm& form) : QObject(form.widget()), form_(form) {
+        form.widget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto type = event->type();
+        if (type == QEvent::Show) form_.scrollToPendingTop();
+        if ((type == QEvent::Resize || type == QEvent::WindowStateChange) && form_.Form_Resize) form_.Form_Resize();
+        return false;
+    }
+
+private:
+    ChatMonitorForm& form_;
+};
+
+ChatMonitorForm::ChatMonitorForm(platform::App& app)
+    : ToolForm(app, QStringLiteral("Pocotona")), KaiwaDelay(timer(QStringLiteral("KaiwaDelay"), 1400, false, {})) {
+    QWidget* w = widget();
+    TextInput = new QLineEdit(w);
+    TextInput->setToolTip(QStringLiteral("文字を入力し　リターンキーを押します"));
+    Henzi = new QListWidget(w);
+    // Every entry is one line of text: the list lays out a new one without measuring the rest.
+    Henzi->setUniformItemSizes(true);
+    Henzi->setStyleSheet(QStringLiteral("QListWidget { color: #ffffff; background-color: #0000ff; }"));
+    const platform::ScreenMetrics& s = app.screen();
+    w->resize(DesignClientWidth / s.twipsPerPixelX, DesignClientHeight / s.twipsPerPixelY);
+    layOut();
+    new Watch(*this);
+    closeUnloads<ChatMonitorForm>();
+}
+
+ChatMonitorForm::~ChatMonitorForm() = default;
+
+void ChatMonitorForm::layOut() {
+    const int inputHeight = InputHeight / app().screen().twipsPerPixelY;
+    const QSize client = widget()->size();
+    TextInput->setGeometry(0, 0, client.width(), inputHeight);
+    Henzi->setGeometry(0, inputHeight, client.width(), std::max(0, client.height() - inputHeight));
+}
+
+void ChatMonitorForm::onLoad() {
+    TextInput->clear();
+    core::globals(app()).ChatWindowOpen = 1;
+    if (Form_Resize) Form_Resize();
+}
+
+void ChatMonitorForm::onUnload() {
+    // A sentence still waiting for her answer goes with the window; the gate it took must not
+    // stay taken, or the next turn would pass without its busy check.
+    if (KaiwaDelay.enabled() && pendingHoldsGate) forms::Talk(app()).freeGate();
+    if (Form_Unload) Form_Unload();
+}
+
+QString ChatMonitorForm::List(int i) const {
+    const QListWidgetItem* item = Henzi->item(i);
+    return item ? item->text() : QString();
+}
+
+void ChatMonitorForm::AddItem(const QString& text) { Henzi->addItem(text); }
+
+void ChatMonitorForm::RemoveItem(int i) { delete Henzi->takeItem(i); }
+
+void ChatMonitorForm::setTopIndex(int i) {
+    QListWidgetItem* item = Henzi->item(i);
+    if (!item) return;
+    if (!widget()->isVisible()) {
+        pendingTop_ = Henzi->model()->index(i, 0);
+        return;
+    }
+    pendingTop_ = QPersistentModelIndex();
+    Henzi->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void ChatMonitorForm::scrollToPendingTop() {
+    if (!pendingTop_.isValid()) return;
+    const QModelIndex top = pendingTop_;
+    pendingTop_ = QPersistentModelIndex();
+    Henzi->scrollTo(top, QAbstractItemView::PositionAtTop);
+}
+
+int ChatMonitorForm::topIndex() const {
+    if (pendingTop_.isValid()) return pendingTop_.row();
+    const QModelIndex top = Henzi->indexAt(QPoint(1, 1));
+    return top.isValid() ? top.row() : 0;
+}
+
+} // namespace forms

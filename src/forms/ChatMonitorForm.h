@@ -1,0 +1,57 @@
+#pragma once
+
+#include "forms/ToolWindow.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <functional>
+
+namespace forms {
+
+// The chat window "Pocotona": the text box `TextInput` the user types into on top, the chat
+// log `Henzi` that every line of the conversation goes to below it. Touching it creates it
+// hidden; its close box unloads it.
+class ChatMonitorForm : public forms::ToolForm {
+public:
+    explicit ChatMonitorForm(platform::App& app);
+    ~ChatMonitorForm() override;
+    void onLoad() override;
+    // Closing frees the talk gate a sentence still waiting for her answer took, then runs the
+    // chat feature's unload (Form_Unload).
+    void onUnload() override;
+
+    QListWidget* Henzi = nullptr;
+    QLineEdit* TextInput = nullptr;
+    // The pause between an accepted Enter and her answer.
+    platform::Timer& KaiwaDelay;
+
+    int ListCount() const { return Henzi->count(); }
+    QString List(int i) const;
+    void AddItem(const QString& text);
+    void RemoveItem(int i);
+    // Scrolls the list so that entry i is the first one shown. While the window is hidden the
+    // scroll waits for it to show: scrolling a hidden list would lay out all its lines for
+    // nothing on every line logged.
+    void setTopIndex(int i);
+    int topIndex() const;
+
+    // Entries the list dropped to stay short that could not be written to the day's log yet.
+    QStringList trimmedForDailyLog;
+    // The sentence waiting for KaiwaDelay took the talk gate when it was accepted.
+    bool pendingHoldsGate = false;
+
+    // Places the input box and the list in the window's client area.
+    void layOut();
+    // The window's state changed or it was resized, and the window closes; the program
+    // attaches the handlers.
+    std::function<void()> Form_Resize;
+    std::function<void()> Form_Unload;
+
+private:
+    class Watch;
+    void scrollToPendingTop();
+    QPersistentModelIndex pendingTop_;
+};
+
+} // namespace forms

@@ -1,0 +1,27 @@
+#include "stage/ReadingInterruption.h"
+
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
+#include "forms/Windows.h"
+
+namespace stage {
+
+bool readingUndisturbed(platform::App& app) {
+    const forms::VelmorineForm& v = forms::Velmorine(app);
+    return v.Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1 && !v.Honwotoziru.enabled() &&
+           !v.Modosu.enabled() && !v.Mekuru.enabled();
+}
+
+void closeBook(platform::App& app) {
+    forms::Velmorine(app).Honwotoziru.setEnabled(true);
+    forms::Talk(app).HonyomuDousaFrag = 0;
+}
+
+void closeBookAndSay(platform::App& app, const ReplyRow& row) {
+    closeBook(app);
+    present(app, MenuOwner::Velmorine, {.line = withName(app, row.line), .voice = row.voice});
+    FinishTurn(app);
+    forms::Velmorine(app).Popupnosyurui = 0;
+}
+
+} // namespace stage

@@ -1,0 +1,139 @@
+#include "stage/ReplyPerforming.h"
+
+#include "core/Globals.h"
+#include "core/Settings.h"
+#include "core/ShownText.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
+#include "forms/Voices.h"
+#include "forms/Windows.h"
+#include "stage/Hooks.h"
+#include "stage/Actions.h"
+#include "stage/TurnGate.h"
+
+#include <array>
+
+namespace stage {
+
+using forms::Voice;
+namespace {
+
+// The memo pad is the schedule feature's window: the program installs its opener.
+void openMemo(platform::App& app) {
+    if (const auto open = hooks(app).openMemo) open(app);
+}
+
+struct ActionCode {
+    const char16_t* code;
+    void (*start)(platform::App&);
+};
+
+// The actions a dictionary record or a handler may name, compared exactly.
+constexpr ActionCode Actions[] = {
+    {u"actCoffee", StartCoffireru},
+    {u"actGaan", StartGaantosuru},
+    {u"actHondasu", StartHonwodasu},
+    {u"actKamikakiageru", StartKamiwokakiageru},
+    {u"actKigenteika", LowerMoodAndSulk},
+    {u"actKya1", StartKyattosuru},
+    {u"actKya2", StartKyattosurua},
+    {u"actMabataki", StartMabatakisuru},
+    {u"actMemoHiraku", openMemo},
+    {u"actMeten", StartMetenninaru},
+    {u"actNiko1", StartNikottosuru},
+    {u"actNiko2", StartNikottosuru2},
+    {u"actPunpun", StartPunpunsuru},
+    {u"actSyaberikei", RandomGesture},
+    {u"actSyaberiKei", RandomGesture}, // as the teaching window writes it
+    {u"actSyaberu", StartSyaberi1},
+    {u"actUrei", StartUreiwo},
+    {u"actUruuru", StartUruurusuru},
+    {u"actWarau", StartWarai},
+};
+
+struct VoiceCode {
+    const char16_t* code;
+    Voice voice;
+};
+
+constexpr VoiceCode Voices[] = {
+    {u"voiceOhayou", Voice::Ohayou},
+    {u"voiceKonnichiwa", Voice::Konnichiwa},
+    {u"voiceKonbanwa", Voice::Konbanwa},
+    {u"voiceOkaeri", Voice::Okaeri},
+    {u"voiceOyasumi", Voice::Oyasumi},
+    {u"voiceOtukare", Voice::Otukare},
+    {u"voiceSirimasen", Voice::Sirimasen},
+    {u"voiceSayounara", Voice::Sayounara},
+    {u"voiceOmatase", Voice::Omatase},
+    {u"voiceHai", Voice::Hai},
+    {u"voiceUn", Voice::Un},
+    {u"voiceWakattawa", Voice::Wakattawa},
+    {u"voiceArigatou", Voice::Arigatou},
+    {u"voiceIyan", Voice::Iyan},
+    {u"voiceDame", Voice::Dame},
+    {u"voiceKya", Voice::Kya},
+    {u"voiceMou", Voice::Mou},
+    {u"voiceZikandesu", Voice::Zikandesu},
+    {u"voiceWasurenai", Voice::Wasurenai},
+    {u"voiceNee", Voice::Nee},
+    {u"voiceAha", Voice::Aha},
+    {u"voiceKusukusu", Voice::Kusukusu},
+    {u"voiceAhaha", Voice::Ahaha},
+    {u"voiceGaan", Voice::Gaan},
+};
+
+// A reply that finds her reading: she closes the book with a shared interruption line.
+void interrupt(platform::App& app) {
+    auto& v = forms::Velmorine(app);
+    v.KaiwaCount = 8;
+    v.KaiwaOffCount = 9;
+    const int k = RandomIndex(app, 6);
+    closeBookAndSay(app, ReadingInterruptionRows[static_cast<size_t>(k)]);
+}
+
+} // namespace
+
+QString ReadyToTalk(platform::App& app) {
+    if (anyAnimationRunning(app)) return {};
+    startConversationMode(app);
+    raiseMood(app, 10);
+    return QStringLiteral("Yes");
+}
+
+bool performAction(platform::App& app, const QString& anime) {
+    for (const ActionCode& a : Actions)
+        if (anime == QStringView(a.code)) {
+            a.start(app);
+            return true;
+        }
+    return false;
+}
+
+bool playVoiceCode(platform::App& app, const QString& voice) {
+    for (const VoiceCode& c : Voices)
+        if (voice == QStringView(c.code)) {
+            forms::playVoice(app, c.voice);
+            return true;
+        }
+    return false;
+}
+
+void PerformReply(platform::App& app, const QString& anime, const QString& text, const QString& voice) {
+    const QString ready = ReadyToTalk(app);
+    auto& talk = forms::Talk(app);
+    talk.HonyomuDousa();
+    if (forms::Velmorine(app).Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
+        interrupt(app);
+        return;
+    }
+    if (ready != QStringLiteral("Yes")) return;
+    // A reply taught in the dictionary file may be of any length; the balloon shows its start.
+    if (!text.isEmpty()) SayLine(app, core::shownText(text));
+    playVoiceCode(app, voice);
+    performAction(app, anime);
+}
+
+
+} // namespace stage

@@ -1,0 +1,156 @@
+#include "stage/ReplyTurn.h"
+
+#include "core/Globals.h"
+#include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
+#include "stage/Actions.h"
+#include "stage/TurnGate.h"
+#include "platform/Menu.h"
+
+#include <optional>
+
+namespace stage {
+namespace {
+
+int drawOver(platform::App& app, int n, bool viaRandomIndex) {
+    return viaRandomIndex ? stage::RandomIndex(app, n) : app.random().index(n);
+}
+
+// The key that the selector names; draws the first draw where the selector has one.
+int chooseKey(Turn& t) {
+    const Selector& s = t.turn.selector;
+    switch (s.pick) {
+    case Pick::One:
+        return t.turn.rows.empty() ? 0 : t.turn.rows.front().key;
+    case Pick::Story: {
+        const qint16* story = storyOf(t.app, t.form);
+        return story ? *story : 0;
+    }
+    case Pick::State:
+        return s.state ? s.state(t.app) : 0;
+    case Pick::Draw:
+    case Pick::TwoDraws:
+        t.firstDraw = drawOver(t.app, s.n, s.viaRandomIndex);
+        return t.firstDraw;
+    }
+    return 0;
+}
+
+const ReplyRow* findRow(std::span<const ReplyRow> rows, int key, int sub) {
+    for (const ReplyRow& r : rows)
+        if (r.key == key && r.sub == sub) return &r;
+    return nullptr;
+}
+
+bool hasKey(std::span<const ReplyRow> rows, int key) {
+    for (const ReplyRow& r : rows)
+        if (r.key == key) return true;
+    return false;
+}
+
+// Step 3. Rows of one key that carry subs are drawn among: over m for two draws, over their
+// own number for a story that goes on at random. A key without rows of its own takes the
+// table's Otherwise row, if it has one.
+const ReplyRow* chooseRow(Turn& t) {
+    int key = chooseKey(t);
+    if (!hasKey(t.turn.rows, key)) key = Otherwise;
+    const ReplyRow* first = nullptr;
+    int count = 0;
+    for (const ReplyRow& r : t.turn.rows) {
+        if (r.key != key) continue;
+        if (!first) first = &r;
+        ++count;
+    }
+    if (!first || first->sub < 0) return first;
+    const int over = t.turn.selector.pick == Pick::TwoDraws ? t.turn.selector.m : count;
+    t.secondDraw = t.app.random().index(over);
+    return findRow(t.turn.rows, key, t.secondDraw);
+}
+
+// Step 4: the engine decides what the row shows, the windows show it.
+void showRow(Turn& t, const ReplyRow& row) {
+    t.row = &row;
+    const bool silent = row.line == Silent;
+    t.shown = {silent ? QString() : withName(t.app, row.line), row.face, row.voice, row.kind, row.story, silent};
+    if (row.amend) row.amend(t);
+    present(t.app, t.form, t.shown);
+}
+
+} // namespace
+
+void runHook(TurnHook hook, Turn& t) {
+    if (hook) hook(t);
+}
+
+void showChosenRow(Turn& t) {
+    stage::showFace(t.app, t.turn.faceFirst);
+    if (const ReplyRow* row = chooseRow(t)) showRow(t, *row);
+    runHook(t.turn.afterRow, t);
+}
+
+void endAcceptedTurn(Turn& t) {
+    if (t.turn.kindAfterFinish != Unchanged) forms::Velmorine(t.app).Popupnosyurui = t.turn.kindAfterFinish;
+    stage::showFace(t.app, t.turn.faceAfterFinish);
+    runHook(t.turn.afterFinish, t);
+}
+
+qint16* storyOf(platform::App& app, MenuOwner form) {
+    switch (form) {
+    case MenuOwner::Velmorine:
+        return &forms::Velmorine(app).FollowUpTopic;
+    case MenuOwner::Talk:
+        return &forms::Talk(app).MesRes;
+    case MenuOwner::Talk2:
+        break;
+    }
+    return nullptr;
+}
+
+void present(platform::App& app, MenuOwner form, const Turn::Shown& shown) {
+    auto& v = forms::Velmorine(app);
+    stage::showFace(app, shown.face);
+    if (!shown.silent) v.Message->setText(shown.line);
+    if (shown.kind != Unchanged) v.Popupnosyurui = shown.kind;
+    if (shown.story != Unchanged)
+        if (qint16* story = storyOf(app, form)) *story = shown.story;
+    forms::playVoice(app, shown.voice);
+}
+
+void attachReplies(platform::App& app, MenuOwner form, std::span<const ReplyTable> tables) {
+    platform::MenuSet& menus = forms::menusOf(app, form);
+    for (const ReplyTable& table : tables) {
+        if (!table.attached) continue;
+        for (const ReplyItem& entry : table.items) {
+            if (entry.form != form) continue;
+            platform::Menu& item = menus[QString::fromUtf16(entry.item)];
+            item.onClick = [&app, &item, &entry] { runReplyTurn(app, entry.form, item, entry.turn); };
+        }
+    }
+}
+
+void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn) {
+    Turn t{.app = app, .item = item, .form = form, .turn = turn};
+    runHook(turn.before, t);
+    auto& v = forms::Velmorine(app);
+    if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;
+    if (turn.counters.off >= 0) v.KaiwaOffCount = turn.counters.off;
+    {
+        std::optional<stage::TalkTurn> gate;
+        if (turn.gated) gate.emplace(app);
+        if (gate && turn.releaseEvenIfRefused) gate->releaseEvenIfRefused();
+        t.accepted = !gate || gate->granted();
+        if (t.accepted) {
+            showChosenRow(t);
+            core::globals(app).UserUtterance = item.caption;
+            // A silent row logs the user's choice alone; the gate frees the busy flag.
+            if (t.shown.silent)
+                LogUserUtterance(app);
+            else
+                FinishTurn(app);
+            endAcceptedTurn(t);
+        }
+    }
+    runHook(turn.last, t);
+}
+
+} // namespace stage
