@@ -11,6 +11,7 @@
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyTurn.h"
 #include "stage/DayLog.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
@@ -51,11 +52,10 @@ const stage::ReplyTurn OpeningTurn{
 
 // The box's text becomes the user's line of a turn that she answers at once.
 void answerAtOnce(platform::App& app, const QString& line, forms::Voice voice) {
-    stage::present(app, MenuOwner::Talk2, {.line = line, .voice = voice});
     auto& c = chat(app);
-    core::globals(app).UserUtterance = c.TextInput->text();
+    const QString typed = c.TextInput->text();
     c.TextInput->clear();
-    stage::FinishTurn(app);
+    stage::say(app, {.line = line, .voice = voice}, stage::Logged::exchange(typed));
 }
 
 // Enter while she reads: she closes the book and answers; the sentence is not kept.

@@ -71,7 +71,7 @@ bool perform(platform::App& app, const PhraseGroup& g) {
         runCommand(app, g.command); // each command says its own line
         break;
     default:
-        stage::present(app, forms::MenuOwner::Talk2, {.line = replyLine(app, g), .voice = g.voice});
+        stage::say(app, {.line = replyLine(app, g), .voice = g.voice});
     }
     if (g.yaaCaption) forms::Velmorine(app).menu(QStringLiteral("mYaa")).caption = QString::fromUtf16(g.yaaCaption);
     if (g.lowerMood) stage::LowerMood(app);

@@ -1,5 +1,6 @@
 #include "stage/ReadingInterruption.h"
 
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "forms/Windows.h"
@@ -19,9 +20,8 @@ void closeBook(platform::App& app) {
 
 void closeBookAndSay(platform::App& app, const ReplyRow& row) {
     closeBook(app);
-    present(app, MenuOwner::Velmorine, {.line = withName(app, row.line), .voice = row.voice});
-    FinishTurn(app);
-    forms::Velmorine(app).Popupnosyurui = 0;
+    say(app, {.line = withName(app, row.line), .voice = row.voice}, Logged::exchangeAsLeft());
+    offer(app, kind::mOhanasi);
 }
 
 } // namespace stage

@@ -73,7 +73,7 @@ void showRow(Turn& t, const ReplyRow& row) {
     const bool silent = row.line == Silent;
     t.shown = {silent ? QString() : withName(t.app, row.line), row.face, row.voice, row.kind, row.story, silent};
     if (row.amend) row.amend(t);
-    present(t.app, t.form, t.shown);
+    say(t.app, spokenOf(t.form, t.shown));
 }
 
 } // namespace
@@ -89,7 +89,7 @@ void showChosenRow(Turn& t) {
 }
 
 void endAcceptedTurn(Turn& t) {
-    if (t.turn.kindAfterFinish != Unchanged) forms::Velmorine(t.app).Popupnosyurui = t.turn.kindAfterFinish;
+    offer(t.app, t.turn.kindAfterFinish);
     stage::showFace(t.app, t.turn.faceAfterFinish);
     runHook(t.turn.afterFinish, t);
 }
@@ -106,14 +106,14 @@ qint16* storyOf(platform::App& app, MenuOwner form) {
     return nullptr;
 }
 
-void present(platform::App& app, MenuOwner form, const Turn::Shown& shown) {
-    auto& v = forms::Velmorine(app);
-    stage::showFace(app, shown.face);
-    if (!shown.silent) v.Message->setText(shown.line);
-    if (shown.kind != Unchanged) v.Popupnosyurui = shown.kind;
-    if (shown.story != Unchanged)
-        if (qint16* story = storyOf(app, form)) *story = shown.story;
-    forms::playVoice(app, shown.voice);
+Spoken spokenOf(MenuOwner form, const Turn::Shown& shown) {
+    return {.line = shown.line,
+            .balloon = shown.silent ? Balloon::Keep : Balloon::Message,
+            .face = shown.face,
+            .voice = shown.voice,
+            .kind = shown.kind,
+            .story = shown.story,
+            .storyOf = form};
 }
 
 void attachReplies(platform::App& app, MenuOwner form, std::span<const ReplyTable> tables) {
@@ -131,9 +131,7 @@ void attachReplies(platform::App& app, MenuOwner form, std::span<const ReplyTabl
 void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn) {
     Turn t{.app = app, .item = item, .form = form, .turn = turn};
     runHook(turn.before, t);
-    auto& v = forms::Velmorine(app);
-    if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;
-    if (turn.counters.off >= 0) v.KaiwaOffCount = turn.counters.off;
+    setCounters(app, turn.counters);
     {
         std::optional<stage::TalkTurn> gate;
         if (turn.gated) gate.emplace(app);
@@ -141,12 +139,9 @@ void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item
         t.accepted = !gate || gate->granted();
         if (t.accepted) {
             showChosenRow(t);
-            core::globals(app).UserUtterance = item.caption;
             // A silent row logs the user's choice alone; the gate frees the busy flag.
-            if (t.shown.silent)
-                LogUserUtterance(app);
-            else
-                FinishTurn(app);
+            say(app, Spoken::nothing(),
+                t.shown.silent ? Logged::userLine(item.caption) : Logged::exchange(item.caption));
             endAcceptedTurn(t);
         }
     }

@@ -4,6 +4,7 @@
 #include "forms/Windows.h"
 #include "stage/Faces.h"
 #include "stage/PopupKinds.h"
+#include "stage/Say.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -92,13 +93,6 @@ struct Selector {
     qint16 (*state)(platform::App&) = nullptr;
 };
 
-// KaiwaCount (seconds the line stays) and KaiwaOffCount (two-second ticks of conversation
-// mode); negative: the item leaves them alone.
-struct Counters {
-    qint16 count = -1;
-    qint16 off = -1;
-};
-
 // One item's turn.
 struct ReplyTurn {
     Counters counters;
@@ -160,8 +154,8 @@ void runHook(TurnHook hook, Turn& t);
 
 // Runs the turn as the pick of `item` on window `form` does.
 void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn);
-// Puts what a turn shows into the windows: face, balloon line, popup kind, story, voice.
-void present(platform::App& app, MenuOwner form, const Turn::Shown& shown);
+// What a turn shows, as the say door takes it: face, balloon line, popup kind, story, voice.
+Spoken spokenOf(MenuOwner form, const Turn::Shown& shown);
 
 // A table of reply turns; the program holds the catalogue of them all.
 struct ReplyTable {

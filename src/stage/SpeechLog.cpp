@@ -3,6 +3,7 @@
 #include "forms/ChatMonitorForm.h"
 #include "stage/DayLog.h"
 #include "stage/ReplyPerforming.h"
+#include "stage/Say.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "stage/VoicedLine.h"
@@ -51,23 +52,16 @@ void FinishTurn(platform::App& app) {
 }
 
 void SayLine(platform::App& app, const QString& text) {
-    auto& v = forms::Velmorine(app);
-    v.KaiwaCount = 8;
-    v.KaiwaOffCount = 9;
-    v.Message->setText(text);
-    v.Messageft->setText(v.Message->text());
+    say(app, {.line = text, .balloon = Balloon::MessageAndShadow, .counters = {8, 9}});
 }
 
 void SayAndLog(platform::App& app, const QString& text) {
-    SayLine(app, text);
-    LogMascotLine(app);
+    say(app, {.line = text, .balloon = Balloon::MessageAndShadow, .counters = {8, 9}}, Logged::her());
 }
 
 void SayTeary(platform::App& app, const QString& text) {
-    if (stage::ReadyToTalk(app) != QStringLiteral("Yes")) return;
-    auto& v = forms::Velmorine(app);
-    v.Uruurusuru.setEnabled(true);
-    if (!text.isEmpty()) v.Message->setText(text);
+    if (ReadyToTalk(app) != QStringLiteral("Yes")) return;
+    say(app, {.line = text, .balloon = text.isEmpty() ? Balloon::Keep : Balloon::Message, .face = Face::Uruurusuru});
 }
 
 void LogTypedLine(platform::App& app) {

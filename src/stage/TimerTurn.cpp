@@ -1,5 +1,6 @@
 #include "stage/TimerTurn.h"
 
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "forms/VelmorineForm.h"
 #include "stage/TurnGate.h"
@@ -22,20 +23,17 @@ void runTimerTurn(platform::App& app, const TimerItem& item, platform::Timer& ti
     const platform::Menu standIn(timer.name(), QString());
     Turn t{.app = app, .item = standIn, .form = item.form, .turn = turn, .timer = &timer};
     runHook(turn.before, t);
-    auto& v = forms::Velmorine(app);
     {
         std::optional<stage::TalkTurn> gate;
         if (turn.gated) gate.emplace(app);
         if (gate && item.takesOverGate) gate->takeOver();
-        if (turn.counters.count >= 0) v.KaiwaCount = turn.counters.count;
-        if (turn.counters.off >= 0) v.KaiwaOffCount = turn.counters.off;
+        setCounters(app, turn.counters);
         t.accepted = !gate || gate->granted();
         if (t.accepted) {
             showChosenRow(t);
             // The copy keeps what she offers on offer: the balloon's countdown ends an offer at
             // the first second that finds Messageft empty.
-            v.Messageft->setText(v.Message->text());
-            LogMascotLine(app);
+            say(app, {.balloon = Balloon::Shadow}, Logged::her());
         }
     }
     // The gate is free again (if it was this turn's) before the item's last steps run.

@@ -2,7 +2,7 @@
 
 #include "core/Settings.h"
 #include "core/ShownText.h"
-#include "stage/SpeechLog.h"
+#include "stage/Say.h"
 #include "forms/Windows.h"
 
 namespace stage {
@@ -44,11 +44,8 @@ QString withName(platform::App& app, const QString& text) { return spliceName(te
 QString withName(platform::App& app, const char16_t* text) { return withName(app, QString::fromUtf16(text)); }
 
 void speak(platform::App& app, const VoicedLine& line) {
-    auto& v = forms::Velmorine(app);
-    v.Message->setText(withName(app, line.text));
-    forms::playVoice(app, line.voice);
-    v.Messageft->setText(v.Message->text());
-    LogMascotLine(app);
+    say(app, {.line = withName(app, line.text), .balloon = Balloon::MessageAndShadow, .voice = line.voice},
+        Logged::her());
 }
 
 } // namespace stage
