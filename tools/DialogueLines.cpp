@@ -73,6 +73,29 @@ QString selectorText(const stage::Selector& s) {
     return {};
 }
 
+// One row: its key, its line, and what it shows with it.
+void printRow(QTextStream& out, const stage::ReplyRow& row, qint16 kindAfterFinish, const QString& userName) {
+    out << "  [";
+    if (row.key == stage::Otherwise)
+        out << "otherwise";
+    else
+        out << row.key;
+    if (row.sub >= 0) out << '.' << row.sub;
+    out << "] ";
+    if (row.line == stage::Silent)
+        out << "(says nothing)";
+    else
+        out << stage::spliceName(QString::fromUtf16(row.line), userName);
+    if (row.amend) out << "  (rewritten when said)";
+    QStringList shown;
+    if (row.face != stage::Face::None) shown << QString::fromLatin1(stage::faceName(row.face));
+    if (row.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(row.voice));
+    // An item that sets the kind after the log shows it once, beside its name.
+    if (row.kind != stage::Unchanged || kindAfterFinish == stage::Unchanged) shown << nextMenu(row.kind);
+    if (row.story != stage::Unchanged) shown << QStringLiteral(" story %1").arg(row.story);
+    out << "\n      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
+}
+
 // One item's or timer's turn with every row it can show.
 void printTurn(QTextStream& out, forms::MenuOwner form, const char16_t* name, const stage::ReplyTurn& turn,
                const QString& userName) {
@@ -81,27 +104,16 @@ void printTurn(QTextStream& out, forms::MenuOwner form, const char16_t* name, co
     if (turn.faceAfterFinish != stage::Face::None) out << ", then " << stage::faceName(turn.faceAfterFinish);
     if (turn.kindAfterFinish != stage::Unchanged) out << ", then " << nextMenu(turn.kindAfterFinish);
     out << ")\n";
-    for (const stage::ReplyRow& row : turn.rows) {
-        out << "  [";
-        if (row.key == stage::Otherwise)
-            out << "otherwise";
-        else
-            out << row.key;
-        if (row.sub >= 0) out << '.' << row.sub;
-        out << "] ";
-        if (row.line == stage::Silent)
-            out << "(says nothing)";
-        else
-            out << stage::spliceName(QString::fromUtf16(row.line), userName);
-        if (row.amend) out << "  (rewritten when said)";
-        QStringList shown;
-        if (row.face != stage::Face::None) shown << QString::fromLatin1(stage::faceName(row.face));
-        if (row.voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(row.voice));
-        // An item that sets the kind after the log shows it once, beside its name.
-        if (row.kind != stage::Unchanged || turn.kindAfterFinish == stage::Unchanged) shown << nextMenu(row.kind);
-        if (row.story != stage::Unchanged) shown << QStringLiteral(" story %1").arg(row.story);
-        out << "\n      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
-    }
+    for (const stage::ReplyRow& row : turn.rows)
+        printRow(out, row, turn.kindAfterFinish, userName);
+}
+
+// A table of rows said outside a menu's or a timer's turn.
+void printRows(QTextStream& out, const char* title, std::span<const stage::ReplyRow> rows, const QString& userName) {
+    out << "==== " << title << " ====\n";
+    for (const stage::ReplyRow& row : rows)
+        printRow(out, row, stage::Unchanged, userName);
+    out << '\n';
 }
 
 void printReplyTables(QTextStream& out, const QString& name, const QString& honorific) {
@@ -180,27 +192,11 @@ void printGreetings(Printer& p) {
     p.end();
 }
 
-void printPairs(Printer& p, const char* what, const std::array<dialogue::LinePair, 6>& pairs, stage::Face face0,
-                stage::Face face1) {
-    p.title(what);
-    for (int s = 0; s < 2; ++s)
-        for (int i = 0; i < 6; ++i)
-            p.line(QStringLiteral("%1.%2").arg(i).arg(s), pairs[static_cast<size_t>(i)].set[s].text,
-                   pairs[static_cast<size_t>(i)].set[s].voice, s == 0 ? face0 : face1);
-    p.end();
-}
-
 void printFarewells(Printer& p) {
-    using stage::Face;
-    printPairs(p, "goodbye (mSayounara: a draw of 6, then of 2)", dialogue::GoodbyeLines, Face::Nikottosuru,
-               Face::Uruurusuru);
-    printPairs(p, "staying after all (mYappari: a draw of 6, then of 2)", dialogue::StayLines, Face::Nikottosuru,
-               Face::Syaberi1);
-    printPairs(p, "the automatic exit's good night (a draw of 6, then of 2) -> Talk.Talk21", dialogue::BedtimeLines,
-               Face::Nikottosuru, Face::Nikottosuru2);
-    p.title("the automatic exit's good night while she reads (a draw of 6) -> Talk.Talk21");
-    p.lines(dialogue::BedtimeReadingLines);
-    p.end();
+    printRows(p.out, "the automatic exit's good night while she reads (a draw of 6)", dialogue::BedtimeReadingRows,
+              p.name);
+    printRows(p.out, "the automatic exit's good night (a draw of 6, then of 2; set 0 unlogged)",
+              dialogue::BedtimeRows, p.name);
 }
 
 void printNameEntry(Printer& p) {

@@ -1,6 +1,7 @@
 #include "program/DialogueCatalogue.h"
 
 #include "dialogue/main/CommandTable.h"
+#include "dialogue/main/Farewells.h"
 #include "dialogue/main/GreetingItemTable.h"
 #include "dialogue/main/HelpTable.h"
 #include "dialogue/main/ReplyMenuTable.h"
@@ -26,6 +27,7 @@ std::span<const ReplyTable> replyTables() {
     static const std::array tables{
         ReplyTable{"short replies", shortReplyItems()},
         ReplyTable{"help", helpItems()},
+        ReplyTable{"farewells", farewellItems()},
         ReplyTable{"greetings", greetingReplies(), false},
         ReplyTable{"praise and weather", praiseWeatherItems()},
         ReplyTable{"condition and events", conditionEventItems()},

@@ -133,7 +133,6 @@ void wireVelmorine(forms::VelmorineForm& v) {
     mascot::wireToolBar(v);
     mascot::wireTray(v);
     wireExits(v);
-    dialogue::wireFarewells(v);
     dialogue::wireNameEntry(v);
     dialogue::wireSettingsMenus(v);
     stage::attachReplies(app, forms::MenuOwner::Velmorine, replyTables());

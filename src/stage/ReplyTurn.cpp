@@ -106,6 +106,16 @@ qint16* storyOf(platform::App& app, MenuOwner form) {
     return nullptr;
 }
 
+void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged, Balloon balloon, MenuOwner form) {
+    Spoken spoken = spokenOf(form, {.line = row.line == Silent ? QString() : withName(app, row.line),
+                                    .face = row.face,
+                                    .voice = row.voice,
+                                    .kind = row.kind,
+                                    .story = row.story});
+    spoken.balloon = row.line == Silent ? Balloon::Keep : balloon;
+    say(app, spoken, logged);
+}
+
 Spoken spokenOf(MenuOwner form, const Turn::Shown& shown) {
     return {.line = shown.line,
             .balloon = shown.silent ? Balloon::Keep : Balloon::Message,

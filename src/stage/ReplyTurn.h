@@ -154,6 +154,12 @@ void runHook(TurnHook hook, Turn& t);
 
 // Runs the turn as the pick of `item` on window `form` does.
 void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn);
+// A row said by itself, outside a menu's or a timer's turn (the automatic exit's good-night):
+// the line with the user's name put in, its face, voice, popup kind and story, through the
+// say door.
+void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged = {},
+            Balloon balloon = Balloon::MessageAndShadow, MenuOwner form = MenuOwner::Velmorine);
+
 // What a turn shows, as the say door takes it: face, balloon line, popup kind, story, voice.
 Spoken spokenOf(MenuOwner form, const Turn::Shown& shown);
 

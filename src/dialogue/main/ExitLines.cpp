@@ -1,14 +1,37 @@
 #include "dialogue/main/ExitLines.h"
 
-#include "forms/VelmorineForm.h"
 #include "forms/Voices.h"
 
 namespace dialogue {
+namespace {
 
 using forms::Voice;
 
+// One draw's two lines.
+struct LinePair {
+    VoicedLine set[2];
+};
+
+// The rows of six pairs: key the first draw, sub the second, the face by the set.
+constexpr std::array<ReplyRow, 12> pairRows(const std::array<LinePair, 6>& pairs, Face face0, Face face1, qint16 kind,
+                                            qint16 story = Unchanged) {
+    std::array<ReplyRow, 12> rows{};
+    for (size_t i = 0; i < pairs.size(); ++i)
+        for (int s = 0; s < 2; ++s) {
+            const VoicedLine& l = pairs[i].set[s];
+            rows[i * 2 + static_cast<size_t>(s)] = {.key = static_cast<int>(i),
+                                                    .sub = s,
+                                                    .face = s == 0 ? face0 : face1,
+                                                    .line = l.text,
+                                                    .voice = l.voice,
+                                                    .kind = kind,
+                                                    .story = story};
+        }
+    return rows;
+}
+
 // clang-format off
-const std::array<LinePair, 6> GoodbyeLines{{
+constexpr std::array<LinePair, 6> Goodbye{{
     {{{u"あっ？もう　さよならですね", Voice::Sayounara},
       {u"そうですか？もう　さよならですか・・・", Voice::Sayounara}}},
     {{{u"あ・・　また今度ですね{name}", Voice::Otukare},
@@ -23,7 +46,7 @@ const std::array<LinePair, 6> GoodbyeLines{{
       {u"・・・・・・さようならっ！", Voice::Sayounara}}},
 }};
 
-const std::array<LinePair, 6> StayLines{{
+constexpr std::array<LinePair, 6> Stay{{
     {{{u"あら　そうですか　何かあったら言って下さいね"},
       {u"あらら？　終了するんじゃなかったんですか？"}}},
     {{{u"うふふ　気が変わったんですね{name}"},
@@ -38,7 +61,7 @@ const std::array<LinePair, 6> StayLines{{
       {u"ＯＫ！ＯＫ！　まだまだ、やる事はいっぱいあるものね！", Voice::Kusukusu}}},
 }};
 
-const std::array<const char16_t*, 6> BedtimeReadingLines{
+constexpr std::array<const char16_t*, 6> BedtimeReading{
     u"あ、もうこんな時間ですね・・・ ",
     u"・・・そういえば、もう寝なきゃあいけないんだったわ",
     u"あ　そういえば、もう寝る時間だわ・・・{name} ",
@@ -47,7 +70,7 @@ const std::array<const char16_t*, 6> BedtimeReadingLines{
     u"あ、もうそろそろソフトを終了しますけど・・・いいですか？{name}",
 };
 
-const std::array<LinePair, 6> BedtimeLines{{
+constexpr std::array<LinePair, 6> Bedtime{{
     {{{u"それじゃあ、そろそろソフトを終了しますよー！", Voice::Otukare},
       {u"そろそろソフトを終了します　お先に寝ちゃいますよー！！後はよろしくっ！！", Voice::Oyasumi}}},
     {{{u"では、ソフトの終了作業に入ります　また今度ですね{name}", Voice::Oyasumi},
@@ -62,5 +85,19 @@ const std::array<LinePair, 6> BedtimeLines{{
       {u"・・・・・・お疲れ様でした　あんまり無理しないでね・・・{name}", Voice::Otukare}}},
 }};
 // clang-format on
+
+constexpr std::array<ReplyRow, 6> readingRows() {
+    std::array<ReplyRow, 6> rows{};
+    for (size_t i = 0; i < rows.size(); ++i)
+        rows[i] = {.key = static_cast<int>(i), .line = BedtimeReading[i], .kind = kind::Talk21};
+    return rows;
+}
+
+} // namespace
+
+const std::array<ReplyRow, 12> GoodbyeRows = pairRows(Goodbye, Face::Nikottosuru, Face::Uruurusuru, kind::mSyuuryou);
+const std::array<ReplyRow, 12> StayRows = pairRows(Stay, Face::Nikottosuru, Face::Syaberi1, kind::mOhanasi, 10);
+const std::array<ReplyRow, 6> BedtimeReadingRows = readingRows();
+const std::array<ReplyRow, 12> BedtimeRows = pairRows(Bedtime, Face::Nikottosuru, Face::Nikottosuru2, kind::Talk21);
 
 } // namespace dialogue

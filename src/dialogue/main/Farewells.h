@@ -1,8 +1,9 @@
 #pragma once
 
-namespace forms {
-class VelmorineForm;
-}
+#include "stage/ReplyTurn.h"
+
+#include <span>
+
 namespace platform {
 class App;
 }
@@ -10,7 +11,7 @@ class App;
 namespace dialogue {
 
 // "さようなら" and "やっぱり終了しない" of the talk menu.
-void wireFarewells(forms::VelmorineForm& v);
+std::span<const stage::ReplyItem> farewellItems();
 // One good-night of the automatic exit: while she reads she closes the book first.
 void SayounaraTalk(platform::App& app);
 // The automatic exit stops and forgets how far it had counted.
