@@ -3,6 +3,7 @@
 #include "dialogue/Stage.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyTurn.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/TimerTurn.h"
 #include "stage/VoicedLine.h"

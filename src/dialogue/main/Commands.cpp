@@ -40,10 +40,9 @@ void showDataRegistration(Turn& t) { t.app.form<media::KoeSentakuForm>().Show();
 void earnLendingExperience(Turn& t) { core::userData(t.app).TotalExperience += 2; }
 
 void lendMemo(Turn& t) {
-    auto& v = forms::Velmorine(t.app);
-    v.Messageft->setText(v.Message->text());
+    say(t.app, {.balloon = Balloon::Shadow});
     stage::StartHonwodasu(t.app);
-    v.Popupnosyurui = 0;
+    offer(t.app, kind::mOhanasi);
     schedule::startMemoHandOver(t.app);
 }
 
@@ -53,6 +52,6 @@ void lendSkdl(Turn& t) {
 }
 
 // Whatever she answered, or whether she answered at all, the next click opens the talk menu.
-void askNothing(Turn& t) { forms::Velmorine(t.app).Popupnosyurui = 0; }
+void askNothing(Turn& t) { offer(t.app, kind::mOhanasi); }
 
 } // namespace dialogue

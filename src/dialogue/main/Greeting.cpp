@@ -28,27 +28,26 @@ QString greetingLine(int hour, int index, const QString& name) {
     return spliceName(QString::fromUtf16(bandOf(hour).lines.at(static_cast<size_t>(index))), name);
 }
 
-void greet(platform::App& app, int hour) {
-    auto& v = forms::Velmorine(app);
-    v.Message->setText(greetingLine(hour, app.random().index(16), nameWithHonorific(app)));
-    stage::RandomGesture(app);
+// The band's greeting voice; the evening draws between two.
+forms::Voice voiceOfBand(platform::App& app, int hour) {
     switch (greetingVoice(hour)) {
     case GreetingVoice::Ohayou:
-        v.KoeOhayou();
-        break;
+        return forms::Voice::Ohayou;
     case GreetingVoice::Konnichiwa:
-        v.KoeKonnichiwa();
-        break;
+        return forms::Voice::Konnichiwa;
     case GreetingVoice::KonbanwaOrOkaeri:
-        if (app.random().index(2) == 0)
-            v.KoeKonbanwa();
-        else
-            v.KoeOkaeri();
-        break;
+        return app.random().index(2) == 0 ? forms::Voice::Konbanwa : forms::Voice::Okaeri;
     case GreetingVoice::Otukare:
-        v.KoeOtukare();
         break;
     }
+    return forms::Voice::Otukare;
+}
+
+void greet(platform::App& app, int hour) {
+    // The draws come in this order: the line, the gesture's, the evening voice.
+    const QString line = greetingLine(hour, app.random().index(16), nameWithHonorific(app));
+    stage::RandomGesture(app);
+    say(app, {.line = line, .voice = voiceOfBand(app, hour)});
 }
 
 } // namespace dialogue

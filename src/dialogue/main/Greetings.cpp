@@ -22,8 +22,7 @@ struct ChoiceHour {
 };
 
 void logChoice(platform::App& app, const platform::Menu& item) {
-    core::globals(app).UserUtterance = item.caption;
-    stage::FinishTurn(app);
+    say(app, Spoken::nothing(), Logged::exchange(item.caption));
 }
 
 // The row of the band the hour of the choice falls into: the last whose first hour has come.
@@ -55,7 +54,7 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
     if (found == 0) {
         stage::SayTeary(app, chatbot::UnknownWordLine(app));
         chatbot::startLearning(app, word);
-        forms::Velmorine(app).Popupnosyurui = stage::kind::Talk55;
+        offer(app, kind::Talk55);
     } else {
         const chatbot::DicEntry& e = chatbot::chatBotState(app).dic.entry(found);
         const int slot = chatbot::PickOutputSlot(app, found);
@@ -76,8 +75,7 @@ void choose(platform::App& app, const GreetingItem& g) {
     auto& v = forms::Velmorine(app);
     const platform::Menu& item = v.menu(QString::fromUtf16(g.reply.item));
     const QString word = item.caption;
-    v.KaiwaCount = 8;
-    v.KaiwaOffCount = 9;
+    setCounters(app, {8, 9});
     auto& talk = forms::Talk(app);
     talk.HonyomuDousa();
     if (v.Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {

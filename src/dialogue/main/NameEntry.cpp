@@ -19,11 +19,8 @@ namespace {
 void mUser_Click(platform::App& app) {
     const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    forms::VelmorineForm& v = forms::Velmorine(app);
-    v.Nikottosuru.setEnabled(true);
-    v.Message->setText(QStringLiteral("あなたのお名前を教えて下さいね"));
-    core::globals(app).UserUtterance = itemCaption(app, u"mUser");
-    FinishTurn(app);
+    say(app, {.line = QString::fromUtf16(NameQuestion), .face = Face::Nikottosuru},
+        Logged::exchange(itemCaption(app, u"mUser")));
     showNameEntry(app);
 }
 
@@ -39,11 +36,12 @@ bool allOff(const forms::VelmorineForm& v, std::initializer_list<const platform:
 }
 
 // Her question for the honorific; the user's line is the name just typed.
-void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& lines) {
-    forms::VelmorineForm& v = forms::Velmorine(app);
-    v.Message->setText(QString::fromUtf16(lines[static_cast<size_t>(app.random().index(6))]));
-    core::globals(app).UserUtterance = userName(app);
-    FinishTurn(app);
+void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& lines, Face face) {
+    say(app,
+        {.line = QString::fromUtf16(lines[static_cast<size_t>(app.random().index(6))]),
+         .face = face,
+         .kind = kind::mUserAfterName},
+        Logged::exchange(userName(app)));
 }
 
 // She asks only when nothing she does would be cut short. Three tests in turn: idle, or
@@ -52,33 +50,27 @@ void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& line
 void askHonorificWhenFree(platform::App& app) {
     forms::VelmorineForm& v = forms::Velmorine(app);
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Khonwoyomu})) {
-        askHonorific(app, AskHonorificLines);
-        v.Syaberi1.setEnabled(true);
-        v.Popupnosyurui = stage::kind::mUserAfterName;
+        askHonorific(app, AskHonorificLines, Face::Syaberi1);
     }
     if (allOff(v, {&v.Khonwoyomu, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
-        askHonorific(app, AskHonorificLines);
-        v.Popupnosyurui = stage::kind::mUserAfterName;
+        askHonorific(app, AskHonorificLines, Face::None);
     }
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
-        askHonorific(app, AskHonorificAfterReadingLines);
+        askHonorific(app, AskHonorificAfterReadingLines, Face::None);
         v.Honwotoziru.setEnabled(true);
-        v.Popupnosyurui = stage::kind::mUserAfterName;
     }
 }
 
 void chooseHonorific(platform::App& app, const Honorific& h) {
     const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    forms::VelmorineForm& v = forms::Velmorine(app);
-    core::UserData& u = core::userData(app);
-    v.Syaberi1.setEnabled(true);
-    u.UserAfterName = QString::fromUtf16(h.value);
+    core::userData(app).UserAfterName = QString::fromUtf16(h.value);
     core::saveSettings(app);
-    v.Message->setText(withName(app, QString::fromUtf16(HonorificQuestionOpening) + QString::fromUtf16(h.question)));
-    core::globals(app).UserUtterance = itemCaption(app, h.item);
-    FinishTurn(app);
-    v.Popupnosyurui = stage::kind::omHenzi;
+    say(app,
+        {.line = withName(app, QString::fromUtf16(HonorificQuestionOpening) + QString::fromUtf16(h.question)),
+         .face = Face::Syaberi1,
+         .kind = kind::omHenzi},
+        Logged::exchange(itemCaption(app, h.item)));
 }
 
 } // namespace
@@ -86,9 +78,7 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
 void showNameEntry(platform::App& app) { app.form<InputUserDataForm>().Show(); }
 
 void InputUserData_OkClick(platform::App& app) {
-    forms::VelmorineForm& v = forms::Velmorine(app);
-    v.KaiwaCount = 6;
-    v.KaiwaOffCount = 8;
+    setCounters(app, {6, 8});
     // Kept exactly as typed, even empty; only a file name made from it is made safe.
     core::userData(app).UserName = core::Value(app.form<InputUserDataForm>().Text1->text());
     core::saveSettings(app);

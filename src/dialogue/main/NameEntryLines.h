@@ -4,6 +4,9 @@
 
 namespace dialogue {
 
+// "ユーザー名の登録": she asks for the name, then the name-entry window opens.
+inline constexpr const char16_t* NameQuestion = u"あなたのお名前を教えて下さいね";
+
 // Her question after the name was typed in: set A while she was idle or blinking, set C while
 // she had her book open.
 extern const std::array<const char16_t*, 6> AskHonorificLines;

@@ -21,13 +21,9 @@ void switchChime(platform::App& app, const ChimeSwitch& s) {
     const stage::TalkTurn turn(app, s.count, s.offCount);
     if (!turn) return;
     forms::VelmorineForm& v = forms::Velmorine(app);
-    v.Syaberi1.setEnabled(true);
     v.Osirase.setEnabled(s.on);
-    v.Message->setText(withName(app, s.line.text));
-    core::globals(app).UserUtterance = itemCaption(app, s.item);
-    FinishTurn(app);
-    forms::playVoice(app, s.line.voice);
-    v.Popupnosyurui = 0;
+    say(app, {.line = withName(app, s.line.text), .face = Face::Syaberi1, .voice = s.line.voice, .kind = kind::mOhanasi},
+        Logged::exchange(itemCaption(app, s.item)));
     core::userData(app).ChimeFrag = s.on ? 1 : 0;
     v.menu(QString::fromUtf16(s.item)).checked = true;
     v.menu(QString::fromUtf16(s.other)).checked = false;
@@ -74,12 +70,8 @@ void mMoziFont_Click(platform::App& app) {
     // She asks how it looks, also after a cancelled dialog.
     const stage::TalkTurn turn(app, 5, 7);
     if (!turn) return;
-    forms::VelmorineForm& v = forms::Velmorine(app);
-    v.Syaberi1.setEnabled(true);
-    v.Message->setText(withName(app, FontQuestion));
-    core::globals(app).UserUtterance = itemCaption(app, u"mMoziFont");
-    FinishTurn(app);
-    v.Popupnosyurui = 0;
+    say(app, {.line = withName(app, FontQuestion), .face = Face::Syaberi1, .kind = kind::mOhanasi},
+        Logged::exchange(itemCaption(app, u"mMoziFont")));
 }
 
 // The mode is set in every case; only her answer depends on whether she is free.
@@ -90,15 +82,12 @@ void setTalkMode(platform::App& app, const TalkMode& mode) {
         g.UserUtterance = itemCaption(app, mode.item);
         LogUserUtterance(app);
         g.SizukaFrag = mode.sizuka;
-        SayLine(app, QString::fromUtf16(mode.notice));
-        LogMascotLine(app);
+        SayAndLog(app, QString::fromUtf16(mode.notice));
         return;
     }
     const ModeReply& r = mode.replies[static_cast<size_t>(k)];
     stage::PerformReply(app, QString::fromUtf16(r.anime), QString::fromUtf16(r.text), QString::fromUtf16(r.voice));
-    g.UserUtterance = itemCaption(app, mode.item);
-    FinishTurn(app);
-    forms::Velmorine(app).Popupnosyurui = 0;
+    say(app, {.balloon = Balloon::Keep, .kind = kind::mOhanasi}, Logged::exchange(itemCaption(app, mode.item)));
     g.SizukaFrag = mode.sizuka;
 }
 
@@ -125,7 +114,7 @@ void wireSettingsMenus(forms::VelmorineForm& v) {
         on(v, m.item, [&app, &m] { setTalkMode(app, m); });
     on(v, u"mMoziFont", [&app] { mMoziFont_Click(app); });
     on(v, u"mVersion", [&app] { mVersion_Click(app); });
-    on(v, u"mMenutoziru", [&app] { forms::Velmorine(app).Popupnosyurui = 0; });
+    on(v, u"mMenutoziru", [&app] { offer(app, kind::mOhanasi); });
     on(v, u"mToziru", [&app] { core::globals(app).PopupCaptionMode = 0; });
 }
 

@@ -55,11 +55,7 @@ constexpr Relay Relays[] = {
 
 void stopPicker(Turn& t) { Talk2(t.app).Wadai2.setEnabled(false); }
 
-void clearBalloon(Turn& t) {
-    auto& v = forms::Velmorine(t.app);
-    v.Message->setText(QString());
-    v.Messageft->setText(QString());
-}
+void clearBalloon(Turn& t) { say(t.app, {.balloon = Balloon::Cleared}); }
 
 void startMonologue(Turn& t) {
     if (const Monologue* m = monologueWhere(&Monologue::item, t.item.name()))
