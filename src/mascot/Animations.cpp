@@ -1,5 +1,7 @@
 #include "mascot/Animations.h"
 
+#include "stage/Say.h"
+
 #include "forms/Windows.h"
 #include "platform/Timer.h"
 
@@ -17,7 +19,7 @@ struct Run {
 
 bool squealing(const forms::VelmorineForm& v) { return v.Kyattosuru.enabled() || v.Kyattosurua.enabled(); }
 
-void copyBalloon(forms::VelmorineForm& v) { v.Messageft->setText(v.Message->text()); }
+void copyBalloon(forms::VelmorineForm& v) { stage::say(v.app(), {.balloon = stage::Balloon::Shadow}); }
 
 qint16* keptSlot(forms::VelmorineForm& v, KeptFrame kept) {
     switch (kept) {

@@ -6,6 +6,7 @@
 #include "stage/Actions.h"
 #include "mascot/ChestPokeLines.h"
 #include "mascot/ClickRouting.h"
+#include "stage/Say.h"
 #include "stage/TurnGate.h"
 
 namespace mascot {
@@ -51,9 +52,7 @@ void angry(platform::App& app) {
 } // namespace
 
 void Mune1_MouseDown(platform::App& app, int button) {
-    auto& v = forms::Velmorine(app);
-    v.KaiwaCount = 5;
-    v.KaiwaOffCount = 8;
+    stage::setCounters(app, {5, 8});
     if (button != LeftButton) return;
     const stage::TalkTurn turn(app);
     if (!turn) return;
@@ -62,8 +61,7 @@ void Mune1_MouseDown(platform::App& app, int button) {
         willing(app);
     else
         angry(app);
-    v.Popupnosyurui = 0;
-    v.FollowUpTopic = 10;
+    stage::say(app, {.balloon = stage::Balloon::Keep, .kind = stage::kind::mOhanasi, .story = 10});
 }
 
 void wireChestPoke(forms::VelmorineForm& v) {

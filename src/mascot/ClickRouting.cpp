@@ -6,6 +6,7 @@
 #include "forms/Windows.h"
 #include "launcher/Apprecation.h"
 #include "stage/PopupKinds.h"
+#include "stage/Say.h"
 
 namespace mascot {
 namespace {
@@ -76,26 +77,24 @@ void AnimeFrame_MouseDown(platform::App& app, int button) {
     dialogue::VaryPopupCaptions(app, g.PopupCaptionMode);
     idleTopicStep(app);
     auto& v = forms::Velmorine(app);
-    v.KaiwaCount = 7;
-    v.KaiwaOffCount = 9;
+    stage::setCounters(app, {7, 9});
     if (button == LeftButton) leftPress(app);
     if (button == RightButton) rightPress(app);
     // A follow-up chosen while she reads is dropped.
     if (v.Khonwoyomu.enabled()) {
         dialogue::VaryPopupCaptions(app, 0);
-        v.Popupnosyurui = 0;
+        stage::offer(app, stage::kind::mOhanasi);
     }
 }
 
 void Message_MouseDown(platform::App& app, int button) {
     auto& v = forms::Velmorine(app);
-    v.KaiwaCount = 8;
-    v.KaiwaOffCount = 10;
+    stage::setCounters(app, {8, 10});
     if (button == LeftButton && offeredFromBalloon(v.Popupnosyurui)) {
         if (const stage::PopupKind* row = stage::popupKind(v.Popupnosyurui))
             app.popups().popup(stage::popupMenu(app, *row), v.widget(), std::nullopt, platform::PopupAlign::Left);
     }
-    if (v.Khonwoyomu.enabled()) v.Popupnosyurui = 0;
+    if (v.Khonwoyomu.enabled()) stage::offer(app, stage::kind::mOhanasi);
 }
 
 bool captionAtRest(platform::App& app) {

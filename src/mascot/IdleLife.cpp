@@ -7,6 +7,8 @@
 #include "mascot/Animations.h"
 #include "mascot/IdleLines.h"
 #include "stage/PopupKinds.h"
+#include "stage/Say.h"
+#include "stage/VoicedLine.h"
 #include "stage/TurnGate.h"
 
 #include <span>
@@ -54,17 +56,27 @@ void gesture(platform::App& app, platform::Timer& animation) {
 void blink(platform::App& app) {
     const stage::TalkTurn turn(app);
     if (!turn) return;
-    forms::Velmorine(app).Mabatakisuru.setEnabled(true);
+    stage::showFace(app, stage::Face::Mabatakisuru);
     forms::Velmorine(app).Mune1->setEnabled(true);
+}
+
+// One of her idle lines, with its voice, the face and the menu it offers.
+void sayIdleLine(platform::App& app, const stage::VoicedLine& line, stage::Counters counters,
+                 stage::Face face = stage::Face::None, qint16 kind = stage::kind::Unchanged) {
+    stage::say(app,
+               {.line = stage::withName(app, line.text),
+                .balloon = stage::Balloon::MessageAndShadow,
+                .face = face,
+                .voice = line.voice,
+                .kind = kind,
+                .counters = counters},
+               stage::Logged::her());
 }
 
 void sulk(platform::App& app) {
     const stage::TalkTurn turn(app);
     if (!turn) return;
-    forms::Talk(app).Punpunsuru.setEnabled(true);
-    forms::Velmorine(app).KaiwaCount = 2;
-    forms::Velmorine(app).KaiwaOffCount = 5;
-    stage::speak(app, sulkLine());
+    sayIdleLine(app, sulkLine(), {2, 5}, stage::Face::Punpunsuru);
 }
 
 // Coffee only three times in ten; the draw comes after the gate, which lets her go again when
@@ -75,21 +87,15 @@ void offerCoffee(platform::App& app, int c) {
     const qint16 chance = stage::LastRandomIndex(app);
     if (chance < 1 || chance > 3) return;
     if (!turn) return;
-    auto& v = forms::Velmorine(app);
-    v.KaiwaCount = 8;
-    v.KaiwaOffCount = 9;
-    stage::speak(app, coffeeOfferLines()[static_cast<size_t>(c)]);
-    v.Coffireru.setEnabled(true);
-    v.Popupnosyurui = stage::kind::Talk39; // her coffee replies
+    // The next click offers her coffee replies.
+    sayIdleLine(app, coffeeOfferLines()[static_cast<size_t>(c)], {8, 9}, stage::Face::Coffireru, stage::kind::Talk39);
 }
 
 // A book handed over or taken back: the line, then the animation.
 bool bookTurn(platform::App& app, const stage::VoicedLine& line, platform::Timer& animation) {
     const stage::TalkTurn turn(app);
     if (!turn) return false;
-    forms::Velmorine(app).KaiwaCount = 2;
-    forms::Velmorine(app).KaiwaOffCount = 5;
-    stage::speak(app, line);
+    sayIdleLine(app, line, {2, 5});
     animation.setEnabled(true);
     return true;
 }
@@ -156,8 +162,7 @@ void Kmabatakisuru_Timer(platform::App& app) {
     const bool willing = core::userData(app).MirunenoKigen >= 80;
     using Bands = std::span<const Band<Idle>>;
     act(app, bandAt(willing ? Bands(WillingBands) : Bands(LowMoodBands), d), c);
-    auto& v = forms::Velmorine(app);
-    if (!willing) v.Messageft->setText(v.Message->text());
+    if (!willing) stage::say(app, {.balloon = stage::Balloon::Shadow});
 }
 
 void Khonwoyomu_Timer(platform::App& app) {

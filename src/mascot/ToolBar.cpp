@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "stage/ReadingInterruption.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "forms/ControlMouse.h"
@@ -31,10 +32,7 @@ using forms::ImageArray;
 using forms::VelmorineForm;
 
 void say(platform::App& app, const QString& text) {
-    auto& v = forms::Velmorine(app);
-    v.Message->setText(text);
-    v.Messageft->setText(v.Message->text());
-    stage::LogMascotLine(app);
+    stage::say(app, {.line = text, .balloon = stage::Balloon::MessageAndShadow}, stage::Logged::her());
 }
 
 // ---- the press ----
@@ -60,10 +58,7 @@ void commonPress(const forms::ImageArray& b, qint16& flag, int button) {
 
 void gainExperience(platform::App& app) { core::userData(app).TotalExperience += 2; }
 
-void setCounters(platform::App& app, qint16 count, qint16 offCount) {
-    forms::Velmorine(app).KaiwaCount = count;
-    forms::Velmorine(app).KaiwaOffCount = offCount;
-}
+void setCounters(platform::App& app, qint16 count, qint16 offCount) { stage::setCounters(app, {count, offCount}); }
 
 // ---- the tool-tips, rebuilt on every hover ----
 
@@ -191,7 +186,7 @@ void showCountdownImage(platform::App& app, int button, bool active) {
 // she has stopped offering it.
 void offerCountdownMenu(platform::App& app) {
     forms::Talk(app).TimerOff.setEnabled(true);
-    forms::Velmorine(app).Popupnosyurui = stage::kind::mTimer;
+    stage::offer(app, stage::kind::mTimer);
 }
 
 void countdownOff(platform::App& app) {
@@ -202,7 +197,7 @@ void countdownOff(platform::App& app) {
     // A countdown whose time is up is stopped with its announcement.
     v.MiruneTaima.setEnabled(false);
     v.Zikandesu.setEnabled(false);
-    v.Popupnosyurui = 0;
+    stage::offer(app, stage::kind::mOhanasi);
     v.TimerCount = 0;
 }
 
@@ -216,8 +211,8 @@ void countdownAgree(platform::App& app, int button) {
             showCountdownImage(app, button, false);
             return;
         }
-        v.Message->setText(stage::withName(app, countdownInterruptedLines()[app.random().index(6)].text));
-        v.Messageft->setText(v.Message->text());
+        stage::say(app, {.line = stage::withName(app, countdownInterruptedLines()[app.random().index(6)].text),
+                         .balloon = stage::Balloon::MessageAndShadow});
         stage::closeBook(app);
         showCountdownImage(app, button, true);
         // Asked all the same: without the watchdog the button would stay active for good
@@ -227,10 +222,8 @@ void countdownAgree(platform::App& app, int button) {
     }
     if (const stage::TalkTurn turn(app); turn) {
         const FacedLine& l = countdownAgreeLines()[app.random().index(6)];
-        v.Message->setText(stage::withName(app, l.line.text));
-        stage::showFace(app, l.face);
-        v.Messageft->setText(v.Message->text());
-        stage::LogMascotLine(app);
+        stage::say(app, {.line = stage::withName(app, l.line.text), .balloon = stage::Balloon::MessageAndShadow, .face = l.face},
+                   stage::Logged::her());
     } else {
         say(app, QString::fromUtf16(CountdownBusyLine));
     }
@@ -248,11 +241,12 @@ void countdownRefuse(platform::App& app, int button) {
     }
     if (const stage::TalkTurn turn(app); turn) {
         const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
-        v.Message->setText(stage::withName(app, l.line.text));
-        stage::showFace(app, l.face);
-        v.Messageft->setText(v.Message->text());
-        stage::LogMascotLine(app);
-        v.Popupnosyurui = 0;
+        stage::say(app,
+                   {.line = stage::withName(app, l.line.text),
+                    .balloon = stage::Balloon::MessageAndShadow,
+                    .face = l.face,
+                    .kind = stage::kind::mOhanasi},
+                   stage::Logged::her());
     }
     // Nothing was asked for: the button rests again instead of staying pressed.
     showCountdownImage(app, button, false);
@@ -330,7 +324,7 @@ void TimerOff_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
     if (v.Popupnosyurui == stage::kind::mTimer) return;
     v.Bar6.showOnly(v.Bar6.normal());
-    v.Popupnosyurui = 0;
+    stage::offer(app, stage::kind::mOhanasi);
     v.MiruneTaima.setEnabled(false);
     v.TimerCount = 0;
     v.Bar6234Frag = 1;

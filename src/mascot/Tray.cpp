@@ -3,6 +3,7 @@
 #include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "forms/VelmorineWindow.h"
@@ -31,8 +32,7 @@ void comeBack(platform::App& app) {
     QWidget* w = v.widget();
     w->setWindowState(w->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     showBar1Normal(v);
-    v.Message->setText(QString());
-    v.Messageft->setText(QString());
+    stage::say(app, {.balloon = stage::Balloon::Cleared});
     g.TrayFrag = 0;
     w->show();
     if (g.ChatClosedByUser == 0) chatWindow(app)->show();
@@ -90,14 +90,14 @@ void topMostClick(platform::App& app, const TopMostItem& item) {
     auto& v = forms::Velmorine(app);
     const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    stage::StartSyaberi1(app);
-    v.Message->setText(stage::withName(app, item.line));
-    core::globals(app).UserUtterance = stage::itemCaption(app, item.menu);
-    stage::FinishTurn(app);
-    forms::playVoice(app, item.voice);
+    stage::say(app,
+               {.line = stage::withName(app, item.line),
+                .face = stage::Face::Syaberi1,
+                .voice = item.voice,
+                .kind = stage::kind::mOhanasi},
+               stage::Logged::exchange(stage::itemCaption(app, item.menu)));
     core::userData(app).TunenitemaeFrag = static_cast<qint16>(item.mode);
     SetTopMost(app, v.widget(), item.mode);
-    v.Popupnosyurui = 0;
     setCheckMarks(v, item);
     // Saved at once like every other stored choice, so a later re-read of the settings (the
     // memo pad reads them) cannot take the choice back.
