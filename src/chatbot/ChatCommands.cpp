@@ -9,6 +9,7 @@
 #include "stage/TurnGate.h"
 #include "platform/App.h"
 #include "schedule/HandOver.h"
+#include "stage/Say.h"
 
 namespace chatbot {
 namespace {
@@ -16,8 +17,7 @@ namespace {
 // Her line goes into the balloon before its voice plays; the caller copies and logs it.
 void sayOneOf(platform::App& app, CommandLines lines) {
     const stage::VoicedLine& l = lines[static_cast<size_t>(app.random().index(6))];
-    forms::Velmorine(app).Message->setText(stage::withName(app, l.text));
-    forms::playVoice(app, l.voice);
+    stage::say(app, {.line = stage::withName(app, l.text), .voice = l.voice});
 }
 
 // The memo pad and the schedule book: she takes the book out, and its watcher opens the window
@@ -34,12 +34,10 @@ void handOverBook(platform::App& app, CommandLines lines, void (*startWatcher)(p
 // The manual and the mail: the shell opens the target first. A failure is told at once, even
 // while she animates, without voice or gesture; after a success she speaks only when free.
 void openAndTell(platform::App& app, const QString& target, CommandLines lines) {
-    auto& v = forms::Velmorine(app);
-    v.KaiwaCount = 8;
-    v.KaiwaOffCount = 9;
+    stage::setCounters(app, {8, 9});
     const QString failure = launcher::openThroughShell(app, target, launcher::ResultForm::Bracketed);
     if (!failure.isEmpty()) {
-        v.Message->setText(failure);
+        stage::say(app, {.line = failure});
         return;
     }
     stage::TalkTurn turn(app);
@@ -47,7 +45,7 @@ void openAndTell(platform::App& app, const QString& target, CommandLines lines) 
     if (!turn) return;
     sayOneOf(app, lines);
     stage::RandomReaction(app);
-    v.Popupnosyurui = 0;
+    stage::offer(app, stage::kind::mOhanasi);
 }
 
 } // namespace

@@ -158,9 +158,7 @@ void mZinkouMunou_Click(platform::App& app) {
     const platform::Menu& item = v.menu(QStringLiteral("mZinkouMunou"));
     core::Globals& g = core::globals(app);
     if (w->isMinimized()) {
-        v.Message->setText(QString::fromUtf16(ChatMinimized));
-        g.UserUtterance = item.caption;
-        stage::FinishTurn(app);
+        stage::say(app, {.line = QString::fromUtf16(ChatMinimized)}, stage::Logged::exchange(item.caption));
         return;
     }
     LoadChatWindow(app);

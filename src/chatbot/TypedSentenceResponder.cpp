@@ -11,6 +11,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "stage/ReplyTurn.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "dialogue/main/GreetingItemTable.h"
@@ -23,8 +24,6 @@
 
 namespace chatbot {
 namespace {
-
-void say(platform::App& app, const QString& line) { forms::Velmorine(app).Message->setText(line); }
 
 void runCommand(platform::App& app, ChatCommand command) {
     switch (command) {
@@ -84,8 +83,7 @@ void askDictionary(platform::App& app, const QString& sentence) {
     ChatBotState& s = chatBotState(app);
     const int n = LoadAndSearchDic(app, sentence);
     if (n == 0) {
-        stage::StartUruurusuru(app);
-        say(app, QString::fromUtf16(ChatUnknownSentence));
+        stage::say(app, {.line = QString::fromUtf16(ChatUnknownSentence), .face = stage::Face::Uruurusuru});
         s.WordToLearn = sentence;
         auto& teaching = app.form<GakusyuuForm>();
         teaching.cmbNyuuryoku->setCurrentText(s.WordToLearn);
@@ -106,10 +104,7 @@ void askDictionary(platform::App& app, const QString& sentence) {
 // the log, the main talk menu for her next click.
 void close(platform::App& app) {
     forms::Talk(app).freeGate();
-    auto& v = forms::Velmorine(app);
-    v.Messageft->setText(v.Message->text());
-    stage::LogMascotLine(app);
-    stage::ResetPopupnosyurui(app);
+    stage::say(app, {.balloon = stage::Balloon::Shadow, .kind = stage::kind::mOhanasi}, stage::Logged::her());
 }
 
 } // namespace
@@ -124,8 +119,7 @@ void RespondToTypedSentence(platform::App& app) {
     chat.TextInput->clear();
     if (core::userData(app).MirunenoKigen < 80) {
         core::globals(app).WadaiCount = 0;
-        stage::StartPunpunsuru(app);
-        say(app, stage::withName(app, ChatRefusal));
+        stage::say(app, {.line = stage::withName(app, ChatRefusal), .face = stage::Face::Punpunsuru});
     } else if (const PhraseGroup* g = findPhraseGroup(s.TypedSentence)) {
         if (!perform(app, *g)) {
             // Her farewell or the way into the tray comes from their own timers, which take

@@ -1,6 +1,6 @@
 #include "launcher/LauncherForm.h"
 
-#include "stage/SpeechLog.h"
+#include "stage/Say.h"
 #include "forms/Windows.h"
 #include "mascot/ToolBarLines.h"
 
@@ -13,13 +13,9 @@ LauncherForm::LauncherForm(platform::App& app)
 }
 
 void LauncherForm::onUnload() {
-    auto& v = forms::Velmorine(app());
-    v.KaiwaCount = 5;
-    v.KaiwaOffCount = 8;
-    v.Message->setText(mascot::LauncherClosedLine);
-    v.Messageft->setText(v.Message->text());
-    stage::LogMascotLine(app());
-    v.Bar5.showNormal();
+    stage::say(app(), {.line = mascot::LauncherClosedLine, .balloon = stage::Balloon::MessageAndShadow, .counters = {5, 8}},
+               stage::Logged::her());
+    forms::Velmorine(app()).Bar5.showNormal();
 }
 
 } // namespace launcher

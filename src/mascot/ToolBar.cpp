@@ -232,7 +232,6 @@ void countdownAgree(platform::App& app, int button) {
 }
 
 void countdownRefuse(platform::App& app, int button) {
-    auto& v = forms::Velmorine(app);
     setCounters(app, 7, 10);
     forms::Talk(app).HonyomuDousa();
     if (stage::readingUndisturbed(app)) {

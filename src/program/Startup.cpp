@@ -8,6 +8,7 @@
 #include "core/SaveLeftovers.h"
 #include "core/Settings.h"
 #include "core/ShownText.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "dialogue/main/Greeting.h"
@@ -78,8 +79,7 @@ void Startup::run() {
     layOut();
     openPlayersAndSave();
     dialogue::greet(v.app(), hour);
-    v.Messageft->setText(v.Message->text());
-    stage::LogMascotLine(v.app());
+    stage::say(v.app(), {.balloon = stage::Balloon::Shadow}, stage::Logged::her());
     armTheRest();
 }
 
@@ -195,8 +195,7 @@ void Startup::layOut() {
     v.takeBackEndFrame = 12;
     v.FollowUpTopic = 10;
     v.replyIndexes.fill(10);
-    v.KaiwaCount = 5;
-    v.KaiwaOffCount = 10;
+    stage::setCounters(a, {5, 10});
     v.Mune1->setText(QString());
     for (auto& m : v.menus.menus())
         m->visible = false;

@@ -2,6 +2,7 @@
 
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
+#include "stage/TurnGate.h"
 #include "stage/VoicedLine.h"
 #include "forms/Windows.h"
 
@@ -15,7 +16,7 @@ bool readingUndisturbed(platform::App& app) {
 
 void closeBook(platform::App& app) {
     forms::Velmorine(app).Honwotoziru.setEnabled(true);
-    forms::Talk(app).HonyomuDousaFrag = 0;
+    freeReadingGate(app);
 }
 
 void closeBookAndSay(platform::App& app, const ReplyRow& row) {

@@ -14,6 +14,8 @@ bool anyAnimationRunning(platform::App& app, bool countReadingLoop) {
 
 void HonyomuDousa(platform::App& app) { forms::Talk(app).HonyomuDousa(); }
 
+void freeReadingGate(platform::App& app) { forms::Talk(app).HonyomuDousaFrag = 0; }
+
 TalkTurn::TalkTurn(platform::App& app) : app_(app) { pass(); }
 
 TalkTurn::TalkTurn(platform::App& app, qint16 count, qint16 offCount) : app_(app) {

@@ -17,6 +17,9 @@ bool anyAnimationRunning(platform::App& app, bool countReadingLoop = true);
 // Its reading variant, for callers that may interrupt her reading: the reading loop does not
 // refuse, the mood stays, Talk.HonyomuDousaFrag = 1.
 void HonyomuDousa(platform::App& app);
+// The reading gate is free again (Talk.HonyomuDousaFrag = 0): the call it let through is over,
+// and the next one asks it afresh. Only the stage's named calls set and clear it.
+void freeReadingGate(platform::App& app);
 
 // One turn's hold on the talk gate: the gate is asked when the turn begins and freed when
 // the turn ends, on every way out, errors included. It frees only a gate it took itself:

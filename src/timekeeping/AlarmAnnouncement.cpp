@@ -1,6 +1,7 @@
 #include "timekeeping/AlarmAnnouncement.h"
 
 #include "core/Settings.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "forms/Voices.h"
 #include "forms/Windows.h"
@@ -32,7 +33,7 @@ bool announceFree(platform::App& app, const Announcement& a) {
     stage::SayAndLog(app, a.freeLine);
     forms::Talk(app).MiruneCall.setEnabled(true);
     a.spend(v);
-    v.Popupnosyurui = 0;
+    stage::offer(app, stage::kind::mOhanasi);
     return true;
 }
 
@@ -47,8 +48,8 @@ void announceReading(platform::App& app, const Announcement& a) {
     stage::SayAndLog(app, a.readingLine);
     talk.MiruneCall.setEnabled(true);
     a.spend(v);
-    v.Popupnosyurui = 0;
-    talk.HonyomuDousaFrag = 0;
+    stage::offer(app, stage::kind::mOhanasi);
+    stage::freeReadingGate(app);
 }
 
 } // namespace
@@ -58,9 +59,7 @@ void announceAlarm(platform::App& app, const Announcement& a) {
     announceFree(app, a);
     announceReading(app, a);
     // Last, over the counters her line set: the tick leaves the alarm's own, spoken or not.
-    auto& v = forms::Velmorine(app);
-    v.KaiwaCount = a.count;
-    v.KaiwaOffCount = a.offCount;
+    stage::setCounters(app, {a.count, a.offCount});
 }
 
 } // namespace timekeeping

@@ -2,6 +2,7 @@
 
 #include "core/ClockPattern.h"
 #include "core/Settings.h"
+#include "stage/Say.h"
 #include "stage/VoicedLine.h"
 #include "forms/Windows.h"
 #include "platform/Menu.h"
@@ -88,7 +89,7 @@ void clearCall(stage::Turn& t) {
     v.SetNowHour = 0;
     v.MiruneCallsuru.setEnabled(false);
     v.Zikandesuyo.setEnabled(false);
-    v.Popupnosyurui = 0;
+    stage::offer(t.app, stage::kind::mOhanasi);
 }
 
 void earnExperience(stage::Turn& t) { core::userData(t.app).TotalExperience += 2; }

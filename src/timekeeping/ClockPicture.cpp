@@ -7,6 +7,7 @@
 #include "forms/Windows.h"
 #include "mascot/ClickRouting.h"
 #include "stage/PopupKinds.h"
+#include "stage/Say.h"
 #include "stage/TurnGate.h"
 #include "timekeeping/ClockPictureLines.h"
 
@@ -19,8 +20,7 @@ void answerFromTheBook(platform::App& app, const std::array<stage::VoicedLine, 6
     stage::HonyomuDousa(app);
     if (!stage::readingUndisturbed(app)) return;
     stage::speak(app, lines[app.random().index(6)]);
-    forms::Velmorine(app).Honwotoziru.setEnabled(true);
-    forms::Talk(app).HonyomuDousaFrag = 0;
+    stage::closeBook(app);
 }
 
 // Free, she answers with a face; the gate is hers only for the line.
@@ -36,18 +36,16 @@ bool answerFree(platform::App& app, const std::array<mascot::FacedLine, 6>& line
 } // namespace
 
 void TokeiGazou_Click(platform::App& app) {
-    auto& v = forms::Velmorine(app);
     core::userData(app).TotalExperience += 2;
-    v.KaiwaCount = 8;
-    v.KaiwaOffCount = 10;
+    stage::setCounters(app, {8, 10});
     const bool willing = core::userData(app).MirunenoKigen > 79;
     if (willing) {
         answerFromTheBook(app, clockInterruptedLines());
         answerFree(app, clockAgreeLines());
-        v.Popupnosyurui = stage::kind::Talk50;
+        stage::offer(app, stage::kind::Talk50);
     } else {
         answerFromTheBook(app, clockReluctantLines());
-        if (answerFree(app, clockRefusalLines())) v.Popupnosyurui = stage::kind::mOhanasi;
+        if (answerFree(app, clockRefusalLines())) stage::offer(app, stage::kind::mOhanasi);
     }
 }
 

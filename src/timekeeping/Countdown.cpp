@@ -1,6 +1,7 @@
 #include "timekeeping/Countdown.h"
 
 #include "core/Globals.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "forms/Windows.h"
@@ -32,7 +33,7 @@ void startCount(platform::App& app, qint16 minutes) {
     v.TimerCount = static_cast<qint16>(60 * minutes);
     v.MiruneTimerCount = minutes;
     v.MiruneTaima.setEnabled(true);
-    v.Popupnosyurui = 0;
+    stage::offer(app, stage::kind::mOhanasi);
 }
 
 void buttonAtRest(forms::VelmorineForm& v) {
@@ -43,9 +44,7 @@ void buttonAtRest(forms::VelmorineForm& v) {
 // She was too busy to answer: the notice stands in for her line, and the user's choice is
 // logged with it.
 void noticeWhileBusy(stage::Turn& t, const char16_t* notice) {
-    forms::Velmorine(t.app).Message->setText(QString::fromUtf16(notice));
-    core::globals(t.app).UserUtterance = t.item.caption;
-    stage::FinishTurn(t.app);
+    stage::say(t.app, {.line = QString::fromUtf16(notice)}, stage::Logged::exchange(t.item.caption));
 }
 
 void spendCountdownRepeat(forms::VelmorineForm& v) { --v.Yobidasukaisuu; }
@@ -80,7 +79,7 @@ void countdownStopped(stage::Turn& t) {
     }
     v.Zikandesu.setEnabled(false);
     v.MiruneTaima.setEnabled(false);
-    v.Popupnosyurui = 0;
+    stage::offer(t.app, stage::kind::mOhanasi);
     buttonAtRest(v);
     v.TimerCount = 0;
 }

@@ -1,6 +1,8 @@
 #include "timekeeping/MiruneYobidasiForm.h"
 
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
+#include "stage/VoicedLine.h"
 #include "forms/Windows.h"
 #include "mascot/ToolBar.h"
 #include "stage/TurnGate.h"
@@ -28,10 +30,14 @@ void stopEveryAlarm(forms::VelmorineForm& v) {
 void sayClosingLine(platform::App& app) {
     const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    stage::speak(app, callUpClosingLines()[app.random().index(6)]);
-    auto& v = forms::Velmorine(app);
-    v.Nikottosuru.setEnabled(true);
-    v.Popupnosyurui = 0;
+    const stage::VoicedLine& line = callUpClosingLines()[app.random().index(6)];
+    stage::say(app,
+               {.line = stage::withName(app, line.text),
+                .balloon = stage::Balloon::MessageAndShadow,
+                .face = stage::Face::Nikottosuru,
+                .voice = line.voice,
+                .kind = stage::kind::mOhanasi},
+               stage::Logged::her());
 }
 
 void resetCountdown(forms::VelmorineForm& v) {

@@ -26,7 +26,6 @@ void ZihouTalk(platform::App& app) {
     // never announces one o'clock as the clock turns two.
     const QTime now = app.now().time();
     auto& v = forms::Velmorine(app);
-    auto& talk = forms::Talk(app);
     if (now.minute() == 0) {
         QWidget* w = v.widget();
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
@@ -35,7 +34,7 @@ void ZihouTalk(platform::App& app) {
         stage::SayAndLog(app,
                             QString::fromUtf16(hourLines()[static_cast<size_t>(now.hour())][static_cast<size_t>(draw)]));
     }
-    talk.HonyomuDousaFrag = 0;
+    stage::freeReadingGate(app);
 }
 
 void AnnounceReady(platform::App& app) {
