@@ -122,6 +122,69 @@ TEST(Layering, OnlyTheTurnBracketTakesTheTalkGateAndOnlyItsFormWritesIt) {
     EXPECT_EQ(outside.join(u'\n').toStdString(), "");
 }
 
+// What she shows and offers reaches the windows through the stage's say door alone: the
+// balloon's two labels, the popup kind, the balloon counters and the reading flag are written
+// only in the stage and the forms, and only they switch a face's animation on.
+bool writesWhatTheStageOwns(const QString& line) {
+    static const QRegularExpression writes(QStringLiteral(
+        R"(\b(Message|Messageft)\s*->\s*(setText|clear)\b)"
+        R"(|\b(Popupnosyurui|KaiwaCount|KaiwaOffCount|HonyomuDousaFrag)\s*(=[^=]|\+\+|--|[-+*/]=))"
+        R"(|(\+\+|--)\s*(\w+\s*(\.|->)\s*)?(Popupnosyurui|KaiwaCount|KaiwaOffCount)\b)"
+        R"(|\b(Nikottosuru2?|Syaberi1|Warai|Ureiwo|Uruurusuru|Kamiwokakiageru|Kyattosurua?|Mabatakisuru|Coffireru)"
+        R"(|Punpunsuru|Metenninaru|Gaantosuru)\s*\)?\s*\.\s*setEnabled\s*\(\s*true\s*\))"));
+    const QString code = line.trimmed();
+    return !code.startsWith(u"//") && writes.match(code).hasMatch();
+}
+
+TEST(Layering, TheSayDoorRuleSeesEveryWayOfWritingWhatTheStageOwns) {
+    struct Case {
+        const char* line;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"v.Message->setText(line);", true},
+        {"forms::Velmorine(app).Messageft -> clear();", true},
+        {"v.Popupnosyurui = 0;", true},
+        {"v.KaiwaCount = a.count;", true},
+        {"--v.KaiwaOffCount;", true},
+        {"v.KaiwaCount += 2;", true},
+        {"talk.HonyomuDousaFrag = 0;", true},
+        {"v.Nikottosuru.setEnabled(true);", true},
+        {"(s == 0 ? v.Nikottosuru : v.Uruurusuru).setEnabled(true);", true},
+        {"forms::Talk(app).Nikottosuru2.setEnabled(true);", true},
+        {"if (v.Popupnosyurui == 0) return;", false},
+        {"const QString shown = v.Message->text();", false},
+        {"v.Nikottosuru.setEnabled(false);", false},
+        {"v.Honwodasu.setEnabled(true);", false},
+        {"// v.Popupnosyurui = 0; is what the hook did", false},
+        {"stage::say(app, {.line = text, .kind = kind::mOhanasi});", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(writesWhatTheStageOwns(QString::fromLatin1(c.line)), c.writes) << c.line;
+}
+
+TEST(Layering, OnlyTheStageAndTheFormsWriteTheBalloonTheKindTheCountersAndTheReadingFlag) {
+    // Where a feature must write one of them itself: the file and why.
+    struct Allowed {
+        const char* file;
+        const char* why;
+    };
+    const Allowed allowed[] = {
+        {"src/stage/", "the say door and the gates"},
+        {"src/forms/", "the windows that own the labels, the kind and the counters"},
+    };
+    const QRegularExpression anyCode(QStringLiteral(R"(\S)"));
+    QStringList outside;
+    for (const QString& hit : matches(QStringLiteral("src"), anyCode)) {
+        const QString file = hit.section(u':', 0, 0);
+        bool ok = false;
+        for (const Allowed& a : allowed)
+            if (file.startsWith(QString::fromLatin1(a.file))) ok = true;
+        if (!ok && writesWhatTheStageOwns(hit.section(u':', 2))) outside << hit;
+    }
+    EXPECT_EQ(outside.join(u'\n').toStdString(), "");
+}
+
 TEST(Layering, NoTestSleepsOnTheWallClock) {
     const QRegularExpression pattern(
         QStringLiteral(R"(sleep_for|sleep_until|\busleep\s*\(|\bsleep\s*\(|QThread::(m|u)?sleep|qWait\s*\()"));
