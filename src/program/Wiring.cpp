@@ -26,6 +26,8 @@
 #include "program/Exits.h"
 #include "program/Startup.h"
 #include "schedule/HandOver.h"
+#include "schedule/SkdlForm.h"
+#include "schedule/SkdlHandlers.h"
 #include "timekeeping/CallAtTime.h"
 #include "timekeeping/ClockPicture.h"
 #include "timekeeping/Countdown.h"
@@ -164,6 +166,7 @@ void installWiring(platform::App& app) {
     app.onMade<forms::TalkForm>(wireTalk);
     app.onMade<forms::Talk2Form>(wireTalk2);
     app.onMade<forms::ChatMonitorForm>(chatbot::wireChatMonitor);
+    app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
 }
 
 } // namespace program

@@ -14,11 +14,10 @@
 
 namespace schedule {
 
-// The weekly schedule book: one weekday at a time, its eleven slots in a list, the slot being
-// edited in the editor row and the text box. The entry lives in the controls until the user
-// leaves it (another slot or day, "CL", "設定保存", "閉じる", the close box); only then is it
-// stored into the week tables and both files. Showing it makes it when it is not there yet, on
-// today's weekday beside her; hiding keeps it with its entry.
+// The weekly schedule book's window: its controls, laid out from the table in SkdlForm.cpp, its
+// timers and what it shows. It does nothing by itself: the schedule feature attaches every
+// handler when the window is made (wireSkdl, in SkdlHandlers). Showing it makes it when it is not
+// there yet; hiding keeps it with its entry.
 class SkdlForm : public forms::ToolForm {
 public:
     explicit SkdlForm(platform::App& app);
@@ -46,6 +45,7 @@ public:
     QPushButton* Command16 = nullptr; // "返却する"
     QPushButton* Command15 = nullptr; // "閉じる"
 
+    // ---- timers: their design-time intervals here, their ticks in SkdlHandlers' table ----
     platform::Timer& RefreshScdlList; // rebuilds the list once, 10 ms after it is started
     platform::Timer& TimeUp;          // the half-hour steps while "+" is held
     platform::Timer& TimeDown;        // the same for "-"
@@ -55,65 +55,26 @@ public:
     int SkdlNowYoubi = 0; // the day index shown
     int SkdlNowIndex = 0; // the list index of the slot being edited (slot = index + 1)
     qint16 YoubiNoCount = 0;
+
+    // ---- attached handlers ----
+    std::function<void()> Form_Load;
+    std::function<void()> Form_Unload;
     // The hand-back of the book is a turn of talk with her; the dialogue attaches it here.
     std::function<void()> handBack;
 
-    // ---- the book's procedures ----
-    void ReadAllSkdlData();
-    // The eleven slot lines of a clock weekday (1 = Sunday ... 7 = Saturday).
-    void FillSkdlList(int youbi, QListWidget* list);
-    void SetSkdlTabStops();
-    // Stores the entry shown into the tables and writes both files; false, with a notice in the
-    // balloon, when the files could not be written.
-    bool SaveSkdlEntry();
-    void ShowYoubiMark(int day);
-    void ShowSkdlYoubi(int day, int slot);
-    void ShowSkdlText(int day, int slot);
-    void MakeSkdlLine(int index);
-    // Stores the entry and shows the day again from the tables ("設定保存" and the hand-back).
-    bool storeAndRefresh();
-    // The tool bar's schedule button back in its closed look.
-    void showClosedLook();
-    // The store without a word, for the program's way out.
-    bool storeEntry();
-
-    // ---- the handlers ----
-    void Command17_Click(int day);
-    void List1_Click(int index);
-    void RefreshScdlList_Timer();
-    void Command12_MouseDown(int button);
-    void Command13_MouseDown(int button);
-    void Command12_MouseUp();
-    void Command13_MouseUp();
-    void TimeUp_Timer();
-    void TimeDown_Timer();
-    void Command14_MouseDown(int button);
-    void Command18_Click();
-    void Command15_Click();
-    void Check1_Click();
-    void YoubiNoOnOff_Timer();
-
+    // The designed size on a screen of 15 twips per pixel; on any other screen the size the book
+    // has always computed for it.
+    void sizeByScreen();
     // The window's outer width in twips, as sized at load.
     int Width() const { return widthTwips_; }
 
 private:
-    void buildControls();
-    void onMouse(QPushButton* button, void (SkdlForm::*down)(int), void (SkdlForm::*up)());
-    void sizeByScreen();
-    // Selects a list line and runs the slot choice, also when the line was already selected.
-    void selectLine(int index);
-    void showTime(int hour, int minute);
-    void takeTheTimeNow();
-    void stepTime(void (*step)(int& hour, int& minute));
-    void spinPress(int button, platform::Timer& repeat, void (*step)(int& hour, int& minute));
-    void spinRelease(platform::Timer& repeat);
-    void notice(qint16 count, qint16 offCount, const QString& line, bool log = true);
-
     int widthTwips_ = 6135;
 };
 
 // The book's entry still in its controls, or the week the files could not take, written before
-// the program ends; true when there was nothing to write or it was written.
+// the program ends; true when there was nothing to write or it was written. The program's exits
+// reach it through the window's header; it lives with the book's procedures in SkdlBook.cpp.
 bool saveSkdlAtExit(platform::App& app);
 
 } // namespace schedule

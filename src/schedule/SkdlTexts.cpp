@@ -19,9 +19,11 @@ const QString MinuteUnit = QStringLiteral("分");
 const QString LabelFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString PlanTag = QStringLiteral("予定：");
 const QString EndTag = QStringLiteral("終了：");
-const QString ClearedNotice = QStringLiteral("＜予定をクリアしました＞");
-const QString SavedNotice = QStringLiteral("＜設定を保存しました＞");
-const QString ClosedNotice = QStringLiteral("＜週間ｽｹｼﾞｭｰﾙ帳を閉じました＞");
-const QString SaveFailedNotice = QStringLiteral("＜ｽｹｼﾞｭｰﾙ帳を保存できませんでした＞");
+
+const Notice ClearedNotice = {QStringLiteral("＜予定をクリアしました＞"), {7, 8}};
+const Notice SavedNotice = {QStringLiteral("＜設定を保存しました＞"), {5, 8}};
+const Notice ClosedNotice = {QStringLiteral("＜週間ｽｹｼﾞｭｰﾙ帳を閉じました＞"), {5, 8}};
+const Notice SaveFailedNotice = {QStringLiteral("＜ｽｹｼﾞｭｰﾙ帳を保存できませんでした＞"), {5, 8}};
+const stage::Counters ClosingCounters = {5, 8};
 
 } // namespace schedule::skdl

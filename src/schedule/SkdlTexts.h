@@ -1,10 +1,12 @@
 #pragma once
 
+#include "stage/Say.h"
+
 #include <QString>
 
 namespace schedule::skdl {
 
-// The schedule book's own words: its captions, the parts of a slot line and its notices.
+// The schedule book's own words: its captions, the parts of a slot line and her notices.
 extern const QString Caption;
 extern const QString PlusCaption;
 extern const QString MinusCaption;
@@ -22,10 +24,19 @@ extern const QString MinuteUnit;
 extern const QString LabelFont;
 extern const QString PlanTag;
 extern const QString EndTag;
-extern const QString ClearedNotice;
-extern const QString SavedNotice;
-extern const QString ClosedNotice;
+
+// A notice of hers about the book: the line, and how long it stays in the balloon and keeps her
+// in conversation mode.
+struct Notice {
+    QString line;
+    stage::Counters counters;
+};
+extern const Notice ClearedNotice;
+extern const Notice SavedNotice;
+extern const Notice ClosedNotice;
 // Ours: the week's files could not be written; what was typed stays in the book.
-extern const QString SaveFailedNotice;
+extern const Notice SaveFailedNotice;
+// The counters the book leaves when it closes, whatever it said last.
+extern const stage::Counters ClosingCounters;
 
 } // namespace schedule::skdl

@@ -124,6 +124,30 @@ TEST_F(SkdlBook, ItOpensOnTodaysWeekdayBesideHer) {
     EXPECT_FALSE(b.YoubiNoOnOff.enabled());
 }
 
+// The window is made from its layout table: every control where the table drew it, in pixels
+// of this screen (here a screen whose pixels are not square), the frame under the editor row.
+TEST_F(SkdlBook, ItsControlsStandWhereItsTableDrewThem) {
+    app().screen().twipsPerPixelX = 12;
+    app().screen().twipsPerPixelY = 16;
+    SkdlForm& b = open();
+    const struct {
+        QWidget* control;
+        int left, top, width, height; // twips
+    } cases[] = {
+        {b.Command17[0], 120, 0, 735, 255},   {b.Command17[6], 5160, 0, 735, 255}, {b.List1, 120, 360, 5775, 2040},
+        {b.Text1, 120, 2760, 5775, 270},      {b.Frame2, 120, 3000, 5775, 1095},   {b.Label3, 1320, 3240, 375, 255},
+        {b.Command18, 4440, 3240, 1335, 255}, {b.Check1, 240, 3720, 2415, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(c.control->geometry(), QRect(c.left / 12, c.top / 16, c.width / 12, c.height / 16));
+    }
+    EXPECT_EQ(b.Command17[6]->objectName(), QStringLiteral("Command17(6)"));
+    EXPECT_EQ(b.Command18->text(), q(u"設定保存"));
+    for (QWidget* over : std::initializer_list<QWidget*>{b.Label1, b.Label3, b.Command12, b.Check1, b.Command15})
+        EXPECT_EQ(b.widget()->childAt(over->geometry().center()), over) << over->objectName().toStdString();
+}
+
 TEST_F(SkdlBook, APendingCallOpensTodaysPageAtItsSlot) {
     auto& call = schedule::skdlCall(app());
     call.SkdlCallFlag = 1;

@@ -1,0 +1,52 @@
+#include "forms/LayoutTable.h"
+
+#include "platform/Desktop.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace forms {
+namespace {
+
+QWidget* make(ControlKind kind, const QString& caption, QWidget* window) {
+    switch (kind) {
+    case ControlKind::Button:
+        return new QPushButton(caption, window);
+    case ControlKind::Label:
+        return new QLabel(caption, window);
+    case ControlKind::ListBox:
+        return new QListWidget(window);
+    case ControlKind::TextBox:
+        return new QLineEdit(caption, window);
+    case ControlKind::CheckBox:
+        return new QCheckBox(caption, window);
+    case ControlKind::Frame: {
+        auto* frame = new QFrame(window);
+        frame->setFrameShape(QFrame::Box);
+        frame->setFrameShadow(QFrame::Sunken);
+        return frame;
+    }
+    }
+    throw std::invalid_argument("unknown control kind");
+}
+
+} // namespace
+
+void layOutControls(QWidget& window, const platform::ScreenMetrics& screen, std::span<const ControlRow> table) {
+    const int tx = screen.twipsPerPixelX;
+    const int ty = screen.twipsPerPixelY;
+    for (const ControlRow& row : table) {
+        QWidget* c = make(row.kind, row.caption, &window);
+        c->setObjectName(row.name);
+        const TwipsRect& p = row.place;
+        c->setGeometry(p.left / tx, p.top / ty, p.width / tx, p.height / ty);
+    }
+}
+
+QString elementName(const QString& array, int index) { return array + u'(' + QString::number(index) + u')'; }
+
+} // namespace forms
