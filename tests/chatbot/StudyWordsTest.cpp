@@ -148,7 +148,7 @@ TEST_F(DictionaryAhead, TheTableReadAheadIsTheOneTheChatBotUses) {
             }
             ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("Dic.vlm")), text));
         }
-        chatbot::TakeDicAhead(app(), chatbot::ReadDicAhead(app().programFolder()));
+        chatbot::takeDicAhead(app(), chatbot::readDicAhead(app().programFolder()));
         EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("今日は話題4999の話")), present ? 5000 : 0);
         EXPECT_EQ(chatbot::chatBotState(app()).dictionaryLoaded, present);
         EXPECT_EQ(chatbot::chatBotState(app()).DicCount, present ? 5000 : 0);
