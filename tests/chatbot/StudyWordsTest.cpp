@@ -77,7 +77,9 @@ TEST_F(StudyWords, ShorteningBeforeTheNotebookIsReadLeavesItsFileAlone) {
     for (const bool present : {true, false}) {
         SCOPED_TRACE(present);
         QFile::remove(file(QStringLiteral("temporary.vlm")));
-        if (present) ASSERT_TRUE(core::writeFileAtomically(file(QStringLiteral("temporary.vlm")), cp932));
+        if (present) {
+            ASSERT_TRUE(core::writeFileAtomically(file(QStringLiteral("temporary.vlm")), cp932));
+        }
         auto& s = chatbot::chatBotState(app());
         s = {};
         core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), many);
