@@ -81,9 +81,9 @@ void SaveNotebook(platform::App& app, const QString& text) {
     core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n"));
 }
 
-std::future<std::unique_ptr<Dictionary>> ReadDicAhead(const QString& folder) { return Dictionary::readAhead(folder + DicFile); }
+std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder) { return Dictionary::readAhead(folder + DicFile); }
 
-void TakeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead) { chatBotState(app).dic.takeAhead(std::move(ahead)); }
+void takeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead) { chatBotState(app).dic.takeAhead(std::move(ahead)); }
 
 int LoadAndSearchDic(platform::App& app, const QString& text) {
     ChatBotState& s = chatBotState(app);

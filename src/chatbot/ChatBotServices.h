@@ -62,8 +62,8 @@ void SaveNotebook(platform::App& app, const QString& text);
 // Starts reading the dictionary of the program folder (with its trailing '/') on a worker
 // thread, so that the start goes on meanwhile; taken as the program's, the first search waits
 // for it.
-std::future<std::unique_ptr<Dictionary>> ReadDicAhead(const QString& folder);
-void TakeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead);
+std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder);
+void takeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead);
 // Reads the dictionary again when its file changed; returns the last entry whose key occurs
 // in the text, 0 for none. An empty text only reloads.
 int LoadAndSearchDic(platform::App& app, const QString& text);

@@ -56,7 +56,7 @@ EarlyReads startEarlyReads() {
     QThread::currentThread();
     EarlyReads early;
     early.folder = platform::executableFolder();
-    early.dictionary = chatbot::ReadDicAhead(early.folder);
+    early.dictionary = chatbot::readDicAhead(early.folder);
     early.fontConfig = platform::readFontConfigAhead();
     return early;
 }
@@ -67,7 +67,7 @@ int runProgram(QApplication& qapp, EarlyReads early) {
     // One Japanese font for every window: the fallback search would map a second font file.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
     platform::App app(platform::realDevices(early.folder));
-    chatbot::TakeDicAhead(app, std::move(early.dictionary));
+    chatbot::takeDicAhead(app, std::move(early.dictionary));
     installWiring(app);
     app.form<forms::StartForm>().show();
     SplashWhile splashWhile(app, std::move(early.fontConfig));

@@ -107,7 +107,7 @@ const stage::ReplyItem Items[] = {
     {forms::MenuOwner::Talk2,
      u"mImahananzi",
      {.counters = Answer,
-      .selector = {.pick = stage::Pick::State, .state = HourBand},
+      .selector = {.pick = stage::Pick::State, .state = hourBand},
       .rows = TimeRows,
       .before = noteTheMoment,
       .afterRow = talkOrSmile,

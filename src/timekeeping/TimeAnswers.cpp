@@ -29,7 +29,7 @@ qint16 bandOfHour(int hour) {
 
 void noteTheMoment(stage::Turn& t) { t.app.state<AskedAt>().moment = t.app.now(); }
 
-qint16 HourBand(platform::App& app) { return bandOfHour(moment(app).time().hour()); }
+qint16 hourBand(platform::App& app) { return bandOfHour(moment(app).time().hour()); }
 
 void timeLine(stage::Turn& t) { t.shown.line = core::formatClockPattern(t.shown.line, moment(t.app)); }
 

@@ -14,7 +14,7 @@ std::span<const stage::ReplyItem> timeDateItems();
 
 // The hooks of those turns.
 void noteTheMoment(stage::Turn& t); // the one reading of the clock
-qint16 HourBand(platform::App& app);   // 1 (0 to 3 o'clock) ... 7 (21 to 23 o'clock)
+qint16 hourBand(platform::App& app);   // 1 (0 to 3 o'clock) ... 7 (21 to 23 o'clock)
 void timeLine(stage::Turn& t);      // the noted moment into the line
 void talkOrSmile(stage::Turn& t);   // a talking mouth or a smile, drawn
 

@@ -124,8 +124,12 @@ TEST_F(PhraseReplies, SentencesFindTheirGroupAndReply) {
         EXPECT_EQ(app().random().scriptedLeft(), 0);
         EXPECT_EQ(V().Message->text(), c.line);
         EXPECT_EQ(V().Messageft->text(), c.line);
-        if (platform::Timer* t = faceTimer(c.face)) EXPECT_TRUE(t->enabled());
-        if (c.voice != Voice::None) EXPECT_EQ(sound->events.back().player, voicePlayer(c.voice));
+        if (platform::Timer* t = faceTimer(c.face)) {
+            EXPECT_TRUE(t->enabled());
+        }
+        if (c.voice != Voice::None) {
+            EXPECT_EQ(sound->events.back().player, voicePlayer(c.voice));
+        }
         EXPECT_EQ(V().menu(u"mYaa"_qs).caption, c.caption ? QString::fromUtf16(c.caption) : defaultCaption);
         if (c.moodDown)
             EXPECT_LT(mood(), before);

@@ -114,13 +114,16 @@ TEST(PhraseTable, EveryCodeIsKnown) {
                     (g.voice <= forms::Voice::Gaan && *forms::voiceName(g.voice) != '\0'));
         EXPECT_LE(g.command, chatbot::ChatCommand::MailAuthor);
         EXPECT_EQ(g.command != chatbot::ChatCommand::None, g.reply == PhraseReply::Command);
-        if (g.yaaCaption) EXPECT_FALSE(QString::fromUtf16(g.yaaCaption).isEmpty());
+        if (g.yaaCaption) {
+            EXPECT_FALSE(QString::fromUtf16(g.yaaCaption).isEmpty());
+        }
         EXPECT_TRUE(splicesAreKnown(g.line)) << QString::fromUtf16(g.line).toStdString();
         for (const char16_t* l : g.lines)
             EXPECT_TRUE(splicesAreKnown(l)) << QString::fromUtf16(l).toStdString();
         // A group that answers with no line of its own leads with no face either.
-        if (g.reply == PhraseReply::Command || g.reply == PhraseReply::Tray || g.reply == PhraseReply::Goodbye)
+        if (g.reply == PhraseReply::Command || g.reply == PhraseReply::Tray || g.reply == PhraseReply::Goodbye) {
             EXPECT_EQ(g.lead, stage::Face::None);
+        }
     }
 }
 

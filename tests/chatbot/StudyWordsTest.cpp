@@ -77,7 +77,9 @@ TEST_F(StudyWords, ShorteningBeforeTheNotebookIsReadLeavesItsFileAlone) {
     for (const bool present : {true, false}) {
         SCOPED_TRACE(present);
         QFile::remove(file(QStringLiteral("temporary.vlm")));
-        if (present) ASSERT_TRUE(core::writeFileAtomically(file(QStringLiteral("temporary.vlm")), cp932));
+        if (present) {
+            ASSERT_TRUE(core::writeFileAtomically(file(QStringLiteral("temporary.vlm")), cp932));
+        }
         auto& s = chatbot::chatBotState(app());
         s = {};
         core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), many);
@@ -148,7 +150,7 @@ TEST_F(DictionaryAhead, TheTableReadAheadIsTheOneTheChatBotUses) {
             }
             ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("Dic.vlm")), text));
         }
-        chatbot::TakeDicAhead(app(), chatbot::ReadDicAhead(app().programFolder()));
+        chatbot::takeDicAhead(app(), chatbot::readDicAhead(app().programFolder()));
         EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("今日は話題4999の話")), present ? 5000 : 0);
         EXPECT_EQ(chatbot::chatBotState(app()).dictionaryLoaded, present);
         EXPECT_EQ(chatbot::chatBotState(app()).DicCount, present ? 5000 : 0);

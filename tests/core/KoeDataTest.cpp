@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <string>
+
 #include <gtest/gtest.h>
 
 namespace core {
@@ -48,7 +50,8 @@ TEST_P(KoeDataFile, EmptyFieldLeavesThatVoiceEmpty) {
     EXPECT_EQ(d.W1.isEmpty(), empty == 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Voices, KoeDataFile, ::testing::Values(1, 2, 12, 23, 24));
+INSTANTIATE_TEST_SUITE_P(Voices, KoeDataFile, ::testing::Values(1, 2, 12, 23, 24),
+                         [](const ::testing::TestParamInfo<int>& info) { return "W" + std::to_string(info.param); });
 
 TEST(KoeData, WrittenListReadsBackAndIsOneRecord) {
     QTemporaryDir dir;

@@ -296,6 +296,9 @@ struct Weekday {
     int count, off;
 };
 
+// ctest lists a test with its value; the day's timer is a name that stays the same from build to build.
+void PrintTo(const Weekday& day, std::ostream* os) { *os << day.timer; }
+
 class WeekdayQuestions : public DialogueTest, public testing::WithParamInterface<Weekday> {
 protected:
     void SetUp() override {
@@ -368,7 +371,8 @@ INSTANTIATE_TEST_SUITE_P(EveryDay, WeekdayQuestions, testing::Values(
     Weekday{QDate(2026, 12, 16), "Sakebihadouka", 20000, u"今日は水曜日！ストレス発散叫んでみましょーーー！たろう君", Kusukusu, 135, 8, 10},
     Weekday{QDate(2026, 12, 17), "Yasyokuhadouka", 18000, u"あっ、そうそう、そういえば今日夜食を食べるなら何がいいです？たろう君", Kusukusu, 136, 8, 10},
     Weekday{QDate(2026, 12, 18), "Byoukihadouka", 15000, u"体の調子はどうですか？どこか不調なところは有りませんか？たろう君", Nee, 138, 8, 10},
-    Weekday{QDate(2026, 12, 19), "Donnasyuudattaka", 14000, u"え～と、今週はどんな週でした？教えてくださいね　たろう君", Aha, 137, 7, 9}));
+    Weekday{QDate(2026, 12, 19), "Donnasyuudattaka", 14000, u"え～と、今週はどんな週でした？教えてくださいね　たろう君", Aha, 137, 7, 9}),
+    [](const testing::TestParamInfo<Weekday>& info) { return std::string(info.param.timer); });
 // clang-format on
 
 // The timer turn waits: a shown line holds it back without a trace, a busy gate costs the tick

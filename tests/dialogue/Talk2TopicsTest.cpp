@@ -173,6 +173,8 @@ struct Theme {
     std::vector<int> at; // ms after the choice, one per line
 };
 
+void PrintTo(const Theme& theme, std::ostream* os) { *os << theme.item; }
+
 class Monologues : public Talk2Topics, public testing::WithParamInterface<Theme> {
 protected:
     // The user asks her for advice and picks the theme.
@@ -238,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(EveryTheme, Monologues, testing::Values(
     Theme{"mDoryokuHen", "timDoryokunituite", {1000, 6000, 10000, 14000, 20000, 25500}},
     Theme{"mSippaiHen", "timSippainituite", {1000, 6000, 10000, 14000, 20000}},
     Theme{"mKodokuHen", "timKodokunituite", {1000, 6000, 10500, 15500}},
-    Theme{"mZikokenoHen", "timZikokenonituite", {1000, 6000, 10000, 15000, 19000, 25000, 31000, 36000}}));
+    Theme{"mZikokenoHen", "timZikokenonituite", {1000, 6000, 10000, 15000, 19000, 25000, 31000, 36000}}),
+    [](const testing::TestParamInfo<Theme>& info) { return std::string(info.param.item); });
 // clang-format on
 
 // A busy moment delays a line without losing or repeating one; the busy-talking item, however

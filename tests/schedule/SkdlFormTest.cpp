@@ -166,11 +166,16 @@ TEST_F(SkdlBook, APendingCallOpensTodaysPageAtItsSlot) {
 // The ways of leaving an entry: each stores it into the tables and both files.
 enum class Leave { OtherSlot, OtherDay, SaveButton, HandBack, CloseButton, CloseBox, QuitItem, MainWindowUnload };
 
-std::string leaveName(const testing::TestParamInfo<Leave>& info) {
+const char* nameOf(Leave way) {
     const char* names[] = {"OtherSlot",   "OtherDay", "SaveButton", "HandBack",
                            "CloseButton", "CloseBox", "QuitItem",   "MainWindowUnload"};
-    return names[static_cast<int>(info.param)];
+    return names[static_cast<int>(way)];
 }
+
+// Without it a way is printed as its bytes.
+void PrintTo(Leave way, std::ostream* os) { *os << nameOf(way); }
+
+std::string leaveName(const testing::TestParamInfo<Leave>& info) { return nameOf(info.param); }
 
 class LeavingAnEntry : public SkdlBook, public testing::WithParamInterface<Leave> {};
 

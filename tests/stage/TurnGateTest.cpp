@@ -203,7 +203,9 @@ TEST_F(Actions, RandomReactionStartsOneAnimationWithItsVoiceAndFreesTheGate) {
         EXPECT_TRUE(c.animation->enabled()) << c.draw;
         EXPECT_EQ(T().DousaFrag, 0);
         EXPECT_EQ(sound->events.empty(), c.player == nullptr);
-        if (c.player) EXPECT_EQ(sound->events.back().player, QString::fromLatin1(c.player));
+        if (c.player) {
+            EXPECT_EQ(sound->events.back().player, QString::fromLatin1(c.player));
+        }
     }
 }
 

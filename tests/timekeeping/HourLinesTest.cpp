@@ -41,8 +41,12 @@ TEST(HourLines, EveryHourHasElevenLinesOfTheirMakeUp) {
             if (line.size() > 40) ++longer;
             // No line names another's name splice or a template field: they are said as written.
             EXPECT_FALSE(line.contains(u'{'));
-            if (draw == 1 && hour != 5) EXPECT_TRUE(line.startsWith(Beeps + u"！"_s + phrase));
-            if (hour == 5) EXPECT_EQ(line.contains(Beeps), draw == 4);
+            if (draw == 1 && hour != 5) {
+                EXPECT_TRUE(line.startsWith(Beeps + u"！"_s + phrase));
+            }
+            if (hour == 5) {
+                EXPECT_EQ(line.contains(Beeps), draw == 4);
+            }
         }
         EXPECT_EQ(distinct.size(), timekeeping::LinesPerHour) << hour;
     }

@@ -92,7 +92,7 @@ constexpr ReplyItem Items[] = {
     {OnTalk, u"mNetakunai", {.counters = TalkCounters, .selector = {Pick::Draw, 3}, .rows = Netakunai}},
     {OnTalk, u"mMazyan", {.counters = TalkCounters, .selector = {Pick::Draw, 3}, .rows = Mazyan}},
     {OnTalk, u"mDokusyo", {.counters = TalkCounters, .selector = {Pick::Draw, 3}, .rows = Dokusyo}},
-    {OnTalk, u"mTenten2", {.counters = TalkCounters, .selector = {.pick = Pick::State, .state = SheepCount}, .rows = Tenten2, .afterRow = countSheep}},
+    {OnTalk, u"mTenten2", {.counters = TalkCounters, .selector = {.pick = Pick::State, .state = sheepCount}, .rows = Tenten2, .afterRow = countSheep}},
     {OnTalk, u"mZZZ", {.counters = TalkCounters, .selector = {Pick::Draw, 3}, .rows = ZZZ}},
     {OnTalk, u"mOyasumi", {.counters = LongerTalkCounters, .selector = {Pick::Draw, 3}, .rows = Oyasumi, .last = goToSleep}},
     {OnTalk, u"mMadanenaide", {.counters = LongerTalkCounters, .selector = {Pick::Draw, 3}, .rows = Madanenaide, .last = stayUp}},

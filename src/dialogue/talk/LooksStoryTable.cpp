@@ -116,7 +116,7 @@ constexpr ReplyRow Kyouminai[] = {
 constexpr ReplyItem Items[] = {
     {OnTalk, u"mKawaiikami", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Kawaiikami, .releaseEvenIfRefused = true, .kindAfterFinish = kind::mOhanasi}},
     {OnTalk, u"mHennakami", {.counters = TalkCounters, .selector = {Pick::Draw, 10}, .rows = Hennakami, .releaseEvenIfRefused = true, .kindAfterFinish = kind::Talk11}},
-    {OnTalk, u"mImanotyousi", {.counters = TalkCounters, .selector = {.pick = Pick::State, .state = HerCondition}, .rows = Imanotyousi, .releaseEvenIfRefused = true, .kindAfterFinish = kind::mOhanasi}},
+    {OnTalk, u"mImanotyousi", {.counters = TalkCounters, .selector = {.pick = Pick::State, .state = herCondition}, .rows = Imanotyousi, .releaseEvenIfRefused = true, .kindAfterFinish = kind::mOhanasi}},
     {OnTalk, u"mKyounodekigoto", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Kyounodekigoto}},
     {OnTalk, u"mKorekara", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Korekara}},
     {OnTalk, u"mHee", {.counters = TalkCounters, .selector = {Pick::Story}, .rows = StorySteps, .releaseEvenIfRefused = true}},

@@ -21,9 +21,9 @@ void lowerMood(platform::App& app, int step) {
 
 } // namespace
 
-qint16 HerCondition(platform::App& app) { return forms::Velmorine(app).MirunenoTyousi; }
+qint16 herCondition(platform::App& app) { return forms::Velmorine(app).MirunenoTyousi; }
 
-qint16 SheepCount(platform::App& app) { return forms::Talk(app).Zzz; }
+qint16 sheepCount(platform::App& app) { return forms::Talk(app).Zzz; }
 
 void sheepCountLine(Turn& t) { t.shown.line = t.shown.line.arg(forms::Talk(t.app).Zzz); }
 

@@ -26,8 +26,8 @@ std::span<const ReplyItem> eventJokeItems();        // Talk16, Talk17
 const ReplyItem& readingApologyItem();
 
 // The state values that pick a row in place of a draw.
-qint16 HerCondition(platform::App& app); // MirunenoTyousi
-qint16 SheepCount(platform::App& app);   // Talk.Zzz
+qint16 herCondition(platform::App& app); // MirunenoTyousi
+qint16 sheepCount(platform::App& app);   // Talk.Zzz
 
 // The steps the items add.
 void sheepCountLine(Turn& t); // the count itself into the line

@@ -136,7 +136,7 @@ constexpr ReplyItem Items[] = {
     {OnTalk2, u"mNotteru", rememberedAnswer(Notteru)},
     {OnTalk2, u"mGuuguu", rememberedAnswer(Guuguu)},
     {OnTalk2, u"mSayounara", sayounara()},
-    {OnTalk2, u"mHoe", dodge(Hoe, MoodDodged, countMoodDodge, storeAnswer)},
+    {OnTalk2, u"mHoe", dodge(Hoe, moodDodged, countMoodDodge, storeAnswer)},
     {OnTalk2, u"mPikkapika", rememberedAnswer(Pikkapika)},
     {OnTalk2, u"mMaakirei", rememberedAnswer(Maakirei)},
     {OnTalk2, u"mArehoudai", rememberedAnswer(Arehoudai, LongerCounters)},

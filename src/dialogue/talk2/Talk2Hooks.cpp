@@ -56,9 +56,9 @@ void storeAnswer(Turn& t) {
         if (t.item.name() == QString::fromUtf16(k.item)) store(t.app, k.answer, QString::fromUtf16(k.keyword));
 }
 
-qint16 PlanDodged(platform::App& app) { return dodged(core::globals(app).PlanDodgeCount); }
-qint16 MoodDodged(platform::App& app) { return dodged(dodges(app).MoodDodgeCount); }
-qint16 ReviewDodged(platform::App& app) { return dodged(dodges(app).ReviewDodgeCount); }
+qint16 planDodged(platform::App& app) { return dodged(core::globals(app).PlanDodgeCount); }
+qint16 moodDodged(platform::App& app) { return dodged(dodges(app).MoodDodgeCount); }
+qint16 reviewDodged(platform::App& app) { return dodged(dodges(app).ReviewDodgeCount); }
 void countPlanDodge(Turn& t) { countDodge(core::globals(t.app).PlanDodgeCount); }
 void countMoodDodge(Turn& t) { countDodge(dodges(t.app).MoodDodgeCount); }
 void countReviewDodge(Turn& t) { countDodge(dodges(t.app).ReviewDodgeCount); }

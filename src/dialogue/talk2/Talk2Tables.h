@@ -106,9 +106,9 @@ QString storedAnswer(platform::App& app, WeekdayAnswer answer);
 
 // The three puzzled answers ("え？", "ほえ？", "は？？？") count their clicks, refused ones too:
 // 0 while she still asks again (up to the third click), 1 once she is annoyed.
-qint16 PlanDodged(platform::App& app);
-qint16 MoodDodged(platform::App& app);
-qint16 ReviewDodged(platform::App& app);
+qint16 planDodged(platform::App& app);
+qint16 moodDodged(platform::App& app);
+qint16 reviewDodged(platform::App& app);
 void countPlanDodge(Turn& t);
 void countMoodDodge(Turn& t);
 void countReviewDodge(Turn& t);

@@ -100,7 +100,7 @@ constexpr ReplyItem Items[] = {
     {OnTalk2, u"mSetuyakusuru", rememberedAnswer(Setuyakusuru)},
     {OnTalk2, u"mFutuu", rememberedAnswer(Futuu)},
     {OnTalk2, u"mNetesugosu", rememberedAnswer(Netesugosu)},
-    {OnTalk2, u"mE", dodge(E, PlanDodged, countPlanDodge, storeAnswer)},
+    {OnTalk2, u"mE", dodge(E, planDodged, countPlanDodge, storeAnswer)},
     {OnTalk2, u"mKyuuyou", rememberedAnswer(Kyuuyou)},
     {OnTalk2, u"mTokuninasi", rememberedAnswer(Tokuninasi)},
 };

@@ -152,7 +152,7 @@ constexpr ReplyItem Items[] = {
     {OnTalk2, u"mMaamaa", review(Maamaa, MaamaaBranch)},
     {OnTalk2, u"mTukareta", review(Tukareta, TukaretaBranch)},
     {OnTalk2, u"mWasureta", review(Wasureta, WasuretaBranch)},
-    {OnTalk2, u"mHa", dodge(Ha, ReviewDodged, countReviewDodge, forgetPlanWhenAnnoyed)},
+    {OnTalk2, u"mHa", dodge(Ha, reviewDodged, countReviewDodge, forgetPlanWhenAnnoyed)},
 };
 // clang-format on
 
