@@ -10,12 +10,14 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
+#include "dialogue/SpeechLog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -366,6 +368,24 @@ TEST_F(Chat, TheListMenuFillsTheInputBoxAndOpensTheLogViewer) {
     EXPECT_TRUE(app().form<chatbot::KaiwaLogForm>().widget()->isVisible());
     EXPECT_FALSE(T2().KaiwalogSetFocus.enabled());
     EXPECT_TRUE(popups->problems().empty());
+}
+
+// A line wider than the list is not cut short: every row is as wide as the widest line, and
+// the list scrolls sideways to it, also when shorter lines came after it.
+TEST_F(Chat, ALongLineOfTheListCanBeScrolledIntoViewWhole) {
+    chat().widget()->show();
+    const QString longLine = QStringLiteral("＜みるね＞") + QString(60, QChar(u'あ')) + QStringLiteral("おわり");
+    dialogue::AddLogLine(app(), longLine);
+    dialogue::AddLogLine(app(), QStringLiteral("短い行"));
+    QListWidget* list = chat().Henzi;
+    list->doItemsLayout();
+    const int lineWidth = list->fontMetrics().horizontalAdvance(longLine);
+    ASSERT_GT(lineWidth, list->viewport()->width());
+    for (int row : {list->count() - 2, list->count() - 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_GE(list->visualItemRect(list->item(row)).width(), lineWidth);
+    }
+    EXPECT_GE(list->horizontalScrollBar()->maximum(), lineWidth - list->viewport()->width());
 }
 
 TEST_F(Chat, HerMenuOpensTheWindowWithAConfirmation) {
