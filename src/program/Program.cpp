@@ -8,8 +8,10 @@
 #include "forms/Talk2Form.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "platform/EndRequests.h"
 #include "platform/FontsAhead.h"
 #include "platform/RealDevices.h"
+#include "program/Exits.h"
 #include "program/Wiring.h"
 
 #include <QApplication>
@@ -69,6 +71,8 @@ int runProgram(QApplication& qapp, EarlyReads early) {
     platform::App app(platform::realDevices(early.folder));
     chatbot::TakeDicAhead(app, std::move(early.dictionary));
     installWiring(app);
+    // Logging out, shutting down or `kill` end her as her own exit does: the day is kept.
+    platform::EndRequests endRequests([&app] { endOnRequest(app); });
     app.form<forms::StartForm>().show();
     SplashWhile splashWhile(app, std::move(early.fontConfig));
     return qapp.exec();
