@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "forms/BalloonLabel.h"
 #include "forms/KoeForm.h"
 #include "forms/VelmorineMenus.h"
 #include "forms/VelmorineWindow.h"
@@ -104,9 +105,7 @@ void VelmorineForm::buildControls() {
     // The balloon: the black line, and in front of it, one pixel up and left, its copy in
     // the balloon colour; together they read on any frame.
     const auto balloon = [w] {
-        auto* l = new QLabel(w);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* l = new BalloonLabel(w);
         l->setAttribute(Qt::WA_TranslucentBackground);
         return l;
     };

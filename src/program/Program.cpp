@@ -17,7 +17,9 @@
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QThread>
+#include <QTranslator>
 
 namespace program {
 namespace {
@@ -68,6 +70,11 @@ int runProgram(QApplication& qapp, EarlyReads early) {
     QApplication::setApplicationName(QStringLiteral("velmorine"));
     // One Japanese font for every window: the fallback search would map a second font file.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
+    // Qt's own dialogs (the font and colour dialogs, the buttons of a message box) speak her
+    // language, whatever the desktop's: the rest of her windows do.
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtJapanese);
     platform::App app(platform::realDevices(early.folder));
     chatbot::TakeDicAhead(app, std::move(early.dictionary));
     installWiring(app);
