@@ -62,6 +62,10 @@ VelmorineForm::VelmorineForm(platform::App& app)
     window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window_->onClose = [this] { this->app().unload<VelmorineForm>(); };
+    // The tool bar's tips (the time left on a countdown or a call, today's appointments) are
+    // read while working in another window, the chat window most of all: Qt shows a tip only
+    // over the active window unless told otherwise.
+    window_->setAttribute(Qt::WA_AlwaysShowToolTips);
     const QIcon icon(app.programFolder() + QStringLiteral("icon.png"));
     if (!icon.isNull()) window_->setWindowIcon(icon);
     buildControls();
