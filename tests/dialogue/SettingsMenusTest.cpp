@@ -135,18 +135,17 @@ TEST_F(SettingsMenus, AtTheLargestFontSizeHerLineStaysInsideTheBalloon) {
         EXPECT_EQ(line->size(), QSize(140, 105));
         auto* balloon = dynamic_cast<forms::BalloonLabel*>(line);
         ASSERT_NE(balloon, nullptr);
+        const auto needed = [line](const QFont& f) {
+            return QFontMetrics(f).boundingRect(line->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                line->text());
+        };
         const QFont shown = balloon->shownFont();
-        const QRect needed = QFontMetrics(shown).boundingRect(line->contentsRect(),
-                                                              Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line->text());
-        EXPECT_LE(needed.height(), line->height());
-        EXPECT_LE(needed.width(), line->width());
+        EXPECT_LE(needed(shown).height(), line->height());
+        EXPECT_LE(needed(shown).width(), line->width());
         // As large as still fits, not merely small.
         QFont larger = shown;
         larger.setPointSizeF(shown.pointSizeF() + 1);
-        EXPECT_GT(QFontMetrics(larger)
-                      .boundingRect(line->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, line->text())
-                      .height(),
-                  line->height());
+        EXPECT_GT(needed(larger).height(), line->height());
     }
 }
 

@@ -84,10 +84,9 @@ void InputUserDataForm::sizeByScreen() {
     Text1->setMinimumWidth(nameBoxWidth());
     window_->layout()->activate();
     const QSize content = window_->layout()->sizeHint();
-    const int width = std::max({widthTwips_ / s.twipsPerPixelX - forms::VelmorineForm::FramePixelsX,
-                                content.width(), titleBarWidth()});
-    const int height =
-        std::max(heightTwips_ / s.twipsPerPixelY - forms::VelmorineForm::FramePixelsY, content.height());
+    const int width = std::max(
+        {widthTwips_ / s.twipsPerPixelX - forms::VelmorineForm::FramePixelsX, content.width(), titleBarWidth()});
+    const int height = std::max(heightTwips_ / s.twipsPerPixelY - forms::VelmorineForm::FramePixelsY, content.height());
     window_->setFixedSize(width, height);
     widthTwips_ = (width + forms::VelmorineForm::FramePixelsX) * s.twipsPerPixelX;
     heightTwips_ = (height + forms::VelmorineForm::FramePixelsY) * s.twipsPerPixelY;
