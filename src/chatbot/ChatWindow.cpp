@@ -104,8 +104,13 @@ void listMenu(platform::App& app, int x) {
     platform::Menu* menu = nullptr;
     if (core::userData(app).MirunenoKigen >= 80) {
         auto& menus = forms::Talk2(app).menus;
-        for (int k = 1; k <= 4; ++k)
-            menus[QStringLiteral("mYosyuu(%1)").arg(k)].caption = PickTopicWord(app);
+        // With no dictionary and no study words there is no word to offer: an empty item
+        // would only empty the input box, so it is not shown.
+        for (int k = 1; k <= 4; ++k) {
+            platform::Menu& item = menus[QStringLiteral("mYosyuu(%1)").arg(k)];
+            item.caption = PickTopicWord(app);
+            item.visible = !item.caption.isEmpty();
+        }
         menu = &menus[QStringLiteral("Talk43")];
     } else {
         core::globals(app).WadaiCount = 0;

@@ -3,7 +3,9 @@
 #include "core/Globals.h"
 #include "forms/Windows.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QStyledItemDelegate>
 
 namespace forms {
 
@@ -36,6 +38,28 @@ private:
     ChatMonitorForm& form_;
 };
 
+// Every row is as wide as the widest line the list has held. The list lays out its rows at one
+// size, taken from a single line (the one it happens to sample), so that a line comes in
+// without all the others being measured again; a longer line elsewhere was cut short with "…"
+// and the list gave no scroll bar to reach the rest of it.
+class ChatMonitorForm::RowWidth final : public QStyledItemDelegate {
+public:
+    explicit RowWidth(ChatMonitorForm& form) : QStyledItemDelegate(form.Henzi), form_(form) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem opt = option;
+        initStyleOption(&opt, index);
+        if (!form_.widest_.isEmpty() && opt.fontMetrics.horizontalAdvance(opt.text) < form_.widestPixels_)
+            opt.text = form_.widest_;
+        const QWidget* view = option.widget;
+        QStyle* style = view ? view->style() : QApplication::style();
+        return style->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), view);
+    }
+
+private:
+    ChatMonitorForm& form_;
+};
+
 ChatMonitorForm::ChatMonitorForm(platform::App& app)
     : ToolForm(app, QStringLiteral("Pocotona")), KaiwaDelay(timer(QStringLiteral("KaiwaDelay"), 1400, false, {})) {
     QWidget* w = widget();
@@ -44,6 +68,7 @@ ChatMonitorForm::ChatMonitorForm(platform::App& app)
     Henzi = new QListWidget(w);
     // Every entry is one line of text: the list lays out a new one without measuring the rest.
     Henzi->setUniformItemSizes(true);
+    Henzi->setItemDelegate(new RowWidth(*this));
     Henzi->setStyleSheet(QStringLiteral("QListWidget { color: #ffffff; background-color: #0000ff; }"));
     const platform::ScreenMetrics& s = app.screen();
     w->resize(DesignClientWidth / s.twipsPerPixelX, DesignClientHeight / s.twipsPerPixelY);
@@ -79,7 +104,21 @@ QString ChatMonitorForm::List(int i) const {
     return item ? item->text() : QString();
 }
 
-void ChatMonitorForm::AddItem(const QString& text) { Henzi->addItem(text); }
+void ChatMonitorForm::AddItem(const QString& text) {
+    measure(text);
+    Henzi->addItem(text);
+}
+
+void ChatMonitorForm::measure(const QString& text) {
+    const QFontMetrics fm = Henzi->fontMetrics();
+    // Most lines are short: one that could not be wider even in its widest characters (twice the
+    // font's widest, for a glyph another font supplies) needs no measuring.
+    if (2 * static_cast<qint64>(text.size()) * fm.maxWidth() <= widestPixels_) return;
+    const int pixels = fm.horizontalAdvance(text);
+    if (pixels <= widestPixels_) return;
+    widestPixels_ = pixels;
+    widest_ = text;
+}
 
 void ChatMonitorForm::RemoveItem(int i) { delete Henzi->takeItem(i); }
 

@@ -50,8 +50,14 @@ public:
 
 private:
     class Watch;
+    class RowWidth;
     void scrollToPendingTop();
+    void measure(const QString& text);
     QPersistentModelIndex pendingTop_;
+    // The widest line the list has held, for its rows' width; a line is measured once, as it
+    // comes in. A line dropped from the top leaves the width as it was.
+    QString widest_;
+    int widestPixels_ = 0;
 };
 
 } // namespace forms

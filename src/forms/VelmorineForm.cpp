@@ -2,6 +2,7 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "forms/BalloonLabel.h"
 #include "forms/KoeForm.h"
 #include "forms/VelmorineMenus.h"
 #include "forms/VelmorineWindow.h"
@@ -61,6 +62,10 @@ VelmorineForm::VelmorineForm(platform::App& app)
     window_->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     window_->onClose = [this] { this->app().unload<VelmorineForm>(); };
+    // The tool bar's tips (the time left on a countdown or a call, today's appointments) are
+    // read while working in another window, the chat window most of all: Qt shows a tip only
+    // over the active window unless told otherwise.
+    window_->setAttribute(Qt::WA_AlwaysShowToolTips);
     const QIcon icon(app.programFolder() + QStringLiteral("icon.png"));
     if (!icon.isNull()) window_->setWindowIcon(icon);
     buildControls();
@@ -104,9 +109,7 @@ void VelmorineForm::buildControls() {
     // The balloon: the black line, and in front of it, one pixel up and left, its copy in
     // the balloon colour; together they read on any frame.
     const auto balloon = [w] {
-        auto* l = new QLabel(w);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        auto* l = new BalloonLabel(w);
         l->setAttribute(Qt::WA_TranslucentBackground);
         return l;
     };

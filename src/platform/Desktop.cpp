@@ -101,6 +101,20 @@ FileInstanceLock::~FileInstanceLock() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+void captionAndCloseBoxOnly(QWidget* window) {
+    // The window kinds Qt's X11 window reads from this property when its flags change: the
+    // toolbar kind, listed before the kind the flags give.
+    constexpr int ToolbarKind = 0x8;
+    window->winId();
+    QWindow* native = window->windowHandle();
+    native->setProperty("_q_xcb_wm_window_type", ToolbarKind);
+    const Qt::WindowFlags flags = native->flags();
+    // Flags set to what they are change nothing: a passing difference has them told again. The
+    // window is not shown yet, so nothing of it reaches the screen.
+    native->setFlags(flags ^ Qt::WindowDoesNotAcceptFocus);
+    native->setFlags(flags);
+}
+
 void ProcessEnd::end() {
     std::fflush(nullptr);
     // Like the program's own End: nothing else runs, no window's unload handler, no

@@ -93,6 +93,12 @@ public:
 
 ScreenMetrics primaryScreenMetrics();
 
+// Gives a window, before it is first shown, a caption and a close box and no minimise or
+// maximise box. Its flags already ask for that and most window managers do as asked; Openbox
+// leaves the two boxes out only for a window of the toolbar kind, so the window names that kind
+// ahead of the kind its flags give it.
+void captionAndCloseBoxOnly(QWidget* window);
+
 // A lock file under the user's runtime folder, held with flock for the life of the process,
 // so a crashed copy never blocks the next start.
 class FileInstanceLock final : public InstanceLock {

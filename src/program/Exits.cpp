@@ -125,6 +125,13 @@ void velmorineUnload(forms::VelmorineForm& v) {
     app.end();
 }
 
+void endOnRequest(platform::App& app) {
+    // Before her main window is made nothing was read that could be saved, and touching it
+    // would make it.
+    if (app.loaded<forms::VelmorineForm>()) app.unload<forms::VelmorineForm>();
+    app.end();
+}
+
 void wireExits(forms::VelmorineForm& v) {
     platform::App& app = v.app();
     v.menu(QStringLiteral("mSyuuryousuru")).onClick = [&app] { mSyuuryousuru_Click(app); };

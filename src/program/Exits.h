@@ -18,6 +18,10 @@ namespace program {
 // always ends.
 void velmorineUnload(forms::VelmorineForm& v);
 
+// The desktop asked her to end (a signal, the session's end): the main window's unload, as when
+// she ends by herself, then the end.
+void endOnRequest(platform::App& app);
+
 // The quit menu's "終了する".
 void wireExits(forms::VelmorineForm& v);
 // The automatic exit: the exit theme, three good-nights, then the immediate exit.

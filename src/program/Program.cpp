@@ -8,14 +8,18 @@
 #include "forms/Talk2Form.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "platform/EndRequests.h"
 #include "platform/FontsAhead.h"
 #include "platform/RealDevices.h"
+#include "program/Exits.h"
 #include "program/Wiring.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QThread>
+#include <QTranslator>
 
 namespace program {
 namespace {
@@ -66,9 +70,16 @@ int runProgram(QApplication& qapp, EarlyReads early) {
     QApplication::setApplicationName(QStringLiteral("velmorine"));
     // One Japanese font for every window: the fallback search would map a second font file.
     QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 9));
+    // Qt's own dialogs (the font and colour dialogs, the buttons of a message box) speak her
+    // language, whatever the desktop's: the rest of her windows do.
+    QTranslator qtJapanese;
+    if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtJapanese);
     platform::App app(platform::realDevices(early.folder));
     chatbot::takeDicAhead(app, std::move(early.dictionary));
     installWiring(app);
+    // Logging out, shutting down or `kill` end her as her own exit does: the day is kept.
+    platform::EndRequests endRequests([&app] { endOnRequest(app); });
     app.form<forms::StartForm>().show();
     SplashWhile splashWhile(app, std::move(early.fontConfig));
     return qapp.exec();

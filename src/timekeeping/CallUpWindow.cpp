@@ -1,5 +1,7 @@
 #include "timekeeping/CallUpWindow.h"
 
+#include "platform/Desktop.h"
+
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,6 +12,7 @@ CallUpWindow::CallUpWindow() {
     // A fixed dialog frame with its caption and close box only; as a tool window it stays out
     // of the taskbar.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::captionAndCloseBoxOnly(this);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xFF, 0xF8, 0xF0));
     setPalette(pal);

@@ -10,12 +10,14 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
+#include "dialogue/SpeechLog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScrollBar>
 
 namespace {
 
@@ -365,6 +367,54 @@ TEST_F(Chat, TheListMenuFillsTheInputBoxAndOpensTheLogViewer) {
     advance(50);
     EXPECT_TRUE(app().form<chatbot::KaiwaLogForm>().widget()->isVisible());
     EXPECT_FALSE(T2().KaiwalogSetFocus.enabled());
+    EXPECT_TRUE(popups->problems().empty());
+}
+
+// A line wider than the list is not cut short: every row is as wide as the widest line, and
+// the list scrolls sideways to it, also when shorter lines came after it.
+TEST_F(Chat, ALongLineOfTheListCanBeScrolledIntoViewWhole) {
+    chat().widget()->show();
+    const QString longLine = QStringLiteral("＜みるね＞") + QString(60, QChar(u'あ')) + QStringLiteral("おわり");
+    dialogue::AddLogLine(app(), longLine);
+    dialogue::AddLogLine(app(), QStringLiteral("短い行"));
+    QListWidget* list = chat().Henzi;
+    list->doItemsLayout();
+    const int lineWidth = list->fontMetrics().horizontalAdvance(longLine);
+    ASSERT_GT(lineWidth, list->viewport()->width());
+    for (int row : {list->count() - 2, list->count() - 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_GE(list->visualItemRect(list->item(row)).width(), lineWidth);
+    }
+    EXPECT_GE(list->horizontalScrollBar()->maximum(), lineWidth - list->viewport()->width());
+}
+
+// A study item whose draw found no word (no dictionary, no study words) is not offered: it
+// would only empty the input box.
+TEST_F(Chat, TheListMenuHidesTheStudyItemsWithoutAWord) {
+    mood() = 900;
+    core::globals(app()).WadaiCount = 0;
+    app().random().script({0, 6, 0, 7, 0});
+    popups->expectDismiss(QStringLiteral("Talk43"));
+    pressList(Qt::RightButton);
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(T2().menus[QStringLiteral("mYosyuu(%1)").arg(k)].visible) << k;
+
+    // One taught word: the draws that reach the dictionary offer it, those that reach the empty
+    // study words do not.
+    writeDic({{.input = QStringLiteral("アニメ"), .output = {QStringLiteral("好きです")}}});
+    chatbot::LoadAndSearchDic(app(), QString());
+    core::globals(app()).WadaiCount = 0;
+    app().random().script({0, 6, 0, 1, 7, 2, 1});
+    popups->expect(QStringLiteral("Talk43"), QStringLiteral("mYosyuu(2)"));
+    pressList(Qt::RightButton);
+    const bool shown[] = {false, true, false, true};
+    for (int k = 1; k <= 4; ++k) {
+        const platform::Menu& item = T2().menus[QStringLiteral("mYosyuu(%1)").arg(k)];
+        EXPECT_EQ(item.visible, shown[k - 1]) << k;
+        EXPECT_EQ(item.caption, shown[k - 1] ? QStringLiteral("アニメ") : QString()) << k;
+    }
+    EXPECT_EQ(chat().TextInput->text(), QStringLiteral("アニメ"));
+    EXPECT_EQ(app().random().scriptedLeft(), 0);
     EXPECT_TRUE(popups->problems().empty());
 }
 

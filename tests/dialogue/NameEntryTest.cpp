@@ -4,6 +4,7 @@
 #include "dialogue/main/InputUserDataForm.h"
 #include "mascot/ClickRouting.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -19,6 +20,7 @@ protected:
         entry().Text1->setText(name);
         entry().Ok->click();
     }
+    static int cursorX(QLineEdit* box) { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); }
     core::UserData savedSettings() const {
         core::UserData d;
         core::readUserData(folder(), d);
@@ -48,8 +50,40 @@ TEST_F(NameEntry, TheEntryOpensOnTheSideFacingTheMiddleOfTheScreen) {
     V().Move(12000, 1500); // her centre lies right of the middle of a 15360-twip screen
     entry();
     EXPECT_EQ(entry().Left(), (V().Left() - entry().Width()) / 15 * 15);
-    EXPECT_EQ(entry().Width(), 2220);
-    EXPECT_EQ(entry().Height(), 690);
+    // Never smaller than designed; wider for the name it must hold.
+    EXPECT_GE(entry().Width(), 2220);
+    EXPECT_GE(entry().Height(), 690);
+}
+
+// Whatever the desktop's font, a name of 20 full-width characters shows whole in the box (it
+// does not scroll out at either end) and the title fits the window's width.
+TEST_F(NameEntry, TheEntryHoldsATwentyCharacterNameAndItsTitleAtALargeFont) {
+    struct LargeFont {
+        LargeFont() { QApplication::setFont(QFont(QStringLiteral("IPAPGothic"), 24)); }
+        ~LargeFont() { QApplication::setFont(before); }
+        const QFont before = QApplication::font();
+    } largeFont;
+    const QString names[] = {QString(20, QChar(u'Ｗ')), QString(20, QChar(u'漢')),
+                             QStringLiteral("やまだ＠たろう・ヤマダタロウ１２３４５６")};
+    entry().Show();
+    QLineEdit* box = entry().Text1;
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_EQ(name.size(), 20);
+        box->setText(name);
+        box->setCursorPosition(0);
+        const int start = cursorX(box);
+        box->setCursorPosition(20);
+        // Scrolled, the first character would move left when the cursor goes to the end.
+        EXPECT_GE(cursorX(box) - start, box->fontMetrics().horizontalAdvance(name));
+        box->setCursorPosition(0);
+        EXPECT_EQ(cursorX(box), start);
+        EXPECT_LE(box->geometry().right(), entry().widget()->width());
+    }
+    const QFontMetrics title(entry().widget()->font());
+    EXPECT_GT(entry().widget()->width(), title.horizontalAdvance(QStringLiteral("あなたのお名前")));
+    EXPECT_GE(entry().widget()->height(), box->sizeHint().height());
+    EXPECT_EQ(entry().Width(), (entry().widget()->width() + forms::VelmorineForm::FramePixelsX) * 15);
 }
 
 TEST_F(NameEntry, BusySheOpensNoEntry) {

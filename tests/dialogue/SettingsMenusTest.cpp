@@ -2,10 +2,12 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "forms/BalloonLabel.h"
 #include "forms/StartForm.h"
 #include "mascot/ClickRouting.h"
 
 #include <QFile>
+#include <QFontDatabase>
 
 namespace {
 
@@ -117,6 +119,34 @@ TEST_F(SettingsMenus, AChosenFontGoesToBothLinesAndItsColourOnlyToTheFrontOne) {
     EXPECT_EQ(saved.FStyleBold, QStringLiteral("True"));
     EXPECT_EQ(saved.FStyleItalic, QStringLiteral("False"));
     EXPECT_TRUE(V().Message->text().isEmpty()); // busy: she says nothing
+}
+
+// At the largest size the font dialog offers her lines still stand whole inside the balloon:
+// the size chosen is the one kept, and a line too long for it is drawn smaller.
+TEST_F(SettingsMenus, AtTheLargestFontSizeHerLineStaysInsideTheBalloon) {
+    const int largest = QFontDatabase::standardSizes().last();
+    dialogs->answerFont(platform::FontChoice{QStringLiteral("IPAPGothic"), double(largest), true, false, 65535});
+    pick("mMoziFont");
+    EXPECT_EQ(savedSettings().FSize, largest);
+    for (QLabel* line : {V().Message, V().Messageft}) {
+        SCOPED_TRACE(line == V().Message ? "Message" : "Messageft");
+        EXPECT_EQ(line->text(), QStringLiteral("文字フォントの設定はこんな感じですけど、どうですか　たろうさん？"));
+        EXPECT_EQ(line->font().pointSize(), largest);
+        EXPECT_EQ(line->size(), QSize(140, 105));
+        auto* balloon = dynamic_cast<forms::BalloonLabel*>(line);
+        ASSERT_NE(balloon, nullptr);
+        const auto needed = [line](const QFont& f) {
+            return QFontMetrics(f).boundingRect(line->contentsRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                                                line->text());
+        };
+        const QFont shown = balloon->shownFont();
+        EXPECT_LE(needed(shown).height(), line->height());
+        EXPECT_LE(needed(shown).width(), line->width());
+        // As large as still fits, not merely small.
+        QFont larger = shown;
+        larger.setPointSizeF(shown.pointSizeF() + 1);
+        EXPECT_GT(needed(larger).height(), line->height());
+    }
 }
 
 TEST_F(SettingsMenus, QuietModeWhileBusyIsSetWithANotice) {

@@ -4,12 +4,25 @@
 #include "forms/Windows.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
+#include <algorithm>
 #include <functional>
 
 namespace dialogue {
 namespace {
+
+// A name of this many full-width characters shows whole.
+constexpr int NameCharacters = 20;
+// The line edit's own space between its frame and its text.
+constexpr int LineEditMargin = 2;
+// The title bar's icon and buttons beside the title (icon, and up to three buttons), each a
+// square of about the bar's height: the text's height and its padding.
+constexpr int TitleBarButtons = 4;
+constexpr int TitleButtonPadding = 8;
 
 // Its close box closes the form, so the next opening starts with an empty box.
 class EntryWindow final : public QWidget {
@@ -59,14 +72,52 @@ int InputUserDataForm::Left() const { return window_->x() * app().screen().twips
 
 int InputUserDataForm::Top() const { return window_->y() * app().screen().twipsPerPixelY; }
 
+// The designed size held a name of a few characters in the font it was drawn for. With the
+// desktop's font, whatever its size, the box holds a name of 20 full-width characters and the
+// title bar its whole title; the window is never smaller than designed.
 void InputUserDataForm::sizeByScreen() {
     const auto& s = app().screen();
     if (s.twipsPerPixelX != 15) {
         widthTwips_ = 2750 * s.twipsPerPixelX / 15;
         heightTwips_ = 825 * s.twipsPerPixelY / 15;
     }
-    window_->setFixedSize(widthTwips_ / s.twipsPerPixelX - forms::VelmorineForm::FramePixelsX,
-                          heightTwips_ / s.twipsPerPixelY - forms::VelmorineForm::FramePixelsY);
+    Text1->setMinimumWidth(nameBoxWidth());
+    window_->layout()->activate();
+    const QSize content = window_->layout()->sizeHint();
+    const int width = std::max(
+        {widthTwips_ / s.twipsPerPixelX - forms::VelmorineForm::FramePixelsX, content.width(), titleBarWidth()});
+    const int height = std::max(heightTwips_ / s.twipsPerPixelY - forms::VelmorineForm::FramePixelsY, content.height());
+    window_->setFixedSize(width, height);
+    widthTwips_ = (width + forms::VelmorineForm::FramePixelsX) * s.twipsPerPixelX;
+    heightTwips_ = (height + forms::VelmorineForm::FramePixelsY) * s.twipsPerPixelY;
+}
+
+int InputUserDataForm::nameBoxWidth() const {
+    const QFontMetrics fm = Text1->fontMetrics();
+    int widest = 0;
+    for (QChar c : QStringLiteral("Ｗ漢あ＠"))
+        widest = std::max(widest, fm.horizontalAdvance(c));
+    // The box's frame and margins, as the style draws them, and the cursor after the last one.
+    QStyleOptionFrame frame;
+    frame.initFrom(Text1);
+    frame.lineWidth = Text1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, Text1);
+    const QMargins margins = Text1->textMargins() + Text1->contentsMargins();
+    const QSize text(NameCharacters * widest + 2 * LineEditMargin + 2 + margins.left() + margins.right(), fm.height());
+    return Text1->style()->sizeFromContents(QStyle::CT_LineEdit, &frame, text, Text1).width();
+}
+
+// The window manager draws the title in its own font, most often the desktop's: whichever of
+// the two is wider, and beside the title room for the icon and the buttons.
+int InputUserDataForm::titleBarWidth() const {
+    const QString title = window_->windowTitle();
+    int widest = 0;
+    int height = 0;
+    for (const QFont& f : {window_->font(), QFontDatabase::systemFont(QFontDatabase::TitleFont)}) {
+        const QFontMetrics fm(f);
+        widest = std::max(widest, fm.horizontalAdvance(title));
+        height = std::max(height, fm.height());
+    }
+    return widest + TitleBarButtons * (height + TitleButtonPadding);
 }
 
 } // namespace dialogue

@@ -33,6 +33,8 @@ public:
 
 private:
     void sizeByScreen();
+    int nameBoxWidth() const;
+    int titleBarWidth() const;
 
     std::unique_ptr<QWidget> window_;
     int widthTwips_ = 2220;

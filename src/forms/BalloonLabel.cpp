@@ -1,0 +1,63 @@
+#include "forms/BalloonLabel.h"
+
+#include <QPainter>
+#include <QStyle>
+
+namespace forms {
+namespace {
+
+// Below this a line is not readable anyway; a text that does not fit even so is drawn at it.
+constexpr double SmallestPoints = 5.0;
+// The search for the fitting size stops when it is this close.
+constexpr double PointsPrecision = 0.25;
+
+constexpr Qt::Alignment TextFlags = Qt::AlignLeft | Qt::AlignTop;
+
+} // namespace
+
+BalloonLabel::BalloonLabel(QWidget* parent) : QLabel(parent) {
+    setWordWrap(true);
+    setAlignment(TextFlags);
+}
+
+bool BalloonLabel::fits(const QFont& font) const {
+    const QRect area = contentsRect();
+    const QRect needed = QFontMetrics(font).boundingRect(area, TextFlags | Qt::TextWordWrap, text());
+    return needed.height() <= area.height() && needed.width() <= area.width();
+}
+
+QFont BalloonLabel::shownFont() const {
+    const QFont own = font();
+    if (text() == fittedText_ && own == fittedFrom_ && size() == fittedSize_) return fitted_;
+    fittedText_ = text();
+    fittedFrom_ = own;
+    fittedSize_ = size();
+    fitted_ = own;
+    if (fits(own) || own.pointSizeF() <= SmallestPoints) return fitted_;
+    double fitting = SmallestPoints;
+    double tooLarge = own.pointSizeF();
+    QFont trial = own;
+    while (tooLarge - fitting > PointsPrecision) {
+        const double middle = (fitting + tooLarge) / 2;
+        trial.setPointSizeF(middle);
+        (fits(trial) ? fitting : tooLarge) = middle;
+    }
+    fitted_.setPointSizeF(fitting);
+    return fitted_;
+}
+
+void BalloonLabel::paintEvent(QPaintEvent* e) {
+    const QFont shown = shownFont();
+    if (shown == font()) {
+        QLabel::paintEvent(e);
+        return;
+    }
+    // Drawn as the label draws its plain text, in the smaller font.
+    QPainter painter(this);
+    painter.setFont(shown);
+    style()->drawItemText(&painter, contentsRect(),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap, palette(),
+                          isEnabled(), text(), foregroundRole());
+}
+
+} // namespace forms

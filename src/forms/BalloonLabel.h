@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLabel>
+
+namespace forms {
+
+// One of the balloon's two lines. The balloon keeps the size it was drawn at while the user may
+// choose any font size the font dialog offers: a line that would run past the balloon at the
+// chosen size is drawn at the largest size at which it still fits, so none of her words are cut
+// off. The label's own font stays the chosen one; only the drawing is smaller.
+class BalloonLabel final : public QLabel {
+public:
+    explicit BalloonLabel(QWidget* parent);
+
+    // The font the text is drawn in: the label's own, or the same font smaller where the text
+    // would not fit in the label at its own.
+    QFont shownFont() const;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool fits(const QFont& font) const;
+
+    // The last fitting, kept until the text, the font or the size changes: a repaint does not
+    // measure again.
+    mutable QString fittedText_;
+    mutable QFont fittedFrom_;
+    mutable QSize fittedSize_;
+    mutable QFont fitted_;
+};
+
+} // namespace forms
