@@ -10,7 +10,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
-#include "dialogue/SpeechLog.h"
+#include "stage/SpeechLog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -375,8 +375,8 @@ TEST_F(Chat, TheListMenuFillsTheInputBoxAndOpensTheLogViewer) {
 TEST_F(Chat, ALongLineOfTheListCanBeScrolledIntoViewWhole) {
     chat().widget()->show();
     const QString longLine = QStringLiteral("＜みるね＞") + QString(60, QChar(u'あ')) + QStringLiteral("おわり");
-    dialogue::AddLogLine(app(), longLine);
-    dialogue::AddLogLine(app(), QStringLiteral("短い行"));
+    stage::AddLogLine(app(), longLine);
+    stage::AddLogLine(app(), QStringLiteral("短い行"));
     QListWidget* list = chat().Henzi;
     list->doItemsLayout();
     const int lineWidth = list->fontMetrics().horizontalAdvance(longLine);
