@@ -56,7 +56,7 @@ constexpr ReplyRow TimeRows[] = {
     {.key = 5, .sub = 2, .line = u"えっと・・・h時n分です　お昼すぎってなんだか眠くなりますよね", .amend = timeLine},
     {.key = 5, .sub = 3, .line = u"はーい、h時n分です　今日のおやつはなんでしょう？", .amend = timeLine},
     {.key = 5, .sub = 4, .line = WaitAMoment, .amend = timeLine},
-    {.key = 5, .sub = 5, .line = u"h時n分です　夕方まであと少しですね、ファイト！", .amend = timeLine},
+    {.key = 5, .sub = 5, .line = u"h時n分です　今日もあと一息ですね、ファイト！", .amend = timeLine},
     // 18 to 20 o'clock: the evening
     {.key = 6, .sub = 0, .line = u"h時n分です　今日も一日おつかれさまでした", .amend = timeLine},
     {.key = 6, .sub = 1, .line = u"こんばんは　今の時刻は・・・h時n分です", .voice = Konbanwa, .amend = timeLine},

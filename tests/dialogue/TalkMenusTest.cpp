@@ -133,8 +133,9 @@ TEST_F(TalkMenus, SleepGoodNightAndTheName) {
         {"Talk19", "mZZZ", {2}, u"あれ？・・・くすっ、もう寝ちゃったみたいですね"_s, &T().Metenninaru, nullptr, 0},
         {"Talk21", "mOyasumi", {0}, u"お休みなさーーい　たろう君"_s, &V().Nikottosuru, nullptr, 0},
         {"Talk21", "mOyasumi", {2}, u"それじゃあ、Ｇｏｏｄ　Ｎｉｇｈｔ！！"_s, &T().Nikottosuru2, nullptr, 0},
+        {"Talk21", "mOyasumi", {1}, u"明日の準備、忘れないでね・・・"_s, &V().Syaberi1, nullptr, 0},
         {"Talk21", "mMadanenaide", {0}, u"くすくす、分かったわ　　たろう君"_s, &V().Nikottosuru, nullptr, 0},
-        {"Talk21", "mMadanenaide", {1}, u"あははっ　じゃあ、とことん付き合っちゃいますよ！"_s, &V().Warai, nullptr, 0},
+        {"Talk21", "mMadanenaide", {1}, u"くすくす　いいですよ！　こうなったら、私も頑張って付き合います"_s, &V().Warai, nullptr, 0},
         {"omHenzi", "omYes", {1}, u"くすくす　分かりました・・・忘れないようにしますねたろう君！！"_s, &V().Nikottosuru, Kusukusu, 0},
         {"Talk20", "mGomenne", {5}, u"知りませんっ！（・・・ちょっとだけなら、許してあげてもいいかな）"_s, &T().Punpunsuru, Sirimasen, 0},
         {"Talk20", "mNandeokoruno", {1}, u"だって・・・"_s, &T().Metenninaru, Mou, 0},
@@ -449,7 +450,7 @@ TEST_F(TalkMenus, StayingUpStopsEveryExitTimer) {
         EXPECT_FALSE(T().SokuSyuuryou.enabled());
         EXPECT_EQ(T().SokuSyuuryouCount, 0);
         if (!busy) {
-            EXPECT_EQ(V().Message->text(), u"ふふっ、しょうがないなあ・・・じゃあ、ちょっとだけですよ（＾＾"_s);
+            EXPECT_EQ(V().Message->text(), u"しょうがないわねー（笑）　ちょっとだけですよ"_s);
         }
         EXPECT_FALSE(ends([this] { advance(200'000); }));
     }

@@ -75,14 +75,14 @@ constexpr ReplyRow ZZZ[] = {
 // to answer; staying up stops every exit timer, whatever she answers.
 constexpr ReplyRow Oyasumi[] = {
     {.key = 0, .face = Nikottosuru, .line = u"お休みなさーーい　{name}", .kind = kind::mOhanasi},
-    {.key = 1, .face = Syaberi1, .line = u"明日の準備、忘れないで下さいね　それじゃあ、おやすみなさい", .kind = kind::mOhanasi},
+    {.key = 1, .face = Syaberi1, .line = u"明日の準備、忘れないでね・・・", .kind = kind::mOhanasi},
     {.key = 2, .face = Nikottosuru2, .line = u"それじゃあ、Ｇｏｏｄ　Ｎｉｇｈｔ！！", .kind = kind::mOhanasi},
 };
 
 constexpr ReplyRow Madanenaide[] = {
     {.key = 0, .face = Nikottosuru, .line = u"くすくす、分かったわ　　{name}", .kind = kind::mOhanasi},
-    {.key = 1, .face = Warai, .line = u"あははっ　じゃあ、とことん付き合っちゃいますよ！", .kind = kind::mOhanasi},
-    {.key = 2, .face = Nikottosuru2, .line = u"ふふっ、しょうがないなあ・・・じゃあ、ちょっとだけですよ（＾＾", .kind = kind::mOhanasi},
+    {.key = 1, .face = Warai, .line = u"くすくす　いいですよ！　こうなったら、私も頑張って付き合います", .kind = kind::mOhanasi},
+    {.key = 2, .face = Nikottosuru2, .line = u"しょうがないわねー（笑）　ちょっとだけですよ", .kind = kind::mOhanasi},
 };
 
 constexpr ReplyItem Items[] = {
