@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -147,6 +149,20 @@ TEST(PhraseTable, RandomSetsAreWhole) {
         EXPECT_EQ(distinct.size(), static_cast<qsizetype>(g.lines.size()));
     }
     EXPECT_GE(sets, 2);
+}
+
+// The whole table: a group lost or a set cut short while editing shows here.
+TEST(PhraseTable, TheTableIsWhole) {
+    int groups = 0, phrases = 0;
+    std::map<size_t, int> sets; // lines in a set -> how many sets
+    for (const PhraseGroup& g : chatbot::phraseGroups()) {
+        ++groups;
+        phrases += static_cast<int>(chatbot::phrasesOf(g).size());
+        if (g.reply == PhraseReply::Random) ++sets[g.lines.size()];
+    }
+    EXPECT_EQ(groups, 329);
+    EXPECT_EQ(phrases, 1083);
+    EXPECT_EQ(sets, (std::map<size_t, int>{{10, 12}, {12, 4}, {20, 2}}));
 }
 
 TEST(PhraseTable, ClockPatterns) {
