@@ -39,7 +39,7 @@ void RestoreChatWindow(platform::App&) {}
 
 void LoadStudyWords(platform::App& app, const QString& fileName) {
     ChatBotState& s = chatBotState(app);
-    const std::optional<QString> text = core::readTextFile(app.programFolder() + fileName);
+    const std::optional<QString> text = core::readTextFile(app.programFolder() + fileName, core::StudyWordsLimit);
     s.studyWordsLoaded = text.has_value();
     s.studyWords = text ? parseStudyWords(*text) : QStringList();
     s.StudyWordsLast = static_cast<qint16>(s.studyWords.size() - 1);
@@ -71,7 +71,7 @@ void CollectStudyWords(platform::App& app) {
 
 void LoadNotebook(platform::App& app) {
     ChatBotState& s = chatBotState(app);
-    const std::optional<QString> text = core::readTextFile(app.programFolder() + NotebookFile);
+    const std::optional<QString> text = core::readTextFile(app.programFolder() + NotebookFile, core::NotebookLimit);
     s.notebookLoaded = text.has_value();
     s.notebookRead = true;
     s.GakusyuText = text ? parseNotebook(*text) : QString();

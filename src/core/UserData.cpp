@@ -5,8 +5,6 @@
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
 
-#include <QFile>
-
 #include <tuple>
 
 namespace core {
@@ -58,9 +56,8 @@ QString formatUserData(const UserData& data) {
 }
 
 bool readUserData(const QString& folder, UserData& data) {
-    QFile file(userDataPath(folder));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    if (platform::readFile(userDataPath(folder), UserDataLimit, bytes) != platform::ReadStatus::Read) return false;
     if (parseUserData(decodeFileText(bytes), data)) return true;
     // The next write would replace what could not be read with defaults: the file as it was
     // is kept beside it first, so a hand edit gone wrong or a damaged disk costs nothing.

@@ -22,7 +22,7 @@ QString listPath(platform::App& app, const char16_t* name) { return core::appFol
 bool readList(platform::App& app, const char16_t* name, std::span<QString> list) {
     for (QString& entry : list)
         entry.clear();
-    const auto text = core::readTextFile(listPath(app, name));
+    const auto text = core::readTextFile(listPath(app, name), core::PathListLimit);
     if (!text) return false;
     core::RecordReader reader(*text);
     for (QString& entry : list.subspan(1)) {
