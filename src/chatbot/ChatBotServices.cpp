@@ -1,6 +1,7 @@
 #include "chatbot/ChatBotServices.h"
 
 #include "chatbot/StudyWords.h"
+#include "core/SaveNotices.h"
 #include "core/TextFile.h"
 #include "dialogue/SpeechLog.h"
 #include "forms/Windows.h"
@@ -50,10 +51,12 @@ void CollectStudyWords(platform::App& app) {
     s.ExtractedWords = ExtractWords(s.GakusyuText);
     const QString path = app.programFolder() + StudyFile;
     if (s.StudyWordsLast <= 1000) {
-        QString add;
+        QString add = s.unsavedStudyWords;
         for (const QString& w : s.ExtractedWords)
             add += w + QStringLiteral("\r\n");
-        core::appendText(path, add);
+        const bool saved = core::appendText(path, add);
+        s.unsavedStudyWords = saved ? QString() : add;
+        core::noteSave(app, core::SavedData::StudyWords, saved);
         return;
     }
     dialogue::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
@@ -66,7 +69,10 @@ void CollectStudyWords(platform::App& app) {
     QString text = SeedPhrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     for (const QString& w : s.studyWords.mid(s.StudyWordsLast - 100))
         text += w + QStringLiteral("\r\n");
-    core::writeTextFileAtomically(path, text);
+    // The words an append could not keep are the newest: the shortened list keeps them.
+    const bool saved = core::writeTextFileAtomically(path, text + s.unsavedStudyWords);
+    if (saved) s.unsavedStudyWords.clear();
+    core::noteSave(app, core::SavedData::StudyWords, saved);
 }
 
 void LoadNotebook(platform::App& app) {
@@ -78,7 +84,8 @@ void LoadNotebook(platform::App& app) {
 }
 
 void SaveNotebook(platform::App& app, const QString& text) {
-    core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n"));
+    core::noteSave(app, core::SavedData::Notebook,
+                   core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n")));
 }
 
 std::future<std::unique_ptr<Dictionary>> ReadDicAhead(const QString& folder) { return Dictionary::readAhead(folder + DicFile); }

@@ -24,6 +24,8 @@ constexpr qint64 NotebookLimit = 64 * MiB;
 constexpr qint64 StudyWordsLimit = 16 * MiB;
 // The dictionary grows with every lesson: its benchmark of 50,000 records is some 15 MB.
 constexpr qint64 DictionaryLimit = 256 * MiB;
+// The day's log is only appended to; it is read back only to cut a torn last line.
+constexpr qint64 DayLogLimit = 64 * MiB;
 // Any other data file of ours.
 constexpr qint64 DataFileLimit = 16 * MiB;
 

@@ -8,6 +8,7 @@
 #include "core/SaveLeftovers.h"
 #include "core/Settings.h"
 #include "core/ShownText.h"
+#include "dialogue/SaveNotices.h"
 #include "dialogue/SpeechLog.h"
 #include "dialogue/VoicedLine.h"
 #include "dialogue/main/Greeting.h"
@@ -81,6 +82,9 @@ void Startup::run() {
     v.Messageft->setText(v.Message->text());
     dialogue::LogMascotLine(v.app());
     armTheRest();
+    // From now on a save that fails is hers to tell; one that failed during the start-up was
+    // told by the report.
+    core::saveNotices(v.app()).tell = [&a = v.app()](core::SavedData what) { dialogue::tellSaveFailed(a, what); };
 }
 
 Startup::Data Startup::readStartupData() {
@@ -214,8 +218,9 @@ void Startup::openPlayersAndSave() {
     auto& koe = a.form<forms::KoeForm>();
     for (size_t k = 1; k <= 24; ++k)
         koe.MMControl2[k]->command(QStringLiteral("open"));
-    core::saveSettings(a);
-    dialogue::AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
+    // A failure here is told by the report alone: the greeting is about to fill the balloon.
+    dialogue::AddLogLine(a, info(core::saveSettings(a) ? QStringLiteral("パラメーターを更新しました・・・")
+                                                       : QStringLiteral("パラメーターを保存できませんでした・・・")));
     if (u.MirunenoKigen >= 80) {
         if (u.MemoOpenAtStart == core::Value(qint64(1))) a.form<forms::TalkForm>().MemoOsirase.setEnabled(true);
         if (u.SkdlAskAtStart == 1) a.form<forms::Talk2Form>().SkdlKakuninSuruka.setEnabled(true);
