@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace core {
@@ -29,6 +30,8 @@ constexpr qint64 DayLogLimit = 64 * MiB;
 // Any other data file of ours.
 constexpr qint64 DataFileLimit = 16 * MiB;
 
+// The names of the program's data files in the program folder, as the table of limits has them.
+QStringList dataFileNames();
 // The limit of the program's data file of that name ("User07.vlm", ...), as its reader has it.
 qint64 readLimit(const QString& fileName);
 

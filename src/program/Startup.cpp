@@ -4,6 +4,7 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/ChatMonitorForm.h"
+#include "core/FileLimits.h"
 #include "core/Globals.h"
 #include "core/SaveLeftovers.h"
 #include "core/Settings.h"
@@ -21,6 +22,7 @@
 #include "launcher/LauncherForm.h"
 #include "mascot/FramePictures.h"
 #include "mascot/Tray.h"
+#include "platform/DataFile.h"
 #include "media/MediaLists.h"
 #include "program/RankTitle.h"
 #include "program/StartupReport.h"
@@ -116,6 +118,10 @@ void Startup::writeReportHead(const Data& d) {
     dialogue::AddLogLine(
         a, info(QStringLiteral("チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆")));
     dialogue::AddLogLine(a, info(QStringLiteral("パラメーターを初期化中です・・・")));
+    // A FIFO, device or folder in a data file's place is read as no file and never replaced.
+    for (const QString& name : core::dataFileNames())
+        if (platform::notAFile(a.programFolder() + name))
+            dialogue::AddLogLine(a, info(name + QStringLiteral("はファイルではないので、読み込みも保存もしません・・・")));
     dialogue::AddLogLine(a, loaded(d.user, QStringLiteral("ユーザーデータ")));
     chatbot::LoadAndSearchDic(a, QString());
     dialogue::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
