@@ -7,11 +7,10 @@ namespace core {
 namespace {
 
 const std::pair<const char16_t*, qint64> limits[] = {
-    {u"User07.vlm", UserDataLimit},       {u"Koe07.vlm", PathListLimit},
-    {u"Gazou07.vlm", PathListLimit},      {u"Music07.vlm", PathListLimit},
-    {u"Appre.vlm", AppreLimit},           {u"sch.vlm", ScheduleTextLimit},
-    {u"schtime.vlm", ScheduleTimeLimit},  {u"temporary.vlm", NotebookLimit},
-    {u"DicTemp.vlm", StudyWordsLimit},    {u"Dic.vlm", DictionaryLimit},
+    {u"User07.vlm", UserDataLimit},      {u"Koe07.vlm", PathListLimit},     {u"Gazou07.vlm", PathListLimit},
+    {u"Music07.vlm", PathListLimit},     {u"Appre.vlm", AppreLimit},        {u"sch.vlm", ScheduleTextLimit},
+    {u"schtime.vlm", ScheduleTimeLimit}, {u"temporary.vlm", NotebookLimit}, {u"DicTemp.vlm", StudyWordsLimit},
+    {u"Dic.vlm", DictionaryLimit},
 };
 
 } // namespace

@@ -20,10 +20,10 @@ namespace platform {
 
 enum class ReadStatus {
     Read,
-    Missing,   // nothing there
-    NotAFile,  // a FIFO, device, socket or folder stands in the file's place
-    TooLarge,  // more than the reader's limit
-    Failed,    // could not be opened or read
+    Missing,  // nothing there
+    NotAFile, // a FIFO, device, socket or folder stands in the file's place
+    TooLarge, // more than the reader's limit
+    Failed,   // could not be opened or read
 };
 
 // Whether something that is not a regular file stands at the path (a link is followed): a save

@@ -34,7 +34,8 @@ void put(const QString& path, const QByteArray& bytes) {
 
 // The folder's entries, to see that a failed save left no copy behind.
 QStringList entries(const QTemporaryDir& dir) {
-    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(dir.path())
+        .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 // A seam that fails one step with a full disk.
@@ -161,10 +162,9 @@ bool saveKilledAt(int n, const std::vector<platform::FileInSet>& files) {
     const pid_t child = ::fork();
     if (child == 0) {
         int steps = 0;
-        const platform::ScopedFileSeam seam(
-            {{}, [&](SaveStep, const QString&) {
-                 if (++steps == n) ::_exit(3);
-             }});
+        const platform::ScopedFileSeam seam({{}, [&](SaveStep, const QString&) {
+                                                 if (++steps == n) ::_exit(3);
+                                             }});
         ::_exit(platform::saveFileSet(files) ? 0 : 1);
     }
     int status = 0;
@@ -188,7 +188,8 @@ TEST(FileSet, AKillAtAnyStepLeavesTheOldSetOrTheNew) {
         const QList<QByteArray> after{bytesOf(paths[0]), bytesOf(paths[1]), bytesOf(paths[2])};
         const bool old = after == QList<QByteArray>{"old a", "old b", "old c"};
         const bool whole = after == QList<QByteArray>{Large + "new a", "new b", "new c"};
-        EXPECT_TRUE(old || whole) << "killed before step " << n << ": " << after[1].constData() << "|" << after[2].constData();
+        EXPECT_TRUE(old || whole) << "killed before step " << n << ": " << after[1].constData() << "|"
+                                  << after[2].constData();
         EXPECT_EQ(entries(dir), (QStringList{"a.vlm", "b.vlm", "c.vlm"})) << n;
         sawOld |= old;
         sawNew |= whole;
@@ -203,10 +204,8 @@ TEST(FileSet, AFailedCopyLeavesTheOldSet) {
     const QString a = dir.filePath(QStringLiteral("a.vlm")), b = dir.filePath(QStringLiteral("b.vlm"));
     put(a, "old a");
     put(b, "old b");
-    const platform::ScopedFileSeam seam({[&](SaveStep step, const QString& path) {
-                                             return step == SaveStep::Sync && path == b ? EIO : 0;
-                                         },
-                                         {}});
+    const platform::ScopedFileSeam seam(
+        {[&](SaveStep step, const QString& path) { return step == SaveStep::Sync && path == b ? EIO : 0; }, {}});
     EXPECT_FALSE(platform::saveFileSet({{a, "new a"}, {b, "new b"}}));
     EXPECT_EQ(bytesOf(a), "old a");
     EXPECT_EQ(bytesOf(b), "old b");
