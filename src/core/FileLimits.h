@@ -23,7 +23,7 @@ constexpr qint64 ScheduleTimeLimit = 1 * MiB;
 // The notebook and the study words gather text from web pages.
 constexpr qint64 NotebookLimit = 64 * MiB;
 constexpr qint64 StudyWordsLimit = 16 * MiB;
-// The dictionary grows with every lesson: its benchmark of 50,000 records is some 15 MB.
+// The dictionary grows with every lesson: its benchmark of 50,000 records is some 10 MB.
 constexpr qint64 DictionaryLimit = 256 * MiB;
 // The day's log is only appended to; it is read back only to cut a torn last line.
 constexpr qint64 DayLogLimit = 64 * MiB;
