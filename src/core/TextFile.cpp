@@ -153,8 +153,8 @@ bool cutTornTail(const QString& path, qint64 limit) {
     if (platform::readFile(path, limit, bytes) != platform::ReadStatus::Read || bytes.isEmpty()) return false;
     if (bytes.endsWith('\n') || bytes.endsWith('\r')) return false;
     const qsizetype whole = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
-    // The tail first: should the cut fail, nothing is lost.
-    if (!platform::writeFile(badCopyPath(path), QByteArrayView(bytes).sliced(whole))) return false;
+    // The tail first, after any torn tail kept before: should the cut fail, nothing is lost.
+    if (!platform::appendFile(badCopyPath(path), QByteArrayView(bytes).sliced(whole))) return false;
     return platform::writeFile(path, QByteArrayView(bytes).first(whole));
 }
 

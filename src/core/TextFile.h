@@ -51,8 +51,8 @@ QString badCopyPath(const QString& path);
 // append again next time.
 bool appendText(const QString& path, const QString& text);
 // A file that is only ever appended to, line by line, whose last line a kill cut inside its
-// write: it is cut back to its last whole line and the torn tail kept in "<path>.bad". True when
-// it was cut.
+// write: it is cut back to its last whole line and the torn tail added to "<path>.bad". A file
+// whose one line has no end at all is all tail. True when it was cut.
 bool cutTornTail(const QString& path, qint64 limit);
 
 } // namespace core
