@@ -48,7 +48,7 @@ double readAndDecodeSeconds(const QString& path) {
     std::vector<double> runs;
     for (int i = 0; i < 7; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(core::readTextFile(path));
+        benchmark::DoNotOptimize(core::readTextFile(path, core::DictionaryLimit));
         runs.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::nth_element(runs.begin(), runs.begin() + 3, runs.end());

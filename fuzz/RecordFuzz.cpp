@@ -1,7 +1,8 @@
 // libFuzzer target for everything a data file or a fetched page goes through on its way in:
 // the per-line UTF-8 / CP932 decoding, the field reader with every kind of read, the settings
 // record with its write-and-read-back, the dictionary, the study words and the notebook, and
-// the word extraction from a page. Built and run by build.sh; not part of CI.
+// the word extraction from a page, and the schedule's two files. Built with libFuzzer by build.sh;
+// the normal build runs it over the corpus (CorpusMain.cpp).
 
 #include "chatbot/Dictionary.h"
 #include "chatbot/StudyWords.h"
@@ -12,6 +13,7 @@
 #include "core/TextFile.h"
 #include "core/TextLines.h"
 #include "core/UserData.h"
+#include "schedule/WeekSchedule.h"
 
 #include <QSet>
 
@@ -106,6 +108,21 @@ void extractWords(const QString& text) {
     check(QSet<QString>(words.begin(), words.end()).size() == words.size());
 }
 
+// The schedule's files: whatever they held, the week read from them is written and read back
+// the same, text file and time file alike.
+void readSchedule(const QString& text) {
+    schedule::WeekTables week;
+    schedule::parseSchText(text, week);
+    schedule::parseSchTimeText(text, week);
+    const QString texts = schedule::formatSchText(week);
+    const QString times = schedule::formatSchTimeText(week);
+    schedule::WeekTables again;
+    schedule::parseSchText(texts, again);
+    schedule::parseSchTimeText(times, again);
+    check(schedule::formatSchText(again) == texts);
+    check(schedule::formatSchTimeText(again) == times);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -120,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     readLearningFiles(text);
     extractWords(text);
-    // A single old text decodes as a line of a file does.
-    check(core::decodeLegacyText(bytes).size() <= bytes.size());
+    readSchedule(text);
+    // A single old text decodes into no more characters than it has bytes.
+    check(core::decodeCp932(bytes).size() <= bytes.size());
     return 0;
 }

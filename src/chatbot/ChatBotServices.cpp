@@ -1,6 +1,7 @@
 #include "chatbot/ChatBotServices.h"
 
 #include "chatbot/StudyWords.h"
+#include "core/SaveNotices.h"
 #include "core/TextFile.h"
 #include "stage/SpeechLog.h"
 #include "forms/Windows.h"
@@ -39,7 +40,7 @@ void RestoreChatWindow(platform::App&) {}
 
 void LoadStudyWords(platform::App& app, const QString& fileName) {
     ChatBotState& s = chatBotState(app);
-    const std::optional<QString> text = core::readTextFile(app.programFolder() + fileName);
+    const std::optional<QString> text = core::readTextFile(app.programFolder() + fileName, core::StudyWordsLimit);
     s.studyWordsLoaded = text.has_value();
     s.studyWords = text ? parseStudyWords(*text) : QStringList();
     s.StudyWordsLast = static_cast<qint16>(s.studyWords.size() - 1);
@@ -50,10 +51,12 @@ void CollectStudyWords(platform::App& app) {
     s.ExtractedWords = ExtractWords(s.GakusyuText);
     const QString path = app.programFolder() + StudyFile;
     if (s.StudyWordsLast <= 1000) {
-        QString add;
+        QString add = s.unsavedStudyWords;
         for (const QString& w : s.ExtractedWords)
             add += w + QStringLiteral("\r\n");
-        core::appendText(path, add);
+        const bool saved = core::appendText(path, add);
+        s.unsavedStudyWords = saved ? QString() : add;
+        core::noteSave(app, core::SavedData::StudyWords, saved);
         return;
     }
     stage::AddLogLine(app, QStringLiteral("■information:予習用辞書のデータが増えたので最適化します・・・"));
@@ -66,19 +69,23 @@ void CollectStudyWords(platform::App& app) {
     QString text = SeedPhrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     for (const QString& w : s.studyWords.mid(s.StudyWordsLast - 100))
         text += w + QStringLiteral("\r\n");
-    core::writeTextFileAtomically(path, text);
+    // The words an append could not keep are the newest: the shortened list keeps them.
+    const bool saved = core::writeTextFileAtomically(path, text + s.unsavedStudyWords);
+    if (saved) s.unsavedStudyWords.clear();
+    core::noteSave(app, core::SavedData::StudyWords, saved);
 }
 
 void LoadNotebook(platform::App& app) {
     ChatBotState& s = chatBotState(app);
-    const std::optional<QString> text = core::readTextFile(app.programFolder() + NotebookFile);
+    const std::optional<QString> text = core::readTextFile(app.programFolder() + NotebookFile, core::NotebookLimit);
     s.notebookLoaded = text.has_value();
     s.notebookRead = true;
     s.GakusyuText = text ? parseNotebook(*text) : QString();
 }
 
 void SaveNotebook(platform::App& app, const QString& text) {
-    core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n"));
+    core::noteSave(app, core::SavedData::Notebook,
+                   core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n")));
 }
 
 std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder) { return Dictionary::readAhead(folder + DicFile); }

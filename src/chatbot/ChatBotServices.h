@@ -32,6 +32,8 @@ struct ChatBotState {
     QStringList studyWords;
     qint16 StudyWordsLast = -1;
     bool studyWordsLoaded = false;
+    // Words whose append failed, to go first into the next one.
+    QString unsavedStudyWords;
     // The learning notebook: the text of the last page fetched, kept in "temporary.vlm".
     QString GakusyuText;
     bool notebookLoaded = false;

@@ -168,9 +168,13 @@ bool Dictionary::read(const QString& path) {
     const QFileInfo info(path);
     if (path == path_ && info.exists() && info.size() == size_ && info.lastModified() == modified_) return true;
     // Read a piece at a time: a large file is never held whole, neither its bytes nor its text.
-    Reading reading(*this, info.size());
-    const bool read = core::readTextFileInPieces(path, [&reading](QStringView piece) { reading.feed(piece); });
+    // Only a regular file has a size to go by, and no more than the limit is ever read.
+    Reading reading(*this, info.isFile() ? std::min(info.size(), core::DictionaryLimit) : 0);
+    const bool read = core::readTextFileInPieces(
+        path, [&reading](QStringView piece) { reading.feed(piece); }, 1 << 20, core::DictionaryLimit);
     reading.finish();
+    // A file past its limit is unreadable, not the part of it read so far.
+    if (!read) Reading(*this).finish();
     path_ = path;
     size_ = read ? info.size() : -1;
     modified_ = read ? info.lastModified() : QDateTime();

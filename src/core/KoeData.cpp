@@ -43,7 +43,7 @@ QString formatKoeData(const KoeData& data) {
 }
 
 bool readKoeData(const QString& folder, KoeData& data) {
-    const auto text = readTextFile(koeDataPath(folder));
+    const auto text = readTextFile(koeDataPath(folder), PathListLimit);
     return text && parseKoeData(*text, data);
 }
 

@@ -1,6 +1,7 @@
 #include "core/SaveLeftovers.h"
 
 #include "core/AppFolder.h"
+#include "core/FileLimits.h"
 #include "core/KoeData.h"
 #include "core/TextFile.h"
 #include "core/TextLines.h"
@@ -25,8 +26,9 @@ const QRegularExpression& leftoverName() {
     return re;
 }
 
+// Through the reader every data file is read by, with the limit of the file it is a copy of.
 bool fileReadsWhole(const QString& path, const QString& name) {
-    const std::optional<QString> text = readTextFile(path);
+    const std::optional<QString> text = readTextFile(path, readLimit(name));
     return text && readsWhole(name, *text);
 }
 
@@ -37,19 +39,22 @@ void tidyOne(const QString& folder, const QString& name, QList<QFileInfo> copies
         return a.fileName() > b.fileName();
     });
     const QString real = folder + name;
+    // Something that is not a file in the file's place is never replaced, nor are the copies
+    // taken from the user while it stands there.
+    if (platform::notAFile(real)) return;
     if (!fileReadsWhole(real, name)) {
         auto take = std::find_if(copies.begin(), copies.end(),
                                  [&](const QFileInfo& c) { return fileReadsWhole(c.filePath(), name); });
         // With no file at all, even a copy cut short holds more than nothing: its reader takes
         // what it can.
         if (take == copies.end() && !QFile::exists(real))
-            take = std::find_if(copies.begin(), copies.end(), [](const QFileInfo& c) { return c.size() > 0; });
+            take = std::find_if(copies.begin(), copies.end(), [](const QFileInfo& c) { return c.isFile() && c.size() > 0; });
         if (take != copies.end()) {
             if (QFile::exists(real)) {
                 QFile::remove(badCopyPath(real));
-                QFile::rename(real, badCopyPath(real));
+                platform::renameFile(real, badCopyPath(real));
             }
-            if (QFile::rename(take->filePath(), real)) {
+            if (platform::renameFile(take->filePath(), real)) {
                 done.restored << name;
                 copies.erase(take);
             }
@@ -74,8 +79,30 @@ bool readsWhole(const QString& fileName, const QString& text) {
     return !text.isEmpty() && isLineBreak(text.back());
 }
 
+const QList<QStringList>& fileSets() {
+    static const QList<QStringList> sets{{QStringLiteral("sch.vlm"), QStringLiteral("schtime.vlm")}};
+    return sets;
+}
+
+const QStringList& appendedFiles() {
+    static const QStringList files{QStringLiteral("DicTemp.vlm")};
+    return files;
+}
+
 LeftoverTidy tidySaveLeftovers(const QString& folder) {
     const QString dir = withTrailingSeparator(folder);
+    LeftoverTidy done;
+    // The sets first: a set rolled forward is whole again before its files are looked at.
+    for (const QStringList& set : fileSets()) {
+        QStringList paths;
+        for (const QString& name : set)
+            paths << dir + name;
+        const platform::SetRepair repair = platform::finishFileSet(paths);
+        if (repair == platform::SetRepair::RolledBack) done.rolledBack << set.join(u'+');
+        if (repair == platform::SetRepair::RolledForward) done.rolledForward << set.join(u'+');
+    }
+    for (const QString& name : appendedFiles())
+        if (cutTornTail(dir + name, readLimit(name))) done.cut << name;
     QMap<QString, QList<QFileInfo>> byFile;
     // The program folder holds a hundred pictures: only names that can be copies are looked at
     // closer, and nothing is sorted.
@@ -87,7 +114,6 @@ LeftoverTidy tidySaveLeftovers(const QString& folder) {
         const auto m = leftoverName().match(name);
         if (m.hasMatch()) byFile[m.captured(1)] << QFileInfo(dir + name);
     }
-    LeftoverTidy done;
     for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
         tidyOne(dir, it.key(), it.value(), done);
     return done;

@@ -13,6 +13,8 @@ namespace core {
 struct LeftoverTidy {
     QStringList removed;  // stale copies deleted
     QStringList restored; // files taken back from their newest whole copy
+    QStringList rolledBack, rolledForward; // file sets ("sch.vlm+schtime.vlm") a kill left half saved
+    QStringList cut; // appended files cut back to their last whole line
 };
 
 // Deals with the stale temporary copies of the program's own data files (the ".vlm" files) in
@@ -22,7 +24,15 @@ struct LeftoverTidy {
 // that holds anything is taken back all the same. The other copies are removed. Only for a folder no
 // other running copy of the program is writing to: call it once the single-instance lock is
 // held.
+// Before that, every file set a killed save left half renamed is settled (platform::
+// finishFileSet), and every file that is only appended to is cut back to its last whole line
+// (cutTornTail). A FIFO, device or folder in a file's place is left as it is, copies and all.
 LeftoverTidy tidySaveLeftovers(const QString& folder);
+
+// The program's files saved together (platform::saveFileSet), each in the order it is saved.
+const QList<QStringList>& fileSets();
+// The program's files that are only ever appended to, line by line.
+const QStringList& appendedFiles();
 
 // Whether the text is a whole file of that name, as its reader sees it: the settings and the
 // voice list give every field, any other data file ends its last line.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/KoeData.h"
+#include "core/SaveNotices.h"
 #include "core/UserData.h"
 #include "platform/App.h"
 
@@ -10,7 +11,9 @@ namespace core {
 inline UserData& userData(platform::App& app) { return app.state<UserData>(); }
 inline KoeData& koeData(platform::App& app) { return app.state<KoeData>(); }
 // Writes the settings at once, as every stored choice does; false when the file could not be
-// written (the values stay in memory all the same).
-inline bool saveSettings(platform::App& app) { return writeUserData(app.programFolder(), userData(app)); }
+// written (the values stay in memory all the same, and the user hears of it once).
+inline bool saveSettings(platform::App& app) {
+    return noteSave(app, SavedData::Settings, writeUserData(app.programFolder(), userData(app)));
+}
 
 } // namespace core

@@ -2,8 +2,6 @@
 
 #include "core/Cp932.h"
 
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -78,15 +76,19 @@ QString decodeFileText(const QByteArray& bytes) {
 
 QString badCopyPath(const QString& path) { return path + QStringLiteral(".bad"); }
 
-std::optional<QString> readTextFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return decodeFileText(file.readAll());
+std::optional<QString> readTextFile(const QString& path, qint64 limit, platform::ReadStatus* status) {
+    QByteArray bytes;
+    const platform::ReadStatus read = platform::readFile(path, limit, bytes);
+    if (status) *status = read;
+    if (read != platform::ReadStatus::Read) return std::nullopt;
+    return decodeFileText(bytes);
 }
 
-bool readTextFileInPieces(const QString& path, const std::function<void(QStringView)>& piece, qsizetype pieceBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+bool readTextFileInPieces(const QString& path, const std::function<void(QStringView)>& piece, qsizetype pieceBytes,
+                          qint64 limit, platform::ReadStatus* status) {
+    platform::FileReader file(path, limit);
+    if (status) *status = file.status();
+    if (!file.isOpen()) return false;
     QByteArray bytes; // what is read and not yet passed on: at most a piece and a part line
     QString text;
     bool markSeen = false; // whether the file's start was checked for a byte order mark
@@ -94,7 +96,10 @@ bool readTextFileInPieces(const QString& path, const std::function<void(QStringV
         const qsizetype had = bytes.size();
         bytes.resize(had + pieceBytes);
         const qint64 got = file.read(bytes.data() + had, pieceBytes);
-        if (got < 0) return false;
+        if (got < 0) {
+            if (status) *status = file.status();
+            return false;
+        }
         bytes.truncate(had + got);
         const bool atEnd = got == 0;
         if (!markSeen) {
@@ -127,41 +132,30 @@ bool writeTextFileAtomically(const QString& path, const QString& text) {
 }
 
 bool writeTextFileAtomically(const QString& path, const TextPieces& produce) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    platform::FileWriter file(path);
     // Encoded a piece at a time: a text of megabytes never needs its whole UTF-8 copy at once.
     // The encoder keeps a surrogate pair cut between two pieces whole.
     constexpr qsizetype Piece = 1 << 16;
     QStringEncoder utf8(QStringEncoder::Utf8);
-    bool written = true;
     produce([&](QStringView text) {
-        for (qsizetype from = 0; written && from < text.size(); from += Piece) {
-            const QByteArray bytes = utf8.encode(text.sliced(from, std::min(Piece, text.size() - from)));
-            written = file.write(bytes) == bytes.size();
-        }
+        for (qsizetype from = 0; file.ok() && from < text.size(); from += Piece)
+            file.write(QByteArray(utf8.encode(text.sliced(from, std::min(Piece, text.size() - from)))));
     });
-    if (!written) {
-        file.cancelWriting();
-        return false;
-    }
     return file.commit();
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
-}
+bool writeFileAtomically(const QString& path, const QByteArray& bytes) { return platform::writeFile(path, bytes); }
 
-bool appendText(const QString& path, const QString& text) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const QByteArray bytes = text.toUtf8();
-    return file.write(bytes) == bytes.size();
+bool appendText(const QString& path, const QString& text) { return platform::appendFile(path, text.toUtf8()); }
+
+bool cutTornTail(const QString& path, qint64 limit) {
+    QByteArray bytes;
+    if (platform::readFile(path, limit, bytes) != platform::ReadStatus::Read || bytes.isEmpty()) return false;
+    if (bytes.endsWith('\n') || bytes.endsWith('\r')) return false;
+    const qsizetype whole = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
+    // The tail first, after any torn tail kept before: should the cut fail, nothing is lost.
+    if (!platform::appendFile(badCopyPath(path), QByteArrayView(bytes).sliced(whole))) return false;
+    return platform::writeFile(path, QByteArrayView(bytes).first(whole));
 }
 
 } // namespace core

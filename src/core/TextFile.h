@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/FileLimits.h"
+#include "platform/DataFile.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
@@ -17,15 +20,22 @@ namespace core {
 // as UTF-8 when it is valid UTF-8 and as CP932 otherwise. Line ends are kept as they are.
 QString decodeFileText(const QByteArray& bytes);
 
-// The whole file as text; nullopt when it cannot be opened.
-std::optional<QString> readTextFile(const QString& path);
+// Every reader goes through platform::FileReader: a regular file only, at most `limit` bytes
+// (see FileLimits.h); `status`, when given, says why a file gave nothing.
+
+// The whole file as text; nullopt when it cannot be read.
+std::optional<QString> readTextFile(const QString& path, qint64 limit = DataFileLimit,
+                                    platform::ReadStatus* status = nullptr);
 // The whole file as text, handed on a piece at a time, each piece whole lines decoded as
 // decodeFileText decodes them: for a large file that is read into a structure of its own, so
-// that neither its bytes nor its text are ever held whole. false when it cannot be read.
+// that neither its bytes nor its text are ever held whole. false when it cannot be read (the
+// pieces handed on so far are then all there is).
 bool readTextFileInPieces(const QString& path, const std::function<void(QStringView)>& piece,
-                          qsizetype pieceBytes = 1 << 20);
-// Replaces the file as a whole, through a temporary file and a rename, so that a crash or a full
-// disk never leaves half a file; false when it could not be written (the old file stays).
+                          qsizetype pieceBytes = 1 << 20, qint64 limit = DataFileLimit,
+                          platform::ReadStatus* status = nullptr);
+// Replaces the file as a whole through the one checked write (platform::FileWriter), so that a
+// crash or a full disk never leaves half a file; false when it could not be written (the old
+// file stays, and so does anything that is not a regular file in its place).
 bool writeTextFileAtomically(const QString& path, const QString& text);
 // The same for a text given in pieces: `produce` hands each piece to the writer it is given, so
 // that a text of megabytes need not be built whole before it is written.
@@ -36,7 +46,13 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 // Where a data file that could not be read whole is kept as it was, beside it ("<path>.bad"),
 // before anything replaces it.
 QString badCopyPath(const QString& path);
-// Appends to the file, creating it when needed; for the logs and dictionaries that grow.
+// Appends to the file, creating it when needed; for the logs and dictionaries that grow. false
+// when it could not: the file is cut back to what it held, and the caller keeps the text to
+// append again next time.
 bool appendText(const QString& path, const QString& text);
+// A file that is only ever appended to, line by line, whose last line a kill cut inside its
+// write: it is cut back to its last whole line and the torn tail added to "<path>.bad". A file
+// whose one line has no end at all is all tail. True when it was cut.
+bool cutTornTail(const QString& path, qint64 limit);
 
 } // namespace core

@@ -58,13 +58,19 @@ QString formatUserData(const UserData& data) {
 }
 
 bool readUserData(const QString& folder, UserData& data) {
-    QFile file(userDataPath(folder));
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    const QString path = userDataPath(folder);
+    const platform::ReadStatus read = platform::readFile(path, UserDataLimit, bytes);
+    // A file past its limit is not read to be copied: it is moved aside whole, as it is.
+    if (read == platform::ReadStatus::TooLarge) {
+        QFile::remove(badCopyPath(path));
+        platform::renameFile(path, badCopyPath(path));
+    }
+    if (read != platform::ReadStatus::Read) return false;
     if (parseUserData(decodeFileText(bytes), data)) return true;
     // The next write would replace what could not be read with defaults: the file as it was
     // is kept beside it first, so a hand edit gone wrong or a damaged disk costs nothing.
-    if (!bytes.isEmpty()) writeFileAtomically(badCopyPath(userDataPath(folder)), bytes);
+    if (!bytes.isEmpty()) writeFileAtomically(badCopyPath(path), bytes);
     return false;
 }
 

@@ -52,7 +52,8 @@ struct UserData {
 // takes its default and the reading goes on with the next; the fields a short record does not
 // reach, and all of them when there is no file, keep what they held. When the file was there
 // but could not be read whole, it is first copied as it is to "User07.vlm.bad", so the next
-// write loses nothing the user had.
+// write loses nothing the user had; a file past its limit (UserDataLimit) is moved there whole,
+// unread. A FIFO, device or folder in its place is not read at all and stays.
 bool readUserData(const QString& folder, UserData& data);
 // Replaces "User07.vlm" in the folder with all 30 fields as one record; false when the file
 // could not be written (the data stays as it is in memory).

@@ -32,7 +32,7 @@ void ReadAppreData(platform::App& app) {
         t.AppreFolder[k].clear();
         t.AppreFile[k].clear();
     }
-    const std::optional<QString> text = core::readTextFile(apprePath(app));
+    const std::optional<QString> text = core::readTextFile(apprePath(app), core::AppreLimit);
     if (!text) return;
     core::RecordReader in(*text);
     for (int k = 1; k <= Slots; ++k)

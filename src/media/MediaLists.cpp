@@ -3,6 +3,7 @@
 #include "core/AppFolder.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
+#include "core/SaveNotices.h"
 #include "core/TextFile.h"
 #include "forms/Windows.h"
 #include "platform/App.h"
@@ -22,7 +23,7 @@ QString listPath(platform::App& app, const char16_t* name) { return core::appFol
 bool readList(platform::App& app, const char16_t* name, std::span<QString> list) {
     for (QString& entry : list)
         entry.clear();
-    const auto text = core::readTextFile(listPath(app, name));
+    const auto text = core::readTextFile(listPath(app, name), core::PathListLimit);
     if (!text) return false;
     core::RecordReader reader(*text);
     for (QString& entry : list.subspan(1)) {
@@ -60,9 +61,13 @@ MediaLists& mediaLists(platform::App& app) { return app.state<MediaLists>(); }
 int pictureSlot(int hour) { return hour / 3 + 1; }
 
 bool ReadGazouData(platform::App& app) { return readList(app, GazouFile, mediaLists(app).YobidasiGazou); }
-bool WriteGazouData(platform::App& app) { return writeList(app, GazouFile, mediaLists(app).YobidasiGazou); }
+bool WriteGazouData(platform::App& app) {
+    return core::noteSave(app, core::SavedData::Pictures, writeList(app, GazouFile, mediaLists(app).YobidasiGazou));
+}
 bool ReadMusicData(platform::App& app) { return readList(app, MusicFileName, mediaLists(app).MusicFile); }
-bool WriteMusicData(platform::App& app) { return writeList(app, MusicFileName, mediaLists(app).MusicFile); }
+bool WriteMusicData(platform::App& app) {
+    return core::noteSave(app, core::SavedData::Music, writeList(app, MusicFileName, mediaLists(app).MusicFile));
+}
 
 void LoadYobidasiGazou(platform::App& app) {
     ReadGazouData(app);

@@ -2,6 +2,7 @@
 
 #include "platform/ProgramPaths.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,6 +23,15 @@ bool isAddress(const QString& target) {
 
 QString desktopOpener() { return QStringLiteral("xdg-open"); }
 
+// A relative path is the program folder's own: one that climbs out of it ("../../bin/x", from a
+// data file or a hand edit) is not taken as anything.
+bool leavesFolder(const QString& folder, const QString& target) {
+    const QString bare = QString(target).replace(u'\\', u'/');
+    if (QFileInfo(bare).isAbsolute()) return false;
+    const QString inside = QDir::cleanPath(folder) + u'/';
+    return !(resolvePath(folder, target) + u'/').startsWith(inside);
+}
+
 } // namespace
 
 DesktopShell::DesktopShell(QString programFolder, Launcher launch)
@@ -30,6 +40,7 @@ DesktopShell::DesktopShell(QString programFolder, Launcher launch)
 ShellResult DesktopShell::open(const QString& target) {
     if (target.isEmpty()) return ShellResult::FileNotFound;
     if (isAddress(target)) return launch_(desktopOpener(), {target}) ? ShellResult::Ok : ShellResult::NoAssociation;
+    if (leavesFolder(folder_, target)) return ShellResult::PathNotFound;
     return openLocal(resolvePath(folder_, target));
 }
 
@@ -44,6 +55,7 @@ ShellResult DesktopShell::openLocal(const QString& path) {
 ShellResult DesktopShell::run(const QString& program, const QStringList& arguments) {
     QString path = resolvePath(folder_, program);
     if (path.isEmpty()) return ShellResult::FileNotFound;
+    if (leavesFolder(folder_, program)) return ShellResult::PathNotFound;
     const QString bare = QString(program).replace(u'\\', u'/');
     if (!bare.contains(u'/') && !QFileInfo(path).isFile()) {
         path = QStandardPaths::findExecutable(bare);

@@ -35,6 +35,8 @@ public:
     // One of the window's timers by its name; a name the window does not have is a fault of
     // the caller's table and throws std::out_of_range.
     Timer& timerNamed(const QString& name) const;
+    // Its unload handler is running: the window is on its way out.
+    bool unloading() const { return unloading_; }
 
 protected:
     // Timers die with their window: an unloaded window's timers never tick again.

@@ -1,5 +1,7 @@
 #include "platform/SdlSound.h"
 
+#include "platform/DataFile.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -20,7 +22,7 @@ struct Mixer {
     decltype(&SDL_SetHint) setHint = nullptr;
     decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
     decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
-    decltype(&SDL_RWFromFile) rwFromFile = nullptr;
+    decltype(&SDL_RWFromConstMem) rwFromConstMem = nullptr;
     decltype(&Mix_Init) init = nullptr;
     decltype(&Mix_SetSoundFonts) setSoundFonts = nullptr;
     decltype(&Mix_OpenAudio) openAudio = nullptr;
@@ -33,7 +35,13 @@ struct Mixer {
     decltype(&Mix_GetChunk) getChunk = nullptr;
     decltype(&Mix_HaltChannel) haltChannel = nullptr;
 
-    Mix_Chunk* loadWav(const char* file) const { return loadWavRw(rwFromFile(file, "rb"), 1); }
+    // Read through the one reader, never by SDL itself: a FIFO or a device named as a voice
+    // would hang her or be read for ever. The chunk is decoded whole before the bytes go.
+    Mix_Chunk* loadWav(const QString& file) const {
+        QByteArray bytes;
+        if (readFile(file, SoundLimit, bytes) != ReadStatus::Read) return nullptr;
+        return loadWavRw(rwFromConstMem(bytes.constData(), static_cast<int>(bytes.size())), 1);
+    }
     int playChannel(int channel, Mix_Chunk* chunk) const { return playChannelTimed(channel, chunk, 0, -1); }
 };
 
@@ -51,7 +59,7 @@ const Mixer* mixer() {
         if (!mix) return nullptr;
         static Mixer m;
         const bool ok = bind(sdl, m.setHint, "SDL_SetHint") && bind(sdl, m.initSubSystem, "SDL_InitSubSystem") &&
-                        bind(sdl, m.quitSubSystem, "SDL_QuitSubSystem") && bind(sdl, m.rwFromFile, "SDL_RWFromFile") &&
+                        bind(sdl, m.quitSubSystem, "SDL_QuitSubSystem") && bind(sdl, m.rwFromConstMem, "SDL_RWFromConstMem") &&
                         bind(mix, m.init, "Mix_Init") && bind(mix, m.setSoundFonts, "Mix_SetSoundFonts") &&
                         bind(mix, m.openAudio, "Mix_OpenAudio") && bind(mix, m.closeAudio, "Mix_CloseAudio") &&
                         bind(mix, m.loadWavRw, "Mix_LoadWAV_RW") && bind(mix, m.freeChunk, "Mix_FreeChunk") &&
@@ -161,7 +169,7 @@ private:
 
     void load() {
         if (chunk_ || pending_.isEmpty() || !device_->ready()) return;
-        chunk_ = mixer()->loadWav(QFile::encodeName(pending_).constData());
+        chunk_ = mixer()->loadWav(pending_);
         pending_.clear();
     }
 

@@ -12,6 +12,10 @@ namespace platform {
 // One player per sound, driven like the program always drove its players: a file name
 // and the commands "open", "prev", "play" and "close". Nothing is reported back; a
 // command that cannot be carried out does nothing.
+// The most a sound file is read: several minutes of CD-quality WAV. A path that is not a regular
+// file, or a larger file, plays nothing.
+constexpr qint64 SoundLimit = qint64(256) << 20;
+
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;

@@ -4,10 +4,12 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "forms/ChatMonitorForm.h"
+#include "core/FileLimits.h"
 #include "core/Globals.h"
 #include "core/SaveLeftovers.h"
 #include "core/Settings.h"
 #include "core/ShownText.h"
+#include "dialogue/SaveNotices.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
@@ -21,6 +23,7 @@
 #include "launcher/LauncherForm.h"
 #include "mascot/FramePictures.h"
 #include "mascot/Tray.h"
+#include "platform/DataFile.h"
 #include "media/MediaLists.h"
 #include "program/RankTitle.h"
 #include "program/StartupReport.h"
@@ -81,6 +84,9 @@ void Startup::run() {
     dialogue::greet(v.app(), hour);
     stage::say(v.app(), {.balloon = stage::Balloon::Shadow}, stage::Logged::her());
     armTheRest();
+    // From now on a save that fails is hers to tell; one that failed during the start-up was
+    // told by the report.
+    core::saveNotices(v.app()).tell = [&a = v.app()](core::SavedData what) { dialogue::tellSaveFailed(a, what); };
 }
 
 Startup::Data Startup::readStartupData() {
@@ -112,6 +118,10 @@ void Startup::writeReportHead(const Data& d) {
     stage::AddLogLine(
         a, info(QStringLiteral("チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆")));
     stage::AddLogLine(a, info(QStringLiteral("パラメーターを初期化中です・・・")));
+    // A FIFO, device or folder in a data file's place is read as no file and never replaced.
+    for (const QString& name : core::dataFileNames())
+        if (platform::notAFile(a.programFolder() + name))
+            stage::AddLogLine(a, info(name + QStringLiteral("はファイルではないので、読み込みも保存もしません・・・")));
     stage::AddLogLine(a, loaded(d.user, QStringLiteral("ユーザーデータ")));
     chatbot::LoadAndSearchDic(a, QString());
     stage::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
@@ -213,8 +223,9 @@ void Startup::openPlayersAndSave() {
     auto& koe = a.form<forms::KoeForm>();
     for (size_t k = 1; k <= 24; ++k)
         koe.MMControl2[k]->command(QStringLiteral("open"));
-    core::saveSettings(a);
-    stage::AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
+    // A failure here is told by the report alone: the greeting is about to fill the balloon.
+    stage::AddLogLine(a, info(core::saveSettings(a) ? QStringLiteral("パラメーターを更新しました・・・")
+                                                       : QStringLiteral("パラメーターを保存できませんでした・・・")));
     if (u.MirunenoKigen >= 80) {
         if (u.MemoOpenAtStart == core::Value(qint64(1))) a.form<forms::TalkForm>().MemoOsirase.setEnabled(true);
         if (u.SkdlAskAtStart == 1) a.form<forms::Talk2Form>().SkdlKakuninSuruka.setEnabled(true);

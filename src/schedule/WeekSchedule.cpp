@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 #include "core/TextLines.h"
 #include "platform/App.h"
+#include "platform/DataFile.h"
 
 #include <QStringList>
 
@@ -145,19 +146,20 @@ void parseSchTimeText(const QString& text, WeekTables& week) {
 void ReadWeekSkdl(platform::App& app) {
     WeekTables& week = weekTables(app);
     if (week.unsaved) return;
-    const std::optional<QString> texts = core::readTextFile(app.programFolder() + SchFile);
+    const std::optional<QString> texts = core::readTextFile(app.programFolder() + SchFile, core::ScheduleTextLimit);
     if (!texts) return;
     parseSchText(*texts, week);
-    const std::optional<QString> times = core::readTextFile(app.programFolder() + SchTimeFile);
+    const std::optional<QString> times = core::readTextFile(app.programFolder() + SchTimeFile, core::ScheduleTimeLimit);
     if (!times) return;
     parseSchTimeText(*times, week);
 }
 
 bool WriteSkdlFiles(platform::App& app) {
     WeekTables& week = weekTables(app);
-    const bool texts = core::writeTextFileAtomically(app.programFolder() + SchFile, formatSchText(week));
-    const bool times = core::writeTextFileAtomically(app.programFolder() + SchTimeFile, formatSchTimeText(week));
-    week.unsaved = !(texts && times);
+    // The texts and their times are one save: a kill between the two never pairs the new texts
+    // with the old times (the next start settles the set, core::tidySaveLeftovers).
+    week.unsaved = !platform::saveFileSet({{app.programFolder() + SchFile, formatSchText(week).toUtf8()},
+                                           {app.programFolder() + SchTimeFile, formatSchTimeText(week).toUtf8()}});
     return !week.unsaved;
 }
 

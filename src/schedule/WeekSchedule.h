@@ -63,8 +63,9 @@ bool hourUnset(const core::Value& cell);
 // time; a short "schtime.vlm" keeps the times it has. While a failed writing left the tables
 // newer than the files it keeps the tables instead.
 void ReadWeekSkdl(platform::App& app);
-// Rewrites both files whole from the tables; false when either could not be written (the
-// tables keep their values and are written again at the next chance).
+// Rewrites both files whole from the tables, all or nothing (platform::saveFileSet); false when
+// they could not be written (the tables keep their values and are written again at the next
+// chance).
 bool WriteSkdlFiles(platform::App& app);
 
 // The files' text, as ReadWeekSkdl and WriteSkdlFiles read and write it. The texts of all seven

@@ -2,9 +2,13 @@
 
 #include "forms/ChatMonitorForm.h"
 #include "core/DailyLogName.h"
+#include "core/SaveNotices.h"
 #include "core/Settings.h"
+#include "core/TextFile.h"
+#include "platform/App.h"
+#include "platform/DataFile.h"
 
-#include <QFile>
+#include <QSet>
 
 namespace stage {
 
@@ -12,11 +16,23 @@ using forms::ChatMonitorForm;
 
 namespace {
 
+// The day's logs this run has appended to: each is looked at for a torn last line (a kill
+// inside a write) before its first append, so the new lines never join half a line.
+struct DailyLogs {
+    QSet<QString> checked;
+};
+
+// Through the one checked append: a FIFO in the log's place is never written to nor waited on,
+// and a block that fails is cut back, for the caller to keep and try again.
 bool appendToDailyLog(platform::App& app, const QByteArray& block) {
     const QString name =
         core::dailyLogFileName(app.programFolder(), core::userData(app).UserName.toString(), app.now().date());
-    QFile file(name);
-    return file.open(QIODevice::WriteOnly | QIODevice::Append) && file.write(block) == block.size();
+    auto& logs = app.state<DailyLogs>();
+    if (!logs.checked.contains(name)) {
+        core::cutTornTail(name, core::DayLogLimit);
+        logs.checked.insert(name);
+    }
+    return core::noteSave(app, core::SavedData::DayLog, platform::appendFile(name, block));
 }
 
 QByteArray lines(const QStringList& list) {

@@ -10,7 +10,9 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
+#include "stage/DayLog.h"
 #include "stage/SpeechLog.h"
+#include "platform/DataFile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +20,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -480,6 +484,34 @@ TEST_F(Chat, ClosingDropsThePendingSentenceAndItsHoldOnTheGate) {
     V().Syaberi1.setEnabled(true);
     send(QStringLiteral("おはよう"));
     EXPECT_EQ(V().Message->text(), QStringLiteral("＜・・・？＞"));
+}
+
+// The day's log: a last line a kill tore is cut off (kept in ".bad") before the first append; a
+// FIFO in the log's place is never waited on, and what could not be written waits for the next
+// append.
+TEST_F(Chat, TheDaysLogMendsATornLineAndNeverWaitsOnAFifo) {
+    const QString log = core::dailyLogFileName(folder(), QStringLiteral("たろう"), app().now().date());
+    const auto put = [](const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    put(log, "前\r\n途");
+    stage::keepDroppedLine(app(), QStringLiteral("一"));
+    EXPECT_EQ(bytesOf(log), QStringLiteral("前\r\n一\r\n").toUtf8());
+    EXPECT_EQ(bytesOf(core::badCopyPath(log)), QStringLiteral("途").toUtf8());
+
+    ASSERT_TRUE(QFile::remove(log));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
+    stage::keepDroppedLine(app(), QStringLiteral("二"));
+    EXPECT_TRUE(platform::notAFile(log));
+    ASSERT_TRUE(QFile::remove(log));
+    stage::keepDroppedLine(app(), QStringLiteral("三"));
+    EXPECT_EQ(bytesOf(log), QStringLiteral("二\r\n三\r\n").toUtf8());
 }
 
 // The position timer keeps the normal-state place; once kept it has nothing to do and sleeps.

@@ -2,8 +2,11 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "core/TextFile.h"
+#include "platform/DataFile.h"
 
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -24,6 +27,25 @@ TEST(ExtractWords, RunsOfKatakanaAndKanji) {
 }
 
 using StudyWords = TestApp;
+
+// A full disk loses no word: the file is kept as it was and the words go into the next append.
+TEST_F(StudyWords, WordsAFullDiskRefusedGoIntoTheNextAppend) {
+    core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), QStringLiteral("前\r\n"));
+    auto& s = chatbot::chatBotState(app());
+    {
+        const platform::ScopedFileSeam full({[](platform::SaveStep step, const QString&) {
+                                                 return step == platform::SaveStep::Sync ? ENOSPC : 0;
+                                             },
+                                             {}});
+        s.GakusyuText = QStringLiteral("今日のニュース");
+        chatbot::CollectStudyWords(app());
+    }
+    EXPECT_EQ(core::readTextFile(file(QStringLiteral("DicTemp.vlm"))), QStringLiteral("前\r\n"));
+    s.GakusyuText = QStringLiteral("天気予報");
+    chatbot::CollectStudyWords(app());
+    EXPECT_EQ(core::readTextFile(file(QStringLiteral("DicTemp.vlm"))),
+              QStringLiteral("前\r\n今日\r\nニュース\r\n天気予報\r\n"));
+}
 
 TEST_F(StudyWords, LoadKeepsEmptyLinesButNoPhantomLastLine) {
     core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), QStringLiteral("一\r\n\r\n三\r\n"));

@@ -1,11 +1,14 @@
 #include "core/SaveLeftovers.h"
 #include "core/UserData.h"
+#include "platform/DataFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -77,6 +80,23 @@ const LeftoverCase cases[] = {
     {"OtherDataFilesEndTheirLastLine",
      {{"temporary.vlm.AbCdEf", "天気予報\r\n", Older}, {"temporary.vlm.GhIjKl", "天気", Newer}},
      {{"temporary.vlm", "天気予報\r\n"}}},
+    // The schedule's two files are saved as one: both copies there means no rename happened.
+    {"BothCopiesOfASetMeanTheOldSet",
+     {{"sch.vlm", "old\r\n"}, {"schtime.vlm", "1\r\n"}, {"sch.vlm~", "new\r\n"}, {"schtime.vlm~", "2\r\n"}},
+     {{"sch.vlm", "old\r\n"}, {"schtime.vlm", "1\r\n"}}},
+    {"TheSecondCopyAloneMeansTheNewSet",
+     {{"sch.vlm", "new\r\n"}, {"schtime.vlm", "1\r\n"}, {"schtime.vlm~", "2\r\n"}},
+     {{"sch.vlm", "new\r\n"}, {"schtime.vlm", "2\r\n"}}},
+    {"TheFirstCopyAloneIsRemoved",
+     {{"sch.vlm", "old\r\n"}, {"schtime.vlm", "1\r\n"}, {"sch.vlm~", "new"}},
+     {{"sch.vlm", "old\r\n"}, {"schtime.vlm", "1\r\n"}}},
+    // An appended file a kill cut inside its last line loses the torn tail to "<file>.bad".
+    {"ATornLastLineIsCutAndKept",
+     {{"DicTemp.vlm", "今日\r\n天気\r\nニュ"}},
+     {{"DicTemp.vlm", "今日\r\n天気\r\n"}, {"DicTemp.vlm.bad", "ニュ"}}},
+    {"AWholeAppendedFileIsLeftAlone",
+     {{"DicTemp.vlm", "今日\r\n"}},
+     {{"DicTemp.vlm", "今日\r\n"}}},
     {"FilesNotOursAreLeftAlone",
      {{"notes.txt.AbCdEf", "x", Older}, {"Dic.vlm.bak", "y", Older}, {"User07.vlm.b4ckup", "z", Older}},
      {{"notes.txt.AbCdEf", "x"}, {"Dic.vlm.bak", "y"}, {"User07.vlm.b4ckup", "z"}}},
@@ -84,5 +104,29 @@ const LeftoverCase cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Folders, Leftovers, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO or a link to /dev/zero in a data file's place is never read, waited on, renamed or
+// replaced by a copy, nor is a copy of one taken for it.
+TEST(LeftoversBeside, WhatIsNotAFileStaysAsItIs) {
+    for (const bool fifo : {true, false}) {
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("User07.vlm"));
+        if (fifo)
+            ASSERT_EQ(::mkfifo(QFile::encodeName(real).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), real));
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("DicTemp.vlm"))));
+        QFile copy(dir.filePath(QStringLiteral("User07.vlm.MSfLsx")));
+        ASSERT_TRUE(copy.open(QIODevice::WriteOnly));
+        copy.write(Saving);
+        copy.close();
+        const core::LeftoverTidy done = core::tidySaveLeftovers(dir.path());
+        EXPECT_TRUE(done.restored.isEmpty() && done.cut.isEmpty());
+        EXPECT_TRUE(platform::notAFile(real));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
+                  (QStringList{QStringLiteral("DicTemp.vlm"), QStringLiteral("User07.vlm"),
+                               QStringLiteral("User07.vlm.MSfLsx")}));
+    }
+}
 
 } // namespace

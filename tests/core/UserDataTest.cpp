@@ -1,3 +1,4 @@
+#include "core/FileLimits.h"
 #include "core/UserData.h"
 
 #include <QDir>
@@ -268,6 +269,26 @@ TEST_F(UserDataFile, OverlongFileGivesTheThirtyFields) {
     UserData d;
     EXPECT_TRUE(core::readUserData(dir.path(), d));
     EXPECT_EQ(d, someone());
+}
+
+// Up to its limit a record is read; one byte more and the file is unreadable, moved aside whole
+// for the next write, never read to the end.
+TEST_F(UserDataFile, AFileOneByteOverItsLimitIsMovedAsideUnread) {
+    QByteArray bytes = core::formatUserData(someone()).toUtf8();
+    bytes.append(QByteArray(core::UserDataLimit - bytes.size(), ' '));
+    ASSERT_EQ(bytes.size(), core::UserDataLimit);
+    putFile(bytes);
+    UserData d;
+    EXPECT_TRUE(core::readUserData(dir.path(), d));
+    EXPECT_EQ(d, someone());
+
+    putFile(bytes + "\n");
+    d = UserData();
+    EXPECT_FALSE(core::readUserData(dir.path(), d));
+    EXPECT_EQ(d, UserData());
+    EXPECT_FALSE(QFile::exists(path()));
+    QFile bad(path() + QStringLiteral(".bad"));
+    EXPECT_EQ(bad.size(), core::UserDataLimit + 1);
 }
 
 TEST_F(UserDataFile, Cp932FileOfAnOlderInstallation) {

@@ -1,10 +1,15 @@
+#include "platform/DataFile.h"
 #include "platform/Pictures.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,7 +64,10 @@ TEST_F(Pictures, LoadsEveryFormatTheProgramUsesByContent) {
 TEST_F(Pictures, MissingEmptyOrGarbledFilesGiveANullPicture) {
     write("garbage.bmp", QByteArray("BM this is not a bitmap at all"));
     write("empty.png", QByteArray());
-    for (const char* name : {"garbage.bmp", "empty.png", "missing.bmp"}) {
+    // Not files at all: a FIFO would be waited on for ever, /dev/zero read for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.bmp")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.bmp")));
+    for (const char* name : {"garbage.bmp", "empty.png", "missing.bmp", "fifo.bmp", "zero.bmp"}) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(platform::loadPicture(path(name)).isNull());
     }
@@ -79,6 +87,25 @@ TEST_F(Pictures, SavesInTheFormatTheExtensionNamesAndBmpOtherwise) {
         EXPECT_TRUE(f.readAll().startsWith(c.magic));
         EXPECT_EQ(platform::loadPicture(path(c.name)).toImage().pixelColor(0, 0), QColor(Qt::blue));
     }
+}
+
+// A full disk at any step of the save leaves the picture that was there whole.
+TEST_F(Pictures, AFailedSaveKeepsTheEarlierPicture) {
+    const QPixmap picture = QPixmap::fromImage(sample());
+    ASSERT_TRUE(platform::savePicture(picture, path("kept.bmp")));
+    QFile before(path("kept.bmp"));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray kept = before.readAll();
+    before.close();
+    for (const platform::SaveStep failing : {platform::SaveStep::Flush, platform::SaveStep::Sync, platform::SaveStep::Rename}) {
+        const platform::ScopedFileSeam full(
+            {[failing](platform::SaveStep step, const QString&) { return step == failing ? ENOSPC : 0; }, {}});
+        EXPECT_FALSE(platform::savePicture(QPixmap::fromImage(QImage(4, 4, QImage::Format_RGB32)), path("kept.bmp")));
+        QFile after(path("kept.bmp"));
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), kept);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("kept.bmp")});
 }
 
 TEST_F(Pictures, NullPictureOrMissingFolderIsNotSaved) {

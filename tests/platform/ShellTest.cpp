@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,14 @@ TEST_F(Shell, RelativePathsAreTheProgramFoldersAndStraysAreRefused) {
     QFile stray(elsewhere.filePath(QStringLiteral("stray.txt")));
     ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
     stray.close();
+    QFile strayTool(elsewhere.filePath(QStringLiteral("tool")));
+    ASSERT_TRUE(strayTool.open(QIODevice::WriteOnly));
+    strayTool.write("#!/bin/sh\n");
+    strayTool.close();
+    strayTool.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // The way out of the program folder to the other one, as a data file could spell it.
+    const QString out = QStringLiteral("../") + QFileInfo(elsewhere.path()).fileName() + u'/';
+    const QString back = QStringLiteral("../") + QFileInfo(dir.path()).fileName() + u'/';
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     const QString opener = QStringLiteral("xdg-open");
@@ -140,6 +149,10 @@ TEST_F(Shell, RelativePathsAreTheProgramFoldersAndStraysAreRefused) {
         {QStringLiteral(".\\folder"), ShellResult::Ok, {{opener, {root + QStringLiteral("folder")}}}},
         {QStringLiteral("folder/../tool"), ShellResult::Ok, {{root + QStringLiteral("tool"), {}}}},
         {QStringLiteral("stray.txt"), ShellResult::FileNotFound, {}},
+        {out + QStringLiteral("stray.txt"), ShellResult::PathNotFound, {}},
+        {out + QStringLiteral("tool"), ShellResult::PathNotFound, {}},
+        {QString(out).replace(u'/', u'\\') + QStringLiteral("tool"), ShellResult::PathNotFound, {}},
+        {back + QStringLiteral("note.txt"), ShellResult::Ok, {{opener, {root + QStringLiteral("note.txt")}}}},
         {QStringLiteral("ftp://example.org/file"), ShellResult::PathNotFound, {}},
         {QStringLiteral("javascript:alert(1)"), ShellResult::FileNotFound, {}},
         {QStringLiteral("file:///etc/passwd"), ShellResult::PathNotFound, {}},
@@ -153,6 +166,7 @@ TEST_F(Shell, RelativePathsAreTheProgramFoldersAndStraysAreRefused) {
     launched.clear();
     EXPECT_EQ(shell.run(QStringLiteral("tool"), {}), ShellResult::Ok);
     EXPECT_EQ(shell.run(QStringLiteral("./stray.txt"), {}), ShellResult::FileNotFound);
+    EXPECT_EQ(shell.run(out + QStringLiteral("tool"), {}), ShellResult::PathNotFound);
     EXPECT_EQ(launched, (std::vector<Launch>{{root + QStringLiteral("tool"), {}}}));
     QDir::setCurrent(before);
 }

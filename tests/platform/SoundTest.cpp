@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sys/stat.h>
 #include <functional>
 #include <numbers>
 #include <optional>
@@ -203,11 +204,17 @@ TEST_F(Sound, WhatCannotBePlayedIsSilentlyIgnored) {
     ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
     garbage.write("RIFF not really a wave file");
     garbage.close();
+    // Things that are not files are refused at once: a FIFO would be waited on for ever, /dev/zero
+    // read for ever.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("fifo.wav")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path("zero.wav")));
     platform::SdlSound sound;
     const struct {
         QString file;
         std::vector<const char*> commands;
     } table[] = {
+        {path("fifo.wav"), {"open", "prev", "play"}},
+        {path("zero.wav"), {"open", "prev", "play"}},
         {QString(), {"close"}},
         {QString(), {"open", "prev", "play", "close"}},
         {path("missing.wav"), {"open", "prev", "play"}},

@@ -2,21 +2,27 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "forms/ChatMonitorForm.h"
+#include "core/FileLimits.h"
 #include "core/Globals.h"
 #include "core/KoeData.h"
 #include "core/Settings.h"
 #include "core/ShownText.h"
 #include "core/TextFile.h"
+#include "dialogue/SaveNotices.h"
 #include "dialogue/main/Greeting.h"
 #include "forms/StartForm.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
 #include "mascot/FramePictures.h"
+#include "platform/DataFile.h"
 #include "program/RankTitle.h"
 #include "program/StartupReport.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace {
 
@@ -433,6 +439,77 @@ TEST(ShownText, CutsAtTheLimitButNeverHalfACharacter) {
     const QString emoji = QString(199, u'a') + QStringLiteral("😀");
     EXPECT_EQ(core::shownText(emoji), QString(199, u'a'));
     EXPECT_EQ(core::cutText(QStringLiteral("abcdef"), 4), QStringLiteral("abcd"));
+}
+
+} // namespace
+
+namespace {
+
+enum class Odd { Fifo, DevZero, Folder };
+
+void makeOdd(Odd odd, const QString& path) {
+    switch (odd) {
+    case Odd::Fifo:
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        break;
+    case Odd::DevZero:
+        ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path));
+        break;
+    case Odd::Folder:
+        ASSERT_TRUE(QDir().mkdir(path));
+        break;
+    }
+}
+
+// A FIFO would hang her before her window, /dev/zero would grow her until she died. With one in
+// any data file's place she starts, says which file she could not read, saves nothing over it
+// and leaves no copy beside it, through the start and the exit alike.
+TEST_F(Startup, WhatIsNotAFileInADataFilesPlaceIsSaidAndLeftAlone) {
+    for (const QString& name : core::dataFileNames())
+        for (const Odd odd : {Odd::Fifo, Odd::DevZero, Odd::Folder}) {
+            SCOPED_TRACE(name.toStdString() + " " + std::to_string(static_cast<int>(odd)));
+            TearDown();
+            SetUp();
+            QFile::remove(file(name));
+            makeOdd(odd, file(name));
+            app().random().script({0, 0});
+            EXPECT_FALSE(start().Message->text().isEmpty());
+            EXPECT_TRUE(chatLines().contains(QStringLiteral("■information:") + name +
+                                             QStringLiteral("はファイルではないので、読み込みも保存もしません・・・")));
+            EXPECT_TRUE(ends([this] { app().unload<forms::VelmorineForm>(); }));
+            EXPECT_TRUE(platform::notAFile(file(name)));
+            EXPECT_EQ(QDir(folder()).entryList({name + u'*'}, QDir::AllEntries | QDir::System), QStringList{name});
+            // The next case starts with a plain folder again.
+            QFile::remove(file(name));
+            QDir().rmdir(file(name));
+        }
+}
+
+// A save that fails at the start is told by the report, not said over her greeting; one that
+// fails later is said once, not at every save.
+TEST_F(Startup, AFailedSaveIsToldOnce) {
+    const platform::ScopedFileSeam diskFull({[](platform::SaveStep step, const QString&) {
+                                                 return step == platform::SaveStep::Flush ? ENOSPC : 0;
+                                             },
+                                             {}});
+    app().random().script({0, 0});
+    start();
+    EXPECT_TRUE(chatLines().contains(QStringLiteral("■information:パラメーターを保存できませんでした・・・")));
+    EXPECT_FALSE(chatLines().contains(QStringLiteral("■information:パラメーターを更新しました・・・")));
+    const QString notice = dialogue::saveFailedNotice(core::SavedData::Settings);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(core::saveSettings(app()));
+    EXPECT_NE(start().Message->text(), notice);
+    EXPECT_EQ(chatLines().filter(notice).size(), 0) << "told by the report already";
+    // Once a save went through, the next failure is news again, said once.
+    {
+        const platform::ScopedFileSeam working({});
+        EXPECT_TRUE(core::saveSettings(app()));
+    }
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(core::saveSettings(app()));
+    EXPECT_EQ(start().Message->text(), notice);
+    EXPECT_EQ(chatLines().filter(notice).size(), 1);
 }
 
 } // namespace

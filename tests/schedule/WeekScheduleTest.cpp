@@ -2,12 +2,17 @@
 
 #include "ValuePrinter.h"
 #include "core/ClockPattern.h"
+#include "core/SaveLeftovers.h"
 #include "core/TextFile.h"
+#include "platform/DataFile.h"
 #include "schedule/WeekSchedule.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringEncoder>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -239,6 +244,44 @@ TEST_F(WeekSchedule, AFailedWritingKeepsTheTablesAgainstAReload) {
     week() = WeekTables();
     schedule::ReadWeekSkdl(app());
     EXPECT_EQ(week().SkdlText[0][2], text(u"新"));
+}
+
+// A kill at any step of the save (the seam stops the program there, in a child) leaves the next
+// start, once it has tidied, with the old texts and times or the new ones, never a mix.
+TEST_F(WeekSchedule, AKillAtAnyStepOfTheSaveLeavesTheOldWeekOrTheNew) {
+    WeekTables before;
+    before.SkdlText[0][2] = text(u"旧");
+    before.SkdlHour[0][1] = text(u"9");
+    const WeekTables after = filledWeek();
+    const QByteArray oldPair = schedule::formatSchText(before).toUtf8() + schedule::formatSchTimeText(before).toUtf8();
+    const QByteArray newPair = schedule::formatSchText(after).toUtf8() + schedule::formatSchTimeText(after).toUtf8();
+    bool sawOld = false, sawNew = false;
+    for (int n = 1;; ++n) {
+        ASSERT_LT(n, 50);
+        week() = before;
+        ASSERT_TRUE(schedule::WriteSkdlFiles(app()));
+        week() = after;
+        const pid_t child = ::fork();
+        if (child == 0) {
+            int steps = 0;
+            const platform::ScopedFileSeam killed({{}, [&](platform::SaveStep, const QString&) {
+                                                       if (++steps == n) ::_exit(3);
+                                                   }});
+            ::_exit(schedule::WriteSkdlFiles(app()) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 1) << n;
+        core::tidySaveLeftovers(folder());
+        const QByteArray pair = bytes(QStringLiteral("sch.vlm")) + bytes(QStringLiteral("schtime.vlm"));
+        EXPECT_TRUE(pair == oldPair || pair == newPair) << "killed before step " << n;
+        EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("sch*")}, QDir::Files),
+                  (QStringList{QStringLiteral("sch.vlm"), QStringLiteral("schtime.vlm")}));
+        sawOld |= pair == oldPair;
+        sawNew |= pair == newPair;
+        if (WEXITSTATUS(status) == 0) break;
+    }
+    EXPECT_TRUE(sawOld && sawNew);
 }
 
 } // namespace

@@ -1,0 +1,348 @@
+#include "platform/DataFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// The seam a test installed, if any. The one piece of process-wide state here: it belongs to
+// the tests, never to a program's run, and only the event loop's thread writes files.
+const FileSeam* seam = nullptr;
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+// The errno the seam makes the step fail with, after its stop hook had its chance.
+int injected(SaveStep step, const QString& path) {
+    if (!seam) return 0;
+    if (seam->before) seam->before(step, path);
+    return seam->fail ? seam->fail(step, path) : 0;
+}
+
+// Every byte written, however many calls it takes; false with errno set otherwise.
+bool writeAll(int fd, const char* data, qint64 size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<size_t>(size));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = ENOSPC;
+            return false;
+        }
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+bool checkedWrite(SaveStep step, const QString& path, int fd, QByteArrayView bytes) {
+    if (const int e = injected(step, path)) {
+        errno = e;
+        return false;
+    }
+    return writeAll(fd, bytes.data(), bytes.size());
+}
+
+bool checkedSync(const QString& path, int fd) {
+    if (const int e = injected(SaveStep::Sync, path)) {
+        errno = e;
+        return false;
+    }
+    return ::fdatasync(fd) == 0;
+}
+
+// A rename is made durable by syncing its folder; a failure there is not worth undoing the
+// rename for, which already stands.
+void syncFolder(const QString& path) {
+    const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+QString randomCopyName(const QString& path) {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    QString name = path + u'.';
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(letters[QRandomGenerator::system()->bounded(52)]);
+    return name;
+}
+
+// A link to a regular file is written through: the link stays and its file is replaced.
+QString writtenPath(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink() && info.isFile()) return info.canonicalFilePath();
+    return path;
+}
+
+constexpr qsizetype BufferSize = 1 << 16;
+
+} // namespace
+
+bool notAFile(const QString& path) {
+    struct stat st {};
+    return ::stat(nativePath(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool isRegularFile(const QString& path) {
+    struct stat st {};
+    return ::stat(nativePath(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// ---- reading ----
+
+FileReader::FileReader(const QString& path, qint64 limit) : limit_(limit) {
+    const QByteArray native = nativePath(path);
+    struct stat st {};
+    if (path.isEmpty() || ::stat(native.constData(), &st) != 0) {
+        status_ = errno == ENOENT || errno == ENOTDIR || path.isEmpty() ? ReadStatus::Missing : ReadStatus::Failed;
+        return;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        status_ = ReadStatus::NotAFile;
+        return;
+    }
+    fd_ = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0) {
+        status_ = errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
+        return;
+    }
+    // Something else may have been put in its place since it was looked at.
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        status_ = ReadStatus::NotAFile;
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+FileReader::~FileReader() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+qint64 FileReader::read(char* to, qint64 size) {
+    if (fd_ < 0 || status_ != ReadStatus::Read) return -1;
+    // One byte past the limit is asked for, so a file of exactly the limit still reads whole.
+    const qint64 room = limit_ + 1 - read_;
+    for (;;) {
+        const ssize_t n = ::read(fd_, to, static_cast<size_t>(std::min(size, room)));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            status_ = ReadStatus::Failed;
+            return -1;
+        }
+        read_ += n;
+        if (read_ > limit_) {
+            status_ = ReadStatus::TooLarge;
+            return -1;
+        }
+        return n;
+    }
+}
+
+ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes) {
+    bytes.clear();
+    FileReader file(path, limit);
+    if (!file.isOpen()) return file.status();
+    constexpr qint64 Piece = 1 << 16;
+    QByteArray read;
+    for (;;) {
+        const qsizetype had = read.size();
+        read.resize(had + Piece);
+        const qint64 got = file.read(read.data() + had, Piece);
+        if (got < 0) return file.status();
+        read.truncate(had + got);
+        if (got == 0) break;
+    }
+    bytes = std::move(read);
+    return ReadStatus::Read;
+}
+
+// ---- the seam ----
+
+ScopedFileSeam::ScopedFileSeam(FileSeam s) : seam_(std::move(s)), outer_(seam) { seam = &seam_; }
+
+ScopedFileSeam::~ScopedFileSeam() { seam = outer_; }
+
+// ---- writing whole ----
+
+FileWriter::FileWriter(const QString& path, const QString& copyPath)
+    : path_(writtenPath(path)), copy_(copyPath.isEmpty() ? randomCopyName(path_) : copyPath) {
+    // Until the copy is made there is nothing of ours to remove.
+    finished_ = true;
+    ok_ = false;
+    if (notAFile(path_)) return;
+    if (injected(SaveStep::Open, path_)) return;
+    // A named copy left by an earlier save that was never settled is stale by now.
+    if (!copyPath.isEmpty()) ::unlink(nativePath(copy_).constData());
+    fd_ = ::open(nativePath(copy_).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0) return;
+    finished_ = false;
+    ok_ = true;
+    // The new file keeps the old one's permissions.
+    struct stat st {};
+    if (::stat(nativePath(path_).constData(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
+}
+
+FileWriter::~FileWriter() { cancel(); }
+
+bool FileWriter::fail(int error) {
+    cancel();
+    ok_ = false;
+    errno = error;
+    return false;
+}
+
+bool FileWriter::write(QByteArrayView bytes) {
+    if (!ok_) return false;
+    buffer_.append(bytes);
+    if (buffer_.size() >= BufferSize) return flush(SaveStep::Write);
+    return true;
+}
+
+bool FileWriter::flush(SaveStep step) {
+    if (!ok_) return false;
+    if (!checkedWrite(step, path_, fd_, buffer_)) return fail(errno);
+    buffer_.clear();
+    return true;
+}
+
+bool FileWriter::finishCopy() {
+    if (!ok_ || !flush(SaveStep::Flush)) return false;
+    if (!checkedSync(path_, fd_)) return fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    finished_ = true;
+    if (::close(fd) != 0) {
+        // Closed all the same; only the copy is left to remove.
+        ::unlink(nativePath(copy_).constData());
+        ok_ = false;
+        return false;
+    }
+    return true;
+}
+
+bool FileWriter::commit() {
+    if (!finishCopy()) return false;
+    if (!renameFile(copy_, path_)) {
+        ::unlink(nativePath(copy_).constData());
+        ok_ = false;
+        return false;
+    }
+    syncFolder(path_);
+    return true;
+}
+
+void FileWriter::cancel() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    // A finished copy is its caller's to rename or remove.
+    if (!copy_.isEmpty() && ok_ && !finished_) ::unlink(nativePath(copy_).constData());
+    buffer_.clear();
+    ok_ = false;
+}
+
+bool renameFile(const QString& from, const QString& to) {
+    if (const int e = injected(SaveStep::Rename, to)) {
+        errno = e;
+        return false;
+    }
+    return ::rename(nativePath(from).constData(), nativePath(to).constData()) == 0;
+}
+
+bool writeFile(const QString& path, QByteArrayView bytes) {
+    FileWriter file(path);
+    return file.write(bytes) && file.commit();
+}
+
+// ---- appending ----
+
+bool appendFile(const QString& path, QByteArrayView bytes) {
+    const QString target = writtenPath(path);
+    if (notAFile(target)) return false;
+    if (injected(SaveStep::Open, target)) return false;
+    const int fd = ::open(nativePath(target).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const off_t before = st.st_size;
+    bool ok = true;
+    for (qsizetype from = 0; ok && from < bytes.size(); from += BufferSize) {
+        const qsizetype n = std::min(BufferSize, bytes.size() - from);
+        // The last piece is the flush of what a buffered writer would hold.
+        const SaveStep step = from + n < bytes.size() ? SaveStep::Write : SaveStep::Flush;
+        ok = checkedWrite(step, target, fd, bytes.sliced(from, n));
+    }
+    ok = ok && checkedSync(target, fd);
+    if (!ok) {
+        // Cut back to what it held: a half line would join the next append's first.
+        if (!injected(SaveStep::Truncate, target)) {
+            if (::ftruncate(fd, before) == 0) ::fdatasync(fd);
+        }
+        if (before == 0) ::unlink(nativePath(target).constData());
+    }
+    return ::close(fd) == 0 && ok;
+}
+
+// ---- a save across files ----
+
+QString fileSetCopyPath(const QString& path) { return path + u'~'; }
+
+bool saveFileSet(const std::vector<FileInSet>& files) {
+    std::vector<std::unique_ptr<FileWriter>> copies;
+    const auto removeCopies = [&] {
+        for (const FileInSet& f : files)
+            ::unlink(nativePath(fileSetCopyPath(f.path)).constData());
+        return false;
+    };
+    for (const FileInSet& f : files) {
+        if (notAFile(f.path)) return removeCopies();
+        auto w = std::make_unique<FileWriter>(f.path, fileSetCopyPath(f.path));
+        if (!w->write(f.bytes) || !w->finishCopy()) return removeCopies();
+        copies.push_back(std::move(w));
+    }
+    // Every copy is whole on the disk now: from the first rename on, the new set is the one.
+    for (const FileInSet& f : files)
+        if (!renameFile(fileSetCopyPath(f.path), f.path)) {
+            // Before the first rename nothing changed; after it the copies left are the new
+            // set's, and the next start finishes it.
+            if (&f == &files.front()) removeCopies();
+            return false;
+        }
+    syncFolder(files.front().path);
+    return true;
+}
+
+SetRepair finishFileSet(const QStringList& paths) {
+    if (paths.isEmpty()) return SetRepair::None;
+    QStringList left;
+    for (const QString& p : paths)
+        if (QFileInfo::exists(fileSetCopyPath(p)) || QFileInfo(fileSetCopyPath(p)).isSymLink()) left << p;
+    if (left.isEmpty()) return SetRepair::None;
+    if (left.front() == paths.front()) {
+        for (const QString& p : left)
+            ::unlink(nativePath(fileSetCopyPath(p)).constData());
+        return SetRepair::RolledBack;
+    }
+    for (const QString& p : left)
+        // A copy is only taken when it is a regular file; anything else is not ours.
+        if (isRegularFile(fileSetCopyPath(p)))
+            ::rename(nativePath(fileSetCopyPath(p)).constData(), nativePath(p).constData());
+        else
+            ::unlink(nativePath(fileSetCopyPath(p)).constData());
+    syncFolder(paths.front());
+    return SetRepair::RolledForward;
+}
+
+} // namespace platform

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+namespace platform {
+
+// The one way the program reads and writes its files. Reading opens regular files only: the
+// path is looked at before it is opened (a device is never opened), the open does not block
+// (a FIFO would wait for a writer for ever) and the open descriptor is looked at again; and a
+// reader takes at most its limit, counted in the bytes it read (/dev/zero has no size to trust).
+// Writing checks every write, the flush and the fdatasync before the rename: Qt 6.4's
+// QSaveFile::commit() ignores a failed flush and renames an empty copy over the real file when
+// the disk is full.
+
+enum class ReadStatus {
+    Read,
+    Missing,  // nothing there
+    NotAFile, // a FIFO, device, socket or folder stands in the file's place
+    TooLarge, // more than the reader's limit
+    Failed,   // could not be opened or read
+};
+
+// Whether something that is not a regular file stands at the path (a link is followed): a save
+// there would replace it, so every writer refuses.
+bool notAFile(const QString& path);
+// Whether a regular file is there (a link is followed).
+bool isRegularFile(const QString& path);
+
+// One regular file opened for reading; read() counts the bytes against the limit.
+class FileReader {
+public:
+    FileReader(const QString& path, qint64 limit);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // Read until the reading fails or ends.
+    ReadStatus status() const { return status_; }
+    bool isOpen() const { return fd_ >= 0; }
+    // Up to `size` bytes; 0 at the end; -1 once it failed or passed the limit (see status()).
+    qint64 read(char* to, qint64 size);
+
+private:
+    int fd_ = -1;
+    qint64 limit_ = 0;
+    qint64 read_ = 0;
+    ReadStatus status_ = ReadStatus::Read;
+};
+
+// The whole file, at most `limit` bytes; `bytes` is left empty unless the file was read.
+ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes);
+
+// ---- writing ----
+
+// The steps of a save, where a test may make it fail or stop the program.
+enum class SaveStep { Open, Write, Flush, Sync, Rename, Truncate };
+
+// A seam of ours in the one write path, for tests only: a failure the disk would give (an
+// errno, ENOSPC say) at a step, or a hook that stops the program before a step, as a kill
+// would. The program itself never installs one.
+struct FileSeam {
+    // errno to fail the step with; 0 lets it run.
+    std::function<int(SaveStep, const QString& path)> fail;
+    // Called before each step.
+    std::function<void(SaveStep, const QString& path)> before;
+};
+// Installs a seam for its lifetime.
+class ScopedFileSeam {
+public:
+    explicit ScopedFileSeam(FileSeam seam);
+    ~ScopedFileSeam();
+    ScopedFileSeam(const ScopedFileSeam&) = delete;
+    ScopedFileSeam& operator=(const ScopedFileSeam&) = delete;
+
+private:
+    FileSeam seam_;
+    const FileSeam* outer_;
+};
+
+// A file written whole into a temporary copy beside it and renamed over it at commit(). Any
+// failure cancels: the old file stays whole and the copy goes. The copy is "<path>.XXXXXX" (six
+// letters) unless a name is given (the copies of a file set).
+class FileWriter {
+public:
+    explicit FileWriter(const QString& path, const QString& copyPath = {});
+    ~FileWriter();
+    FileWriter(const FileWriter&) = delete;
+    FileWriter& operator=(const FileWriter&) = delete;
+
+    // false once anything failed; later writes do nothing.
+    bool write(QByteArrayView bytes);
+    bool ok() const { return ok_; }
+    // Flush, sync, close and rename: true when the new file stands in place.
+    bool commit();
+    // Flush, sync and close, leaving the copy under its name for the caller to rename.
+    bool finishCopy();
+    void cancel();
+    const QString& copyPath() const { return copy_; }
+
+private:
+    bool flush(SaveStep step);
+    bool fail(int error);
+
+    QString path_, copy_;
+    int fd_ = -1;
+    bool ok_ = true;
+    bool finished_ = false;
+    QByteArray buffer_;
+};
+
+// The whole file replaced by the bytes; false (and the old file whole) when it could not be.
+bool writeFile(const QString& path, QByteArrayView bytes);
+// The bytes appended, written and synced; on any failure the file is cut back to what it held
+// and false is returned.
+bool appendFile(const QString& path, QByteArrayView bytes);
+
+// Renames checked through the seam.
+bool renameFile(const QString& from, const QString& to);
+
+// ---- a save across files ----
+
+// Files saved all or nothing. Each is written and synced to its named copy ("<path>~") in
+// order, then the copies are renamed in the same order. A kill leaves a state the next start
+// settles (finishFileSet) before anything is saved: every copy there means none was renamed
+// (the old set stands: the copies go); a first copy gone means the renames had begun (the new
+// set: the rest are renamed).
+struct FileInSet {
+    QString path;
+    QByteArray bytes;
+};
+bool saveFileSet(const std::vector<FileInSet>& files);
+QString fileSetCopyPath(const QString& path);
+
+enum class SetRepair { None, RolledBack, RolledForward };
+// Settles what a killed saveFileSet left of the set, paths in the order they are saved.
+SetRepair finishFileSet(const QStringList& paths);
+
+} // namespace platform
