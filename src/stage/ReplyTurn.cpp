@@ -8,6 +8,7 @@
 #include "platform/Menu.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace stage {
 namespace {
@@ -114,6 +115,16 @@ void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged, Ballo
                                     .story = row.story});
     spoken.balloon = row.line == Silent ? Balloon::Keep : balloon;
     say(app, spoken, logged);
+}
+
+const ReplyRow& rowWithKey(std::span<const ReplyRow> rows, int key, int sub) {
+    if (const ReplyRow* row = findRow(rows, key, sub)) return *row;
+    if (const ReplyRow* row = findRow(rows, Otherwise, sub)) return *row;
+    throw std::out_of_range("no row for the key drawn");
+}
+
+const ReplyRow& drawRow(platform::App& app, std::span<const ReplyRow> rows, int n) {
+    return rowWithKey(rows, app.random().index(n));
 }
 
 Spoken spokenOf(MenuOwner form, const Turn::Shown& shown) {

@@ -160,6 +160,13 @@ void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item
 void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged = {},
             Balloon balloon = Balloon::MessageAndShadow, MenuOwner form = MenuOwner::Velmorine);
 
+// The row of `rows` with this key and sub: a handler that draws by itself says the row its draw
+// names. A key the rows lack takes their Otherwise row; a table without either is a fault in
+// the data, and throws.
+const ReplyRow& rowWithKey(std::span<const ReplyRow> rows, int key, int sub = -1);
+// r = Int(Rnd * n), then the row with key r.
+const ReplyRow& drawRow(platform::App& app, std::span<const ReplyRow> rows, int n);
+
 // What a turn shows, as the say door takes it: face, balloon line, popup kind, story, voice.
 Spoken spokenOf(MenuOwner form, const Turn::Shown& shown);
 
