@@ -136,19 +136,15 @@ std::vector<LineFamily> makeFamilies() {
 
     {
         LineFamily f{QStringLiteral("the alarms' announcements"), {}};
-        const char* voices = "a face drawn of 2 (Nikottosuru or Syaberi1), a call voice drawn of 2 (KoeWasurenai or "
-                             "KoeZikandesu); none when reading";
-        f.groups.push_back(rows("call: %1 the hour, %2 the minute", One,
-                                keep({{.line = CallAnnouncementLine}}), voices));
-        f.groups.push_back(rows("countdown: %1 the minutes", One, keep({{.line = CountdownAnnouncementLine}}), voices));
-        f.groups.push_back(
-            rows("countdown, reading", One, keep({{.line = CountdownReadingAnnouncementLine}})));
-        std::vector<ReplyRow> busy;
-        for (const CountdownLength& l : countdownLengths())
-            busy.push_back({.key = l.minutes, .line = l.busyLine});
-        busy.push_back({.key = 0, .line = CountdownOffNotice});
-        f.groups.push_back(rows("the countdown's items when she is busy, by minutes (0: mNarasanaid)", State,
-                                keep(std::move(busy))));
+        const char* draws = "her face drawn, then the call voice";
+        f.groups.push_back(rows("call: %1 the hour, %2 the minute", {.pick = Pick::TwoDraws, .n = 2, .m = 2},
+                                callAnnouncementRows(), draws));
+        f.groups.push_back(rows("call, reading", One, callReadingAnnouncementRows()));
+        f.groups.push_back(rows("countdown: %1 the minutes", {.pick = Pick::TwoDraws, .n = 2, .m = 2},
+                                countdownAnnouncementRows(), draws));
+        f.groups.push_back(rows("countdown, reading", One, countdownReadingAnnouncementRows()));
+        f.groups.push_back(rows("the countdown's items when she is busy", State, countdownBusyRows(),
+                                "by the item's minutes; 0: mNarasanaid"));
         all.push_back(std::move(f));
     }
 
@@ -183,11 +179,7 @@ std::vector<LineFamily> makeFamilies() {
     {
         LineFamily f{QStringLiteral("the hourly time signal"), {}};
         for (int hour = 0; hour < 24; ++hour) {
-            std::vector<ReplyRow> lines;
-            int k = 0;
-            for (const char16_t* line : hourLines()[static_cast<size_t>(hour)])
-                lines.push_back({.key = k++, .line = line});
-            f.groups.push_back(rows("", drawOf(LinesPerHour), keep(std::move(lines))));
+            f.groups.push_back(rows("", {.pick = Pick::State}, hourRows(hour), "the hour, then a draw of 11"));
             f.groups.back().heading = QString::fromUtf16(hourPhrase(hour));
         }
         all.push_back(std::move(f));

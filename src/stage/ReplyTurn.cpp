@@ -107,14 +107,18 @@ qint16* storyOf(platform::App& app, MenuOwner form) {
     return nullptr;
 }
 
-void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged, Balloon balloon, MenuOwner form) {
+Spoken spokenRow(platform::App& app, const ReplyRow& row, Balloon balloon, MenuOwner form) {
     Spoken spoken = spokenOf(form, {.line = row.line == Silent ? QString() : withName(app, row.line),
                                     .face = row.face,
                                     .voice = row.voice,
                                     .kind = row.kind,
                                     .story = row.story});
     spoken.balloon = row.line == Silent ? Balloon::Keep : balloon;
-    say(app, spoken, logged);
+    return spoken;
+}
+
+void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged, Balloon balloon, MenuOwner form) {
+    say(app, spokenRow(app, row, balloon, form), logged);
 }
 
 const ReplyRow& rowWithKey(std::span<const ReplyRow> rows, int key, int sub) {

@@ -159,6 +159,10 @@ void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item
 // say door.
 void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged = {},
             Balloon balloon = Balloon::MessageAndShadow, MenuOwner form = MenuOwner::Velmorine);
+// What sayRow says: for a handler that fills the line's own fields (an alarm's time) before
+// it says the row through the say door.
+Spoken spokenRow(platform::App& app, const ReplyRow& row, Balloon balloon = Balloon::MessageAndShadow,
+                 MenuOwner form = MenuOwner::Velmorine);
 
 // The row of `rows` with this key and sub: a handler that draws by itself says the row its draw
 // names. A key the rows lack takes their Otherwise row; a table without either is a fault in

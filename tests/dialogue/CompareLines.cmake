@@ -7,7 +7,8 @@ if(NOT rc EQUAL 0)
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${EXPECTED} ${ACTUAL} RESULT_VARIABLE same)
 if(NOT same EQUAL 0)
-  execute_process(COMMAND diff -u ${EXPECTED} ${ACTUAL} OUTPUT_VARIABLE difference)
-  message(FATAL_ERROR "Her lines differ from ${EXPECTED}; if the change is meant, regenerate it:\n"
-                      "    build/tools/dialogue-lines > tests/dialogue/lines.txt\n${difference}")
+  # Printed as it is: a message would wrap the diff's lines.
+  execute_process(COMMAND diff -u ${EXPECTED} ${ACTUAL})
+  message(FATAL_ERROR "Her lines differ from ${EXPECTED} (the diff above); if the change is meant, "
+                      "regenerate it: build/tools/dialogue-lines > tests/dialogue/lines.txt")
 endif()
