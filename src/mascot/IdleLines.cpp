@@ -12,6 +12,7 @@ using stage::ReplyRow;
 namespace kind = stage::kind;
 
 std::span<const ReplyRow> coffeeOfferRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::Coffireru, u"どーも　お疲れ様です　たまには一休みしませんか？", Voice::None, kind::Talk39},
         {1, -1, Face::Coffireru, u"はい　・・・コーヒーはいかがですか？　気分転換になりますよ", Voice::Hai, kind::Talk39},
@@ -20,10 +21,12 @@ std::span<const ReplyRow> coffeeOfferRows() {
         {4, -1, Face::Coffireru, u"あ・・・コーヒーです　そろそろ飲みたいんじゃないかなーと思って", Voice::Nee, kind::Talk39},
         {5, -1, Face::Coffireru, u"はい　みるねちゃん特製コーヒーです  {name}！", Voice::Hai, kind::Talk39},
     }};
+    // clang-format on
     return rows;
 }
 
 std::span<const ReplyRow> bookOfferRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::None, u"あ・・そうそう　この本読んでみませんか？　なかなか面白いんですよ　{name}", Voice::Nee},
         {1, -1, Face::None, u"そういえば、この本読みたいって言ってませんでした？　今度感想聞きたいなーー", Voice::None},
@@ -32,10 +35,12 @@ std::span<const ReplyRow> bookOfferRows() {
         {4, -1, Face::None, u"あ？この本ってあなたのですよね　この前掃除してたら出てきました", Voice::Nee},
         {5, -1, Face::None, u"ごそごそ・・・えーとえーと、前にこの本探してませんでした？", Voice::None},
     }};
+    // clang-format on
     return rows;
 }
 
 std::span<const ReplyRow> bookReturnRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::None, u"あ・・・はい　この本をしまっておけばいいんですね　じゃあここに戻しておきます", Voice::Wakattawa},
         {1, -1, Face::None, u"うれしいな　この本を貸してくれるんですか　{name}？　じゃあ後で読もうかしら　ここにおいて・・・と", Voice::None},
@@ -44,6 +49,7 @@ std::span<const ReplyRow> bookReturnRows() {
         {4, -1, Face::None, u"えっと、戻すんですねこの本　分かりました", Voice::None},
         {5, -1, Face::None, u"みるねにこの本を貸してくれるんですか？　うれしいなー　でも難しかったりして", Voice::Aha},
     }};
+    // clang-format on
     return rows;
 }
 

@@ -11,14 +11,14 @@ namespace kind = stage::kind;
 
 // The bracketed lines are the program's own reports of what a button did; they go into the
 // balloon and the log like any line of hers.
-constexpr ToggleRows MemoToggle{{{Closed, -1, Face::None, u"＜メモを閉じました＞"},
-                                  {Opened, -1, Face::None, u"＜メモを開きました＞"}}};
-constexpr ToggleRows SkdlToggle{{{Closed, -1, Face::None, u"＜ｽｹｼﾞｭｰﾙ帳を閉じました＞"},
-                                  {Opened, -1, Face::None, u"＜ｽｹｼﾞｭｰﾙ帳を開きました＞"}}};
+constexpr ToggleRows MemoToggle{
+    {{Closed, -1, Face::None, u"＜メモを閉じました＞"}, {Opened, -1, Face::None, u"＜メモを開きました＞"}}};
+constexpr ToggleRows SkdlToggle{
+    {{Closed, -1, Face::None, u"＜ｽｹｼﾞｭｰﾙ帳を閉じました＞"}, {Opened, -1, Face::None, u"＜ｽｹｼﾞｭｰﾙ帳を開きました＞"}}};
 constexpr ToggleRows SoundToggle{{{Closed, -1, Face::None, u"＜効果音と音声をＯＮにしました＞"},
-                                   {Opened, -1, Face::None, u"＜効果音と音声をＯＦＦにしました＞"}}};
+                                  {Opened, -1, Face::None, u"＜効果音と音声をＯＦＦにしました＞"}}};
 constexpr ToggleRows LauncherToggle{{{Closed, -1, Face::None, u"＜ランチャーを終了しました＞"},
-                                      {Opened, -1, Face::None, u"＜ランチャーを起動しました＞"}}};
+                                     {Opened, -1, Face::None, u"＜ランチャーを起動しました＞"}}};
 
 std::span<const ReplyRow> countdownNoticeRows() {
     static constexpr ReplyRow rows[] = {{Busy, -1, Face::None, u"＜タイマーの設定を行います＞"},
@@ -36,6 +36,7 @@ const char16_t* const CallLaterLine = u"もう少し待ってから呼んでく�
 const char16_t* const ButLine = u"えーーーだって・・・　{name}・・・";
 
 std::span<const ReplyRow> countdownInterruptedRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::None, u"ええと　なんですか？ みるねちゃんタイマーの設定ですか？", Voice::None},
         {1, -1, Face::None, u"・・・ちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？", Voice::None},
@@ -44,10 +45,12 @@ std::span<const ReplyRow> countdownInterruptedRows() {
         {4, -1, Face::None, u"あ　すいません　おまたせしましたっ！　みるねちゃんタイマーの設定をするんですか？", Voice::None},
         {5, -1, Face::None, u"何か御用ですか？{name}みるねちゃんタイマーの設定をするんですか？", Voice::None},
     }};
+    // clang-format on
     return rows;
 }
 
 std::span<const ReplyRow> countdownAgreeRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::Syaberi1, u"えーーと、それじゃあ何分後にお呼びしましょうか？", Voice::None},
         {1, -1, Face::Nikottosuru2, u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？", Voice::None},
@@ -56,10 +59,12 @@ std::span<const ReplyRow> countdownAgreeRows() {
         {4, -1, Face::Syaberi1, u"ＯＫ！{name}どれくらいたったら呼びましょうか？", Voice::None},
         {5, -1, Face::Nikottosuru2, u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　タイマーの設定ですね{name}・・・で何時に呼びますか？", Voice::None},
     }};
+    // clang-format on
     return rows;
 }
 
 std::span<const ReplyRow> countdownReluctantRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::None, WasReadingLine, Voice::None},
         {1, -1, Face::None, u"・・・えーーーみるねちゃんタイマーの設定をするの？", Voice::None},
@@ -68,10 +73,12 @@ std::span<const ReplyRow> countdownReluctantRows() {
         {4, -1, Face::None, u"みるねちゃんタイマーの設定をするんですか？　・・・・", Voice::None},
         {5, -1, Face::None, u"何か御用ですか？{name}みるねちゃんタイマーの設定をするんですか？", Voice::None},
     }};
+    // clang-format on
     return rows;
 }
 
 std::span<const ReplyRow> countdownRefusalRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::Metenninaru, NotInTheMoodLine, Voice::None, kind::mOhanasi},
         {1, -1, Face::Punpunsuru, SulkingLine, Voice::None, kind::mOhanasi},
@@ -80,6 +87,7 @@ std::span<const ReplyRow> countdownRefusalRows() {
         {4, -1, Face::Syaberi1, u"みるねちゃんタイマーは現在使用不可です　{name}", Voice::None, kind::mOhanasi},
         {5, -1, Face::Punpunsuru, ButLine, Voice::None, kind::mOhanasi},
     }};
+    // clang-format on
     return rows;
 }
 

@@ -50,12 +50,13 @@ constexpr Selector One{};
 constexpr Selector State{.pick = Pick::State};
 constexpr Selector drawOf(int n) { return {.pick = Pick::Draw, .n = n}; }
 
-LineGroup rows(const char* heading, Selector selector, std::span<const ReplyRow> rows, const char* note = "") {
-    return {.heading = QString::fromUtf8(heading), .selector = selector, .note = QString::fromUtf8(note), .rows = rows};
+LineGroup rows(const QString& heading, Selector selector, std::span<const ReplyRow> rows, const QString& note = {}) {
+    return {.heading = heading, .selector = selector, .note = note, .rows = rows};
 }
 
-// Lines still kept in shapes of their own, seen as rows for printing: the rows live as long as
-// the catalogue.
+// Lines still kept in shapes of their own (the chat commands' lines, which belong to the chat
+// window's own tables, and the talk modes' replies in the chat-bot's codes), seen as rows for
+// printing: the rows live as long as the catalogue.
 std::span<const ReplyRow> keep(std::vector<ReplyRow> rows) {
     static std::deque<std::vector<ReplyRow>> kept;
     return kept.emplace_back(std::move(rows));
@@ -83,10 +84,10 @@ std::vector<LineFamily> makeFamilies() {
             f.groups.push_back(turnGroup(item.form, item.timer, item.turn));
     }
 
-    all.push_back({QStringLiteral("the automatic exit's good night"),
-                   {rows("while she reads", drawOf(6), dialogue::BedtimeReadingRows),
-                    rows("otherwise", {.pick = Pick::TwoDraws, .n = 6, .m = 2}, dialogue::BedtimeRows,
-                         "set 0 unlogged")}});
+    all.push_back(
+        {QStringLiteral("the automatic exit's good night"),
+         {rows("while she reads", drawOf(6), dialogue::BedtimeReadingRows),
+          rows("otherwise", {.pick = Pick::TwoDraws, .n = 6, .m = 2}, dialogue::BedtimeRows, "set 0 unlogged")}});
 
     all.push_back({QStringLiteral("name entry"),
                    {rows("mUser", One, dialogue::nameQuestionRows()),
@@ -114,17 +115,17 @@ std::vector<LineFamily> makeFamilies() {
                          "The line by the first draw (1 to 5), a draw of its own (0, 6) or the only one (7)"),
                     rows("in a low mood", drawOf(6), angryPokeRows())}});
 
-    all.push_back({QStringLiteral("the tool bar"),
-                   {rows("memo pad", State, MemoToggle, "0 closed, 1 opened"),
-                    rows("schedule book", State, SkdlToggle, "0 closed, 1 opened"),
-                    rows("sound", State, SoundToggle, "0 closed, 1 opened"),
-                    rows("launcher", State, LauncherToggle, "0 closed, also when the launcher closes; 1 opened"),
-                    rows("the countdown: she puts the book away, willing", drawOf(6), countdownInterruptedRows(),
-                         "unlogged"),
-                    rows("the countdown: she agrees", drawOf(6), countdownAgreeRows()),
-                    rows("the countdown: she puts the book away, unwilling", drawOf(6), countdownReluctantRows()),
-                    rows("the countdown: she refuses", drawOf(6), countdownRefusalRows()),
-                    rows("the countdown: busy, and switched off", State, countdownNoticeRows(), "0 busy, 1 off")}});
+    all.push_back(
+        {QStringLiteral("the tool bar"),
+         {rows("memo pad", State, MemoToggle, "0 closed, 1 opened"),
+          rows("schedule book", State, SkdlToggle, "0 closed, 1 opened"),
+          rows("sound", State, SoundToggle, "0 closed, 1 opened"),
+          rows("launcher", State, LauncherToggle, "0 closed, also when the launcher closes; 1 opened"),
+          rows("the countdown: she puts the book away, willing", drawOf(6), countdownInterruptedRows(), "unlogged"),
+          rows("the countdown: she agrees", drawOf(6), countdownAgreeRows()),
+          rows("the countdown: she puts the book away, unwilling", drawOf(6), countdownReluctantRows()),
+          rows("the countdown: she refuses", drawOf(6), countdownRefusalRows()),
+          rows("the countdown: busy, and switched off", State, countdownNoticeRows(), "0 busy, 1 off")}});
 
     all.push_back({QStringLiteral("the clock picture"),
                    {rows("she puts the book away, willing", drawOf(6), clockInterruptedRows()),
@@ -162,9 +163,9 @@ std::vector<LineFamily> makeFamilies() {
                 replies.push_back({.key = static_cast<int>(k), .line = m.replies[k].text});
                 codes << QString::fromUtf16(m.replies[k].anime) + u' ' + QString::fromUtf16(m.replies[k].voice);
             }
-            f.groups.push_back(rows("", drawOf(3), keep(std::move(replies))));
-            f.groups.back().heading = QString::fromUtf16(m.item);
-            f.groups.back().note = QStringLiteral("performed as the chat-bot's codes: ") + codes.join(QStringLiteral(", "));
+            f.groups.push_back(
+                rows(QString::fromUtf16(m.item), drawOf(3), keep(std::move(replies)),
+                     QStringLiteral("performed as the chat-bot's codes: ") + codes.join(QStringLiteral(", "))));
         }
         all.push_back(std::move(f));
     }
@@ -179,8 +180,8 @@ std::vector<LineFamily> makeFamilies() {
     {
         LineFamily f{QStringLiteral("the hourly time signal"), {}};
         for (int hour = 0; hour < 24; ++hour) {
-            f.groups.push_back(rows("", {.pick = Pick::State}, hourRows(hour), "the hour, then a draw of 11"));
-            f.groups.back().heading = QString::fromUtf16(hourPhrase(hour));
+            f.groups.push_back(
+                rows(QString::fromUtf16(hourPhrase(hour)), State, hourRows(hour), "the hour, then a draw of 11"));
         }
         all.push_back(std::move(f));
     }

@@ -7,6 +7,7 @@ using stage::Face;
 using stage::ReplyRow;
 
 std::span<const ReplyRow> clockInterruptedRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::None, u"あらっ　なんですか？ みるねちゃんコールの設定ですか？", Voice::None},
         {1, -1, Face::None, u"・・・ちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
@@ -15,10 +16,12 @@ std::span<const ReplyRow> clockInterruptedRows() {
         {4, -1, Face::None, u"あ　すいません　おまたせしましたっ！　みるねちゃんコールの設定をするんですか？", Voice::Wakattawa},
         {5, -1, Face::None, u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？", Voice::Aha},
     }};
+    // clang-format on
     return rows;
 }
 
 std::span<const ReplyRow> clockAgreeRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::Syaberi1, u"えーーと、それじゃあ何時にお呼びしましょうか？", Voice::None},
         {1, -1, Face::Nikottosuru2, u"みるねちゃんコールを使うのですね　何時に呼べばいいのですか？", Voice::None},
@@ -27,10 +30,12 @@ std::span<const ReplyRow> clockAgreeRows() {
         {4, -1, Face::Syaberi1, u"ＯＫ！{name}何時に呼びましょうか？", Voice::Un},
         {5, -1, Face::Nikottosuru2, u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　{name}・・・で何時に呼びますか？", Voice::Wakattawa},
     }};
+    // clang-format on
     return rows;
 }
 
 std::span<const ReplyRow> clockReluctantRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::None, mascot::WasReadingLine, Voice::None},
         {1, -1, Face::None, u"・・・えーーーみるねちゃんコールの設定をするの？", Voice::None},
@@ -39,10 +44,12 @@ std::span<const ReplyRow> clockReluctantRows() {
         {4, -1, Face::None, u"みるねちゃんコールの設定をするんですか？　・・・・", Voice::None},
         {5, -1, Face::None, u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？", Voice::None},
     }};
+    // clang-format on
     return rows;
 }
 
 std::span<const ReplyRow> clockRefusalRows() {
+    // clang-format off
     static const std::array<ReplyRow, 6> rows{{
         {0, -1, Face::Metenninaru, mascot::NotInTheMoodLine, Voice::None},
         {1, -1, Face::Punpunsuru, mascot::SulkingLine, Voice::None},
@@ -51,6 +58,7 @@ std::span<const ReplyRow> clockRefusalRows() {
         {4, -1, Face::Syaberi1, u"みるねちゃんコールは現在使用不可です　{name}", Voice::None},
         {5, -1, Face::Punpunsuru, mascot::ButLine, Voice::None},
     }};
+    // clang-format on
     return rows;
 }
 

@@ -216,7 +216,8 @@ TEST_F(Turns, AHandlersOwnPickFindsTheRowOfItsDraw) {
     EXPECT_THROW(rowWithKey(std::span<const ReplyRow>(Rows).first(3), 7), std::out_of_range);
 
     app().random().script({1, 0});
-    EXPECT_EQ(QString::fromUtf16(drawRow(app(), Rows, 2).line), QStringLiteral("ほか")) << "the rows of key 1 are picked by their subs";
+    EXPECT_EQ(QString::fromUtf16(drawRow(app(), Rows, 2).line), QStringLiteral("ほか"))
+        << "the rows of key 1 are picked by their subs";
     EXPECT_EQ(QString::fromUtf16(drawRow(app(), Rows, 2).line), QStringLiteral("零"));
     EXPECT_EQ(app().random().scriptedLeft(), 0);
 }
