@@ -1,37 +1,29 @@
-// Prints every line of her dialogue tables, item by item, with the face, voice and next menu
-// of each reply, so her lines can be proofread and compared without the window:
+// Prints every line of hers, family by family, with the face, voice and next menu of each
+// row, so her lines can be proofread and compared without the window:
 //
 //     build/tools/dialogue-lines [NAME [HONORIFIC]] > lines.txt
 //
 // The user's name and honorific are spliced in as given (by default "たろう" and "君"; pass
 // "" "" to read the lines as a first start shows them). A row whose line a hook writes or
-// rewrites when the turn runs (the hour's question, today's weekday) is marked so. After the
-// reply tables come her other lines: the start-up greetings by band, the farewells, the name
-// entry, the reading interruptions, her own offers, the chest poke, the tool bar and the
-// settings items that speak outside the reply engine, and the time signal's lines, eleven for
-// each hour.
+// rewrites when the turn runs (the hour's question, today's weekday) is marked so. Every family
+// of the program's catalogue (program::lineFamilies: the reply and timer tables, then the rows
+// her handlers say by themselves) goes through one loop; the start-up greetings by band and the
+// chat phrases keep shapes of their own and follow.
+//
+// The whole output, with the default name and honorific, is kept in tests/dialogue/lines.txt
+// and a test compares it; after a changed line of hers, regenerate it with
+//
+//     build/tools/dialogue-lines > tests/dialogue/lines.txt
 
-#include "chatbot/ChatCommandLines.h"
 #include "chatbot/PhraseTable.h"
-#include "stage/ReadingInterruption.h"
-#include "program/DialogueCatalogue.h"
-#include "stage/TimerTurn.h"
-#include "stage/VoicedLine.h"
-#include "dialogue/main/ExitLines.h"
 #include "dialogue/main/Greeting.h"
 #include "dialogue/main/GreetingTable.h"
-#include "dialogue/main/NameEntryLines.h"
-#include "dialogue/main/SettingsLines.h"
 #include "forms/Voices.h"
-#include "mascot/ChestPokeLines.h"
+#include "program/DialogueCatalogue.h"
 #include "stage/Faces.h"
-#include "mascot/IdleLines.h"
 #include "stage/PopupKinds.h"
-#include "mascot/ToolBarLines.h"
-#include "mascot/TopMostLines.h"
-#include "timekeeping/CallAtTime.h"
-#include "timekeeping/Countdown.h"
-#include "timekeeping/HourLines.h"
+#include "stage/ReplyTurn.h"
+#include "stage/VoicedLine.h"
 
 #include <QTextStream>
 
@@ -96,74 +88,29 @@ void printRow(QTextStream& out, const stage::ReplyRow& row, qint16 kindAfterFini
     out << "\n      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
 }
 
-// One item's or timer's turn with every row it can show.
-void printTurn(QTextStream& out, forms::MenuOwner form, const char16_t* name, const stage::ReplyTurn& turn,
-               const QString& userName) {
-    out << ownerName(form) << '.' << QString::fromUtf16(name) << "  (" << selectorText(turn.selector);
-    if (turn.counters.count >= 0) out << ", " << turn.counters.count << '/' << turn.counters.off;
-    if (turn.faceAfterFinish != stage::Face::None) out << ", then " << stage::faceName(turn.faceAfterFinish);
-    if (turn.kindAfterFinish != stage::Unchanged) out << ", then " << nextMenu(turn.kindAfterFinish);
+// One group: what says it and how its row is picked, then every row it can show.
+void printGroup(QTextStream& out, const program::LineGroup& g, const QString& name) {
+    out << g.heading << "  (" << selectorText(g.selector);
+    if (g.counters.count >= 0) out << ", " << g.counters.count << '/' << g.counters.off;
+    if (g.faceAfter != stage::Face::None) out << ", then " << stage::faceName(g.faceAfter);
+    if (g.kindAfter != stage::Unchanged) out << ", then " << nextMenu(g.kindAfter);
+    if (!g.note.isEmpty()) out << "; " << g.note;
     out << ")\n";
-    for (const stage::ReplyRow& row : turn.rows)
-        printRow(out, row, turn.kindAfterFinish, userName);
+    for (const stage::ReplyRow& row : g.rows)
+        printRow(out, row, g.kindAfter, name);
 }
 
-// A table of rows said outside a menu's or a timer's turn.
-void printRows(QTextStream& out, const char* title, std::span<const stage::ReplyRow> rows, const QString& userName) {
-    out << "==== " << title << " ====\n";
-    for (const stage::ReplyRow& row : rows)
-        printRow(out, row, stage::Unchanged, userName);
-    out << '\n';
-}
-
-void printReplyTables(QTextStream& out, const QString& name, const QString& honorific) {
-    for (const stage::ReplyTable& table : program::replyTables()) {
-        out << "==== " << table.name << " ====\n";
-        for (const stage::ReplyItem& item : table.items)
-            printTurn(out, item.form, item.item, item.turn, name + honorific);
-        out << '\n';
-    }
-    // The lines she says unasked, by the timer that says them.
-    for (const stage::TimerTable& table : program::timerTables()) {
-        out << "==== " << table.name << " (timers) ====\n";
-        for (const stage::TimerItem& item : table.items)
-            printTurn(out, item.form, item.timer, item.turn, name + honorific);
+// The one loop over every family of the catalogue.
+void printFamilies(QTextStream& out, const QString& name) {
+    for (const program::LineFamily& family : program::lineFamilies()) {
+        out << "==== " << family.title << " ====\n";
+        for (const program::LineGroup& g : family.groups)
+            printGroup(out, g, name);
         out << '\n';
     }
 }
 
-// ---- her lines outside the reply tables ----
-
-struct Printer {
-    QTextStream& out;
-    QString name;     // name and honorific
-    QString userName; // the name alone
-
-    void title(const QString& what) { out << "==== " << what << " ====\n"; }
-    void title(const char* what) { title(QString::fromUtf8(what)); }
-    void heading(const QString& what) { out << what << '\n'; }
-    void line(const QString& key, const char16_t* text, forms::Voice voice = forms::Voice::None,
-              stage::Face face = stage::Face::None) {
-        out << "  [" << key << "] " << stage::spliceName(QString::fromUtf16(text), name) << '\n';
-        QStringList shown;
-        if (face != stage::Face::None) shown << QString::fromLatin1(stage::faceName(face));
-        if (voice != forms::Voice::None) shown << QString::fromLatin1(forms::voiceName(voice));
-        out << "      " << (shown.isEmpty() ? QStringLiteral("-") : shown.join(u' ')) << '\n';
-    }
-    void line(int key, const char16_t* text, forms::Voice voice = forms::Voice::None,
-              stage::Face face = stage::Face::None) {
-        line(QString::number(key), text, voice, face);
-    }
-    void line(int key, const stage::VoicedLine& l, stage::Face face = stage::Face::None) {
-        line(key, l.text, l.voice, face);
-    }
-    template <class Lines> void lines(const Lines& all) {
-        int i = 0;
-        for (const auto& l : all)
-            line(i++, l);
-    }
-    void end() { out << '\n'; }
-};
+// ---- the two shapes of their own ----
 
 const char* greetingVoiceText(dialogue::GreetingVoice voice) {
     switch (voice) {
@@ -179,135 +126,18 @@ const char* greetingVoiceText(dialogue::GreetingVoice voice) {
     return "Otukare";
 }
 
-void printGreetings(Printer& p) {
-    p.title("start-up greetings (a draw of 16 in the band of the hour)");
+void printGreetings(QTextStream& out, const QString& name) {
+    out << "==== start-up greetings (a draw of 16 in the band of the hour) ====\n";
     for (const dialogue::GreetingBand& band : dialogue::greetingBands()) {
-        p.heading(QStringLiteral("hours %1 to %2, then the voice %3")
-                      .arg(band.firstHour)
-                      .arg(band.lastHour)
-                      .arg(QString::fromLatin1(greetingVoiceText(dialogue::greetingVoice(band.firstHour)))));
+        out << QStringLiteral("hours %1 to %2, then the voice %3")
+                   .arg(band.firstHour)
+                   .arg(band.lastHour)
+                   .arg(QString::fromLatin1(greetingVoiceText(dialogue::greetingVoice(band.firstHour))))
+            << '\n';
         for (size_t i = 0; i < band.lines.size(); ++i)
-            p.line(static_cast<int>(i), band.lines[i]);
+            out << "  [" << i << "] " << stage::spliceName(QString::fromUtf16(band.lines[i]), name) << "\n      -\n";
     }
-    p.end();
-}
-
-void printFarewells(Printer& p) {
-    printRows(p.out, "the automatic exit's good night while she reads (a draw of 6)", dialogue::BedtimeReadingRows,
-              p.name);
-    printRows(p.out, "the automatic exit's good night (a draw of 6, then of 2; set 0 unlogged)",
-              dialogue::BedtimeRows, p.name);
-}
-
-void printNameEntry(Printer& p) {
-    p.title(QStringLiteral("the honorific asked after the name (a draw of 6) %1").arg(nextMenu(58)));
-    p.heading(QStringLiteral("while she was idle or blinking"));
-    p.lines(dialogue::AskHonorificLines);
-    p.heading(QStringLiteral("while she had her book open"));
-    p.lines(dialogue::AskHonorificAfterReadingLines);
-    p.heading(QStringLiteral("the honorific chosen, then her question %1").arg(nextMenu(59)));
-    for (const dialogue::Honorific& h : dialogue::Honorifics) {
-        const QString question =
-            QString::fromUtf16(dialogue::HonorificQuestionOpening) + QString::fromUtf16(h.question);
-        const QString shown = stage::spliceName(question, p.userName + QString::fromUtf16(h.value));
-        p.out << "  [" << QString::fromUtf16(h.item) << "] " << shown << "\n      Syaberi1\n";
-    }
-    p.end();
-}
-
-void printInterruptions(Printer& p) {
-    p.title("a call that finds her reading: she closes the book (a draw of 6; the voice is the caller's)");
-    p.lines(stage::ReadingInterruptions);
-    p.end();
-}
-
-void printIdle(Printer& p) {
-    p.title("her own offers (a draw of 6)");
-    p.heading(QStringLiteral("coffee"));
-    p.lines(mascot::coffeeOfferLines());
-    p.heading(QStringLiteral("a book to lend"));
-    p.lines(mascot::bookOfferLines());
-    p.heading(QStringLiteral("the book back"));
-    p.lines(mascot::bookReturnLines());
-    p.heading(QStringLiteral("her sulk at a low mood"));
-    p.line(0, mascot::sulkLine());
-    p.end();
-}
-
-void printChestPoke(Printer& p) {
-    p.title("a poke at her chest, in a willing mood (a draw of 8; the lines by the rows' own pick)");
-    int r = 0;
-    for (const mascot::PokeReaction& row : mascot::willingPokeReactions()) {
-        p.heading(QStringLiteral("draw %1").arg(r++));
-        int i = 0;
-        for (const stage::VoicedLine& l : row.lines)
-            p.line(i++, l, row.face);
-    }
-    p.title("a poke at her chest, in a low mood (a draw of 6)");
-    int i = 0;
-    for (const mascot::AngryPoke& a : mascot::angryPokeLines())
-        p.line(i++, a.line, a.face);
-    p.end();
-}
-
-void printToolBar(Printer& p) {
-    p.title("the tool bar's toggles (closed / opened)");
-    const std::pair<const char*, const mascot::ToggleLines*> toggles[] = {{"memo pad", &mascot::MemoToggle},
-                                                                          {"schedule book", &mascot::SkdlToggle},
-                                                                          {"sound", &mascot::SoundToggle},
-                                                                          {"launcher", &mascot::LauncherToggle}};
-    for (const auto& [what, t] : toggles) {
-        p.heading(QString::fromLatin1(what));
-        p.line(QStringLiteral("closed"), t->closed);
-        p.line(QStringLiteral("opened"), t->opened);
-    }
-    p.title("the countdown button (a draw of 6 for each answer)");
-    p.heading(QStringLiteral("she puts the book away, willing"));
-    p.lines(mascot::countdownInterruptedLines());
-    p.heading(QStringLiteral("she agrees"));
-    int i = 0;
-    for (const mascot::FacedLine& l : mascot::countdownAgreeLines())
-        p.line(i++, l.line, l.face);
-    p.heading(QStringLiteral("she puts the book away, unwilling"));
-    p.lines(mascot::countdownReluctantLines());
-    p.heading(QStringLiteral("she refuses"));
-    i = 0;
-    for (const mascot::FacedLine& l : mascot::countdownRefusalLines())
-        p.line(i++, l.line, l.face);
-    p.heading(QStringLiteral("busy, and switched off"));
-    p.line(QStringLiteral("busy"), mascot::CountdownBusyLine);
-    p.line(QStringLiteral("off"), mascot::CountdownOffLine);
-    p.end();
-}
-
-void printAlarms(Printer& p) {
-    p.title("the alarms' announcements (a call voice drawn of 2: KoeWasurenai or KoeZikandesu; none when reading)");
-    p.line(QStringLiteral("call: %1 the hour, %2 the minute"), timekeeping::CallAnnouncementLine);
-    p.line(QStringLiteral("countdown: %1 the minutes"), timekeeping::CountdownAnnouncementLine);
-    p.line(QStringLiteral("countdown, reading"), timekeeping::CountdownReadingAnnouncementLine);
-    p.heading(QStringLiteral("the countdown's items when she is busy"));
-    for (const timekeeping::CountdownLength& l : timekeeping::countdownLengths())
-        p.line(QString::fromUtf16(l.item), l.busyLine);
-    p.line(QStringLiteral("mNarasanaid"), timekeeping::CountdownOffNotice);
-    p.end();
-}
-
-void printSettings(Printer& p) {
-    p.title("settings items that speak outside the reply tables");
-    for (const mascot::TopMostItem& t : mascot::topMostItems())
-        p.line(QString::fromUtf16(t.menu), t.line, t.voice, stage::Face::Syaberi1);
-    for (const dialogue::ChimeSwitch& c : dialogue::ChimeSwitches)
-        p.line(QString::fromUtf16(c.item), c.line.text, c.line.voice);
-    p.line(QStringLiteral("mMoziFont"), dialogue::FontQuestion, forms::Voice::None, stage::Face::Syaberi1);
-    for (const dialogue::TalkMode& m : dialogue::TalkModes) {
-        const QString item = QString::fromUtf16(m.item);
-        p.line(item + QStringLiteral(" while busy"), m.notice);
-        int i = 0;
-        for (const dialogue::ModeReply& r : m.replies)
-            p.out << "  [" << item << ' ' << i++ << "] " << stage::spliceName(QString::fromUtf16(r.text), p.name)
-                  << "\n      " << QString::fromUtf16(r.anime) << ' ' << QString::fromUtf16(r.voice) << '\n';
-    }
-    p.end();
+    out << '\n';
 }
 
 const char* replyName(chatbot::PhraseReply r) {
@@ -351,53 +181,14 @@ void printPhraseGroups(QTextStream& out, const QString& name) {
     }
 }
 
-void printHourLines(QTextStream& out) {
-    out << "==== the hourly time signal ====\n";
-    for (int hour = 0; hour < 24; ++hour) {
-        out << QString::fromUtf16(timekeeping::hourPhrase(hour)) << '\n';
-        int draw = 0;
-        for (const char16_t* line : timekeeping::hourLines()[static_cast<size_t>(hour)])
-            out << "  [" << draw++ << "] " << QString::fromUtf16(line) << '\n';
-    }
-}
-
-// The typed commands' lines, six each, drawn uniformly.
-void printChatCommands(QTextStream& out, const QString& name) {
-    const std::pair<const char*, chatbot::CommandLines> commands[] = {
-        {"ChatOpenMemo", chatbot::memoLines()},          {"ChatOpenSchedule", chatbot::scheduleLines()},
-        {"ChatStartLauncher", chatbot::launcherLines()}, {"ChatOpenManual", chatbot::manualLines()},
-        {"ChatMailAuthor", chatbot::mailLines()},
-    };
-    out << "==== chat commands ====\n";
-    for (const auto& [command, lines] : commands) {
-        out << command << "  (a draw of 6)\n";
-        for (size_t r = 0; r < lines.size(); ++r) {
-            out << "  [" << r << "] " << stage::spliceName(QString::fromUtf16(lines[r].text), name) << "\n      "
-                << (lines[r].voice == forms::Voice::None ? "-" : forms::voiceName(lines[r].voice)) << '\n';
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     const QString name = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("たろう");
     const QString honorific = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("君");
     QTextStream out(stdout);
-    printReplyTables(out, name, honorific);
-    Printer p{out, name + honorific, name};
-    printGreetings(p);
-    printFarewells(p);
-    printNameEntry(p);
-    printInterruptions(p);
-    printIdle(p);
-    printChestPoke(p);
-    printToolBar(p);
-    printAlarms(p);
-    printSettings(p);
+    printFamilies(out, name + honorific);
+    printGreetings(out, name + honorific);
     printPhraseGroups(out, name + honorific);
-    out << '\n';
-    printChatCommands(out, name + honorific);
-    printHourLines(out);
     return 0;
 }

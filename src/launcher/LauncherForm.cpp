@@ -1,5 +1,6 @@
 #include "launcher/LauncherForm.h"
 
+#include "stage/ReplyTurn.h"
 #include "stage/Say.h"
 #include "forms/Windows.h"
 #include "mascot/ToolBarLines.h"
@@ -13,8 +14,8 @@ LauncherForm::LauncherForm(platform::App& app)
 }
 
 void LauncherForm::onUnload() {
-    stage::say(app(), {.line = mascot::LauncherClosedLine, .balloon = stage::Balloon::MessageAndShadow, .counters = {5, 8}},
-               stage::Logged::her());
+    stage::setCounters(app(), {5, 8});
+    stage::sayRow(app(), stage::rowWithKey(mascot::LauncherToggle, mascot::Closed), stage::Logged::her());
     forms::Velmorine(app()).Bar5.showNormal();
 }
 

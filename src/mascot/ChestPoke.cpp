@@ -4,6 +4,7 @@
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
 #include "stage/Actions.h"
+#include "stage/ReplyTurn.h"
 #include "mascot/ChestPokeLines.h"
 #include "mascot/ClickRouting.h"
 #include "stage/Say.h"
@@ -35,16 +36,13 @@ int lineIndex(platform::App& app, PokeLinePick pick, int first) {
 void willing(platform::App& app) {
     const int first = app.random().index(6);
     const PokeReaction& r = willingPokeReactions()[static_cast<size_t>(app.random().index(8))];
-    if (!r.faceAfterLine) stage::showFace(app, r.face);
-    stage::speak(app, r.lines[static_cast<size_t>(lineIndex(app, r.pick, first))]);
-    if (r.faceAfterLine) stage::showFace(app, r.face);
+    const int line = lineIndex(app, r.pick, first);
+    stage::sayRow(app, stage::rowWithKey(willingPokeRows(), r.rows, line), stage::Logged::her());
     fall(app, r.fall);
 }
 
 void angry(platform::App& app) {
-    const AngryPoke& a = angryPokeLines()[static_cast<size_t>(app.random().index(6))];
-    stage::showFace(app, a.face);
-    stage::speak(app, a.line);
+    stage::sayRow(app, stage::drawRow(app, angryPokeRows(), 6), stage::Logged::her());
     const forms::VelmorineForm& v = forms::Velmorine(app);
     mood(app) = static_cast<qint16>(std::max<int>(mood(app) - v.MirunenoKigenMainasu - 200, v.MirunenoKigenMin));
 }

@@ -1,14 +1,9 @@
 #pragma once
 
-#include "stage/VoicedLine.h"
-#include "stage/Faces.h"
+#include "stage/ReplyTurn.h"
 
 #include <array>
 #include <span>
-
-namespace platform {
-class App;
-}
 
 namespace mascot {
 
@@ -18,23 +13,18 @@ enum class PokeLinePick { First, OwnDraw, Only };
 // What it costs her mood: the usual step down, the pout's drop to no lower than 0, nothing.
 enum class PokeMoodFall { Step, Pout, None };
 
-// The rows are data: the face by the animation that plays it.
+// A willing mood: one reaction for each of 8 draws. `rows` names the key of its rows in
+// willingPokeRows(); the rows carry the face, the line and the voice.
 struct PokeReaction {
-    stage::Face face;
-    std::span<const stage::VoicedLine> lines;
+    int rows;
     PokeLinePick pick;
     PokeMoodFall fall;
-    bool faceAfterLine = false;
 };
-
-// A willing mood: one row for each of 8 draws.
 const std::array<PokeReaction, 8>& willingPokeReactions();
+// Keyed by the reaction's `rows`, the sub by the line's pick.
+std::span<const stage::ReplyRow> willingPokeRows();
 
-// A low mood: one line for each of 6 draws, each with its face.
-struct AngryPoke {
-    stage::Face face;
-    stage::VoicedLine line;
-};
-const std::array<AngryPoke, 6>& angryPokeLines();
+// A low mood: one row for each of 6 draws, each with its face.
+std::span<const stage::ReplyRow> angryPokeRows();
 
 } // namespace mascot

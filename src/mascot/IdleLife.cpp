@@ -60,23 +60,16 @@ void blink(platform::App& app) {
     forms::Velmorine(app).Mune1->setEnabled(true);
 }
 
-// One of her idle lines, with its voice, the face and the menu it offers.
-void sayIdleLine(platform::App& app, const stage::VoicedLine& line, stage::Counters counters,
-                 stage::Face face = stage::Face::None, qint16 kind = stage::kind::Unchanged) {
-    stage::say(app,
-               {.line = stage::withName(app, line.text),
-                .balloon = stage::Balloon::MessageAndShadow,
-                .face = face,
-                .voice = line.voice,
-                .kind = kind,
-                .counters = counters},
-               stage::Logged::her());
+// One of her idle rows, said and logged as her line, with the balloon counters it keeps.
+void sayIdleRow(platform::App& app, const stage::ReplyRow& row, stage::Counters counters) {
+    stage::setCounters(app, counters);
+    stage::sayRow(app, row, stage::Logged::her());
 }
 
 void sulk(platform::App& app) {
     const stage::TalkTurn turn(app);
     if (!turn) return;
-    sayIdleLine(app, sulkLine(), {2, 5}, stage::Face::Punpunsuru);
+    sayIdleRow(app, sulkRows().front(), {2, 5});
 }
 
 // Coffee only three times in ten; the draw comes after the gate, which lets her go again when
@@ -88,24 +81,24 @@ void offerCoffee(platform::App& app, int c) {
     if (chance < 1 || chance > 3) return;
     if (!turn) return;
     // The next click offers her coffee replies.
-    sayIdleLine(app, coffeeOfferLines()[static_cast<size_t>(c)], {8, 9}, stage::Face::Coffireru, stage::kind::Talk39);
+    sayIdleRow(app, stage::rowWithKey(coffeeOfferRows(), c), {8, 9});
 }
 
 // A book handed over or taken back: the line, then the animation.
-bool bookTurn(platform::App& app, const stage::VoicedLine& line, platform::Timer& animation) {
+bool bookTurn(platform::App& app, const stage::ReplyRow& row, platform::Timer& animation) {
     const stage::TalkTurn turn(app);
     if (!turn) return false;
-    sayIdleLine(app, line, {2, 5});
+    sayIdleRow(app, row, {2, 5});
     animation.setEnabled(true);
     return true;
 }
 
 void lendBook(platform::App& app, int c) {
-    bookTurn(app, bookOfferLines()[static_cast<size_t>(c)], forms::Velmorine(app).Honwodasu);
+    bookTurn(app, stage::rowWithKey(bookOfferRows(), c), forms::Velmorine(app).Honwodasu);
 }
 
 void takeBook(platform::App& app, int c) {
-    if (!bookTurn(app, bookReturnLines()[static_cast<size_t>(c)], forms::Velmorine(app).Honwomodosu)) return;
+    if (!bookTurn(app, stage::rowWithKey(bookReturnRows(), c), forms::Velmorine(app).Honwomodosu)) return;
     forms::Velmorine(app).Mune1->setEnabled(false);
 }
 

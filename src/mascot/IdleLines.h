@@ -1,18 +1,18 @@
 #pragma once
 
-#include "stage/VoicedLine.h"
+#include "stage/ReplyTurn.h"
 
-#include <array>
+#include <span>
 
 namespace mascot {
 
-// What she says when she offers something by herself; one line for each draw of 0 to 5.
-using OfferLines = std::array<stage::VoicedLine, 6>;
-const OfferLines& coffeeOfferLines();
-const OfferLines& bookOfferLines();
-const OfferLines& bookReturnLines();
+// What she says when she offers something by herself: rows keyed by the draw of 0 to 5 that
+// her idle tick made before it chose what to do.
+std::span<const stage::ReplyRow> coffeeOfferRows();
+std::span<const stage::ReplyRow> bookOfferRows();
+std::span<const stage::ReplyRow> bookReturnRows();
 
-// Her silent sulk at a low mood.
-const stage::VoicedLine& sulkLine();
+// Her silent sulk at a low mood: one row.
+std::span<const stage::ReplyRow> sulkRows();
 
 } // namespace mascot

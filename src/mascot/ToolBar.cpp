@@ -31,9 +31,8 @@ namespace {
 using forms::ImageArray;
 using forms::VelmorineForm;
 
-void say(platform::App& app, const QString& text) {
-    stage::say(app, {.line = text, .balloon = stage::Balloon::MessageAndShadow}, stage::Logged::her());
-}
+// A row of hers into the balloon, its copy and the log.
+void say(platform::App& app, const stage::ReplyRow& row) { stage::sayRow(app, row, stage::Logged::her()); }
 
 // ---- the press ----
 
@@ -124,7 +123,7 @@ void launcherAct(platform::App& app, bool open) {
 struct Toggle {
     forms::ImageArray forms::VelmorineForm::*bar;
     qint16 forms::VelmorineForm::*flag;
-    const ToggleLines& lines;
+    const ToggleRows& rows;
     void (*act)(platform::App&, bool open);
     void (*hover)(platform::App&);
     bool soundButton; // its press sets the tip first and earns no experience
@@ -156,12 +155,12 @@ void toggleRelease(platform::App& app, const Toggle& t, int button) {
     const forms::ImageArray& b = v.*t.bar;
     if (v.*t.flag == 1) {
         b.showOnly(b.normal());
-        say(app, QString::fromUtf16(t.lines.closed));
+        say(app, stage::rowWithKey(t.rows, Closed));
         t.act(app, false);
     }
     if (v.*t.flag == 0) {
         b.showOnly(b.active());
-        say(app, QString::fromUtf16(t.lines.opened));
+        say(app, stage::rowWithKey(t.rows, Opened));
         t.act(app, true);
     }
 }
@@ -192,7 +191,7 @@ void offerCountdownMenu(platform::App& app) {
 void countdownOff(platform::App& app) {
     auto& v = forms::Velmorine(app);
     setCounters(app, 7, 10);
-    say(app, QString::fromUtf16(CountdownOffLine));
+    say(app, stage::rowWithKey(countdownNoticeRows(), Off));
     v.Bar6.showOnly(v.Bar6.normal());
     // A countdown whose time is up is stopped with its announcement.
     v.MiruneTaima.setEnabled(false);
@@ -211,8 +210,7 @@ void countdownAgree(platform::App& app, int button) {
             showCountdownImage(app, button, false);
             return;
         }
-        stage::say(app, {.line = stage::withName(app, countdownInterruptedLines()[app.random().index(6)].text),
-                         .balloon = stage::Balloon::MessageAndShadow});
+        stage::sayRow(app, stage::drawRow(app, countdownInterruptedRows(), 6));
         stage::closeBook(app);
         showCountdownImage(app, button, true);
         // Asked all the same: without the watchdog the button would stay active for good
@@ -221,11 +219,9 @@ void countdownAgree(platform::App& app, int button) {
         return;
     }
     if (const stage::TalkTurn turn(app); turn) {
-        const FacedLine& l = countdownAgreeLines()[app.random().index(6)];
-        stage::say(app, {.line = stage::withName(app, l.line.text), .balloon = stage::Balloon::MessageAndShadow, .face = l.face},
-                   stage::Logged::her());
+        say(app, stage::drawRow(app, countdownAgreeRows(), 6));
     } else {
-        say(app, QString::fromUtf16(CountdownBusyLine));
+        say(app, stage::rowWithKey(countdownNoticeRows(), Busy));
     }
     showCountdownImage(app, button, true);
     offerCountdownMenu(app);
@@ -235,17 +231,11 @@ void countdownRefuse(platform::App& app, int button) {
     setCounters(app, 7, 10);
     forms::Talk(app).HonyomuDousa();
     if (stage::readingUndisturbed(app)) {
-        stage::speak(app, countdownReluctantLines()[app.random().index(6)]);
+        say(app, stage::drawRow(app, countdownReluctantRows(), 6));
         stage::closeBook(app);
     }
     if (const stage::TalkTurn turn(app); turn) {
-        const FacedLine& l = countdownRefusalLines()[app.random().index(6)];
-        stage::say(app,
-                   {.line = stage::withName(app, l.line.text),
-                    .balloon = stage::Balloon::MessageAndShadow,
-                    .face = l.face,
-                    .kind = stage::kind::mOhanasi},
-                   stage::Logged::her());
+        say(app, stage::drawRow(app, countdownRefusalRows(), 6));
     }
     // Nothing was asked for: the button rests again instead of staying pressed.
     showCountdownImage(app, button, false);

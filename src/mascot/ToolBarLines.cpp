@@ -4,16 +4,27 @@
 
 namespace mascot {
 
+using forms::Voice;
+using stage::Face;
+using stage::ReplyRow;
+namespace kind = stage::kind;
+
 // The bracketed lines are the program's own reports of what a button did; they go into the
 // balloon and the log like any line of hers.
-const ToggleLines MemoToggle{u"＜メモを閉じました＞", u"＜メモを開きました＞"};
-const ToggleLines SkdlToggle{u"＜ｽｹｼﾞｭｰﾙ帳を閉じました＞", u"＜ｽｹｼﾞｭｰﾙ帳を開きました＞"};
-const ToggleLines SoundToggle{u"＜効果音と音声をＯＮにしました＞", u"＜効果音と音声をＯＦＦにしました＞"};
-const ToggleLines LauncherToggle{u"＜ランチャーを終了しました＞", u"＜ランチャーを起動しました＞"};
-const QString LauncherClosedLine = QString::fromUtf16(LauncherToggle.closed);
+constexpr ToggleRows MemoToggle{
+    {{Closed, -1, Face::None, u"＜メモを閉じました＞"}, {Opened, -1, Face::None, u"＜メモを開きました＞"}}};
+constexpr ToggleRows SkdlToggle{
+    {{Closed, -1, Face::None, u"＜ｽｹｼﾞｭｰﾙ帳を閉じました＞"}, {Opened, -1, Face::None, u"＜ｽｹｼﾞｭｰﾙ帳を開きました＞"}}};
+constexpr ToggleRows SoundToggle{{{Closed, -1, Face::None, u"＜効果音と音声をＯＮにしました＞"},
+                                  {Opened, -1, Face::None, u"＜効果音と音声をＯＦＦにしました＞"}}};
+constexpr ToggleRows LauncherToggle{{{Closed, -1, Face::None, u"＜ランチャーを終了しました＞"},
+                                     {Opened, -1, Face::None, u"＜ランチャーを起動しました＞"}}};
 
-const char16_t* const CountdownBusyLine = u"＜タイマーの設定を行います＞";
-const char16_t* const CountdownOffLine = u"＜タイマーをＯＦＦにしました＞";
+std::span<const ReplyRow> countdownNoticeRows() {
+    static constexpr ReplyRow rows[] = {{Busy, -1, Face::None, u"＜タイマーの設定を行います＞"},
+                                        {Off, -1, Face::None, u"＜タイマーをＯＦＦにしました＞"}};
+    return rows;
+}
 
 // Each ends as she says it: some with a half-width blank after the name.
 const char16_t* const DidYouCallLine = u"あ　ごめんなさい　呼びました？{name} ";
@@ -24,53 +35,60 @@ const char16_t* const SulkingLine = u"ぷんぷん・・・";
 const char16_t* const CallLaterLine = u"もう少し待ってから呼んでくれませんか？";
 const char16_t* const ButLine = u"えーーーだって・・・　{name}・・・";
 
-const std::array<stage::VoicedLine, 6>& countdownInterruptedLines() {
-    static const std::array<stage::VoicedLine, 6> lines{{
-        {u"ええと　なんですか？ みるねちゃんタイマーの設定ですか？"},
-        {u"・・・ちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？"},
-        {DidYouCallLine},
-        {u"はーーい　本しまいますのでちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？"},
-        {u"あ　すいません　おまたせしましたっ！　みるねちゃんタイマーの設定をするんですか？"},
-        {u"何か御用ですか？{name}みるねちゃんタイマーの設定をするんですか？"},
+std::span<const ReplyRow> countdownInterruptedRows() {
+    // clang-format off
+    static const std::array<ReplyRow, 6> rows{{
+        {0, -1, Face::None, u"ええと　なんですか？ みるねちゃんタイマーの設定ですか？", Voice::None},
+        {1, -1, Face::None, u"・・・ちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？", Voice::None},
+        {2, -1, Face::None, DidYouCallLine, Voice::None},
+        {3, -1, Face::None, u"はーーい　本しまいますのでちょっと待って下さいね　みるねちゃんタイマーの設定をするんですか？", Voice::None},
+        {4, -1, Face::None, u"あ　すいません　おまたせしましたっ！　みるねちゃんタイマーの設定をするんですか？", Voice::None},
+        {5, -1, Face::None, u"何か御用ですか？{name}みるねちゃんタイマーの設定をするんですか？", Voice::None},
     }};
-    return lines;
+    // clang-format on
+    return rows;
 }
 
-const std::array<FacedLine, 6>& countdownAgreeLines() {
-    static const std::array<FacedLine, 6> lines{{
-        {{u"えーーと、それじゃあ何分後にお呼びしましょうか？"}, stage::Face::Syaberi1},
-        {{u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？"}, stage::Face::Nikottosuru2},
-        {{u"はーい　みるねちゃんタイマーですね　どれくらいしたら呼びましょうか　{name}"}, stage::Face::Nikottosuru},
-        {{u"しょうがないなー（笑）　それじゃ何分後に呼べばいいんです？"}, stage::Face::Nikottosuru2},
-        {{u"ＯＫ！{name}どれくらいたったら呼びましょうか？"}, stage::Face::Syaberi1},
-        {{u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　タイマーの設定ですね{name}・・・で何時に呼びますか？"},
-         stage::Face::Nikottosuru2},
+std::span<const ReplyRow> countdownAgreeRows() {
+    // clang-format off
+    static const std::array<ReplyRow, 6> rows{{
+        {0, -1, Face::Syaberi1, u"えーーと、それじゃあ何分後にお呼びしましょうか？", Voice::None},
+        {1, -1, Face::Nikottosuru2, u"みるねちゃんタイマーを使うのですね　何分後に呼べばいいのですか？", Voice::None},
+        {2, -1, Face::Nikottosuru, u"はーい　みるねちゃんタイマーですね　どれくらいしたら呼びましょうか　{name}", Voice::None},
+        {3, -1, Face::Nikottosuru2, u"しょうがないなー（笑）　それじゃ何分後に呼べばいいんです？", Voice::None},
+        {4, -1, Face::Syaberi1, u"ＯＫ！{name}どれくらいたったら呼びましょうか？", Voice::None},
+        {5, -1, Face::Nikottosuru2, u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　タイマーの設定ですね{name}・・・で何時に呼びますか？", Voice::None},
     }};
-    return lines;
+    // clang-format on
+    return rows;
 }
 
-const std::array<stage::VoicedLine, 6>& countdownReluctantLines() {
-    static const std::array<stage::VoicedLine, 6> lines{{
-        {WasReadingLine},
-        {u"・・・えーーーみるねちゃんタイマーの設定をするの？"},
-        {NotKeenLine},
-        {u"あれ　みるねちゃんタイマーの設定をするんですか？"},
-        {u"みるねちゃんタイマーの設定をするんですか？　・・・・"},
-        {u"何か御用ですか？{name}みるねちゃんタイマーの設定をするんですか？"},
+std::span<const ReplyRow> countdownReluctantRows() {
+    // clang-format off
+    static const std::array<ReplyRow, 6> rows{{
+        {0, -1, Face::None, WasReadingLine, Voice::None},
+        {1, -1, Face::None, u"・・・えーーーみるねちゃんタイマーの設定をするの？", Voice::None},
+        {2, -1, Face::None, NotKeenLine, Voice::None},
+        {3, -1, Face::None, u"あれ　みるねちゃんタイマーの設定をするんですか？", Voice::None},
+        {4, -1, Face::None, u"みるねちゃんタイマーの設定をするんですか？　・・・・", Voice::None},
+        {5, -1, Face::None, u"何か御用ですか？{name}みるねちゃんタイマーの設定をするんですか？", Voice::None},
     }};
-    return lines;
+    // clang-format on
+    return rows;
 }
 
-const std::array<FacedLine, 6>& countdownRefusalLines() {
-    static const std::array<FacedLine, 6> lines{{
-        {{NotInTheMoodLine}, stage::Face::Metenninaru},
-        {{SulkingLine}, stage::Face::Punpunsuru},
-        {{u"みるねちゃんタイマーですね　今は使用できませーーん　{name}"}, stage::Face::Punpunsuru},
-        {{CallLaterLine}, stage::Face::Punpunsuru},
-        {{u"みるねちゃんタイマーは現在使用不可です　{name}"}, stage::Face::Syaberi1},
-        {{ButLine}, stage::Face::Punpunsuru},
+std::span<const ReplyRow> countdownRefusalRows() {
+    // clang-format off
+    static const std::array<ReplyRow, 6> rows{{
+        {0, -1, Face::Metenninaru, NotInTheMoodLine, Voice::None, kind::mOhanasi},
+        {1, -1, Face::Punpunsuru, SulkingLine, Voice::None, kind::mOhanasi},
+        {2, -1, Face::Punpunsuru, u"みるねちゃんタイマーですね　今は使用できませーーん　{name}", Voice::None, kind::mOhanasi},
+        {3, -1, Face::Punpunsuru, CallLaterLine, Voice::None, kind::mOhanasi},
+        {4, -1, Face::Syaberi1, u"みるねちゃんタイマーは現在使用不可です　{name}", Voice::None, kind::mOhanasi},
+        {5, -1, Face::Punpunsuru, ButLine, Voice::None, kind::mOhanasi},
     }};
-    return lines;
+    // clang-format on
+    return rows;
 }
 
 const TwoStateTips MemoTips{u"メモ　ＣＬＯＳＥ", u"メモ　ＯＰＥＮ"};

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "stage/VoicedLine.h"
-#include "stage/Faces.h"
+#include "stage/ReplyTurn.h"
+
+#include <QString>
 
 #include <array>
 
@@ -11,29 +12,26 @@ class App;
 
 namespace mascot {
 
-// What a toggle button says when it closes (its active image was showing) and when it opens.
-struct ToggleLines {
-    const char16_t* closed;
-    const char16_t* opened;
-};
-extern const ToggleLines MemoToggle;
-extern const ToggleLines SkdlToggle;
-extern const ToggleLines SoundToggle;
-extern const ToggleLines LauncherToggle;
-// Said by the launcher itself whenever it is closed, whoever closes it.
-extern const QString LauncherClosedLine;
+// What a toggle button says when it closes (its active image was showing), key Closed, and
+// when it opens, key Opened.
+inline constexpr int Closed = 0;
+inline constexpr int Opened = 1;
+using ToggleRows = std::array<stage::ReplyRow, 2>;
+extern const ToggleRows MemoToggle;
+extern const ToggleRows SkdlToggle;
+extern const ToggleRows SoundToggle;
+// Its Closed row is said by the launcher itself whenever it is closed, whoever closes it.
+extern const ToggleRows LauncherToggle;
 
-// The countdown button's lines: one of six is drawn for each answer of hers.
-struct FacedLine {
-    stage::VoicedLine line;
-    stage::Face face;
-};
-const std::array<stage::VoicedLine, 6>& countdownInterruptedLines(); // she puts the book away, willing
-const std::array<FacedLine, 6>& countdownAgreeLines();
-const std::array<stage::VoicedLine, 6>& countdownReluctantLines(); // she puts the book away, unwilling
-const std::array<FacedLine, 6>& countdownRefusalLines();
-extern const char16_t* const CountdownBusyLine; // willing, but in the middle of something
-extern const char16_t* const CountdownOffLine;
+// The countdown button's answers: rows keyed by a draw of six for each answer of hers.
+std::span<const stage::ReplyRow> countdownInterruptedRows(); // she puts the book away, willing
+std::span<const stage::ReplyRow> countdownAgreeRows();
+std::span<const stage::ReplyRow> countdownReluctantRows(); // she puts the book away, unwilling
+std::span<const stage::ReplyRow> countdownRefusalRows();
+// Its notices, keyed Busy (willing, but in the middle of something) and Off.
+inline constexpr int Busy = 0;
+inline constexpr int Off = 1;
+std::span<const stage::ReplyRow> countdownNoticeRows();
 // The lines the countdown button and the clock picture share: asked to set either, she answers
 // alike when she is called from her book, reluctant or refusing.
 extern const char16_t* const DidYouCallLine;

@@ -1,24 +1,22 @@
 #pragma once
 
-#include "forms/Voices.h"
+#include "stage/ReplyTurn.h"
 
 #include <array>
-
-namespace forms {
-class VelmorineForm;
-}
+#include <span>
 
 namespace mascot {
 
-// An always-on-top item of the settings menu, her answer and what it switches to.
+// An always-on-top item of the settings menu and the mode it switches to.
 struct TopMostItem {
     const char16_t* menu;
     const char16_t* other; // the item that loses its check mark
-    const char16_t* line;  // "{name}" stands for the user's name and honorific
-    forms::Voice voice;
     int mode;
 };
 
 const std::array<TopMostItem, 2>& topMostItems();
+
+// Her answer, keyed by the mode switched to.
+std::span<const stage::ReplyRow> topMostRows();
 
 } // namespace mascot

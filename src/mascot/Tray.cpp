@@ -90,12 +90,8 @@ void topMostClick(platform::App& app, const TopMostItem& item) {
     auto& v = forms::Velmorine(app);
     const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    stage::say(app,
-               {.line = stage::withName(app, item.line),
-                .face = stage::Face::Syaberi1,
-                .voice = item.voice,
-                .kind = stage::kind::mOhanasi},
-               stage::Logged::exchange(stage::itemCaption(app, item.menu)));
+    stage::sayRow(app, stage::rowWithKey(topMostRows(), item.mode),
+                  stage::Logged::exchange(stage::itemCaption(app, item.menu)), stage::Balloon::Message);
     core::userData(app).TunenitemaeFrag = static_cast<qint16>(item.mode);
     SetTopMost(app, v.widget(), item.mode);
     setCheckMarks(v, item);

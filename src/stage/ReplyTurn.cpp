@@ -8,6 +8,7 @@
 #include "platform/Menu.h"
 
 #include <optional>
+#include <stdexcept>
 
 namespace stage {
 namespace {
@@ -106,14 +107,28 @@ qint16* storyOf(platform::App& app, MenuOwner form) {
     return nullptr;
 }
 
-void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged, Balloon balloon, MenuOwner form) {
+Spoken spokenRow(platform::App& app, const ReplyRow& row, Balloon balloon, MenuOwner form) {
     Spoken spoken = spokenOf(form, {.line = row.line == Silent ? QString() : withName(app, row.line),
                                     .face = row.face,
                                     .voice = row.voice,
                                     .kind = row.kind,
                                     .story = row.story});
     spoken.balloon = row.line == Silent ? Balloon::Keep : balloon;
-    say(app, spoken, logged);
+    return spoken;
+}
+
+void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged, Balloon balloon, MenuOwner form) {
+    say(app, spokenRow(app, row, balloon, form), logged);
+}
+
+const ReplyRow& rowWithKey(std::span<const ReplyRow> rows, int key, int sub) {
+    if (const ReplyRow* row = findRow(rows, key, sub)) return *row;
+    if (const ReplyRow* row = findRow(rows, Otherwise, sub)) return *row;
+    throw std::out_of_range("no row for the key drawn");
+}
+
+const ReplyRow& drawRow(platform::App& app, std::span<const ReplyRow> rows, int n) {
+    return rowWithKey(rows, app.random().index(n));
 }
 
 Spoken spokenOf(MenuOwner form, const Turn::Shown& shown) {

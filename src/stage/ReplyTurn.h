@@ -159,6 +159,17 @@ void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item
 // say door.
 void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged = {},
             Balloon balloon = Balloon::MessageAndShadow, MenuOwner form = MenuOwner::Velmorine);
+// What sayRow says: for a handler that fills the line's own fields (an alarm's time) before
+// it says the row through the say door.
+Spoken spokenRow(platform::App& app, const ReplyRow& row, Balloon balloon = Balloon::MessageAndShadow,
+                 MenuOwner form = MenuOwner::Velmorine);
+
+// The row of `rows` with this key and sub: a handler that draws by itself says the row its draw
+// names. A key the rows lack takes their Otherwise row; a table without either is a fault in
+// the data, and throws.
+const ReplyRow& rowWithKey(std::span<const ReplyRow> rows, int key, int sub = -1);
+// r = Int(Rnd * n), then the row with key r.
+const ReplyRow& drawRow(platform::App& app, std::span<const ReplyRow> rows, int n);
 
 // What a turn shows, as the say door takes it: face, balloon line, popup kind, story, voice.
 Spoken spokenOf(MenuOwner form, const Turn::Shown& shown);

@@ -18,19 +18,26 @@ bool callVoicesMissing(platform::App& app) {
     return k.path(18).isEmpty() && k.path(19).isEmpty();
 }
 
+// Her line into the balloon, its copy and the log, with the counters of a line said by itself.
+void say(platform::App& app, const Announcement& a, const stage::ReplyRow& row) {
+    stage::Spoken spoken = stage::spokenRow(app, row);
+    spoken.line = a.line(app, row.line);
+    spoken.counters = {8, 9};
+    stage::say(app, spoken, stage::Logged::her());
+}
+
 bool announceFree(platform::App& app, const Announcement& a) {
     auto& v = forms::Velmorine(app);
     const stage::TalkTurn turn(app);
     if (!turn) return false;
     stage::startConversationMode(app);
-    stage::showFace(app, app.random().index(2) == 1 ? stage::Face::Nikottosuru : stage::Face::Syaberi1);
+    const int face = app.random().index(2);
     // The chime stands in for the call voices only when neither is there.
     if (callVoicesMissing(app)) AnnounceReady(app);
     const int voice = app.random().index(2);
     // Out of the tray or the task bar, her voices on again before she says one.
     mascot::comeBack(app);
-    forms::playVoice(app, voice == 0 ? forms::Voice::Wasurenai : forms::Voice::Zikandesu);
-    stage::SayAndLog(app, a.freeLine);
+    say(app, a, stage::rowWithKey(a.freeRows, face, voice));
     forms::Talk(app).MiruneCall.setEnabled(true);
     a.spend(v);
     stage::offer(app, stage::kind::mOhanasi);
@@ -45,7 +52,7 @@ void announceReading(platform::App& app, const Announcement& a) {
     // Shows both windows and closes her book.
     AnnounceReady(app);
     mascot::comeBack(app);
-    stage::SayAndLog(app, a.readingLine);
+    say(app, a, a.readingRows.front());
     talk.MiruneCall.setEnabled(true);
     a.spend(v);
     stage::offer(app, stage::kind::mOhanasi);

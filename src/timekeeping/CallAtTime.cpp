@@ -106,14 +106,21 @@ void MiruneCallsuru_Timer(platform::App& app) {
     }
 }
 
-void Zikandesuyo_Timer(platform::App& app) {
+namespace {
+
+QString announcement(platform::App& app, const char16_t* text) {
     const auto& v = forms::Velmorine(app);
-    const QString line =
-        stage::withName(app, QString::fromUtf16(CallAnnouncementLine).arg(v.SetNowHour).arg(v.SetNowMin));
+    return stage::withName(app, QString::fromUtf16(text).arg(v.SetNowHour).arg(v.SetNowMin));
+}
+
+} // namespace
+
+void Zikandesuyo_Timer(platform::App& app) {
     announceAlarm(app, {.count = 8,
                         .offCount = 9,
-                        .freeLine = line,
-                        .readingLine = line,
+                        .freeRows = callAnnouncementRows(),
+                        .readingRows = callReadingAnnouncementRows(),
+                        .line = announcement,
                         .spend = spendCallRepeat});
 }
 

@@ -26,8 +26,10 @@ struct MinuteChoice {
 };
 std::span<const MinuteChoice> minuteChoices();
 
-// The announcement: "%1" the call's hour, "%2" its minute, in plain digits.
-extern const char16_t* const CallAnnouncementLine;
+// The announcement, free (announcementRows) and found reading: "%1" the call's hour, "%2" its
+// minute, in plain digits.
+std::span<const stage::ReplyRow> callAnnouncementRows();
+std::span<const stage::ReplyRow> callReadingAnnouncementRows();
 
 // The hooks of those turns.
 void callTimeLine(stage::Turn& t);   // the time now into the request's line

@@ -5,6 +5,7 @@
 #include "timekeeping/CallAtTime.h"
 
 #include "stage/ReplyNames.h"
+#include "timekeeping/AlarmAnnouncement.h"
 
 namespace timekeeping {
 namespace {
@@ -107,7 +108,17 @@ constexpr ReplyItem Items[] = {
 } // namespace
 
 // Three ASCII blanks before her shout.
-const char16_t* const CallAnnouncementLine = u"設定した時刻%1時%2分になりました　{name}！   時間ですよーー！！！";
+constexpr const char16_t* CallAnnouncementLine = u"設定した時刻%1時%2分になりました　{name}！   時間ですよーー！！！";
+
+std::span<const ReplyRow> callAnnouncementRows() {
+    static constexpr auto rows = announcementRows(CallAnnouncementLine);
+    return rows;
+}
+
+std::span<const ReplyRow> callReadingAnnouncementRows() {
+    static constexpr ReplyRow rows[] = {{.line = CallAnnouncementLine}};
+    return rows;
+}
 
 std::span<const stage::ReplyItem> callItems() { return Items; }
 std::span<const MinuteChoice> minuteChoices() { return Minutes; }

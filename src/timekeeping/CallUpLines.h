@@ -1,8 +1,8 @@
 #pragma once
 
-#include "stage/VoicedLine.h"
+#include "stage/ReplyTurn.h"
 
-#include <array>
+#include <span>
 
 namespace timekeeping {
 
@@ -10,7 +10,7 @@ namespace timekeeping {
 extern const char16_t* const CallUpCaption;
 extern const char16_t* const FarewellCaption;
 
-// What she says when the user acknowledges a call-up: one of six is drawn.
-const std::array<stage::VoicedLine, 6>& callUpClosingLines();
+// What she says when the user acknowledges a call-up: rows keyed by a draw of six.
+std::span<const stage::ReplyRow> callUpClosingRows();
 
 } // namespace timekeeping

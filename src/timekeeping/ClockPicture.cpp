@@ -7,6 +7,7 @@
 #include "forms/Windows.h"
 #include "mascot/ClickRouting.h"
 #include "stage/PopupKinds.h"
+#include "stage/ReplyTurn.h"
 #include "stage/Say.h"
 #include "stage/TurnGate.h"
 #include "timekeeping/ClockPictureLines.h"
@@ -16,20 +17,18 @@ namespace {
 
 // Reading undisturbed, she answers from the book and closes it; the talk gate then refuses,
 // since the book is still closing.
-void answerFromTheBook(platform::App& app, const std::array<stage::VoicedLine, 6>& lines) {
+void answerFromTheBook(platform::App& app, std::span<const stage::ReplyRow> rows) {
     stage::HonyomuDousa(app);
     if (!stage::readingUndisturbed(app)) return;
-    stage::speak(app, lines[app.random().index(6)]);
+    stage::sayRow(app, stage::drawRow(app, rows, 6), stage::Logged::her());
     stage::closeBook(app);
 }
 
 // Free, she answers with a face; the gate is hers only for the line.
-bool answerFree(platform::App& app, const std::array<mascot::FacedLine, 6>& lines) {
+bool answerFree(platform::App& app, std::span<const stage::ReplyRow> rows) {
     const stage::TalkTurn turn(app);
     if (!turn) return false;
-    const mascot::FacedLine& l = lines[app.random().index(6)];
-    stage::speak(app, l.line);
-    stage::showFace(app, l.face);
+    stage::sayRow(app, stage::drawRow(app, rows, 6), stage::Logged::her());
     return true;
 }
 
@@ -40,12 +39,12 @@ void TokeiGazou_Click(platform::App& app) {
     stage::setCounters(app, {8, 10});
     const bool willing = core::userData(app).MirunenoKigen > 79;
     if (willing) {
-        answerFromTheBook(app, clockInterruptedLines());
-        answerFree(app, clockAgreeLines());
+        answerFromTheBook(app, clockInterruptedRows());
+        answerFree(app, clockAgreeRows());
         stage::offer(app, stage::kind::Talk50);
     } else {
-        answerFromTheBook(app, clockReluctantLines());
-        if (answerFree(app, clockRefusalLines())) stage::offer(app, stage::kind::mOhanasi);
+        answerFromTheBook(app, clockReluctantRows());
+        if (answerFree(app, clockRefusalRows())) stage::offer(app, stage::kind::mOhanasi);
     }
 }
 

@@ -4,54 +4,62 @@ namespace timekeeping {
 
 using forms::Voice;
 using stage::Face;
+using stage::ReplyRow;
 
-const std::array<stage::VoicedLine, 6>& clockInterruptedLines() {
-    static const std::array<stage::VoicedLine, 6> lines{{
-        {u"あらっ　なんですか？ みるねちゃんコールの設定ですか？"},
-        {u"・・・ちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
-        {mascot::DidYouCallLine},
-        {u"はーーい　本しまいますのでちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
-        {u"あ　すいません　おまたせしましたっ！　みるねちゃんコールの設定をするんですか？", Voice::Wakattawa},
-        {u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？", Voice::Aha},
+std::span<const ReplyRow> clockInterruptedRows() {
+    // clang-format off
+    static const std::array<ReplyRow, 6> rows{{
+        {0, -1, Face::None, u"あらっ　なんですか？ みるねちゃんコールの設定ですか？", Voice::None},
+        {1, -1, Face::None, u"・・・ちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
+        {2, -1, Face::None, mascot::DidYouCallLine, Voice::None},
+        {3, -1, Face::None, u"はーーい　本しまいますのでちょっと待って下さいね　みるねちゃんコールの設定をするんですか？", Voice::Omatase},
+        {4, -1, Face::None, u"あ　すいません　おまたせしましたっ！　みるねちゃんコールの設定をするんですか？", Voice::Wakattawa},
+        {5, -1, Face::None, u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？", Voice::Aha},
     }};
-    return lines;
+    // clang-format on
+    return rows;
 }
 
-const std::array<mascot::FacedLine, 6>& clockAgreeLines() {
-    static const std::array<mascot::FacedLine, 6> lines{{
-        {{u"えーーと、それじゃあ何時にお呼びしましょうか？"}, Face::Syaberi1},
-        {{u"みるねちゃんコールを使うのですね　何時に呼べばいいのですか？"}, Face::Nikottosuru2},
-        {{u"はーい　みるねちゃんコールですね　何時に呼びましょうか　{name}", Voice::Hai}, Face::Nikottosuru},
-        {{u"しょうがないなー（笑）　それじゃ何時に呼べばいいんです？", Voice::Ahaha}, Face::Nikottosuru2},
-        {{u"ＯＫ！{name}何時に呼びましょうか？", Voice::Un}, Face::Syaberi1},
-        {{u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　{name}・・・で何時に呼びますか？", Voice::Wakattawa},
-         Face::Nikottosuru2},
+std::span<const ReplyRow> clockAgreeRows() {
+    // clang-format off
+    static const std::array<ReplyRow, 6> rows{{
+        {0, -1, Face::Syaberi1, u"えーーと、それじゃあ何時にお呼びしましょうか？", Voice::None},
+        {1, -1, Face::Nikottosuru2, u"みるねちゃんコールを使うのですね　何時に呼べばいいのですか？", Voice::None},
+        {2, -1, Face::Nikottosuru, u"はーい　みるねちゃんコールですね　何時に呼びましょうか　{name}", Voice::Hai},
+        {3, -1, Face::Nikottosuru2, u"しょうがないなー（笑）　それじゃ何時に呼べばいいんです？", Voice::Ahaha},
+        {4, -1, Face::Syaberi1, u"ＯＫ！{name}何時に呼びましょうか？", Voice::Un},
+        {5, -1, Face::Nikottosuru2, u"くすくす　今日は機嫌がいいから言う事聞いちゃいます　{name}・・・で何時に呼びますか？", Voice::Wakattawa},
     }};
-    return lines;
+    // clang-format on
+    return rows;
 }
 
-const std::array<stage::VoicedLine, 6>& clockReluctantLines() {
-    static const std::array<stage::VoicedLine, 6> lines{{
-        {mascot::WasReadingLine},
-        {u"・・・えーーーみるねちゃんコールの設定をするの？"},
-        {mascot::NotKeenLine},
-        {u"あれ　みるねちゃんコールの設定をするんですか？"},
-        {u"みるねちゃんコールの設定をするんですか？　・・・・"},
-        {u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？"},
+std::span<const ReplyRow> clockReluctantRows() {
+    // clang-format off
+    static const std::array<ReplyRow, 6> rows{{
+        {0, -1, Face::None, mascot::WasReadingLine, Voice::None},
+        {1, -1, Face::None, u"・・・えーーーみるねちゃんコールの設定をするの？", Voice::None},
+        {2, -1, Face::None, mascot::NotKeenLine, Voice::None},
+        {3, -1, Face::None, u"あれ　みるねちゃんコールの設定をするんですか？", Voice::None},
+        {4, -1, Face::None, u"みるねちゃんコールの設定をするんですか？　・・・・", Voice::None},
+        {5, -1, Face::None, u"何か御用ですか？{name}みるねちゃんコールの設定をするんですか？", Voice::None},
     }};
-    return lines;
+    // clang-format on
+    return rows;
 }
 
-const std::array<mascot::FacedLine, 6>& clockRefusalLines() {
-    static const std::array<mascot::FacedLine, 6> lines{{
-        {{mascot::NotInTheMoodLine}, Face::Metenninaru},
-        {{mascot::SulkingLine}, Face::Punpunsuru},
-        {{u"みるねちゃんコールですね　今は使用できませーーん　{name}"}, Face::Punpunsuru},
-        {{mascot::CallLaterLine}, Face::Punpunsuru},
-        {{u"みるねちゃんコールは現在使用不可です　{name}"}, Face::Syaberi1},
-        {{mascot::ButLine}, Face::Punpunsuru},
+std::span<const ReplyRow> clockRefusalRows() {
+    // clang-format off
+    static const std::array<ReplyRow, 6> rows{{
+        {0, -1, Face::Metenninaru, mascot::NotInTheMoodLine, Voice::None},
+        {1, -1, Face::Punpunsuru, mascot::SulkingLine, Voice::None},
+        {2, -1, Face::Punpunsuru, u"みるねちゃんコールですね　今は使用できませーーん　{name}", Voice::None},
+        {3, -1, Face::Punpunsuru, mascot::CallLaterLine, Voice::None},
+        {4, -1, Face::Syaberi1, u"みるねちゃんコールは現在使用不可です　{name}", Voice::None},
+        {5, -1, Face::Punpunsuru, mascot::ButLine, Voice::None},
     }};
-    return lines;
+    // clang-format on
+    return rows;
 }
 
 QString callTip(bool armed, int hour, int minute) {

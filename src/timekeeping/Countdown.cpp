@@ -43,14 +43,15 @@ void buttonAtRest(forms::VelmorineForm& v) {
 
 // She was too busy to answer: the notice stands in for her line, and the user's choice is
 // logged with it.
-void noticeWhileBusy(stage::Turn& t, const char16_t* notice) {
-    stage::say(t.app, {.line = QString::fromUtf16(notice)}, stage::Logged::exchange(t.item.caption));
+void noticeWhileBusy(stage::Turn& t, int key) {
+    stage::sayRow(t.app, stage::rowWithKey(countdownBusyRows(), key), stage::Logged::exchange(t.item.caption),
+                  stage::Balloon::Message);
 }
 
 void spendCountdownRepeat(forms::VelmorineForm& v) { --v.Yobidasukaisuu; }
 
-QString announcement(platform::App& app, const char16_t* line) {
-    return stage::withName(app, QString::fromUtf16(line).arg(forms::Velmorine(app).MiruneTimerCount));
+QString announcement(platform::App& app, const char16_t* text) {
+    return stage::withName(app, text).arg(forms::Velmorine(app).MiruneTimerCount);
 }
 
 } // namespace
@@ -63,7 +64,7 @@ void countdownChosen(stage::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     const CountdownLength* l = lengthOf(t.item.name());
     if (!t.accepted && l) {
-        noticeWhileBusy(t, l->busyLine);
+        noticeWhileBusy(t, l->minutes);
         startCount(t.app, l->minutes);
     }
     v.Bar6234Frag = 0;
@@ -74,7 +75,7 @@ void countdownChosen(stage::Turn& t) {
 void countdownStopped(stage::Turn& t) {
     auto& v = forms::Velmorine(t.app);
     if (!t.accepted) {
-        noticeWhileBusy(t, CountdownOffNotice);
+        noticeWhileBusy(t, NoCountdownNotice);
         forms::Talk(t.app).TimerOff.setEnabled(false);
     }
     v.Zikandesu.setEnabled(false);
@@ -106,8 +107,9 @@ void MiruneTaima_Timer(platform::App& app) {
 void Zikandesu_Timer(platform::App& app) {
     announceAlarm(app, {.count = 4,
                         .offCount = 7,
-                        .freeLine = announcement(app, CountdownAnnouncementLine),
-                        .readingLine = announcement(app, CountdownReadingAnnouncementLine),
+                        .freeRows = countdownAnnouncementRows(),
+                        .readingRows = countdownReadingAnnouncementRows(),
+                        .line = announcement,
                         .spend = spendCountdownRepeat});
 }
 

@@ -18,20 +18,20 @@ namespace timekeeping {
 // time is up Zikandesu announces it while the repeat budget Yobidasukaisuu lasts.
 std::span<const stage::ReplyItem> countdownItems();
 
-// The length items: minutes, and what she says when she is too busy to answer (the countdown
-// runs all the same).
+// The length items and their minutes.
 struct CountdownLength {
     const char16_t* item;
     qint16 minutes;
-    const char16_t* busyLine;
 };
 std::span<const CountdownLength> countdownLengths();
 
-// "呼ばない" when she is too busy to answer.
-extern const char16_t* const CountdownOffNotice;
-// The announcements, free and found reading: "%1" is the minutes chosen.
-extern const char16_t* const CountdownAnnouncementLine;
-extern const char16_t* const CountdownReadingAnnouncementLine;
+// What she says when she is too busy to answer (the countdown runs all the same), keyed by
+// the minutes of the item; "呼ばない" by NoCountdownNotice.
+inline constexpr int NoCountdownNotice = 0;
+std::span<const stage::ReplyRow> countdownBusyRows();
+// The announcements, free (announcementRows) and found reading: "%1" is the minutes chosen.
+std::span<const stage::ReplyRow> countdownAnnouncementRows();
+std::span<const stage::ReplyRow> countdownReadingAnnouncementRows();
 
 // The hooks of those turns.
 void startCountdown(stage::Turn& t);   // free: the count starts

@@ -4,6 +4,7 @@
 #include "timekeeping/Countdown.h"
 
 #include "stage/ReplyNames.h"
+#include "timekeeping/AlarmAnnouncement.h"
 #include "timekeeping/CallAtTime.h"
 
 namespace timekeeping {
@@ -56,10 +57,16 @@ constexpr ReplyRow ThirtyMinutes[] = {
 };
 
 constexpr CountdownLength Lengths[] = {
-    {u"m1pun", 1, u"＜１分したらお知らせします＞"},    {u"m3pun", 3, u"＜３分したらお知らせします＞"},
-    {u"m5fun", 5, u"＜５分したらお知らせします＞"},    {u"m10pun", 10, u"＜１０分したらお知らせします＞"},
-    {u"m15fun", 15, u"＜１５分したらお知らせします＞"}, {u"m20pun", 20, u"＜２０分したらお知らせします＞"},
-    {u"m25fun", 25, u"＜２５分したらお知らせします＞"}, {u"m30pun", 30, u"＜３０分したらお知らせします＞"},
+    {u"m1pun", 1},   {u"m3pun", 3},   {u"m5fun", 5},   {u"m10pun", 10},
+    {u"m15fun", 15}, {u"m20pun", 20}, {u"m25fun", 25}, {u"m30pun", 30},
+};
+
+constexpr ReplyRow BusyNotices[] = {
+    {.key = 1, .line = u"＜１分したらお知らせします＞"},    {.key = 3, .line = u"＜３分したらお知らせします＞"},
+    {.key = 5, .line = u"＜５分したらお知らせします＞"},    {.key = 10, .line = u"＜１０分したらお知らせします＞"},
+    {.key = 15, .line = u"＜１５分したらお知らせします＞"}, {.key = 20, .line = u"＜２０分したらお知らせします＞"},
+    {.key = 25, .line = u"＜２５分したらお知らせします＞"}, {.key = 30, .line = u"＜３０分したらお知らせします＞"},
+    {.key = NoCountdownNotice, .line = u"＜タイマーをＯＦＦにします＞"},
 };
 
 constexpr ReplyRow NoCountdown[] = {
@@ -95,12 +102,22 @@ constexpr ReplyItem Items[] = {
 
 } // namespace
 
-const char16_t* const CountdownOffNotice = u"＜タイマーをＯＦＦにします＞";
 // A half-width blank before "分", three after her "！".
-const char16_t* const CountdownAnnouncementLine =
+constexpr const char16_t* CountdownAnnouncementLine =
     u"先ほど設定した時から%1 分がたちました{name}！   時間ですよーー！！！";
-const char16_t* const CountdownReadingAnnouncementLine =
-    u"あっ！そうそう、先ほど設定した時から%1 分がたちました{name}！   時間です！！！";
+
+std::span<const ReplyRow> countdownAnnouncementRows() {
+    static constexpr auto rows = announcementRows(CountdownAnnouncementLine);
+    return rows;
+}
+
+std::span<const ReplyRow> countdownReadingAnnouncementRows() {
+    static constexpr ReplyRow rows[] = {
+        {.line = u"あっ！そうそう、先ほど設定した時から%1 分がたちました{name}！   時間です！！！"}};
+    return rows;
+}
+
+std::span<const ReplyRow> countdownBusyRows() { return BusyNotices; }
 
 std::span<const stage::ReplyItem> countdownItems() { return Items; }
 std::span<const CountdownLength> countdownLengths() { return Lengths; }

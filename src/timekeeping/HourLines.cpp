@@ -355,9 +355,24 @@ constexpr const char16_t* Phrases[24] = {
 };
 // clang-format on
 
+constexpr auto Rows = [] {
+    std::array<stage::ReplyRow, 24 * LinesPerHour> rows{};
+    for (int hour = 0; hour < 24; ++hour)
+        for (int draw = 0; draw < LinesPerHour; ++draw)
+            rows[static_cast<size_t>(hour * LinesPerHour + draw)] = {
+                .key = hour, .sub = draw, .line = Lines[static_cast<size_t>(hour)][static_cast<size_t>(draw)]};
+    return rows;
+}();
+
 } // namespace
 
 const std::array<HourLineSet, 24>& hourLines() { return Lines; }
+
+std::span<const stage::ReplyRow> hourRows() { return Rows; }
+
+std::span<const stage::ReplyRow> hourRows(int hour) {
+    return std::span<const stage::ReplyRow>(Rows).subspan(static_cast<size_t>(hour * LinesPerHour), LinesPerHour);
+}
 
 const char16_t* hourPhrase(int hour) { return Phrases[hour]; }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "stage/ReplyTurn.h"
+
 #include <array>
+#include <span>
 
 namespace timekeeping {
 
@@ -9,6 +12,10 @@ namespace timekeeping {
 inline constexpr int LinesPerHour = 11;
 using HourLineSet = std::array<const char16_t*, LinesPerHour>;
 const std::array<HourLineSet, 24>& hourLines();
+// The same lines as rows: key the hour, sub the draw, in the order of the hours.
+std::span<const stage::ReplyRow> hourRows();
+// The eleven rows of one hour.
+std::span<const stage::ReplyRow> hourRows(int hour);
 
 // The hour as her lines name it: "午前０時" at midnight, "午後０時" at noon, "午後１１時" at 23.
 const char16_t* hourPhrase(int hour);

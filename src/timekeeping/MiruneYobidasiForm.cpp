@@ -30,14 +30,7 @@ void stopEveryAlarm(forms::VelmorineForm& v) {
 void sayClosingLine(platform::App& app) {
     const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    const stage::VoicedLine& line = callUpClosingLines()[app.random().index(6)];
-    stage::say(app,
-               {.line = stage::withName(app, line.text),
-                .balloon = stage::Balloon::MessageAndShadow,
-                .face = stage::Face::Nikottosuru,
-                .voice = line.voice,
-                .kind = stage::kind::mOhanasi},
-               stage::Logged::her());
+    stage::sayRow(app, stage::drawRow(app, callUpClosingRows(), 6), stage::Logged::her());
 }
 
 void resetCountdown(forms::VelmorineForm& v) {

@@ -3,6 +3,8 @@
 #include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "stage/ReadingInterruption.h"
+#include "stage/ReplyTurn.h"
+#include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "forms/Windows.h"
 #include "stage/TurnGate.h"
@@ -31,8 +33,8 @@ void ZihouTalk(platform::App& app) {
         w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
         AnnounceReady(app);
         const int draw = app.random().index(LinesPerHour);
-        stage::SayAndLog(app,
-                            QString::fromUtf16(hourLines()[static_cast<size_t>(now.hour())][static_cast<size_t>(draw)]));
+        stage::setCounters(app, {8, 9});
+        stage::sayRow(app, stage::rowWithKey(hourRows(), now.hour(), draw), stage::Logged::her());
     }
     stage::freeReadingGate(app);
 }

@@ -201,4 +201,25 @@ TEST_F(Turns, AddedStepsRunAroundTheTurnAndTwoOfThemAlsoWhenSheRefuses) {
     EXPECT_EQ(app().state<Trace>().steps, (QStringList{"before-", "last-"}));
 }
 
+// A handler that draws by itself: the row of the key and sub drawn, the Otherwise row for a key
+// the rows lack, and a fault in the data for a key neither covers.
+TEST_F(Turns, AHandlersOwnPickFindsTheRowOfItsDraw) {
+    constexpr ReplyRow Rows[] = {
+        {.key = 0, .line = u"零"},
+        {.key = 1, .sub = 0, .line = u"一の零"},
+        {.key = 1, .sub = 1, .line = u"一の一"},
+        {.key = Otherwise, .line = u"ほか"},
+    };
+    EXPECT_EQ(QString::fromUtf16(rowWithKey(Rows, 1, 1).line), QStringLiteral("一の一"));
+    EXPECT_EQ(QString::fromUtf16(rowWithKey(Rows, 0).line), QStringLiteral("零"));
+    EXPECT_EQ(QString::fromUtf16(rowWithKey(Rows, 7).line), QStringLiteral("ほか"));
+    EXPECT_THROW(rowWithKey(std::span<const ReplyRow>(Rows).first(3), 7), std::out_of_range);
+
+    app().random().script({1, 0});
+    EXPECT_EQ(QString::fromUtf16(drawRow(app(), Rows, 2).line), QStringLiteral("ほか"))
+        << "the rows of key 1 are picked by their subs";
+    EXPECT_EQ(QString::fromUtf16(drawRow(app(), Rows, 2).line), QStringLiteral("零"));
+    EXPECT_EQ(app().random().scriptedLeft(), 0);
+}
+
 } // namespace

@@ -19,8 +19,7 @@ namespace {
 void mUser_Click(platform::App& app) {
     const stage::TalkTurn turn(app, 5, 8);
     if (!turn) return;
-    say(app, {.line = QString::fromUtf16(NameQuestion), .face = Face::Nikottosuru},
-        Logged::exchange(itemCaption(app, u"mUser")));
+    sayRow(app, nameQuestionRows().front(), Logged::exchange(itemCaption(app, u"mUser")), Balloon::Message);
     showNameEntry(app);
 }
 
@@ -36,12 +35,9 @@ bool allOff(const forms::VelmorineForm& v, std::initializer_list<const platform:
 }
 
 // Her question for the honorific; the user's line is the name just typed.
-void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& lines, Face face) {
-    say(app,
-        {.line = QString::fromUtf16(lines[static_cast<size_t>(app.random().index(6))]),
-         .face = face,
-         .kind = kind::mUserAfterName},
-        Logged::exchange(userName(app)));
+void askHonorific(platform::App& app, std::span<const stage::ReplyRow> rows, Face face) {
+    showFace(app, face);
+    sayRow(app, drawRow(app, rows, 6), Logged::exchange(userName(app)), Balloon::Message);
 }
 
 // She asks only when nothing she does would be cut short. Three tests in turn: idle, or
@@ -50,13 +46,13 @@ void askHonorific(platform::App& app, const std::array<const char16_t*, 6>& line
 void askHonorificWhenFree(platform::App& app) {
     forms::VelmorineForm& v = forms::Velmorine(app);
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Khonwoyomu})) {
-        askHonorific(app, AskHonorificLines, Face::Syaberi1);
+        askHonorific(app, askHonorificRows(), Face::Syaberi1);
     }
     if (allOff(v, {&v.Khonwoyomu, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
-        askHonorific(app, AskHonorificLines, Face::None);
+        askHonorific(app, askHonorificRows(), Face::None);
     }
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
-        askHonorific(app, AskHonorificAfterReadingLines, Face::None);
+        askHonorific(app, askHonorificAfterReadingRows(), Face::None);
         v.Honwotoziru.setEnabled(true);
     }
 }
@@ -66,11 +62,8 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     if (!turn) return;
     core::userData(app).UserAfterName = QString::fromUtf16(h.value);
     core::saveSettings(app);
-    say(app,
-        {.line = withName(app, QString::fromUtf16(HonorificQuestionOpening) + QString::fromUtf16(h.question)),
-         .face = Face::Syaberi1,
-         .kind = kind::omHenzi},
-        Logged::exchange(itemCaption(app, h.item)));
+    sayRow(app, rowWithKey(honorificQuestionRows(), static_cast<int>(&h - Honorifics.data())),
+           Logged::exchange(itemCaption(app, h.item)), Balloon::Message);
 }
 
 } // namespace

@@ -2,34 +2,60 @@
 
 namespace dialogue {
 
-// clang-format off
-const std::array<const char16_t*, 6> AskHonorificLines{
-    u"ＯＫ！・・・じゃあ名前の後は何とお呼びすればいいですか？",
-    u"分かりました・・・じゃあ名前の後は何とお呼びすればいいですか？",
-    u"あ・・・えーと・・・じゃあ名前の後は何とお呼びすればいいですか？",
-    u"・・・えっと、それで名前の後は何とお呼びすればいいですか？",
-    u"了解！・・・じゃあ名前の後は何とお呼びすればいいですか？",
-    u"はいはい・・・じゃあ名前の後は何とお呼びすればいいですか？　",
-};
+using stage::Face;
+using stage::ReplyRow;
+namespace kind = stage::kind;
 
-const std::array<const char16_t*, 6> AskHonorificAfterReadingLines{
-    u"うまく記入できました？・・・じゃあ名前の後は何とお呼びすればいいですか？",
-    u"あ、記入できました？・・・じゃあ名前の後は何とお呼びすればいいですか？",
-    u"あ・・・えーと・・・じゃあ名前の後は何とお呼びすればいいですか？",
-    u"・・・えっと、それで名前の後は何とお呼びすればいいですか？",
-    u"記入できました？了解！了解！・・・じゃあ名前の後は何とお呼びすればいいですか？",
-    u"ＯＫ！記入できたようですね・・・じゃあ名前の後は何とお呼びすればいいですか？　",
-};
+// clang-format off
+std::span<const ReplyRow> nameQuestionRows() {
+    static constexpr ReplyRow rows[] = {{0, -1, Face::Nikottosuru, u"あなたのお名前を教えて下さいね"}};
+    return rows;
+}
+
+std::span<const ReplyRow> askHonorificRows() {
+    static constexpr ReplyRow rows[] = {
+        {0, -1, Face::None, u"ＯＫ！・・・じゃあ名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {1, -1, Face::None, u"分かりました・・・じゃあ名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {2, -1, Face::None, u"あ・・・えーと・・・じゃあ名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {3, -1, Face::None, u"・・・えっと、それで名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {4, -1, Face::None, u"了解！・・・じゃあ名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {5, -1, Face::None, u"はいはい・・・じゃあ名前の後は何とお呼びすればいいですか？　", forms::Voice::None, kind::mUserAfterName},
+    };
+    return rows;
+}
+
+std::span<const ReplyRow> askHonorificAfterReadingRows() {
+    static constexpr ReplyRow rows[] = {
+        {0, -1, Face::None, u"うまく記入できました？・・・じゃあ名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {1, -1, Face::None, u"あ、記入できました？・・・じゃあ名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {2, -1, Face::None, u"あ・・・えーと・・・じゃあ名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {3, -1, Face::None, u"・・・えっと、それで名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {4, -1, Face::None, u"記入できました？了解！了解！・・・じゃあ名前の後は何とお呼びすればいいですか？", forms::Voice::None, kind::mUserAfterName},
+        {5, -1, Face::None, u"ＯＫ！記入できたようですね・・・じゃあ名前の後は何とお呼びすればいいですか？　", forms::Voice::None, kind::mUserAfterName},
+    };
+    return rows;
+}
 
 const std::array<Honorific, 6> Honorifics{{
-    {u"mAfterName", u"さん", u" とお呼びすればいいんですね？"},
-    {u"mAfterNameKun", u"君", u" とお呼びすればいいんですね？"},
-    {u"mAfterNameSenpai", u"先輩", u" とお呼びすればいいんですね？"},
-    {u"mAfterNameSama", u"様", u" とお呼びすればいいんですね？"},
-    {u"mAfterNameDono", u"殿", u" とお呼びすればいいんですね？"},
-    {u"mAfterNameNasi", u"", u" と呼び捨てにしちゃってもいいんですね？"},
+    {u"mAfterName", u"さん"},
+    {u"mAfterNameKun", u"君"},
+    {u"mAfterNameSenpai", u"先輩"},
+    {u"mAfterNameSama", u"様"},
+    {u"mAfterNameDono", u"殿"},
+    {u"mAfterNameNasi", u""},
 }};
 
+std::span<const ReplyRow> honorificQuestionRows() {
+    static constexpr ReplyRow rows[] = {
+        {0, -1, Face::Syaberi1, u"それでは、{name} とお呼びすればいいんですね？", forms::Voice::None, kind::omHenzi},
+        {1, -1, Face::Syaberi1, u"それでは、{name} とお呼びすればいいんですね？", forms::Voice::None, kind::omHenzi},
+        {2, -1, Face::Syaberi1, u"それでは、{name} とお呼びすればいいんですね？", forms::Voice::None, kind::omHenzi},
+        {3, -1, Face::Syaberi1, u"それでは、{name} とお呼びすればいいんですね？", forms::Voice::None, kind::omHenzi},
+        {4, -1, Face::Syaberi1, u"それでは、{name} とお呼びすればいいんですね？", forms::Voice::None, kind::omHenzi},
+        {5, -1, Face::Syaberi1, u"それでは、{name} と呼び捨てにしちゃってもいいんですね？", forms::Voice::None, kind::omHenzi},
+    };
+    return rows;
+}
 // clang-format on
 
 } // namespace dialogue

@@ -1,25 +1,28 @@
 #pragma once
 
+#include "stage/ReplyTurn.h"
+
 #include <array>
+#include <span>
 
 namespace dialogue {
 
-// "ユーザー名の登録": she asks for the name, then the name-entry window opens.
-inline constexpr const char16_t* NameQuestion = u"あなたのお名前を教えて下さいね";
+// "ユーザー名の登録": she asks for the name, then the name-entry window opens. One row.
+std::span<const stage::ReplyRow> nameQuestionRows();
 
-// Her question after the name was typed in: set A while she was idle or blinking, set C while
-// she had her book open.
-extern const std::array<const char16_t*, 6> AskHonorificLines;
-extern const std::array<const char16_t*, 6> AskHonorificAfterReadingLines;
+// Her question after the name was typed in, keyed by a draw of six: set A while she was idle or
+// blinking, set C while she had her book open.
+std::span<const stage::ReplyRow> askHonorificRows();
+std::span<const stage::ReplyRow> askHonorificAfterReadingRows();
 
-// The honorific items: the item, the honorific kept, and the end of her question.
+// The honorific items: the item and the honorific kept.
 struct Honorific {
     const char16_t* item;
     const char16_t* value;
-    const char16_t* question;
 };
 extern const std::array<Honorific, 6> Honorifics;
-// Her question after an honorific item opens with this, then the item's `question`.
-inline constexpr const char16_t* HonorificQuestionOpening = u"それでは、{name}";
+// Her question after an honorific item, keyed by the item's place in Honorifics; "{name}" is
+// the name with the honorific just chosen.
+std::span<const stage::ReplyRow> honorificQuestionRows();
 
 } // namespace dialogue

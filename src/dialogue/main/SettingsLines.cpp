@@ -70,18 +70,39 @@ const ReplyItem& versionItem() { return VersionItem; }
 
 // clang-format off
 const std::array<ChimeSwitch, 2> ChimeSwitches{{
-    {u"mNarasu",     u"mNarasanaia", 5, 8, true,
-     {u"それじゃあ、時刻のお知らせをするように設定します　{name}", Voice::Hai}},
-    {u"mNarasanaia", u"mNarasu",     8, 9, false,
-     {u"それじゃあ、時刻のお知らせをしないように設定します", Voice::Un}},
+    {u"mNarasu",     u"mNarasanaia", 5, 8, true},
+    {u"mNarasanaia", u"mNarasu",     8, 9, false},
 }};
 
+std::span<const ReplyRow> chimeRows() {
+    static constexpr ReplyRow rows[] = {
+        {1, -1, Face::Syaberi1, u"それじゃあ、時刻のお知らせをするように設定します　{name}", Voice::Hai, kind::mOhanasi},
+        {0, -1, Face::Syaberi1, u"それじゃあ、時刻のお知らせをしないように設定します", Voice::Un, kind::mOhanasi},
+    };
+    return rows;
+}
+
+std::span<const ReplyRow> fontQuestionRows() {
+    static constexpr ReplyRow rows[] = {
+        {0, -1, Face::Syaberi1, u"文字フォントの設定はこんな感じですけど、どうですか　{name}？", Voice::None, kind::mOhanasi},
+    };
+    return rows;
+}
+
+std::span<const ReplyRow> talkModeNoticeRows() {
+    static constexpr ReplyRow rows[] = {
+        {1, -1, Face::None, u"＜みるねちゃんを、おとなしくするよう設定しました・・・＞"},
+        {0, -1, Face::None, u"＜みるねちゃんを、時々話すように設定しました・・・＞"},
+    };
+    return rows;
+}
+
 const std::array<TalkMode, 2> TalkModes{{
-    {u"mSizuka", 1, u"＜みるねちゃんを、おとなしくするよう設定しました・・・＞",
+    {u"mSizuka", 1,
      {{{u"actSyaberikei", u"了解しました　静かにしていますね・・・☆", u"voiceHai"},
        {u"actUruuru", u"それじゃあ、おとなしくしています～・・・☆", u""},
        {u"actMeten", u"はーーーい・・・☆", u""}}}},
-    {u"mTokidokihanasu", 0, u"＜みるねちゃんを、時々話すように設定しました・・・＞",
+    {u"mTokidokihanasu", 0,
      {{{u"actSyaberikei", u"了解しました　時々話しかけますよ～・・・☆", u"voiceHai"},
        {u"actSyaberikei", u"うん、それじゃあ、たまにはお話しします～・・・☆", u"voiceUn"},
        {u"actSyaberikei", u"はーーーい・・・☆", u""}}}},

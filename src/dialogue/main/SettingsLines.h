@@ -14,22 +14,23 @@ std::span<const ReplyItem> settingsItems();
 // The version item's turn: she says which version this is.
 const ReplyItem& versionItem();
 
-// The two time-signal items: the signal on or off, with her answer.
+// The two time-signal items: the signal on or off.
 struct ChimeSwitch {
     const char16_t* item;
     const char16_t* other; // the item that loses its check mark
     qint16 count;
     qint16 offCount;
     bool on;
-    VoicedLine line;
 };
 extern const std::array<ChimeSwitch, 2> ChimeSwitches;
+// Her answer, keyed 1 for the signal on, 0 for off.
+std::span<const ReplyRow> chimeRows();
 
-// The font item's question, after the dialog (also after a cancelled one).
-inline constexpr const char16_t* FontQuestion = u"文字フォントの設定はこんな感じですけど、どうですか　{name}？";
+// The font item's question, after the dialog (also after a cancelled one). One row.
+std::span<const ReplyRow> fontQuestionRows();
 
-// Quiet and talkative mode: the mode set, the notice shown while she is busy, and her three
-// replies as the chat-bot performs them (action code, line, voice code).
+// Quiet and talkative mode: the item, the mode set, and her three replies as the chat-bot
+// performs them (action code, line, voice code).
 struct ModeReply {
     const char16_t* anime;
     const char16_t* text;
@@ -38,9 +39,10 @@ struct ModeReply {
 struct TalkMode {
     const char16_t* item;
     qint16 sizuka;
-    const char16_t* notice;
     std::array<ModeReply, 3> replies;
 };
 extern const std::array<TalkMode, 2> TalkModes;
+// The notice shown while she is busy, keyed by the mode set (SizukaFrag).
+std::span<const ReplyRow> talkModeNoticeRows();
 
 } // namespace dialogue

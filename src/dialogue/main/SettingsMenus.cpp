@@ -22,8 +22,7 @@ void switchChime(platform::App& app, const ChimeSwitch& s) {
     if (!turn) return;
     forms::VelmorineForm& v = forms::Velmorine(app);
     v.Osirase.setEnabled(s.on);
-    say(app, {.line = withName(app, s.line.text), .face = Face::Syaberi1, .voice = s.line.voice, .kind = kind::mOhanasi},
-        Logged::exchange(itemCaption(app, s.item)));
+    sayRow(app, rowWithKey(chimeRows(), s.on ? 1 : 0), Logged::exchange(itemCaption(app, s.item)), Balloon::Message);
     core::userData(app).ChimeFrag = s.on ? 1 : 0;
     v.menu(QString::fromUtf16(s.item)).checked = true;
     v.menu(QString::fromUtf16(s.other)).checked = false;
@@ -70,8 +69,7 @@ void mMoziFont_Click(platform::App& app) {
     // She asks how it looks, also after a cancelled dialog.
     const stage::TalkTurn turn(app, 5, 7);
     if (!turn) return;
-    say(app, {.line = withName(app, FontQuestion), .face = Face::Syaberi1, .kind = kind::mOhanasi},
-        Logged::exchange(itemCaption(app, u"mMoziFont")));
+    sayRow(app, fontQuestionRows().front(), Logged::exchange(itemCaption(app, u"mMoziFont")), Balloon::Message);
 }
 
 // The mode is set in every case; only her answer depends on whether she is free.
@@ -82,7 +80,8 @@ void setTalkMode(platform::App& app, const TalkMode& mode) {
         g.UserUtterance = itemCaption(app, mode.item);
         LogUserUtterance(app);
         g.SizukaFrag = mode.sizuka;
-        SayAndLog(app, QString::fromUtf16(mode.notice));
+        setCounters(app, {8, 9});
+        sayRow(app, rowWithKey(talkModeNoticeRows(), mode.sizuka), Logged::her());
         return;
     }
     const ModeReply& r = mode.replies[static_cast<size_t>(k)];

@@ -1,0 +1,198 @@
+#include "program/DialogueCatalogue.h"
+
+#include "chatbot/ChatCommandLines.h"
+#include "dialogue/main/ExitLines.h"
+#include "dialogue/main/NameEntryLines.h"
+#include "dialogue/main/SettingsLines.h"
+#include "mascot/ChestPokeLines.h"
+#include "mascot/IdleLines.h"
+#include "mascot/ToolBarLines.h"
+#include "mascot/TopMostLines.h"
+#include "platform/Menu.h"
+#include "stage/ReadingInterruption.h"
+#include "timekeeping/CallAtTime.h"
+#include "timekeeping/CallUpLines.h"
+#include "timekeeping/ClockPictureLines.h"
+#include "timekeeping/Countdown.h"
+#include "timekeeping/HourLines.h"
+
+#include <deque>
+
+namespace program {
+namespace {
+
+using stage::Pick;
+using stage::ReplyRow;
+using stage::Selector;
+
+QString ownerName(forms::MenuOwner owner) {
+    switch (owner) {
+    case forms::MenuOwner::Talk:
+        return QStringLiteral("Talk");
+    case forms::MenuOwner::Talk2:
+        return QStringLiteral("Talk2");
+    case forms::MenuOwner::Velmorine:
+        break;
+    }
+    return QStringLiteral("Velmorine");
+}
+
+LineGroup turnGroup(forms::MenuOwner form, const char16_t* name, const stage::ReplyTurn& turn) {
+    return {.heading = ownerName(form) + u'.' + QString::fromUtf16(name),
+            .selector = turn.selector,
+            .counters = turn.counters,
+            .faceAfter = turn.faceAfterFinish,
+            .kindAfter = turn.kindAfterFinish,
+            .rows = turn.rows};
+}
+
+constexpr Selector One{};
+constexpr Selector State{.pick = Pick::State};
+constexpr Selector drawOf(int n) { return {.pick = Pick::Draw, .n = n}; }
+
+LineGroup rows(const QString& heading, Selector selector, std::span<const ReplyRow> rows, const QString& note = {}) {
+    return {.heading = heading, .selector = selector, .note = note, .rows = rows};
+}
+
+// Lines still kept in shapes of their own (the chat commands' lines, which belong to the chat
+// window's own tables, and the talk modes' replies in the chat-bot's codes), seen as rows for
+// printing: the rows live as long as the catalogue.
+std::span<const ReplyRow> keep(std::vector<ReplyRow> rows) {
+    static std::deque<std::vector<ReplyRow>> kept;
+    return kept.emplace_back(std::move(rows));
+}
+
+std::span<const ReplyRow> commandRows(chatbot::CommandLines lines) {
+    std::vector<ReplyRow> rows;
+    for (size_t k = 0; k < lines.size(); ++k)
+        rows.push_back({.key = static_cast<int>(k), .line = lines[k].text, .voice = lines[k].voice});
+    return keep(std::move(rows));
+}
+
+std::vector<LineFamily> makeFamilies() {
+    using namespace mascot;
+    using namespace timekeeping;
+    std::vector<LineFamily> all;
+    for (const stage::ReplyTable& table : replyTables()) {
+        LineFamily& f = all.emplace_back(LineFamily{QString::fromUtf8(table.name), {}});
+        for (const stage::ReplyItem& item : table.items)
+            f.groups.push_back(turnGroup(item.form, item.item, item.turn));
+    }
+    for (const stage::TimerTable& table : timerTables()) {
+        LineFamily& f = all.emplace_back(LineFamily{QString::fromUtf8(table.name) + QStringLiteral(" (timers)"), {}});
+        for (const stage::TimerItem& item : table.items)
+            f.groups.push_back(turnGroup(item.form, item.timer, item.turn));
+    }
+
+    all.push_back(
+        {QStringLiteral("the automatic exit's good night"),
+         {rows("while she reads", drawOf(6), dialogue::BedtimeReadingRows),
+          rows("otherwise", {.pick = Pick::TwoDraws, .n = 6, .m = 2}, dialogue::BedtimeRows, "set 0 unlogged")}});
+
+    all.push_back({QStringLiteral("name entry"),
+                   {rows("mUser", One, dialogue::nameQuestionRows()),
+                    rows("the honorific asked after the name, while she was idle or blinking", drawOf(6),
+                         dialogue::askHonorificRows(), "Syaberi1 first when she was idle"),
+                    rows("the honorific asked after the name, while she had her book open", drawOf(6),
+                         dialogue::askHonorificAfterReadingRows()),
+                    rows("the honorific chosen", State, dialogue::honorificQuestionRows(),
+                         "by the item: 0 mAfterName, 1 mAfterNameKun, 2 mAfterNameSenpai, 3 mAfterNameSama, "
+                         "4 mAfterNameDono, 5 mAfterNameNasi; the name with the honorific chosen")}});
+
+    all.push_back({QStringLiteral("a call that finds her reading: she closes the book"),
+                   {rows("the voices most callers give", drawOf(6), stage::ReadingInterruptionRows,
+                         "others give the same lines their own voices")}});
+
+    all.push_back({QStringLiteral("her own offers"),
+                   {rows("coffee", drawOf(6), coffeeOfferRows(), "the line drawn before what she does"),
+                    rows("a book to lend", drawOf(6), bookOfferRows(), "the line drawn before what she does"),
+                    rows("the book back", drawOf(6), bookReturnRows(), "the line drawn before what she does"),
+                    rows("her sulk at a low mood", One, sulkRows())}});
+
+    all.push_back({QStringLiteral("a poke at her chest"),
+                   {rows("in a willing mood", {.pick = Pick::TwoDraws, .n = 6, .m = 8}, willingPokeRows(),
+                         "the second draw names the rows: 0; 1 to 3 the rows of 1; 4 and 5 those of 4; 6; 7. "
+                         "The line by the first draw (1 to 5), a draw of its own (0, 6) or the only one (7)"),
+                    rows("in a low mood", drawOf(6), angryPokeRows())}});
+
+    all.push_back(
+        {QStringLiteral("the tool bar"),
+         {rows("memo pad", State, MemoToggle, "0 closed, 1 opened"),
+          rows("schedule book", State, SkdlToggle, "0 closed, 1 opened"),
+          rows("sound", State, SoundToggle, "0 closed, 1 opened"),
+          rows("launcher", State, LauncherToggle, "0 closed, also when the launcher closes; 1 opened"),
+          rows("the countdown: she puts the book away, willing", drawOf(6), countdownInterruptedRows(), "unlogged"),
+          rows("the countdown: she agrees", drawOf(6), countdownAgreeRows()),
+          rows("the countdown: she puts the book away, unwilling", drawOf(6), countdownReluctantRows()),
+          rows("the countdown: she refuses", drawOf(6), countdownRefusalRows()),
+          rows("the countdown: busy, and switched off", State, countdownNoticeRows(), "0 busy, 1 off")}});
+
+    all.push_back({QStringLiteral("the clock picture"),
+                   {rows("she puts the book away, willing", drawOf(6), clockInterruptedRows()),
+                    rows("she agrees", drawOf(6), clockAgreeRows(), "-> Velmorine.Talk50 after the line"),
+                    rows("she puts the book away, unwilling", drawOf(6), clockReluctantRows()),
+                    rows("she refuses", drawOf(6), clockRefusalRows(), "-> Velmorine.mOhanasi after the line")}});
+
+    all.push_back({QStringLiteral("the call-up window closed"), {rows("", drawOf(6), callUpClosingRows())}});
+
+    {
+        LineFamily f{QStringLiteral("the alarms' announcements"), {}};
+        const char* draws = "her face drawn, then the call voice";
+        f.groups.push_back(rows("call: %1 the hour, %2 the minute", {.pick = Pick::TwoDraws, .n = 2, .m = 2},
+                                callAnnouncementRows(), draws));
+        f.groups.push_back(rows("call, reading", One, callReadingAnnouncementRows()));
+        f.groups.push_back(rows("countdown: %1 the minutes", {.pick = Pick::TwoDraws, .n = 2, .m = 2},
+                                countdownAnnouncementRows(), draws));
+        f.groups.push_back(rows("countdown, reading", One, countdownReadingAnnouncementRows()));
+        f.groups.push_back(rows("the countdown's items when she is busy", State, countdownBusyRows(),
+                                "by the item's minutes; 0: mNarasanaid"));
+        all.push_back(std::move(f));
+    }
+
+    {
+        LineFamily f{QStringLiteral("settings items that speak outside the reply tables"), {}};
+        f.groups.push_back(rows("mTunenitemae, mTunenitemaeKaizyo", State, topMostRows(), "the mode switched to"));
+        f.groups.push_back(rows("mNarasu, mNarasanaia", State, dialogue::chimeRows(), "1 on, 0 off"));
+        f.groups.push_back(rows("mMoziFont", One, dialogue::fontQuestionRows()));
+        f.groups.push_back(rows("mSizuka, mTokidokihanasu while she is busy", State, dialogue::talkModeNoticeRows(),
+                                "the mode set: 1 quiet, 0 talkative"));
+        for (const dialogue::TalkMode& m : dialogue::TalkModes) {
+            std::vector<ReplyRow> replies;
+            QStringList codes;
+            for (size_t k = 0; k < m.replies.size(); ++k) {
+                replies.push_back({.key = static_cast<int>(k), .line = m.replies[k].text});
+                codes << QString::fromUtf16(m.replies[k].anime) + u' ' + QString::fromUtf16(m.replies[k].voice);
+            }
+            f.groups.push_back(
+                rows(QString::fromUtf16(m.item), drawOf(3), keep(std::move(replies)),
+                     QStringLiteral("performed as the chat-bot's codes: ") + codes.join(QStringLiteral(", "))));
+        }
+        all.push_back(std::move(f));
+    }
+
+    all.push_back({QStringLiteral("chat commands"),
+                   {rows("ChatOpenMemo", drawOf(6), commandRows(chatbot::memoLines())),
+                    rows("ChatOpenSchedule", drawOf(6), commandRows(chatbot::scheduleLines())),
+                    rows("ChatStartLauncher", drawOf(6), commandRows(chatbot::launcherLines())),
+                    rows("ChatOpenManual", drawOf(6), commandRows(chatbot::manualLines())),
+                    rows("ChatMailAuthor", drawOf(6), commandRows(chatbot::mailLines()))}});
+
+    {
+        LineFamily f{QStringLiteral("the hourly time signal"), {}};
+        for (int hour = 0; hour < 24; ++hour) {
+            f.groups.push_back(
+                rows(QString::fromUtf16(hourPhrase(hour)), State, hourRows(hour), "the hour, then a draw of 11"));
+        }
+        all.push_back(std::move(f));
+    }
+    return all;
+}
+
+} // namespace
+
+const std::vector<LineFamily>& lineFamilies() {
+    static const std::vector<LineFamily> families = makeFamilies();
+    return families;
+}
+
+} // namespace program
