@@ -5,8 +5,10 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
+#include "dialogue/main/GreetingTable.h"
 #include "dialogue/main/PopupCaptions.h"
 #include "mascot/ClickRouting.h"
+#include "stage/VoicedLine.h"
 
 #include <QFile>
 
@@ -243,6 +245,32 @@ TEST_F(Topics, WithoutADictionaryEveryTopicIsAWordToLearn) {
     EXPECT_TRUE(V().Uruurusuru.enabled());
     EXPECT_EQ(chatbot::chatBotState(app()).WordToLearn, QStringLiteral("猫"));
     EXPECT_EQ(V().Popupnosyurui, 155);
+}
+
+} // namespace
+
+namespace {
+
+// At the first start there is no name yet: a greeting of ours that names the user must still
+// read as a sentence without it, with no doubled pause and no stray "、". The lines she is given
+// word for word keep their own spacing.
+TEST(GreetingLines, ReadWholeWithoutAName) {
+    const QStringList givenWordForWord = {
+        QStringLiteral("おはようございまーす　　{name}　今日はどんな日になるのかしら？"),
+        QStringLiteral("今日もよろしくね　{name}　今日は何かいいことありました？"),
+        QStringLiteral("こんにちは　{name}　どーぞゆっくりしていってくださいね"),
+        QStringLiteral("こんばんは！　{name}　今日はどんなことがありました、聞きたいな"),
+        QStringLiteral("夜遅くまで大変ですね　{name}　無理しちゃ体に良くないですよ"),
+    };
+    for (const dialogue::GreetingBand& band : dialogue::greetingBands())
+        for (const char16_t* text : band.lines) {
+            const QString line = QString::fromUtf16(text);
+            if (givenWordForWord.contains(line)) continue;
+            const QString shown = stage::spliceName(line, QString());
+            SCOPED_TRACE(shown.toStdString());
+            EXPECT_FALSE(shown.contains(u"　　"_qs) || shown.contains(u"、　"_qs) || shown.contains(u"、、"_qs));
+            EXPECT_FALSE(shown.startsWith(u'、') || shown.startsWith(u'　') || shown.endsWith(u'　'));
+        }
 }
 
 } // namespace
