@@ -93,6 +93,8 @@ private:
         result_.status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (result_.status > 0 && answerArrived(reply_->error())) {
             result_.ok = true;
+            // The whole answer is in: said before the request is called complete.
+            if (!report(HttpState::Received)) return;
             finish(HttpState::Completed);
         } else {
             result_.error = reply_->errorString();
