@@ -40,6 +40,7 @@ void parseSetting(const QString& line, core::Value& into) {
 
 void wholeWrite(platform::App& app, bool ok) {
     LauncherWork& w = launcherWork(app);
+    w.unsaved = !ok;
     if (ok) {
         w.saveFailureTold = false;
         return;
@@ -91,6 +92,7 @@ void parseTitleText(const QString& text, LauncherEntries& e) {
 }
 
 void ReadLauncherData(platform::App& app) {
+    if (launcherWork(app).unsaved) return;
     LauncherEntries& e = launcherEntries(app);
     if (const auto text = core::readTextFile(path(app, LauncherFile))) parseLauncherText(*text, e);
     if (const auto text = core::readTextFile(path(app, TitleFile))) parseTitleText(*text, e);

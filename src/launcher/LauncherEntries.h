@@ -36,6 +36,8 @@ struct LauncherWork {
     qint16 GomibakoCount = 0;
     int LaunchCaptionCount = 0;
     QString LastLaunchFile;
+    // The files could not take the last change: what is in memory is newer, and is not read over.
+    bool unsaved = false;
     // A save that failed has been told once; told again only after one has succeeded.
     bool saveFailureTold = false;
 };

@@ -40,7 +40,16 @@ bool startProcess(const DesktopShell::Start& start, std::function<void(int)> exi
 
 const QString FileManagerService = QStringLiteral("org.freedesktop.FileManager1");
 
+// Only a session bus that is already there is asked: with none, the bus library would start
+// one of its own for the display, a daemon that outlives us for nothing.
+bool sessionBusRuns() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
 bool showOnSessionBus(const QString& folder) {
+    if (!sessionBusRuns()) return false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return false;
     QDBusConnectionInterface* names = bus.interface();

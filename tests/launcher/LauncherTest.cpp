@@ -11,6 +11,7 @@
 #include "launcher/ShellOpening.h"
 #include "launcher/WebFetch.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -332,6 +333,23 @@ TEST_F(Launcher, TheRequestItemShowsTheBar) {
     ASSERT_TRUE(app().loaded<launcher::LauncherForm>());
     EXPECT_TRUE(bar().widget()->isVisible());
     EXPECT_EQ(bar().Command1[2]->text(), QStringLiteral("3"));
+}
+
+// Files that cannot be written: she says so once, and the change stays in memory, never read over
+// by the file's older text.
+TEST_F(Launcher, AFailedSaveIsToldOnceAndTheChangeIsKept) {
+    writeFiles(QStringLiteral("2,\"/home/u\",\"/home/u/a.txt\",0\r\n"), QStringLiteral("Ａ\r\n"));
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("LcName.vlm"))));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("LcName.vlm"))); // no file can take its place
+    calm();
+    const int before = logCount();
+    launcher::DeleteLaunchEntry(app(), 1);
+    launcher::AddLaunchEntry(app(), 2, {2, QStringLiteral("/home/u"), QStringLiteral("/home/u/b.txt"), QStringLiteral("Ｂ"), false});
+    EXPECT_EQ(logCount() - before, 1);
+    EXPECT_TRUE(lastSaid(1).front().contains(s(u"保存できませんでした")));
+    launcher::ReadLauncherData(app());
+    EXPECT_EQ(entries().LaunchKind[1], 0);
+    EXPECT_EQ(entries().LaunchTarget[2], QStringLiteral("/home/u/b.txt"));
 }
 
 } // namespace
