@@ -43,7 +43,8 @@ HttpResult CannedHttp::fetch(const QUrl& url, const HttpOptions& options, std::f
         return r;
     }
     r.status = 200;
-    report({HttpState::Resolving, HttpState::Connecting, HttpState::Requesting, HttpState::Receiving});
+    report({HttpState::Resolving, HttpState::Resolved, HttpState::Connecting, HttpState::Connected,
+            HttpState::Requesting, HttpState::RequestSent, HttpState::Receiving});
     if (options.maxBytes > 0 && it->size() > options.maxBytes) {
         r.body = it->left(options.maxBytes);
         r.error = QStringLiteral("too large");

@@ -262,10 +262,15 @@ TEST_F(Launcher, TheFetchReportsEachStateInBothModes) {
     const QString home = s(launcher::HomePageAddress);
     http->pages[QStringLiteral("https://example.org/page")] = QByteArray("<p>やあ</p>");
     http->pages[home] = QByteArray("<p>ようこそ</p>");
-    const QStringList good{
-        s(u"指定されたホスト コンピュータの IP アドレスを調べています"), s(u"ホスト コンピュータとの接続処理を行っています"),
-        s(u"ホスト コンピュータに要求を送信しています"), s(u"ＷＷＷサーバーからデータをダウンロードしています～"),
-        s(u"ＷＷＷサーバーからデータを正常にダウンロードしました☆"), s(u"要求処理が完了し、すべてのデータが受信されました")};
+    const QStringList good{s(u"指定されたホスト コンピュータの IP アドレスを調べています"),
+                           s(u"指定されたホスト コンピュータの IP アドレスを見つけました"),
+                           s(u"ホスト コンピュータとの接続処理を行っています"),
+                           s(u"指定したＷＷＷサーバーと正常に接続しました"),
+                           s(u"ホスト コンピュータに要求を送信しています"),
+                           s(u"要求を正常に送信しました"),
+                           s(u"ＷＷＷサーバーからデータをダウンロードしています～"),
+                           s(u"ＷＷＷサーバーからデータを正常にダウンロードしました☆"),
+                           s(u"要求処理が完了し、すべてのデータが受信されました")};
     const QString tag = s(u"＜みるねちゃんの休日＞");
     struct Case {
         const char* name;
@@ -279,8 +284,10 @@ TEST_F(Launcher, TheFetchReportsEachStateInBothModes) {
         {"failed page", [](platform::App& a) { launcher::OpenWebPage(a, QStringLiteral("https://example.org/none")); },
          {good[0], s(u"コンピュータとの通信中にエラーが発生しました")}, false},
         {"home page", [](platform::App& a) { launcher::mKyuuzitu_Click(a); },
-         {tag + s(u"ホスト コンピュータの IP アドレスを調べています"), tag + s(u"ホスト コンピュータとの接続処理を行っています"),
-          tag + s(u"ホスト コンピュータに要求を送信しています"), tag + s(u"ＷＷＷサーバーからデータをダウンロードしています～"),
+         {tag + s(u"ホスト コンピュータの IP アドレスを調べています"), tag + s(u" IP アドレスを見つけました"),
+          tag + s(u"ホスト コンピュータとの接続処理を行っています"), tag + s(u"ＷＷＷサーバーと正常に接続しました"),
+          tag + s(u"ホスト コンピュータに要求を送信しています"), tag + s(u"要求を正常に送信しました"),
+          tag + s(u"ＷＷＷサーバーからデータをダウンロードしています～"),
           tag + s(u"ＷＷＷサーバーからデータを正常にダウンロードしました☆"), tag + s(u"要求処理が完了し、すべてのデータが受信されました")},
          true},
         {"home page failed", [](platform::App& a) {
@@ -299,7 +306,7 @@ TEST_F(Launcher, TheFetchReportsEachStateInBothModes) {
         http->deliver();
         EXPECT_EQ(logCount() - before, c.said.size());
         EXPECT_EQ(lastSaid(static_cast<int>(c.said.size())), c.said);
-        const bool arrived = c.said.size() == 6;
+        const bool arrived = c.said.size() == 9;
         EXPECT_EQ(T2().Zisyoka.enabled(), arrived);
         EXPECT_EQ(T2().tmrAcsessUp.enabled(), c.counter);
         launcher::webFetch(app()).AccessCountMode = 0;
