@@ -7,7 +7,6 @@
 #include "launcher/LauncherLines.h"
 #include "launcher/ShellOpening.h"
 #include "launcher/WebFetch.h"
-#include "mascot/ToolBar.h"
 #include "platform/App.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"

@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 
 namespace {
 
@@ -357,6 +358,36 @@ TEST_F(Launcher, AFailedSaveIsToldOnceAndTheChangeIsKept) {
     launcher::ReadLauncherData(app());
     EXPECT_EQ(entries().LaunchKind[1], 0);
     EXPECT_EQ(entries().LaunchTarget[2], QStringLiteral("/home/u/b.txt"));
+}
+
+// Five pages of ten; a registered entry shows its icon, or the plain face with the first
+// character of its title when the icon cannot be read; an empty one its number.
+TEST_F(Launcher, PagesTurnAndEntriesShowTheirIconOrTheirFirstCharacter) {
+    writeFiles(QStringLiteral("2,\"/u\",\"/u/a.txt\",0\r\n2,\"/u\",\"/u/b.txt\",0\r\n"), QStringLiteral("あいう\r\nかき\r\n"));
+    QImage icon(32, 32, QImage::Format_RGB32);
+    icon.fill(Qt::red);
+    ASSERT_TRUE(icon.save(file(QStringLiteral("Launch1.bmp")), "BMP"));
+    app().unload<launcher::LauncherForm>();
+    bar().Show();
+    EXPECT_EQ(bar().Command2->text(), QStringLiteral("Menu 1"));
+    EXPECT_EQ(bar().Command1[0]->text(), QString());
+    EXPECT_FALSE(bar().Command1[0]->icon().isNull());
+    EXPECT_EQ(bar().Command1[1]->text(), s(u"か"));
+    EXPECT_EQ(bar().Command1[2]->text(), QStringLiteral("3"));
+    bar().Command2->click();
+    bar().Command2->click();
+    EXPECT_EQ(bar().Command2->text(), QStringLiteral("Menu 3"));
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(bar().Command1[static_cast<size_t>(i)]->text(), QString::number(21 + i));
+    bar().Command2->click();
+    bar().Command2->click();
+    bar().Command2->click();
+    EXPECT_EQ(bar().Command2->text(), QStringLiteral("Menu 1"));
+    // An empty button, until entries can be registered on the bar, says how one is added.
+    shell->calls.clear();
+    bar().Command1[5]->click();
+    EXPECT_TRUE(shell->calls.empty());
+    EXPECT_TRUE(caption().contains(QStringLiteral("Launcher.vlm")));
 }
 
 } // namespace
