@@ -56,7 +56,11 @@ void wholeWrite(platform::App& app, bool ok) {
 QString formatLauncherText(const LauncherEntries& e) {
     core::RecordWriter w;
     for (size_t n = 1; n <= LauncherEntries::Count; ++n)
-        w.integer(e.LaunchKind[n]).text(e.LaunchFolder[n]).text(e.LaunchTarget[n]).integer(e.LaunchAtStart[n]).endRecord();
+        w.integer(e.LaunchKind[n])
+            .text(e.LaunchFolder[n])
+            .text(e.LaunchTarget[n])
+            .integer(e.LaunchAtStart[n])
+            .endRecord();
     // An empty setting is an empty line, which the record writer never writes.
     QString out = w.data();
     for (const core::Value* v : {&e.LauncherLeft, &e.LauncherTop, &e.LauncherStartPage})
@@ -120,6 +124,8 @@ void AddLaunchEntry(platform::App& app, int n, const NewEntry& entry) {
 
 void DeleteLaunchEntry(platform::App& app, int n) { AddLaunchEntry(app, n, {}); }
 
-QString launchIconPath(platform::App& app, int n) { return app.programFolder() + QStringLiteral("Launch%1.bmp").arg(n); }
+QString launchIconPath(platform::App& app, int n) {
+    return app.programFolder() + QStringLiteral("Launch%1.bmp").arg(n);
+}
 
 } // namespace launcher

@@ -17,7 +17,8 @@ std::vector<forms::ControlRow> layoutTable() {
     std::vector<forms::ControlRow> rows{
         {QStringLiteral("Command2"), K::Button, {0, 0, 975, 300}, lines::PageCaption + u'1'}};
     for (int i = 0; i < 10; ++i)
-        rows.push_back({forms::elementName(QStringLiteral("Command1"), i), K::Button, {975 + 300 * i, 0, 300, 300}, {}});
+        rows.push_back(
+            {forms::elementName(QStringLiteral("Command1"), i), K::Button, {975 + 300 * i, 0, 300, 300}, {}});
     rows.push_back({QStringLiteral("Command3"), K::Button, {975 + 3000, 0, 300, 300}, {}});
     return rows;
 }
@@ -35,7 +36,8 @@ LauncherForm::LauncherForm(platform::App& app)
     forms::layOutControls(w, app.screen(), layoutTable());
     Command2 = forms::control<QPushButton>(w, QStringLiteral("Command2"));
     for (int i = 0; i < 10; ++i)
-        Command1[static_cast<size_t>(i)] = forms::control<QPushButton>(w, forms::elementName(QStringLiteral("Command1"), i));
+        Command1[static_cast<size_t>(i)] =
+            forms::control<QPushButton>(w, forms::elementName(QStringLiteral("Command1"), i));
     Command3 = forms::control<QPushButton>(w, QStringLiteral("Command3"));
     Image1 = picture(app, QStringLiteral("LaunchFace.bmp"));
     Image2 = picture(app, QStringLiteral("LaunchBin.bmp"));

@@ -21,13 +21,13 @@ public:
     void onUnload() override;
 
     // ---- controls ----
-    QPushButton* Command2 = nullptr;               // the page button
-    std::array<QPushButton*, 10> Command1{};       // the entry buttons
-    QPushButton* Command3 = nullptr;               // the delete-mode bin
-    QPixmap Image1;                                // the plain face of an empty entry
-    QPixmap Image2;                                // the grey bin
-    QPixmap Image3;                                // the blue bin, in delete mode
-    bool Command3ShowsImage3 = false;              // which bin the button shows
+    QPushButton* Command2 = nullptr;         // the page button
+    std::array<QPushButton*, 10> Command1{}; // the entry buttons
+    QPushButton* Command3 = nullptr;         // the delete-mode bin
+    QPixmap Image1;                          // the plain face of an empty entry
+    QPixmap Image2;                          // the grey bin
+    QPixmap Image3;                          // the blue bin, in delete mode
+    bool Command3ShowsImage3 = false;        // which bin the button shows
 
     // ---- timers: their design-time intervals here, their ticks in LauncherHandlers' table ----
     platform::Timer& StartKidou;     // the start-up launch

@@ -92,7 +92,8 @@ void Launcher_Form_Load(LauncherForm& bar) {
 
 void Launcher_Form_Unload(LauncherForm& bar) {
     platform::App& app = bar.app();
-    stage::say(app, {.line = mascot::LauncherClosedLine, .balloon = stage::Balloon::MessageAndShadow, .counters = {5, 8}},
+    stage::say(app,
+               {.line = mascot::LauncherClosedLine, .balloon = stage::Balloon::MessageAndShadow, .counters = {5, 8}},
                stage::Logged::her());
     forms::Velmorine(app).Bar5.showNormal();
     bar.keepPosition();
@@ -125,11 +126,20 @@ void Command1_Click(LauncherForm& bar, int index) {
     const LauncherEntries& e = launcherEntries(app);
     const auto i = static_cast<size_t>(n);
     switch (e.LaunchKind[i]) {
-    case 1: ExploreLaunchEntry(app, n); return;
-    case 2: OpenLaunchEntry(app, n); return;
-    case 3: OpenMailTo(app, e.LaunchTarget[i], e.LaunchTitle[i]); return;
-    case 4: OpenWebPage(app, e.LaunchTarget[i]); return;
-    default: break;
+    case 1:
+        ExploreLaunchEntry(app, n);
+        return;
+    case 2:
+        OpenLaunchEntry(app, n);
+        return;
+    case 3:
+        OpenMailTo(app, e.LaunchTarget[i], e.LaunchTitle[i]);
+        return;
+    case 4:
+        OpenWebPage(app, e.LaunchTarget[i]);
+        return;
+    default:
+        break;
     }
     // Until the bar has its registration window, an empty button tells how an entry is added.
     showBarMessage(app, lines::HowToAddCaption);

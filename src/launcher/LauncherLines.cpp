@@ -103,6 +103,7 @@ const QString DeletePrompt = QStringLiteral("登録を解除します ");
 const QString DeleteModeCaption = QStringLiteral("登録解除モード");
 const QString HowToAddCaption = QStringLiteral("空きボタンです（登録はLauncher.vlmとLcName.vlmへ）");
 
-const QString SaveFailed = QStringLiteral("あれ・・・ランチャーの登録を保存できませんでした（＾＾；　今は覚えておきますね");
+const QString SaveFailed =
+    QStringLiteral("あれ・・・ランチャーの登録を保存できませんでした（＾＾；　今は覚えておきますね");
 
 } // namespace launcher::lines

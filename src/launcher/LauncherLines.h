@@ -32,10 +32,10 @@ extern const QString MailBusyLog;
 QString fetchStateLine(int state, bool homePage);
 
 // The bar.
-extern const QString BarCaption;       // the default caption
-extern const QString PageCaption;      // "Menu " before the page number
-extern const QString DeletedCaption;   // after a deletion
-extern const QString DeletePrompt;     // before the title under the mouse, in delete mode
+extern const QString BarCaption;     // the default caption
+extern const QString PageCaption;    // "Menu " before the page number
+extern const QString DeletedCaption; // after a deletion
+extern const QString DeletePrompt;   // before the title under the mouse, in delete mode
 extern const QString DeleteModeCaption;
 // Ours: how an entry is added, until the bar has its registration window.
 extern const QString HowToAddCaption;

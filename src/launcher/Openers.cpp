@@ -36,7 +36,9 @@ const stage::VoicedLine& drawn(platform::App& app, lines::SixLines six) {
 // Her answer to an opening that worked: the line with its voice while she talks.
 stage::Spoken answer(platform::App& app, lines::SixLines six) {
     const stage::VoicedLine& l = drawn(app, six);
-    return {.line = stage::withName(app, l.text), .face = stage::Face::Syaberi1, .voice = l.voice,
+    return {.line = stage::withName(app, l.text),
+            .face = stage::Face::Syaberi1,
+            .voice = l.voice,
             .kind = stage::kind::mOhanasi};
 }
 
@@ -48,7 +50,8 @@ void openOurs(platform::App& app, const char16_t* item, const QString& target, l
     const QString failure = openThroughShell(app, inProgramFolder(app, target), ResultForm::Bracketed);
     const QString caption = stage::itemCaption(app, item);
     if (!failure.isEmpty()) {
-        stage::say(app, {.line = failure, .balloon = stage::Balloon::MessageAndShadow}, stage::Logged::exchange(caption));
+        stage::say(app, {.line = failure, .balloon = stage::Balloon::MessageAndShadow},
+                   stage::Logged::exchange(caption));
         return;
     }
     stage::TalkTurn turn(app, 8, 9);
@@ -106,7 +109,8 @@ void OpenMailTo(platform::App& app, const QString& address, const QString& userL
     stage::setCounters(app, {8, 9});
     const QString user = userLine.isEmpty() ? address : userLine;
     const std::optional<QString> link = mailLink(address);
-    const QString failure = link ? openThroughShell(app, inProgramFolder(app, *link), ResultForm::Bracketed) : CannotOpenLine;
+    const QString failure =
+        link ? openThroughShell(app, inProgramFolder(app, *link), ResultForm::Bracketed) : CannotOpenLine;
     if (!failure.isEmpty()) {
         stage::say(app, {.line = failure, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
                    stage::Logged::exchange(user));
@@ -145,7 +149,9 @@ void mRantya_Click(platform::App& app) {
         v.Bar5.showOnly(v.Bar5.active());
         const stage::VoicedLine& l = drawn(app, lines::launcherLines());
         stage::say(app,
-                   {.line = stage::withName(app, l.text), .face = stage::Face::Nikottosuru2, .voice = l.voice,
+                   {.line = stage::withName(app, l.text),
+                    .face = stage::Face::Nikottosuru2,
+                    .voice = l.voice,
                     .kind = stage::kind::mOhanasi},
                    stage::Logged::exchange(stage::itemCaption(app, u"mRantya")));
     }

@@ -26,7 +26,8 @@ enum class LateTo { Her, BarCaption };
 // Opens with the desktop shell. Returns the failure's line in the caller's form, or an empty
 // text when the target opened; a failure told later goes where `late` says, as a line of hers
 // alone: no user line, no second end of a turn.
-QString openThroughShell(platform::App& app, const platform::ShellCall& call, ResultForm form, LateTo late = LateTo::Her);
+QString openThroughShell(platform::App& app, const platform::ShellCall& call, ResultForm form,
+                         LateTo late = LateTo::Her);
 // A file, address or "mailto:" link opened in the program folder; the shell takes a file given
 // by its name alone there.
 QString openThroughShell(platform::App& app, const QString& target, ResultForm form);

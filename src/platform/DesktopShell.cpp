@@ -57,8 +57,9 @@ bool showOnSessionBus(const QString& folder) {
     const bool offered = names->isServiceRegistered(FileManagerService).value() ||
                          names->activatableServiceNames().value().contains(FileManagerService);
     if (!offered) return false;
-    QDBusMessage call = QDBusMessage::createMethodCall(FileManagerService, QStringLiteral("/org/freedesktop/FileManager1"),
-                                                       FileManagerService, QStringLiteral("ShowFolders"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(FileManagerService, QStringLiteral("/org/freedesktop/FileManager1"),
+                                       FileManagerService, QStringLiteral("ShowFolders"));
     call << QStringList{QUrl::fromLocalFile(folder).toString()} << QString();
     // Not waited for: the file manager may take its time to come up.
     return bus.send(call);
@@ -85,10 +86,14 @@ DesktopShell::DesktopShell(QString programFolder, Launcher launch, FolderShower 
 
 ShellResult DesktopShell::openerExit(int exitCode) {
     switch (exitCode) {
-    case 0: return ShellResult::Ok;
-    case 2: return ShellResult::FileNotFound;
-    case 3: return ShellResult::NoAssociation;
-    default: return ShellResult::Failed;
+    case 0:
+        return ShellResult::Ok;
+    case 2:
+        return ShellResult::FileNotFound;
+    case 3:
+        return ShellResult::NoAssociation;
+    default:
+        return ShellResult::Failed;
     }
 }
 
@@ -96,7 +101,9 @@ bool DesktopShell::isProgram(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = f.read(4);
-    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
+    return head.startsWith("\x7f"
+                           "ELF") ||
+           head.startsWith("#!");
 }
 
 QString DesktopShell::workingFolder(const QString& given) const {
@@ -152,7 +159,7 @@ ShellResult DesktopShell::run(const QString& program, const QStringList& argumen
     if (!file.isExecutable() || !file.isReadable()) return ShellResult::AccessDenied;
     if (!isProgram(file.absoluteFilePath())) return ShellResult::BadFormat;
     return launch_({file.absoluteFilePath(), arguments, workingFolder(folder)}, {}) ? ShellResult::Ok
-                                                                                   : ShellResult::Failed;
+                                                                                    : ShellResult::Failed;
 }
 
 } // namespace platform

@@ -16,10 +16,10 @@ enum class ShellResult {
     FileNotFound,
     PathNotFound,
     AccessDenied,
-    BadFormat,             // marked executable, yet not a program that can run
+    BadFormat, // marked executable, yet not a program that can run
     AssociationIncomplete,
-    NoAssociation,         // nothing on this desktop opens it
-    Failed,                // any other failure
+    NoAssociation, // nothing on this desktop opens it
+    Failed,        // any other failure
 };
 
 // "open": a document, folder, web page or "mailto:" address in the user's own application, or a

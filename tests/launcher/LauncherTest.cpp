@@ -280,22 +280,29 @@ TEST_F(Launcher, TheFetchReportsEachStateInBothModes) {
         bool counter;
     };
     const Case cases[] = {
-        {"ordinary page", [](platform::App& a) { launcher::OpenWebPage(a, QStringLiteral("https://example.org/page")); },
-         good, false},
-        {"failed page", [](platform::App& a) { launcher::OpenWebPage(a, QStringLiteral("https://example.org/none")); },
-         {good[0], s(u"コンピュータとの通信中にエラーが発生しました")}, false},
-        {"home page", [](platform::App& a) { launcher::mKyuuzitu_Click(a); },
+        {"ordinary page",
+         [](platform::App& a) { launcher::OpenWebPage(a, QStringLiteral("https://example.org/page")); }, good, false},
+        {"failed page",
+         [](platform::App& a) { launcher::OpenWebPage(a, QStringLiteral("https://example.org/none")); },
+         {good[0], s(u"コンピュータとの通信中にエラーが発生しました")},
+         false},
+        {"home page",
+         [](platform::App& a) { launcher::mKyuuzitu_Click(a); },
          {tag + s(u"ホスト コンピュータの IP アドレスを調べています"), tag + s(u" IP アドレスを見つけました"),
           tag + s(u"ホスト コンピュータとの接続処理を行っています"), tag + s(u"ＷＷＷサーバーと正常に接続しました"),
           tag + s(u"ホスト コンピュータに要求を送信しています"), tag + s(u"要求を正常に送信しました"),
           tag + s(u"ＷＷＷサーバーからデータをダウンロードしています～"),
-          tag + s(u"ＷＷＷサーバーからデータを正常にダウンロードしました☆"), tag + s(u"要求処理が完了し、すべてのデータが受信されました")},
+          tag + s(u"ＷＷＷサーバーからデータを正常にダウンロードしました☆"),
+          tag + s(u"要求処理が完了し、すべてのデータが受信されました")},
          true},
-        {"home page failed", [](platform::App& a) {
+        {"home page failed",
+         [](platform::App& a) {
              launcher::webFetch(a).AccessCountMode = 1;
              launcher::fetchPage(a, QUrl(QStringLiteral("https://example.org/none")));
          },
-         {tag + s(u"ホスト コンピュータの IP アドレスを調べています"), tag + s(u"コンピュータとの通信中にエラーが発生しました")}, false},
+         {tag + s(u"ホスト コンピュータの IP アドレスを調べています"),
+          tag + s(u"コンピュータとの通信中にエラーが発生しました")},
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -352,7 +359,8 @@ TEST_F(Launcher, AFailedSaveIsToldOnceAndTheChangeIsKept) {
     calm();
     const int before = logCount();
     launcher::DeleteLaunchEntry(app(), 1);
-    launcher::AddLaunchEntry(app(), 2, {2, QStringLiteral("/home/u"), QStringLiteral("/home/u/b.txt"), QStringLiteral("Ｂ"), false});
+    launcher::AddLaunchEntry(
+        app(), 2, {2, QStringLiteral("/home/u"), QStringLiteral("/home/u/b.txt"), QStringLiteral("Ｂ"), false});
     EXPECT_EQ(logCount() - before, 1);
     EXPECT_TRUE(lastSaid(1).front().contains(s(u"保存できませんでした")));
     launcher::ReadLauncherData(app());
@@ -363,7 +371,8 @@ TEST_F(Launcher, AFailedSaveIsToldOnceAndTheChangeIsKept) {
 // Five pages of ten; a registered entry shows its icon, or the plain face with the first
 // character of its title when the icon cannot be read; an empty one its number.
 TEST_F(Launcher, PagesTurnAndEntriesShowTheirIconOrTheirFirstCharacter) {
-    writeFiles(QStringLiteral("2,\"/u\",\"/u/a.txt\",0\r\n2,\"/u\",\"/u/b.txt\",0\r\n"), QStringLiteral("あいう\r\nかき\r\n"));
+    writeFiles(QStringLiteral("2,\"/u\",\"/u/a.txt\",0\r\n2,\"/u\",\"/u/b.txt\",0\r\n"),
+               QStringLiteral("あいう\r\nかき\r\n"));
     QImage icon(32, 32, QImage::Format_RGB32);
     icon.fill(Qt::red);
     ASSERT_TRUE(icon.save(file(QStringLiteral("Launch1.bmp")), "BMP"));
