@@ -45,6 +45,9 @@ LauncherForm::LauncherForm(platform::App& app)
     // A picture is shown centred and cut off at the button's edges, as the bar was drawn.
     for (QPushButton* b : Command1)
         b->setStyleSheet(QStringLiteral("padding: 0px;"));
+    // The page button wears the plain face: its one colour behind the page's number.
+    const QColor face = Image1.isNull() ? QColor(0xCC, 0xAA, 0x99) : Image1.toImage().pixelColor(0, 0);
+    Command2->setStyleSheet(QStringLiteral("padding: 0px; background-color: %1;").arg(face.name()));
 }
 
 void LauncherForm::onLoad() {
