@@ -399,4 +399,22 @@ TEST_F(Launcher, PagesTurnAndEntriesShowTheirIconOrTheirFirstCharacter) {
     EXPECT_TRUE(caption().contains(QStringLiteral("Launcher.vlm")));
 }
 
+// Busy with an animation, she still opens what was asked but says and logs nothing; a failure is
+// told all the same; the request for the bar is refused whole.
+TEST_F(Launcher, BusySheOpensSilentlyButTellsAFailure) {
+    app().unload<launcher::LauncherForm>();
+    calm();
+    V().Nikottosuru.setEnabled(true);
+    const int before = logCount();
+    V().menu(QStringLiteral("mSakusyaniMail")).click();
+    EXPECT_EQ(shell->calls.back().target, QStringLiteral("mailto:torute@example.org"));
+    EXPECT_EQ(logCount(), before);
+    V().menu(QStringLiteral("mRantya")).click();
+    EXPECT_FALSE(app().loaded<launcher::LauncherForm>());
+    shell->result = ShellResult::PathNotFound;
+    V().menu(QStringLiteral("mSoftSetumei")).click();
+    EXPECT_EQ(lastSaid(2),
+              (QStringList{s(u"説明書を表示して（Ｒｅａｄｍｅ１１０．ｈｔｍ）"), s(u"＜パスが見つかりません＞")}));
+}
+
 } // namespace
