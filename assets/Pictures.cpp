@@ -370,6 +370,28 @@ QImage outfitPortrait() {
     return image;
 }
 
+// The launcher bar's plain face: one colour, behind an empty entry's number.
+QImage launcherFace() { return blank(100, 60, QColor(0xCC, 0xAA, 0x99)); }
+
+// The bar's recycle bin, 16 pixels high so that it sits whole inside a 20-pixel button, centred
+// in its 100 x 60 picture: a lidded can with ribs, grey normally and blue in delete mode.
+QImage launcherBin(const QColor &body) {
+    QImage image = blank(100, 60, QColor(0xC0, 0xC0, 0xC0));
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor edge = body.darker(170);
+    p.setPen(QPen(edge, 1));
+    p.setBrush(body);
+    p.drawRect(QRectF(44.5, 22.5, 11, 2));      // the lid
+    p.drawRect(QRectF(48.5, 21.5, 3, 1));       // its handle
+    QPolygonF can;
+    can << QPointF(45, 25) << QPointF(55, 25) << QPointF(54, 37) << QPointF(46, 37);
+    p.drawPolygon(can);
+    p.setPen(QPen(body.lighter(140), 1));
+    for (const double x : {48.0, 50.0, 52.0}) p.drawLine(QPointF(x, 27), QPointF(x, 35)); // the ribs
+    return image;
+}
+
 } // namespace
 
 QImage frameImage(const Pose &pose) {
@@ -392,6 +414,9 @@ std::vector<Picture> pictures() {
     out.push_back({QStringLiteral("icon.bmp"), faceBadge(32, false)});
     out.push_back({QStringLiteral("tokei.bmp"), clockFace()});
     out.push_back({QStringLiteral("epuron.bmp"), outfitPortrait()});
+    out.push_back({QStringLiteral("LaunchFace.bmp"), launcherFace()});
+    out.push_back({QStringLiteral("LaunchBin.bmp"), launcherBin(QColor(0x80, 0x80, 0x80))});
+    out.push_back({QStringLiteral("LaunchBinBlue.bmp"), launcherBin(QColor(0x30, 0x60, 0xD0))});
     return out;
 }
 

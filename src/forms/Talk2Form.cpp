@@ -11,6 +11,8 @@ Talk2Form::Talk2Form(platform::App& app)
       SkdlKakuninSuruka(timer(QStringLiteral("SkdlKakuninSuruka"), 5000, false, {})),
       Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})),
       Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})),
+      Zisyoka(timer(QStringLiteral("Zisyoka"), 5000, false, {})),
+      tmrAcsessUp(timer(QStringLiteral("tmrAcsessUp"), 20000, false, {})),
       MusicKidousuru(timer(QStringLiteral("MusicKidousuru"), 3000, false, {})),
       MusicYobidasu(timer(QStringLiteral("MusicYobidasu"), 2000, false, {})),
       ChatIchiChk(timer(QStringLiteral("ChatIchiChk"), 25, true, {})),

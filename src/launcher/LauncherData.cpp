@@ -1,8 +1,131 @@
 #include "launcher/LauncherData.h"
 
-namespace launcher {
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/TextFile.h"
+#include "core/TextLines.h"
+#include "launcher/LauncherLines.h"
+#include "platform/App.h"
+#include "stage/Say.h"
 
-// The launcher's entries come with the launcher bar.
-void ReadLauncherData(platform::App&) {}
+namespace launcher {
+namespace {
+
+constexpr qsizetype SettingsLine = LauncherEntries::Count; // index of the line after the entries
+
+QString path(platform::App& app, const char16_t* name) { return app.programFolder() + QString::fromUtf16(name); }
+
+// One entry's record; a line that does not read whole leaves the entry as it was.
+void parseEntry(const QString& line, LauncherEntries& e, size_t n) {
+    core::RecordReader r(line);
+    qint16 kind = 0;
+    QString folder, target;
+    qint16 atStart = 0;
+    if (!r.read(kind) || !r.read(folder) || !r.read(target) || !r.read(atStart)) return;
+    e.LaunchKind[n] = kind >= 0 && kind <= 4 ? kind : 0;
+    e.LaunchFolder[n] = folder;
+    e.LaunchTarget[n] = target;
+    e.LaunchAtStart[n] = atStart == 1 ? 1 : 0;
+}
+
+// A setting's line: a number stays a number, an empty line gives the empty value.
+void parseSetting(const QString& line, core::Value& into) {
+    if (line.trimmed().isEmpty()) {
+        into = core::Value();
+        return;
+    }
+    core::RecordReader r(line);
+    r.read(into);
+}
+
+void wholeWrite(platform::App& app, bool ok) {
+    LauncherWork& w = launcherWork(app);
+    w.unsaved = !ok;
+    if (ok) {
+        w.saveFailureTold = false;
+        return;
+    }
+    if (w.saveFailureTold) return;
+    w.saveFailureTold = true;
+    stage::say(app, {.line = lines::SaveFailed, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
+               stage::Logged::her());
+}
+
+} // namespace
+
+QString formatLauncherText(const LauncherEntries& e) {
+    core::RecordWriter w;
+    for (size_t n = 1; n <= LauncherEntries::Count; ++n)
+        w.integer(e.LaunchKind[n])
+            .text(e.LaunchFolder[n])
+            .text(e.LaunchTarget[n])
+            .integer(e.LaunchAtStart[n])
+            .endRecord();
+    // An empty setting is an empty line, which the record writer never writes.
+    QString out = w.data();
+    for (const core::Value* v : {&e.LauncherLeft, &e.LauncherTop, &e.LauncherStartPage})
+        out += (v->isText() ? u'"' + v->toString() + u'"' : v->toString()) + QStringLiteral("\r\n");
+    out += QString::number(e.LauncherSpare) + QStringLiteral("\r\n");
+    return out;
+}
+
+QString formatTitleText(const LauncherEntries& e) {
+    QString out;
+    for (size_t n = 1; n <= LauncherEntries::Count; ++n)
+        out += QString(e.LaunchTitle[n]).replace(u'\r', u' ').replace(u'\n', u' ') + QStringLiteral("\r\n");
+    return out;
+}
+
+void parseLauncherText(const QString& text, LauncherEntries& e) {
+    const QStringList lines = core::splitLinesCopy(text);
+    for (qsizetype i = 0; i < lines.size() && i < SettingsLine; ++i)
+        parseEntry(lines[i], e, static_cast<size_t>(i + 1));
+    core::Value* settings[] = {&e.LauncherLeft, &e.LauncherTop, &e.LauncherStartPage};
+    for (qsizetype k = 0; k < 3 && SettingsLine + k < lines.size(); ++k)
+        parseSetting(lines[SettingsLine + k], *settings[k]);
+    if (SettingsLine + 3 < lines.size()) {
+        core::RecordReader r(lines[SettingsLine + 3]);
+        r.read(e.LauncherSpare);
+    }
+}
+
+void parseTitleText(const QString& text, LauncherEntries& e) {
+    const QStringList lines = core::splitLinesCopy(text);
+    for (qsizetype i = 0; i < lines.size() && i < LauncherEntries::Count; ++i)
+        e.LaunchTitle[static_cast<size_t>(i + 1)] = lines[i];
+}
+
+void ReadLauncherData(platform::App& app) {
+    if (launcherWork(app).unsaved) return;
+    LauncherEntries& e = launcherEntries(app);
+    if (const auto text = core::readTextFile(path(app, LauncherFile))) parseLauncherText(*text, e);
+    if (const auto text = core::readTextFile(path(app, TitleFile))) parseTitleText(*text, e);
+}
+
+bool writeLauncherFiles(platform::App& app) {
+    const LauncherEntries& e = launcherEntries(app);
+    const bool entries = core::writeTextFileAtomically(path(app, LauncherFile), formatLauncherText(e));
+    const bool titles = core::writeTextFileAtomically(path(app, TitleFile), formatTitleText(e));
+    wholeWrite(app, entries && titles);
+    return entries && titles;
+}
+
+void AddLaunchEntry(platform::App& app, int n, const NewEntry& entry) {
+    if (n < 1 || n > LauncherEntries::Count) return;
+    LauncherEntries& e = launcherEntries(app);
+    const auto i = static_cast<size_t>(n);
+    e.LaunchKind[i] = static_cast<qint16>(entry.kind >= 1 && entry.kind <= 4 ? entry.kind : 0);
+    e.LaunchAtStart[i] = entry.atStart ? 1 : 0;
+    e.LaunchFolder[i] = entry.folder;
+    e.LaunchTarget[i] = entry.target;
+    e.LaunchTitle[i] = entry.title;
+    writeLauncherFiles(app);
+}
+
+void DeleteLaunchEntry(platform::App& app, int n) { AddLaunchEntry(app, n, {}); }
+
+QString launchIconPath(platform::App& app, int n) {
+    return app.programFolder() + QStringLiteral("Launch%1.bmp").arg(n);
+}
 
 } // namespace launcher

@@ -1,10 +1,15 @@
 #include "launcher/LauncherSave.h"
 
+#include "launcher/LauncherData.h"
+#include "launcher/LauncherForm.h"
+
 namespace launcher {
 
-// The bar's place and its file come with the launcher's entries; until then there is
-// nothing to keep.
-void keepLauncherPosition(platform::App&) {}
-bool WriteLauncherData(platform::App&) { return true; }
+void keepLauncherPosition(platform::App& app) {
+    if (!app.loaded<LauncherForm>()) return;
+    app.form<LauncherForm>().keepPosition();
+}
+
+bool WriteLauncherData(platform::App& app) { return writeLauncherFiles(app); }
 
 } // namespace launcher

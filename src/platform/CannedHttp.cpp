@@ -31,23 +31,29 @@ CannedHttp::~CannedHttp() = default;
 
 HttpResult CannedHttp::fetch(const QUrl& url, const HttpOptions& options, std::function<void(HttpState)> onState) {
     requested << url.toString();
+    const auto report = [&](std::initializer_list<HttpState> states) {
+        if (onState)
+            for (HttpState s : states) onState(s);
+    };
     HttpResult r;
     auto it = pages.constFind(url.toString());
     if (it == pages.constEnd()) {
         r.error = QStringLiteral("host not found");
-        if (onState) onState(HttpState::Error);
+        report({HttpState::Resolving, HttpState::Error});
         return r;
     }
     r.status = 200;
+    report({HttpState::Resolving, HttpState::Resolved, HttpState::Connecting, HttpState::Connected,
+            HttpState::Requesting, HttpState::RequestSent, HttpState::Receiving});
     if (options.maxBytes > 0 && it->size() > options.maxBytes) {
         r.body = it->left(options.maxBytes);
         r.error = QStringLiteral("too large");
-        if (onState) onState(HttpState::Error);
+        report({HttpState::Error});
         return r;
     }
     r.ok = true;
     r.body = *it;
-    if (onState) onState(HttpState::Completed);
+    report({HttpState::Received, HttpState::Completed});
     return r;
 }
 

@@ -2,16 +2,67 @@
 
 #include "platform/ProgramPaths.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace platform {
 namespace {
 
-bool startDetached(const QString& program, const QStringList& arguments) {
-    return QProcess::startDetached(program, arguments);
+// A program of the user's runs on after we end: started detached, it is no child of ours.
+// xdg-open is watched, for its exit code tells whether anything opened; its process object is
+// let go, not destroyed, should we end first, since destroying it would kill the opener.
+bool startProcess(const DesktopShell::Start& start, std::function<void(int)> exited) {
+    if (!exited) return QProcess::startDetached(start.program, start.arguments, start.folder);
+    auto* p = new QProcess;
+    p->setProgram(start.program);
+    p->setArguments(start.arguments);
+    p->setWorkingDirectory(start.folder);
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->start();
+    if (!p->waitForStarted(5000)) {
+        delete p;
+        return false;
+    }
+    p->closeWriteChannel();
+    QObject::connect(p, &QProcess::finished, p, [p, exited = std::move(exited)](int code, QProcess::ExitStatus status) {
+        exited(status == QProcess::NormalExit ? code : -1);
+        p->deleteLater();
+    });
+    return true;
+}
+
+const QString FileManagerService = QStringLiteral("org.freedesktop.FileManager1");
+
+// Only a session bus that is already there is asked: with none, the bus library would start
+// one of its own for the display, a daemon that outlives us for nothing.
+bool sessionBusRuns() {
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) return true;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
+}
+
+bool showOnSessionBus(const QString& folder) {
+    if (!sessionBusRuns()) return false;
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return false;
+    QDBusConnectionInterface* names = bus.interface();
+    if (!names) return false;
+    const bool offered = names->isServiceRegistered(FileManagerService).value() ||
+                         names->activatableServiceNames().value().contains(FileManagerService);
+    if (!offered) return false;
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(FileManagerService, QStringLiteral("/org/freedesktop/FileManager1"),
+                                       FileManagerService, QStringLiteral("ShowFolders"));
+    call << QStringList{QUrl::fromLocalFile(folder).toString()} << QString();
+    // Not waited for: the file manager may take its time to come up.
+    return bus.send(call);
 }
 
 bool isAddress(const QString& target) {
@@ -32,27 +83,79 @@ bool leavesFolder(const QString& folder, const QString& target) {
     return !(resolvePath(folder, target) + u'/').startsWith(inside);
 }
 
+ShellResult missing(const QFileInfo& file) {
+    return QFileInfo(file.absolutePath()).isDir() ? ShellResult::FileNotFound : ShellResult::PathNotFound;
+}
+
 } // namespace
 
-DesktopShell::DesktopShell(QString programFolder, Launcher launch)
-    : folder_(std::move(programFolder)), launch_(launch ? std::move(launch) : Launcher(startDetached)) {}
+DesktopShell::DesktopShell(QString programFolder, Launcher launch, FolderShower showFolder)
+    : folder_(std::move(programFolder)), launch_(launch ? std::move(launch) : Launcher(startProcess)),
+      showFolder_(showFolder ? std::move(showFolder) : FolderShower(showOnSessionBus)) {}
 
-ShellResult DesktopShell::open(const QString& target) {
-    if (target.isEmpty()) return ShellResult::FileNotFound;
-    if (isAddress(target)) return launch_(desktopOpener(), {target}) ? ShellResult::Ok : ShellResult::NoAssociation;
-    if (leavesFolder(folder_, target)) return ShellResult::PathNotFound;
-    return openLocal(resolvePath(folder_, target));
+ShellResult DesktopShell::openerExit(int exitCode) {
+    switch (exitCode) {
+    case 0:
+        return ShellResult::Ok;
+    case 2:
+        return ShellResult::FileNotFound;
+    case 3:
+        return ShellResult::NoAssociation;
+    default:
+        return ShellResult::Failed;
+    }
 }
 
-ShellResult DesktopShell::openLocal(const QString& path) {
+bool DesktopShell::isProgram(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    const QByteArray head = f.read(4);
+    return head.startsWith("\x7f"
+                           "ELF") ||
+           head.startsWith("#!");
+}
+
+QString DesktopShell::workingFolder(const QString& given) const {
+    if (given.isEmpty()) return folder_;
+    const QString path = resolvePath(folder_, given);
+    return QFileInfo(path).isDir() ? path : folder_;
+}
+
+ShellResult DesktopShell::execute(const ShellCall& call, ShellLateFailure late) {
+    if (call.target.isEmpty()) return ShellResult::FileNotFound;
+    if (!isAddress(call.target) && leavesFolder(folder_, call.target)) return ShellResult::PathNotFound;
+    if (call.verb == ShellVerb::Explore) return explore(resolvePath(folder_, call.target), call, std::move(late));
+    if (isAddress(call.target)) return viaOpener(call.target, workingFolder(call.folder), std::move(late));
+    return openLocal(resolvePath(folder_, call.target), call, std::move(late));
+}
+
+ShellResult DesktopShell::viaOpener(const QString& what, const QString& folder, ShellLateFailure late) {
+    std::function<void(int)> exited = [alive = std::weak_ptr<bool>(alive_), late = std::move(late)](int code) {
+        const ShellResult r = openerExit(code);
+        if (r != ShellResult::Ok && late && !alive.expired()) late(r);
+    };
+    return launch_({desktopOpener(), {what}, folder}, std::move(exited)) ? ShellResult::Ok : ShellResult::NoAssociation;
+}
+
+ShellResult DesktopShell::explore(const QString& path, const ShellCall& call, ShellLateFailure late) {
+    const QFileInfo dir(path);
+    if (!dir.exists()) return missing(dir);
+    if (!dir.isDir()) return ShellResult::Failed;
+    if (!dir.isReadable()) return ShellResult::AccessDenied;
+    if (showFolder_(dir.absoluteFilePath())) return ShellResult::Ok;
+    return viaOpener(dir.absoluteFilePath(), workingFolder(call.folder), std::move(late));
+}
+
+ShellResult DesktopShell::openLocal(const QString& path, const ShellCall& call, ShellLateFailure late) {
     const QFileInfo file(path);
-    if (!file.exists())
-        return QFileInfo(file.absolutePath()).isDir() ? ShellResult::FileNotFound : ShellResult::PathNotFound;
-    if (file.isFile() && file.isExecutable()) return run(file.absoluteFilePath(), {});
-    return launch_(desktopOpener(), {file.absoluteFilePath()}) ? ShellResult::Ok : ShellResult::NoAssociation;
+    if (!file.exists()) return missing(file);
+    if (!file.isReadable()) return ShellResult::AccessDenied;
+    if (file.isFile() && file.isExecutable() && isProgram(file.absoluteFilePath()))
+        return run(file.absoluteFilePath(), call.arguments, call.folder.isEmpty() ? file.absolutePath() : call.folder);
+    return viaOpener(file.absoluteFilePath(), workingFolder(call.folder), std::move(late));
 }
 
-ShellResult DesktopShell::run(const QString& program, const QStringList& arguments) {
+ShellResult DesktopShell::run(const QString& program, const QStringList& arguments, const QString& folder) {
     QString path = resolvePath(folder_, program);
     if (path.isEmpty()) return ShellResult::FileNotFound;
     if (leavesFolder(folder_, program)) return ShellResult::PathNotFound;
@@ -62,9 +165,12 @@ ShellResult DesktopShell::run(const QString& program, const QStringList& argumen
         if (path.isEmpty()) return ShellResult::FileNotFound;
     }
     const QFileInfo file(path);
-    if (!file.exists()) return ShellResult::FileNotFound;
-    if (!file.isFile() || !file.isExecutable()) return ShellResult::Failed;
-    return launch_(file.absoluteFilePath(), arguments) ? ShellResult::Ok : ShellResult::Failed;
+    if (!file.exists()) return missing(file);
+    if (!file.isFile()) return ShellResult::Failed;
+    if (!file.isExecutable() || !file.isReadable()) return ShellResult::AccessDenied;
+    if (!isProgram(file.absoluteFilePath())) return ShellResult::BadFormat;
+    return launch_({file.absoluteFilePath(), arguments, workingFolder(folder)}, {}) ? ShellResult::Ok
+                                                                                    : ShellResult::Failed;
 }
 
 } // namespace platform

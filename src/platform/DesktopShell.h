@@ -2,46 +2,77 @@
 
 #include "platform/Shell.h"
 
+#include <QObject>
+
 #include <functional>
 
 namespace platform {
 
 // Opens things the way the desktop does, through xdg-open, and starts programs directly.
-// Programs are always started with an argument list, never through a shell command line, so
-// no name or address can smuggle in a command.
+// Programs are always started with an argument list and a working folder, never through a shell
+// command line, so no name or address can smuggle in a command.
 //
-// open(target):
+// execute(open, target):
 //  - "http:", "https:" and "mailto:" addresses go to xdg-open;
 //  - a local path ('\' is taken as a separator, as the program's old data files write them; a
 //    relative path is taken in the program folder, never in the process's working folder):
 //    missing with its folder present gives FileNotFound, with its folder missing PathNotFound;
-//    so anything else (another scheme, a stray word) is never opened;
-//    an executable file is started itself; any other file or a folder goes to xdg-open;
+//    so anything else (another scheme, a stray word) is never opened; one we may not read gives
+//    AccessDenied;
+//  - a file is started itself only when it is executable and is a program (an ELF binary or a
+//    "#!" script): on a FAT, exFAT or NTFS stick every file carries the executable bit, and a
+//    letter there is still a letter; any other file, and a folder, goes to xdg-open;
 //  - an empty target is FileNotFound.
+// execute(explore, folder) shows the folder in the file manager (the FileManager1 interface where
+// one offers it, else xdg-open); what is not a folder is never run: a missing one gives
+// FileNotFound or PathNotFound as above, a file Failed.
 // When xdg-open cannot be started at all there is nothing to open with: NoAssociation. Whether
-// the desktop has an application for the file's type is left to xdg-open, which answers only
-// after we have returned, so such a file still gives Ok.
+// the desktop has an application for the type is known to xdg-open only after we have returned:
+// its failure then reaches the caller's `late` (no handler: NoAssociation, a missing file:
+// FileNotFound, anything else: Failed).
 //
-// run(program, arguments): a relative path is taken in the program folder too; a program named
-// without a folder is taken from the program folder when it is there, else looked up on PATH. Missing gives
-// FileNotFound; a folder, a file without execute permission or a start that fails gives Failed.
+// run(program, arguments, folder): a relative path is taken in the program folder too; a program
+// named without a folder is taken from the program folder when it is there, else looked up on
+// PATH. Missing gives FileNotFound; a file we may not execute AccessDenied; an executable file that
+// is no program BadFormat; a folder or a start that fails Failed.
 class DesktopShell final : public Shell {
 public:
-    // Starts `program` with `arguments` and does not wait for it; false when it did not start.
-    using Launcher = std::function<bool(const QString& program, const QStringList& arguments)>;
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString folder; // the working folder
+        bool operator==(const Start&) const = default;
+    };
+    // Starts a program and does not wait for it; false when it did not start. `exited`, when
+    // given, hears its exit code once it ends.
+    using Launcher = std::function<bool(const Start& start, std::function<void(int exitCode)> exited)>;
+    // Asks the desktop's file manager to show a folder; false when none offers to.
+    using FolderShower = std::function<bool(const QString& folder)>;
 
-    // Relative paths are taken in `programFolder`. By default the launcher is
-    // QProcess::startDetached.
-    explicit DesktopShell(QString programFolder, Launcher launch = {});
+    // Relative paths and calls without a working folder are taken in `programFolder`. By default
+    // programs start detached, xdg-open is watched until it ends, and folders are shown through
+    // the session bus.
+    explicit DesktopShell(QString programFolder, Launcher launch = {}, FolderShower showFolder = {});
 
-    ShellResult open(const QString& target) override;
-    ShellResult run(const QString& program, const QStringList& arguments) override;
+    ShellResult execute(const ShellCall& call, ShellLateFailure late = {}) override;
+    ShellResult run(const QString& program, const QStringList& arguments, const QString& folder = {}) override;
+
+    // The answer xdg-open's exit code stands for.
+    static ShellResult openerExit(int exitCode);
+    // An ELF binary or a "#!" script.
+    static bool isProgram(const QString& path);
 
 private:
-    ShellResult openLocal(const QString& path);
+    ShellResult openLocal(const QString& path, const ShellCall& call, ShellLateFailure late);
+    ShellResult explore(const QString& path, const ShellCall& call, ShellLateFailure late);
+    ShellResult viaOpener(const QString& what, const QString& folder, ShellLateFailure late);
+    QString workingFolder(const QString& given) const;
 
     QString folder_;
     Launcher launch_;
+    FolderShower showFolder_;
+    // Dies with the shell, and with it every late report still to come.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 } // namespace platform

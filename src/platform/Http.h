@@ -23,9 +23,12 @@ struct HttpOptions {
 };
 
 // States reported while a fetch runs, numbered as the program's handlers expect them.
-// A fetch reports Resolving first, then Connecting, Requesting and Receiving as they happen,
-// and last Completed (ok) or Error; nothing after that. The other states are not reported:
-// Qt's network layer does not show them.
+// A fetch reports Resolving first, then Resolved and Connecting when a connection starts,
+// Connected, Requesting and RequestSent when the request has gone out, Receiving as the answer
+// comes, Received once the whole answer is in and last Completed (ok), or Error at any point;
+// nothing after that. A connection kept from an earlier fetch starts no new one: Resolved,
+// Connecting and Connected are then left out. Disconnecting and Disconnected are not reported:
+// Qt keeps connections for the next fetch and does not show their end.
 enum class HttpState {
     Resolving = 1, Resolved = 2, Connecting = 3, Connected = 4, Requesting = 5, RequestSent = 6,
     Receiving = 7, Received = 8, Disconnecting = 9, Disconnected = 10, Error = 11, Completed = 12

@@ -40,9 +40,16 @@ public:
         // Queued, so that even the first state reaches the caller after fetchAsync returned.
         QMetaObject::invokeMethod(
             &context_, [this] { report(HttpState::Resolving); }, Qt::QueuedConnection);
-        QObject::connect(r, &QNetworkReply::socketStartedConnecting, &context_,
-                         [this] { report(HttpState::Connecting); });
-        QObject::connect(r, &QNetworkReply::requestSent, &context_, [this] { report(HttpState::Requesting); });
+        // A connection that starts has its address; a request that went out had its connection.
+        // A connection kept from an earlier fetch starts no new one: then neither is reported.
+        QObject::connect(r, &QNetworkReply::socketStartedConnecting, &context_, [this] {
+            connecting_ = true;
+            if (report(HttpState::Resolved)) report(HttpState::Connecting);
+        });
+        QObject::connect(r, &QNetworkReply::requestSent, &context_, [this] {
+            if (connecting_ && !report(HttpState::Connected)) return;
+            if (report(HttpState::Requesting)) report(HttpState::RequestSent);
+        });
         QObject::connect(r, &QNetworkReply::metaDataChanged, &context_, [this] { headersArrived(); });
         QObject::connect(r, &QNetworkReply::readyRead, &context_, [this] { take(); });
         QObject::connect(r, &QNetworkReply::finished, &context_, [this] { ended(); });
@@ -93,6 +100,8 @@ private:
         result_.status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (result_.status > 0 && answerArrived(reply_->error())) {
             result_.ok = true;
+            // The whole answer is in: said before the request is called complete.
+            if (!report(HttpState::Received)) return;
             finish(HttpState::Completed);
         } else {
             result_.error = reply_->errorString();
@@ -136,6 +145,7 @@ private:
     bool begun_ = false;
     bool over_ = false;
     bool receiving_ = false;
+    bool connecting_ = false;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     QPointer<QNetworkReply> reply_;
     QTimer timeout_;

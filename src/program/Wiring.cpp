@@ -21,6 +21,10 @@
 #include "mascot/IdleLife.h"
 #include "mascot/ToolBar.h"
 #include "mascot/Tray.h"
+#include "launcher/LauncherForm.h"
+#include "launcher/LauncherHandlers.h"
+#include "launcher/Openers.h"
+#include "launcher/WebFetch.h"
 #include "stage/TurnGate.h"
 #include "media/ThemeMusic.h"
 #include "program/Exits.h"
@@ -87,6 +91,8 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"MusicYobidasu", media::MusicYobidasu_Timer},                                   // the call-up theme
     {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},             // the chat window's place
     {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
+    {u"Zisyoka", launcher::Zisyoka_Timer},                                             // the words of a fetched page
+    {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                     // our home page's counter
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {
@@ -141,6 +147,7 @@ void wireVelmorine(forms::VelmorineForm& v) {
     dialogue::wireGreetings(v);
     timekeeping::wireClockPicture(v);
     chatbot::wireChatMenuItem(v);
+    launcher::wireShellMenus(v);
 }
 
 void wireTalk(forms::TalkForm& t) {
@@ -167,6 +174,7 @@ void installWiring(platform::App& app) {
     app.onMade<forms::Talk2Form>(wireTalk2);
     app.onMade<forms::ChatMonitorForm>(chatbot::wireChatMonitor);
     app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
+    app.onMade<launcher::LauncherForm>(launcher::wireLauncher);
 }
 
 } // namespace program

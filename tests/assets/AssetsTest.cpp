@@ -55,6 +55,7 @@ const Sized kPictures[] = {
     {"bar2_0.bmp", {31, 30}},  {"bar2_1.bmp", {31, 30}}, {"bar2_2.bmp", {31, 30}},   {"bar3_0.bmp", {31, 13}},
     {"bar3_1.bmp", {31, 13}},  {"bar3_2.bmp", {31, 13}}, {"bar5_0.bmp", {31, 30}},   {"bar5_1.bmp", {31, 30}},
     {"bar5_2.bmp", {31, 30}},  {"bar6_0.bmp", {31, 31}}, {"bar6_1.bmp", {31, 31}},   {"bar6_2.bmp", {31, 31}},
+    {"LaunchFace.bmp", {100, 60}}, {"LaunchBin.bmp", {100, 60}}, {"LaunchBinBlue.bmp", {100, 60}},
 };
 
 // Whether a and b (same size) differ anywhere inside `box`, or anywhere outside it.

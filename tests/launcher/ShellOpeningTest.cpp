@@ -23,6 +23,10 @@ TEST(ShellResultLines, EveryResultInBothForms) {
         {ShellResult::Ok, u"", u""},
         {ShellResult::FileNotFound, u"＜ファイルが見つかりません＞", u"ファイルが見つかりません。"},
         {ShellResult::PathNotFound, u"＜パスが見つかりません＞", u"パスが見つかりません。"},
+        {ShellResult::OutOfResources, u"＜メモリまたはリソースが足りません＞", u"メモリまたはリソースが足りません。"},
+        {ShellResult::AccessDenied, u"＜アクセスは拒否されました＞", u"アクセスは拒否されました。"},
+        {ShellResult::BadFormat, u"＜不正な形式の実行ファイルです＞", u"不正な形式の実行ファイルです。"},
+        {ShellResult::AssociationIncomplete, u"＜関連付けが不完全です＞", u"関連付けが不完全です。"},
         {ShellResult::NoAssociation, u"＜関連付けが指定されていません＞", u"関連付けが指定されていません。"},
         {ShellResult::Failed, u"＜ファイルを開けません＞", u"ファイルを開けません。"},
     };
@@ -53,8 +57,8 @@ TEST_F(ShellOpening, ABareNameIsOpenedFromTheProgramFolder) {
         {QStringLiteral("https://example.org/"), QStringLiteral("https://example.org/")},
     };
     std::vector<QString> started;
-    platform::DesktopShell desktop(folder(), [&](const QString&, const QStringList& arguments) {
-        started.push_back(arguments.value(0));
+    platform::DesktopShell desktop(folder(), [&](const platform::DesktopShell::Start& s, std::function<void(int)>) {
+        started.push_back(s.arguments.value(0));
         return true;
     });
     for (const auto& [target, opened] : cases) {
@@ -75,8 +79,8 @@ TEST_F(ShellOpening, ABareNameIsOpenedFromTheProgramFolder) {
 // reported missing once it is gone, without anything being started.
 TEST_F(ShellOpening, AMissingManualIsAFileNotFound) {
     std::vector<QStringList> started;
-    platform::DesktopShell desktop(folder(), [&](const QString& program, const QStringList& arguments) {
-        started.push_back(QStringList{program} + arguments);
+    platform::DesktopShell desktop(folder(), [&](const platform::DesktopShell::Start& s, std::function<void(int)>) {
+        started.push_back(QStringList{s.program} + s.arguments);
         return true;
     });
     const QString manual = folder() + QString::fromUtf16(launcher::ManualPage);

@@ -144,8 +144,9 @@ TEST_F(Http, FetchEndsAsTheAnswerTheServerOrTheClockDecides) {
 TEST_F(Http, ReportsTheStagesOfAFetchInOrderAndNamesItself) {
     std::vector<HttpState> states;
     ASSERT_TRUE(http.fetch(server.url("/page"), {}, [&](HttpState s) { states.push_back(s); }).ok);
-    EXPECT_EQ(states, (std::vector<HttpState>{HttpState::Resolving, HttpState::Connecting, HttpState::Requesting,
-                                              HttpState::Receiving, HttpState::Completed}));
+    EXPECT_EQ(states, (std::vector<HttpState>{HttpState::Resolving, HttpState::Resolved, HttpState::Connecting,
+                                              HttpState::Connected, HttpState::Requesting, HttpState::RequestSent,
+                                              HttpState::Receiving, HttpState::Received, HttpState::Completed}));
     ASSERT_EQ(server.requests.size(), 1u);
     EXPECT_TRUE(server.requests[0].contains("\r\nUser-Agent: Mozilla/5.0 (compatible; Velmorine)\r\n"));
 }
@@ -215,8 +216,9 @@ TEST_F(Http, TheProgramsDeviceFetchesThroughItsModule) {
     const HttpResult r = lazy.fetch(server.url("/page"), {}, [&](HttpState s) { states.push_back(s); });
     EXPECT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_EQ(r.body, "<html>hello</html>");
-    EXPECT_EQ(states, (std::vector<HttpState>{HttpState::Resolving, HttpState::Connecting, HttpState::Requesting,
-                                              HttpState::Receiving, HttpState::Completed}));
+    EXPECT_EQ(states, (std::vector<HttpState>{HttpState::Resolving, HttpState::Resolved, HttpState::Connecting,
+                                              HttpState::Connected, HttpState::Requesting, HttpState::RequestSent,
+                                              HttpState::Receiving, HttpState::Received, HttpState::Completed}));
 
     std::vector<HttpResult> done;
     auto request = lazy.fetchAsync(server.url("/missing"), {}, {}, [&](const HttpResult& a) { done.push_back(a); });

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <functional>
 #include <vector>
 
 using platform::ShellResult;
@@ -41,10 +44,21 @@ protected:
     QString root;
     bool starts = true;
     std::vector<Launch> launched;
-    platform::DesktopShell shell{dir.path() + u'/', [this](const QString& program, const QStringList& arguments) {
-        launched.push_back({program, arguments});
-        return starts;
-    }};
+    std::vector<platform::DesktopShell::Start> starts_;
+    std::vector<std::function<void(int)>> watched; // xdg-open's exit, still to come
+    std::vector<QString> shownFolders;
+    bool fileManager = false;
+    platform::DesktopShell shell{dir.path() + u'/',
+                                 [this](const platform::DesktopShell::Start& s, std::function<void(int)> exited) {
+                                     launched.push_back({s.program, s.arguments});
+                                     starts_.push_back(s);
+                                     if (exited) watched.push_back(std::move(exited));
+                                     return starts;
+                                 },
+                                 [this](const QString& folder) {
+                                     if (fileManager) shownFolders.push_back(folder);
+                                     return fileManager;
+                                 }};
 };
 
 TEST_F(Shell, OpenClassifiesTargets) {
@@ -105,7 +119,7 @@ TEST_F(Shell, RunStartsOnlyExecutablePrograms) {
         {root + QStringLiteral("tool"), true, ShellResult::Ok, true},
         {QString(root).replace(u'/', u'\\') + QStringLiteral("tool"), true, ShellResult::Ok, true},
         {root + QStringLiteral("tool"), false, ShellResult::Failed, true},
-        {root + QStringLiteral("note.txt"), true, ShellResult::Failed, false},
+        {root + QStringLiteral("note.txt"), true, ShellResult::AccessDenied, false},
         {root + QStringLiteral("folder"), true, ShellResult::Failed, false},
         {root + QStringLiteral("missing"), true, ShellResult::FileNotFound, false},
         {QStringLiteral("no-such-program-anywhere"), true, ShellResult::FileNotFound, false},
@@ -177,6 +191,108 @@ TEST_F(Shell, RunFindsAProgramNamedWithoutAFolderOnThePath) {
     EXPECT_TRUE(QFileInfo(launched[0].program).isAbsolute());
     EXPECT_TRUE(launched[0].program.endsWith(QStringLiteral("/sh")));
     EXPECT_EQ(launched[0].arguments, QStringList{QStringLiteral("-c")});
+}
+
+// The program-or-document decision: only an executable that is a program runs itself; every other
+// file, the executable bit or not (a stick's files all have it), opens in the user's application.
+TEST_F(Shell, OnlyAnExecutableProgramIsStartedEverythingElseIsOpened) {
+    make(QStringLiteral("elf"), QFile::ReadOwner | QFile::ExeOwner);
+    {
+        QFile f(root + QStringLiteral("elf"));
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\x7f" "ELF\x02\x01\x01");
+    }
+    make(QStringLiteral("script.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    make(QStringLiteral("letter.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        QFile f(root + QStringLiteral("letter.txt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Dear friend,\n");
+    }
+    make(QStringLiteral("secret.txt"), {});
+    const QString opener = QStringLiteral("xdg-open");
+    const QString work = root + QStringLiteral("folder");
+    const QStringList args{QStringLiteral("a b"), QStringLiteral("$(x)")};
+    const struct {
+        const char* name;
+        QString target;
+        ShellResult result;
+        std::vector<platform::DesktopShell::Start> started;
+        bool rootReads; // root reads every file: the no-permission row holds for a user only
+    } table[] = {
+        {"ELF binary", root + QStringLiteral("elf"), ShellResult::Ok, {{root + QStringLiteral("elf"), args, work}}},
+        {"script", root + QStringLiteral("script.sh"), ShellResult::Ok, {{root + QStringLiteral("script.sh"), args, work}}},
+        {"executable text", root + QStringLiteral("letter.txt"), ShellResult::Ok, {{opener, {root + QStringLiteral("letter.txt")}, work}}},
+        {"plain file", root + QStringLiteral("note.txt"), ShellResult::Ok, {{opener, {root + QStringLiteral("note.txt")}, work}}},
+        {"folder", root + QStringLiteral("folder"), ShellResult::Ok, {{opener, {root + QStringLiteral("folder")}, work}}},
+        {"missing file", root + QStringLiteral("gone.txt"), ShellResult::FileNotFound, {}},
+        {"no permission", root + QStringLiteral("secret.txt"), ShellResult::AccessDenied, {}, false},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.name);
+        if (!c.rootReads && ::geteuid() == 0) continue;
+        starts_.clear();
+        EXPECT_EQ(shell.execute({platform::ShellVerb::Open, c.target, args, work}), c.result);
+        EXPECT_EQ(starts_, c.started);
+    }
+    // run() starts programs only: an executable that is none cannot run.
+    EXPECT_EQ(shell.run(root + QStringLiteral("letter.txt"), {}), ShellResult::BadFormat);
+}
+
+// Without a working folder of its own an opening works in the program folder.
+TEST_F(Shell, TheWorkingFolderIsTheCallersElseTheProgramFolder) {
+    EXPECT_EQ(shell.execute({platform::ShellVerb::Open, QStringLiteral("https://example.org/"), {}, {}}), ShellResult::Ok);
+    EXPECT_EQ(shell.execute({platform::ShellVerb::Open, QStringLiteral("note.txt"), {}, QStringLiteral("folder")}),
+              ShellResult::Ok);
+    ASSERT_EQ(starts_.size(), 2u);
+    EXPECT_EQ(starts_[0].folder, root);
+    EXPECT_EQ(starts_[1].folder, root + QStringLiteral("folder"));
+}
+
+// "explore" shows a folder, in the file manager where one offers it, else through xdg-open, and
+// never runs what is not a folder.
+TEST_F(Shell, ExploreShowsFoldersOnly) {
+    const QString folder = root + QStringLiteral("folder");
+    const auto explore = [&](const QString& target) { return shell.execute({platform::ShellVerb::Explore, target, {}, {}}); };
+    fileManager = true;
+    EXPECT_EQ(explore(folder), ShellResult::Ok);
+    EXPECT_EQ(shownFolders, std::vector<QString>{folder});
+    EXPECT_TRUE(launched.empty());
+    fileManager = false;
+    EXPECT_EQ(explore(folder), ShellResult::Ok);
+    EXPECT_EQ(launched, (std::vector<Launch>{{QStringLiteral("xdg-open"), {folder}}}));
+    launched.clear();
+    EXPECT_EQ(explore(root + QStringLiteral("tool")), ShellResult::Failed);
+    EXPECT_EQ(explore(root + QStringLiteral("gone")), ShellResult::FileNotFound);
+    EXPECT_EQ(explore(root + QStringLiteral("nowhere/gone")), ShellResult::PathNotFound);
+    EXPECT_TRUE(launched.empty());
+}
+
+// xdg-open answers after we returned: its failure reaches the caller then, once, and its success
+// says nothing.
+TEST_F(Shell, TheOpenersLaterFailureReachesTheCaller) {
+    const struct {
+        int exitCode;
+        std::vector<ShellResult> told;
+    } table[] = {
+        {0, {}},
+        {2, {ShellResult::FileNotFound}},
+        {3, {ShellResult::NoAssociation}},
+        {4, {ShellResult::Failed}},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.exitCode);
+        watched.clear();
+        std::vector<ShellResult> told;
+        ASSERT_EQ(shell.execute({platform::ShellVerb::Open, QStringLiteral("note.txt"), {}, {}},
+                                [&](ShellResult r) { told.push_back(r); }),
+                  ShellResult::Ok);
+        EXPECT_TRUE(told.empty());
+        ASSERT_EQ(watched.size(), 1u);
+        watched[0](c.exitCode);
+        EXPECT_EQ(told, c.told);
+    }
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#include "launcher/WebFetch.h"
+
+#include "chatbot/ChatBotServices.h"
+#include "core/TextFile.h"
+#include "forms/Talk2Form.h"
+#include "forms/Windows.h"
+#include "launcher/LauncherLines.h"
+#include "platform/App.h"
+#include "stage/Say.h"
+
+namespace launcher {
+
+WebFetch& webFetch(platform::App& app) { return app.state<WebFetch>(); }
+
+void fetchPage(platform::App& app, const QUrl& url) {
+    WebFetch& w = webFetch(app);
+    w.Inet1.reset();
+    w.Inet1 = app.http().fetchAsync(
+        url, {}, [&app](platform::HttpState s) { Inet1_StateChanged(app, static_cast<int>(s)); },
+        [&app](const platform::HttpResult& r) {
+            // A page that failed leaves the notebook's text as it was.
+            if (r.ok) chatbot::chatBotState(app).GakusyuText = core::decodeFileText(r.body);
+        });
+}
+
+void Inet1_StateChanged(platform::App& app, int state) {
+    const int mode = webFetch(app).AccessCountMode;
+    const QString line = mode == 0 || mode == 1 ? lines::fetchStateLine(state, mode == 1) : QString();
+    if (line.isEmpty())
+        stage::say(app, stage::Spoken::nothing(), stage::Logged::her());
+    else
+        stage::say(app, {.line = line, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
+                   stage::Logged::her());
+    if (state != static_cast<int>(platform::HttpState::Received)) return;
+    forms::Talk2Form& t2 = app.form<forms::Talk2Form>();
+    t2.Zisyoka.setEnabled(true);
+    if (mode == 1) t2.tmrAcsessUp.setEnabled(true);
+}
+
+} // namespace launcher
+
+namespace launcher {
+
+void Zisyoka_Timer(platform::App& app) { app.form<forms::Talk2Form>().Zisyoka.setEnabled(false); }
+
+void tmrAcsessUp_Timer(platform::App& app) {
+    webFetch(app).AccessCountMode = 0;
+    app.form<forms::Talk2Form>().tmrAcsessUp.setEnabled(false);
+}
+
+} // namespace launcher
