@@ -26,6 +26,8 @@
 #include "program/Exits.h"
 #include "program/Startup.h"
 #include "schedule/HandOver.h"
+#include "schedule/ScheduleQuestions.h"
+#include "schedule/SkdlAlarm.h"
 #include "schedule/SkdlForm.h"
 #include "schedule/SkdlHandlers.h"
 #include "timekeeping/CallAtTime.h"
@@ -69,6 +71,8 @@ constexpr TimerHandler VelmorineTimers[] = {
     {u"Zikandesuyo", timekeeping::Zikandesuyo_Timer},                               // the call's announcement
     {u"MiruneTaima", timekeeping::MiruneTaima_Timer, timekeeping::countdownAtRest}, // the countdown's count
     {u"Zikandesu", timekeeping::Zikandesu_Timer},                                   // the countdown's announcement
+    {u"SkdlCall", schedule::SkdlCall_Timer, schedule::skdlWatchAtRest, schedule::nextSkdlMinute}, // the slots' watch
+    {u"SkdlZikandesuyo", schedule::SkdlZikandesuyo_Timer},                          // a slot's announcement
 };
 
 constexpr TimerHandler TalkTimers[] = {
@@ -87,6 +91,8 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"MusicYobidasu", media::MusicYobidasu_Timer},                                   // the call-up theme
     {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},             // the chat window's place
     {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
+    {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
+    {u"SkdlKakuningoOff", schedule::SkdlKakuningoOff_Timer, stage::balloonInUse},      // the schedule reminder
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {

@@ -5,6 +5,7 @@
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
 #include "mascot/ClickRouting.h"
+#include "schedule/HandBack.h"
 #include "schedule/SkdlBook.h"
 #include "schedule/SkdlCall.h"
 #include "schedule/SkdlForm.h"
@@ -141,6 +142,7 @@ void wireSkdl(SkdlForm& book) {
     attach(book, SkdlTimers);
     book.Form_Load = [&book] { Skdl_Form_Load(book); };
     book.Form_Unload = [&book] { Skdl_Form_Unload(book); };
+    book.handBack = [&book] { handBackSkdl(book); };
     for (int d = 0; d < 7; ++d)
         QObject::connect(book.Command17[d], &QPushButton::clicked, w, [&book, d] {
             Command17_Click(book, d);
