@@ -61,7 +61,10 @@ int countBand(qint64 n) { return n <= 0 ? 0 : n <= 9 ? 1 : 2; }
 
 QString reminderLine(qint64 today, qint64 tomorrow) {
     const auto row = static_cast<size_t>(3 * countBand(today) + countBand(tomorrow));
-    return QString::fromUtf16(lines::ReminderLines[row]).arg(today).arg(tomorrow);
+    // Not every line names both counts.
+    return QString::fromUtf16(lines::ReminderLines[row])
+        .replace(QStringLiteral("%1"), QString::number(today))
+        .replace(QStringLiteral("%2"), QString::number(tomorrow));
 }
 
 ReminderLook reminderLook(double draw) {
