@@ -197,3 +197,25 @@ TEST_F(SkdlAlarm, TheEndSlotStartsTheAutomaticExitWithItsTheme) {
 }
 
 } // namespace
+
+namespace {
+
+// Between two minutes the watch has nothing to do and nothing wakes the program for it: it
+// works from second 1 of a minute until it has looked at that minute.
+TEST_F(SkdlAlarm, TheWatchRestsBetweenMinutes) {
+    at(QTime(9, 4, 30));
+    EXPECT_FALSE(schedule::skdlWatchAtRest(app())) << "9:04 not looked at yet";
+    advance(450);
+    EXPECT_TRUE(schedule::skdlWatchAtRest(app()));
+    EXPECT_EQ(schedule::nextSkdlMinute(app()), clock->monotonicMs() + 60'000 - 30'450 + 1'000);
+    at(QTime(9, 5, 0, 400));
+    EXPECT_TRUE(schedule::skdlWatchAtRest(app())) << "second 0";
+    EXPECT_EQ(schedule::nextSkdlMinute(app()), clock->monotonicMs() + 600);
+    at(QTime(9, 5, 1, 200));
+    EXPECT_FALSE(schedule::skdlWatchAtRest(app()));
+    schedule::SkdlCall_Timer(app());
+    EXPECT_TRUE(schedule::skdlWatchAtRest(app()));
+    EXPECT_EQ(schedule::nextSkdlMinute(app()), clock->monotonicMs() + 59'800);
+}
+
+} // namespace

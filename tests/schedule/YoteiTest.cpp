@@ -145,6 +145,24 @@ TEST_F(Yotei, TheNextSlotQuestion) {
     EXPECT_EQ(call.SkdlCallSlot, Value(qint64(11)));
 }
 
+// "今日、明日の予定を一覧で見たいんだけど・・・": her answer and the user's choice are logged,
+// then both days' sections follow in the chat list, also while the chat window is hidden.
+TEST_F(Yotei, TheListQuestionListsBothDaysAfterHerAnswer) {
+    smallWeek();
+    chat().widget()->hide();
+    app().random().script({1, 0});
+    const int before = chat().ListCount();
+    pick(147, u"Talk47"_s, u"mKyouAsunoYotei"_s);
+    const QString line = u"ＯＫ！　今日と明日の予定一覧をチャットモニターに表示します☆"_s;
+    EXPECT_EQ(V().Message->text(), line);
+    EXPECT_EQ(V().Popupnosyurui, 0);
+    ASSERT_EQ(chat().ListCount() - before, 2 + 31);
+    EXPECT_TRUE(chat().List(before + 1).endsWith(line));
+    EXPECT_EQ(chat().List(before + 3), u"■information:今日（土曜日）の予定"_s);
+    EXPECT_EQ(chat().List(before + 18), u"■information:明日（日曜日）の予定"_s);
+    EXPECT_FALSE(chat().widget()->isVisible());
+}
+
 // Her start-up reminder: nine lines by the bands of the two counts, the band changing between
 // 9 and 10; a face and voice drawn by Rnd × 3 rounded.
 TEST_F(Yotei, TheReminderLines) {
