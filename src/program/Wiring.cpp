@@ -71,7 +71,8 @@ constexpr TimerHandler VelmorineTimers[] = {
     {u"Zikandesuyo", timekeeping::Zikandesuyo_Timer},                               // the call's announcement
     {u"MiruneTaima", timekeeping::MiruneTaima_Timer, timekeeping::countdownAtRest}, // the countdown's count
     {u"Zikandesu", timekeeping::Zikandesu_Timer},                                   // the countdown's announcement
-    {u"SkdlCall", schedule::SkdlCall_Timer, schedule::skdlWatchAtRest, schedule::nextSkdlMinute}, // the slots' watch
+    {u"SkdlCall", schedule::SkdlCall_Timer, schedule::skdlWatchAtRest,
+     schedule::nextSkdlMinute},                                                     // the schedule's minute watch
     {u"SkdlZikandesuyo", schedule::SkdlZikandesuyo_Timer},                          // a slot's announcement
 };
 
@@ -92,7 +93,7 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},             // the chat window's place
     {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
     {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
-    {u"SkdlKakuningoOff", schedule::SkdlKakuningoOff_Timer, stage::balloonInUse},      // the schedule reminder
+    {u"SkdlKakuningoOff", schedule::SkdlKakuningoOff_Timer, stage::balloonInUse},     // the schedule reminder
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {

@@ -38,9 +38,9 @@ extern const std::array<const char16_t*, 9> ReminderLines;
 // book first when she was reading. The interruption and refusal rows are one table each for
 // every book she is handed back.
 extern const std::array<stage::ReplyRow, 6> PutAwayRows;
-inline constexpr auto PutAwayInterruptionRows = stage::readingRows(
-    {stage::Voice::None, stage::Voice::Omatase, stage::Voice::None, stage::Voice::None, stage::Voice::Omatase,
-     stage::Voice::None});
+inline constexpr auto PutAwayInterruptionRows =
+    stage::readingRows({stage::Voice::None, stage::Voice::Omatase, stage::Voice::None, stage::Voice::None,
+                        stage::Voice::Omatase, stage::Voice::None});
 extern const std::array<stage::ReplyRow, 6> PutAwayRefusalRows;
 
 } // namespace schedule::lines

@@ -12,13 +12,10 @@
 
 #include <QDateTime>
 
-
 namespace schedule {
 namespace {
 
-qint64 minuteOf(const QDateTime& t) {
-    return t.date().toJulianDay() * 1440 + t.time().hour() * 60 + t.time().minute();
-}
+qint64 minuteOf(const QDateTime& t) { return t.date().toJulianDay() * 1440 + t.time().hour() * 60 + t.time().minute(); }
 
 // Its second 1 has come and nobody has looked at it yet.
 bool minuteDue(platform::App& app, const QDateTime& now) {

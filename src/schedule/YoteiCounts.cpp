@@ -68,7 +68,8 @@ int FindNextYotei(platform::App& app) {
     qint64 best = 1440;
     int next = NoNextSlot;
     for (size_t k = 1; k <= SlotCount; ++k) {
-        const qint64 m = hourNumber(week.SkdlHour[tableOf(today)][k]) * 60 + minuteNumber(week.SkdlMin[tableOf(today)][k]);
+        const qint64 m =
+            hourNumber(week.SkdlHour[tableOf(today)][k]) * 60 + minuteNumber(week.SkdlMin[tableOf(today)][k]);
         if (m > now && m < best) {
             best = m;
             next = static_cast<int>(k);
@@ -84,7 +85,8 @@ QStringList yoteiSection(platform::App& app, int youbi, bool today) {
     out << QString::fromUtf16(today ? lines::TodayHeading : lines::TomorrowHeading).arg(dayName(static_cast<int>(t)));
     out << lines::ListRule;
     for (size_t k = 1; k <= SlotCount; ++k)
-        out << yoteiLine(static_cast<int>(k), week.SkdlHour[t][k], week.SkdlMin[t][k], week.SkdlText[t][k + 1].toString());
+        out << yoteiLine(static_cast<int>(k), week.SkdlHour[t][k], week.SkdlMin[t][k],
+                         week.SkdlText[t][k + 1].toString());
     out << lines::ListRule << QString();
     return out;
 }

@@ -190,8 +190,8 @@ TEST_F(SkdlAlarm, TheEndSlotStartsTheAutomaticExitWithItsTheme) {
     advance(15'000);
     bool themePlayed = false;
     for (const auto& e : sound->events)
-        themePlayed |= e.player == u"KoeSentaku.MMControl3"_s && e.command == u"play"_s &&
-                       e.fileName.endsWith(u"exit.wav"_s);
+        themePlayed |=
+            e.player == u"KoeSentaku.MMControl3"_s && e.command == u"play"_s && e.fileName.endsWith(u"exit.wav"_s);
     EXPECT_TRUE(themePlayed);
     EXPECT_TRUE(ends([this] { advance(140'000); }));
 }

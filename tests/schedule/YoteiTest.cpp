@@ -128,7 +128,8 @@ TEST_F(Yotei, TheNextSlotQuestion) {
     store(Saturday, 3, u"14"_s, u"30"_s);
     app().random().script({0, 0});
     pick(147, u"Talk47"_s, u"mKorekarano"_s);
-    EXPECT_EQ(V().Messageft->text(), u"えーーーと・・・14時30分からスケジュールが入っていますよ～☆　確認しちゃいますか？"_s);
+    EXPECT_EQ(V().Messageft->text(),
+              u"えーーーと・・・14時30分からスケジュールが入っていますよ～☆　確認しちゃいますか？"_s);
     EXPECT_EQ(V().Popupnosyurui, 153);
     EXPECT_EQ(schedule::skdlCall(app()).SkdlCallSlot, Value(qint64(3)));
     EXPECT_EQ(lastSaid(2).front(), u"これからの予定はどうなっている？"_s);
@@ -171,21 +172,24 @@ TEST_F(Yotei, TheReminderLines) {
         const char16_t* line;
     } lines[] = {
         {0, 0, u"えーーと、今日、明日とも予定が入っていないのですが・・・　スケジュールを記入しますか？"},
-        {0, 10, u"えーーと、今日は予定が入っていません　明日は10の予定が入っていますけど、スケジュールを見てみますか？"},
+        {0, 10,
+         u"えーーと、今日は予定が入っていません　明日は10の予定が入っていますけど、スケジュールを見てみますか？"},
         {3, 0, u"そうそう、今日は予定が3つ入っています　明日は予定が入っていません　スケジュールを見てみますか？"},
         {9, 1, u"・・っと、今日は予定が9つ、明日は予定が1つ入っていますが確認しますか？"},
         {10, 11, u"えーー、今日は10の予定、明日は11の予定が入っていますがスケジュールがどうか確認します？"},
-        {10, 0, u"あ、そうそう、今日は10の予定が入っています　明日は予定が入っていませんね　スケジュールを確認しますか？"},
+        {10, 0,
+         u"あ、そうそう、今日は10の予定が入っています　明日は予定が入っていませんね　スケジュールを確認しますか？"},
     };
     for (const auto& l : lines)
-        EXPECT_EQ(schedule::reminderLine(l.today, l.tomorrow), QString::fromUtf16(l.line)) << l.today << "/" << l.tomorrow;
+        EXPECT_EQ(schedule::reminderLine(l.today, l.tomorrow), QString::fromUtf16(l.line))
+            << l.today << "/" << l.tomorrow;
     const struct {
         double draw;
         stage::Face face;
         forms::Voice voice;
     } looks[] = {
-        {0.1, stage::Face::Syaberi1, forms::Voice::Nee},       {0.5 / 3, stage::Face::Syaberi1, forms::Voice::Nee},
-        {0.2, stage::Face::Nikottosuru, forms::Voice::Nee},    {0.5, stage::Face::Nikottosuru2, forms::Voice::Aha},
+        {0.1, stage::Face::Syaberi1, forms::Voice::Nee},    {0.5 / 3, stage::Face::Syaberi1, forms::Voice::Nee},
+        {0.2, stage::Face::Nikottosuru, forms::Voice::Nee}, {0.5, stage::Face::Nikottosuru2, forms::Voice::Aha},
         {0.84, stage::Face::None, forms::Voice::None},      {0.9, stage::Face::None, forms::Voice::None},
     };
     for (const auto& l : looks) {
@@ -219,8 +223,10 @@ TEST_F(Yotei, TheReminderSpeaksOnceAndOffersTalk42) {
         V().Message->clear();
         app().random().script({400}); // 1.2 rounds to 1: a smile and "ねえ"
         advance(1'000);
-        const QString line = unreadable ? u"えーーと、今日、明日とも予定が入っていないのですが・・・　スケジュールを記入しますか？"_s
-                                        : u"そうそう、今日は予定が1つ入っています　明日は予定が入っていません　スケジュールを見てみますか？"_s;
+        const QString line =
+            unreadable
+                ? u"えーーと、今日、明日とも予定が入っていないのですが・・・　スケジュールを記入しますか？"_s
+                : u"そうそう、今日は予定が1つ入っています　明日は予定が入っていません　スケジュールを見てみますか？"_s;
         EXPECT_EQ(V().Message->text(), line);
         EXPECT_EQ(lastSaid(1), QStringList{line});
         EXPECT_EQ(V().Popupnosyurui, 142);
@@ -246,7 +252,8 @@ TEST_F(Yotei, TheBookBroughtOutListsTodayAndTomorrow) {
     smallWeek();
     app().random().script({5});
     pick(142, u"Talk42"_s, u"mSkdltottemorau"_s);
-    EXPECT_EQ(V().Message->text(), u"ええっ！・・・ゆうさんまじめにｽｹｼﾞｭｰﾙ帳活用してるんですね　・・・って冗談でーーす"_s);
+    EXPECT_EQ(V().Message->text(),
+              u"ええっ！・・・ゆうさんまじめにｽｹｼﾞｭｰﾙ帳活用してるんですね　・・・って冗談でーーす"_s);
     EXPECT_TRUE(V().Honwodasu.enabled());
     EXPECT_FALSE(app().loaded<schedule::SkdlForm>());
     const int before = chat().ListCount();
