@@ -142,7 +142,6 @@ void wireSkdl(SkdlForm& book) {
     attach(book, SkdlTimers);
     book.Form_Load = [&book] { Skdl_Form_Load(book); };
     book.Form_Unload = [&book] { Skdl_Form_Unload(book); };
-    book.handBack = [&book] { handBackSkdl(book); };
     for (int d = 0; d < 7; ++d)
         QObject::connect(book.Command17[d], &QPushButton::clicked, w, [&book, d] {
             Command17_Click(book, d);
@@ -271,14 +270,7 @@ void Command18_Click(SkdlForm& book) {
     if (storeAndRefresh(book)) sayNotice(book, skdl::SavedNotice);
 }
 
-// Handing the book back leaves the entry: without her side of the exchange the entry is at
-// least stored, as the hand-back itself stores it before she takes the book.
-void Command16_Click(SkdlForm& book) {
-    if (book.handBack)
-        book.handBack();
-    else
-        storeAndRefresh(book);
-}
+void Command16_Click(SkdlForm& book) { handBackSkdl(book); }
 
 // The unload gives the button its closed look and stores the entry, as for every way out.
 void Command15_Click(SkdlForm& book) {
