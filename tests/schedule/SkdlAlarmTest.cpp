@@ -200,6 +200,17 @@ TEST_F(SkdlAlarm, TheEndSlotStartsTheAutomaticExitWithItsTheme) {
 
 namespace {
 
+// A minute the program slept through (a suspend, the clock put forward) is not caught up.
+TEST_F(SkdlAlarm, AMinuteSleptThroughIsNotCaughtUp) {
+    setSlot(2, 9, 5);
+    at(QTime(9, 4, 30));
+    advance(1'000);
+    at(QTime(9, 6, 30));
+    advance(61'000);
+    EXPECT_EQ(call().SkdlCallFlag, 0);
+    EXPECT_FALSE(calling());
+}
+
 // Between two minutes the watch has nothing to do and nothing wakes the program for it: it
 // works from second 1 of a minute until it has looked at that minute.
 TEST_F(SkdlAlarm, TheWatchRestsBetweenMinutes) {

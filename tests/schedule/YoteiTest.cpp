@@ -230,6 +230,7 @@ TEST_F(Yotei, TheReminderSpeaksOnceAndOffersTalk42) {
         EXPECT_EQ(V().Message->text(), line);
         EXPECT_EQ(lastSaid(1), QStringList{line});
         EXPECT_EQ(V().Popupnosyurui, 142);
+        EXPECT_TRUE(V().Nikottosuru.enabled());
         EXPECT_EQ(V().KaiwaCount, 9);
         EXPECT_EQ(T().DousaFrag, 0);
         EXPECT_FALSE(T2().SkdlKakuninSuruka.enabled());
