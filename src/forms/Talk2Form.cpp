@@ -9,6 +9,7 @@ Talk2Form::Talk2Form(platform::App& app)
       KaiwastatusTenmetu(timer(QStringLiteral("KaiwastatusTenmetu"), 500, true, {})),
       Wadai2(timer(QStringLiteral("Wadai2"), 4000, false, {})),
       SkdlKakuninSuruka(timer(QStringLiteral("SkdlKakuninSuruka"), 5000, false, {})),
+      SkdlKakuningoOff(timer(QStringLiteral("SkdlKakuningoOff"), 1000, false, {})),
       Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})),
       Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})),
       Zisyoka(timer(QStringLiteral("Zisyoka"), 5000, false, {})),

@@ -16,6 +16,7 @@ public:
     platform::Timer& KaiwastatusTenmetu;
     platform::Timer& Wadai2;
     platform::Timer& SkdlKakuninSuruka;
+    platform::Timer& SkdlKakuningoOff; // the start-up schedule reminder SkdlKakuninSuruka starts
     platform::Timer& Yosyuu; // the study-word prompt the reading loop switches on
     // Starts the prompt in which she asks to be taught WordToLearn.
     platform::Timer& Gakusyuukaisi;

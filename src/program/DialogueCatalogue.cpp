@@ -10,6 +10,7 @@
 #include "dialogue/talk/TalkTables.h"
 #include "dialogue/talk2/Talk2Tables.h"
 #include "platform/Menu.h"
+#include "schedule/ScheduleQuestions.h"
 #include "timekeeping/CallAtTime.h"
 #include "timekeeping/Countdown.h"
 #include "timekeeping/TimeAnswers.h"
@@ -55,6 +56,7 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"advice", adviceItems()},
         ReplyTable{"call at a chosen time", timekeeping::callItems()},
         ReplyTable{"countdown", timekeeping::countdownItems()},
+        ReplyTable{"schedule questions", schedule::scheduleQuestionItems()},
     };
     return tables;
 }

@@ -27,6 +27,7 @@
 #include "media/MediaLists.h"
 #include "program/RankTitle.h"
 #include "program/StartupReport.h"
+#include "schedule/SkdlAlarm.h"
 #include "schedule/WeekSchedule.h"
 #include "timekeeping/WeekdayTopic.h"
 
@@ -251,6 +252,7 @@ void Startup::armTheRest() {
     if (u.ChimeFrag != 1) v.Osirase.setEnabled(false);
     media::CheckKidouMusic(a);
     schedule::ReadWeekSkdl(a);
+    schedule::startSkdlWatch(a);
     timekeeping::StartYoubiWadai(a);
     a.form<launcher::LauncherForm>().StartKidou.setEnabled(true);
     mascot::startFrameWarmUp(a);

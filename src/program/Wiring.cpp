@@ -30,6 +30,8 @@
 #include "program/Exits.h"
 #include "program/Startup.h"
 #include "schedule/HandOver.h"
+#include "schedule/ScheduleQuestions.h"
+#include "schedule/SkdlAlarm.h"
 #include "schedule/SkdlForm.h"
 #include "schedule/SkdlHandlers.h"
 #include "timekeeping/CallAtTime.h"
@@ -73,6 +75,9 @@ constexpr TimerHandler VelmorineTimers[] = {
     {u"Zikandesuyo", timekeeping::Zikandesuyo_Timer},                               // the call's announcement
     {u"MiruneTaima", timekeeping::MiruneTaima_Timer, timekeeping::countdownAtRest}, // the countdown's count
     {u"Zikandesu", timekeeping::Zikandesu_Timer},                                   // the countdown's announcement
+    {u"SkdlCall", schedule::SkdlCall_Timer, schedule::skdlWatchAtRest,
+     schedule::nextSkdlMinute},                                                     // the schedule's minute watch
+    {u"SkdlZikandesuyo", schedule::SkdlZikandesuyo_Timer},                          // a slot's announcement
 };
 
 constexpr TimerHandler TalkTimers[] = {
@@ -93,6 +98,8 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
     {u"Zisyoka", launcher::Zisyoka_Timer},                                             // the words of a fetched page
     {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                     // our home page's counter
+    {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
+    {u"SkdlKakuningoOff", schedule::SkdlKakuningoOff_Timer, stage::balloonInUse},     // the schedule reminder
 };
 
 void attach(platform::Form& form, std::span<const TimerHandler> table) {

@@ -3,6 +3,8 @@
 #include "forms/Windows.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
+#include "schedule/WeekSchedule.h"
+#include "schedule/YoteiCounts.h"
 
 namespace schedule {
 namespace {
@@ -31,8 +33,8 @@ void ScdlOsirasegoHiraku_Timer(platform::App& app) {
     const forms::ImageArray& bar = forms::Velmorine(app).Bar2;
     bar.showOnly(bar.active());
     app.form<SkdlForm>().Show();
-    // Today's and tomorrow's appointments go into the chat list here once the schedule book
-    // can list them.
+    SetHenziTabStops(app);
+    ListKyouAsuYotei(app, clockWeekday(app), Days::Both);
     forms::Talk(app).ScdlOsirasegoHiraku.setEnabled(false);
 }
 

@@ -59,8 +59,6 @@ public:
     // ---- attached handlers ----
     std::function<void()> Form_Load;
     std::function<void()> Form_Unload;
-    // The hand-back of the book is a turn of talk with her; the dialogue attaches it here.
-    std::function<void()> handBack;
 
     // The designed size on a screen of 15 twips per pixel; on any other screen the size the book
     // has always computed for it.

@@ -5,6 +5,7 @@
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
 #include "mascot/ClickRouting.h"
+#include "schedule/HandBack.h"
 #include "schedule/SkdlBook.h"
 #include "schedule/SkdlCall.h"
 #include "schedule/SkdlForm.h"
@@ -269,14 +270,7 @@ void Command18_Click(SkdlForm& book) {
     if (storeAndRefresh(book)) sayNotice(book, skdl::SavedNotice);
 }
 
-// Handing the book back leaves the entry: without her side of the exchange the entry is at
-// least stored, as the hand-back itself stores it before she takes the book.
-void Command16_Click(SkdlForm& book) {
-    if (book.handBack)
-        book.handBack();
-    else
-        storeAndRefresh(book);
-}
+void Command16_Click(SkdlForm& book) { handBackSkdl(book); }
 
 // The unload gives the button its closed look and stores the entry, as for every way out.
 void Command15_Click(SkdlForm& book) {
