@@ -7,6 +7,10 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 src="$here/../src"
 out=${1:-"$here/build"}
+if ! command -v clang++-14 >/dev/null 2>&1 || [ ! -d /usr/lib/llvm-14/lib/clang ]; then
+  echo "fuzz/build.sh needs clang and libFuzzer: apt-get install clang-14 libclang-rt-14-dev" >&2
+  exit 1
+fi
 mkdir -p "$out"
 sources=$(grep -v '^#' "$here/sources.txt" | sed "s|^|$src/|")
 # shellcheck disable=SC2046,SC2086

@@ -1,8 +1,11 @@
 #include "chatbot/ChatBotServices.h"
 
+#include <QFile>
+
 #include "chatbot/StudyWords.h"
 #include "core/SaveNotices.h"
 #include "core/TextFile.h"
+#include "platform/DataFile.h"
 #include "stage/SpeechLog.h"
 #include "forms/Windows.h"
 #include "stage/Actions.h"
@@ -77,13 +80,24 @@ void CollectStudyWords(platform::App& app) {
 
 void LoadNotebook(platform::App& app) {
     ChatBotState& s = chatBotState(app);
-    const std::optional<QString> text = core::readTextFile(app.programFolder() + NotebookFile, core::NotebookLimit);
+    const QString path = app.programFolder() + NotebookFile;
+    platform::ReadStatus read = platform::ReadStatus::Read;
+    const std::optional<QString> text = core::readTextFile(path, core::NotebookLimit, &read);
+    // A notebook past its limit is moved aside whole, as it is: the save at the exit would
+    // otherwise put an empty one in its place.
+    if (read == platform::ReadStatus::TooLarge) {
+        QFile::remove(core::badCopyPath(path));
+        platform::renameFile(path, core::badCopyPath(path));
+    }
     s.notebookLoaded = text.has_value();
+    // One that is there but could not be read is not written over.
+    s.notebookUnreadable = read == platform::ReadStatus::Failed;
     s.notebookRead = true;
     s.GakusyuText = text ? parseNotebook(*text) : QString();
 }
 
 void SaveNotebook(platform::App& app, const QString& text) {
+    if (chatBotState(app).notebookUnreadable) return;
     core::noteSave(app, core::SavedData::Notebook,
                    core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n")));
 }

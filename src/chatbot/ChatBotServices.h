@@ -38,6 +38,7 @@ struct ChatBotState {
     QString GakusyuText;
     bool notebookLoaded = false;
     bool notebookRead = false; // LoadNotebook has run (whether or not there was a file)
+    bool notebookUnreadable = false; // a notebook is there that could not be read: never saved over
     // The words of the last extraction.
     QStringList ExtractedWords;
     // The word she asks the user to teach her; its prompt starts with Talk2.Gakusyuukaisi.

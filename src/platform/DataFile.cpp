@@ -269,6 +269,8 @@ bool appendFile(const QString& path, QByteArrayView bytes) {
     const QString target = writtenPath(path);
     if (notAFile(target)) return false;
     if (injected(SaveStep::Open, target)) return false;
+    // Only a file this append made is taken away again on a failure, not an empty one of before.
+    const bool existed = QFileInfo::exists(target);
     const int fd = ::open(nativePath(target).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return false;
     struct stat st {};
@@ -290,7 +292,7 @@ bool appendFile(const QString& path, QByteArrayView bytes) {
         if (!injected(SaveStep::Truncate, target)) {
             if (::ftruncate(fd, before) == 0) ::fdatasync(fd);
         }
-        if (before == 0) ::unlink(nativePath(target).constData());
+        if (before == 0 && !existed) ::unlink(nativePath(target).constData());
     }
     return ::close(fd) == 0 && ok;
 }
@@ -301,9 +303,11 @@ QString fileSetCopyPath(const QString& path) { return path + u'~'; }
 
 bool saveFileSet(const std::vector<FileInSet>& files) {
     std::vector<std::unique_ptr<FileWriter>> copies;
+    // The first copy goes last: while it is there, the next start rolls the set back, so a kill
+    // between two removals never leaves later copies to be taken for a finished save.
     const auto removeCopies = [&] {
-        for (const FileInSet& f : files)
-            ::unlink(nativePath(fileSetCopyPath(f.path)).constData());
+        for (auto f = files.rbegin(); f != files.rend(); ++f)
+            ::unlink(nativePath(fileSetCopyPath(f->path)).constData());
         return false;
     };
     for (const FileInSet& f : files) {
@@ -331,8 +335,9 @@ SetRepair finishFileSet(const QStringList& paths) {
         if (QFileInfo::exists(fileSetCopyPath(p)) || QFileInfo(fileSetCopyPath(p)).isSymLink()) left << p;
     if (left.isEmpty()) return SetRepair::None;
     if (left.front() == paths.front()) {
-        for (const QString& p : left)
-            ::unlink(nativePath(fileSetCopyPath(p)).constData());
+        // The first copy last, for a kill during the repair itself (see saveFileSet).
+        for (auto p = left.crbegin(); p != left.crend(); ++p)
+            ::unlink(nativePath(fileSetCopyPath(*p)).constData());
         return SetRepair::RolledBack;
     }
     for (const QString& p : left)

@@ -43,8 +43,13 @@ EndRequests::EndRequests(std::function<void()> onEnd) : onEnd_(std::move(onEnd))
         action.sa_handler = onEndSignal;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART | SA_RESETHAND;
-        for (int s : EndSignals)
+        for (int s : EndSignals) {
+            // A signal the starter chose to ignore (nohup, a shell's background job) stays ignored.
+            struct sigaction old {};
+            if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
             ::sigaction(s, &action, nullptr);
+            caught_.push_back(s);
+        }
     }
     // Qt turns the session manager's end of the session (and any other request to quit) into a
     // Quit event to the application, and on it closes the windows one by one before the loop
@@ -57,7 +62,7 @@ EndRequests::EndRequests(std::function<void()> onEnd) : onEnd_(std::move(onEnd))
 
 EndRequests::~EndRequests() {
     if (pipe_[0] < 0) return;
-    for (int s : EndSignals)
+    for (int s : caught_)
         std::signal(s, SIG_DFL);
     signalPipe.store(-1);
     delete notifier_;

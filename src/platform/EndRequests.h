@@ -3,6 +3,7 @@
 #include <QObject>
 
 #include <functional>
+#include <vector>
 
 class QSocketNotifier;
 
@@ -32,6 +33,7 @@ private:
     std::function<void()> onEnd_;
     bool requested_ = false;
     int pipe_[2] = {-1, -1};
+    std::vector<int> caught_; // the signals this object handles (not those left ignored)
     QSocketNotifier* notifier_ = nullptr;
 };
 

@@ -99,8 +99,11 @@ void AddBlankLines(platform::App& app, int n) {
 void TrimChatList(platform::App& app) {
     auto& c = chat(app);
     if (c.ListCount() < 1001) return;
-    keepDroppedLine(app, c.List(0));
+    // Out of the list before it is kept: keeping it may say that the log could not be written,
+    // and that notice trims the list in its turn.
+    const QString dropped = c.List(0);
     c.RemoveItem(0);
+    keepDroppedLine(app, dropped);
 }
 
 } // namespace stage

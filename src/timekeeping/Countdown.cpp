@@ -51,7 +51,8 @@ void noticeWhileBusy(stage::Turn& t, int key) {
 void spendCountdownRepeat(forms::VelmorineForm& v) { --v.Yobidasukaisuu; }
 
 QString announcement(platform::App& app, const char16_t* text) {
-    return stage::withName(app, text).arg(forms::Velmorine(app).MiruneTimerCount);
+    // The minutes first, then the name: a name holding "%1" stays as typed.
+    return stage::withName(app, QString::fromUtf16(text).arg(forms::Velmorine(app).MiruneTimerCount));
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "TestApp.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "core/FileLimits.h"
 #include "core/TextFile.h"
 #include "platform/DataFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -115,6 +117,23 @@ TEST_F(StudyWords, ShorteningBeforeTheNotebookIsReadLeavesItsFileAlone) {
             EXPECT_EQ(f.readAll(), cp932);
         }
     }
+}
+
+// A notebook past its limit is not read, and the save at the exit must not put an empty one in
+// its place: it is moved aside whole first.
+TEST_F(StudyWords, ANotebookPastItsLimitIsKeptAsideNotEmptied) {
+    const QString path = file(QStringLiteral("temporary.vlm"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(core::NotebookLimit + 1));
+    }
+    auto& s = chatbot::chatBotState(app());
+    s = {};
+    chatbot::LoadNotebook(app());
+    EXPECT_TRUE(s.GakusyuText.isEmpty());
+    chatbot::SaveNotebook(app(), s.GakusyuText);
+    EXPECT_EQ(QFileInfo(core::badCopyPath(path)).size(), core::NotebookLimit + 1);
 }
 
 TEST_F(StudyWords, TopicWordsComeFromTheDictionaryOrTheStudyWords) {

@@ -86,6 +86,15 @@ TEST(DataFile, AFailedAppendToANewFileLeavesNoFile) {
     EXPECT_TRUE(entries(dir).isEmpty());
 }
 
+TEST(DataFile, AFailedAppendToAnEmptyFileOfBeforeKeepsIt) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("log.txt"));
+    put(path, "");
+    const platform::ScopedFileSeam seam(diskFullAt(SaveStep::Flush));
+    EXPECT_FALSE(platform::appendFile(path, "line\r\n"));
+    EXPECT_EQ(entries(dir), QStringList{QStringLiteral("log.txt")});
+}
+
 TEST(DataFile, WrittenWholeAndAppended) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a.vlm"));

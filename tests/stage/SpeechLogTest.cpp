@@ -8,7 +8,11 @@
 #include "core/Settings.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
+#include "platform/DataFile.h"
+
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -129,6 +133,30 @@ TEST_F(Log, TheListKeepsAThousandEntriesAndTheDayLogGetsWhatItDropsAtOnce) {
     ASSERT_TRUE(stage::SaveDailyLog(app()));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(QString::fromUtf8(f.readAll()).startsWith(first + QStringLiteral("\r\n") + chat.List(0)));
+}
+
+// A day's log that cannot be written is said in the list, and that notice trims the list in its
+// turn: every line dropped is still kept once, in order, for the next append that works.
+TEST_F(Log, ALogThatCannotBeWrittenLosesNoDroppedLine) {
+    auto& chat = app().form<forms::ChatMonitorForm>();
+    chat.Henzi->clear();
+    while (chat.ListCount() < 1000)
+        stage::AddLogLine(app(), QStringLiteral("line %1").arg(chat.ListCount()));
+    const QString first = chat.List(0), second = chat.List(1), third = chat.List(2);
+    {
+        const platform::ScopedFileSeam full(
+            {[](platform::SaveStep step, const QString&) { return step == platform::SaveStep::Open ? ENOSPC : 0; }, {}});
+        V().Message->setText(QStringLiteral("はい"));
+        stage::LogMascotLine(app());
+    }
+    EXPECT_EQ(chat.List(0), third);
+    ASSERT_TRUE(stage::SaveDailyLog(app()));
+    QFile f(core::dailyLogFileName(folder(), QStringLiteral("たろう君"), clock->now().date()));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QStringList logged = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(logged.size(), 3);
+    EXPECT_EQ(logged.mid(0, 3), (QStringList{first, second, third}));
+    EXPECT_EQ(logged.count(first), 1);
 }
 
 TEST_F(Log, SayLineSetsBalloonAndCountersButLogsNothing) {

@@ -102,6 +102,14 @@ TEST_F(Countdown, ItsToolTipFollowsTheCountAndTheAnnouncementsEndIt) {
     expectAtRest();
 }
 
+// The announcement puts in the minutes before the name: a name holding "%1" stays as typed.
+TEST_F(Countdown, ANameHoldingAPlaceholderIsSaidAsTyped) {
+    setUserName(u"%1"_s, u"さん"_s);
+    choose(u"m1pun"_s);
+    ASSERT_EQ(ring(61000 + 6000).size(), 1u);
+    EXPECT_EQ(lastSaid(1), QStringList{u"先ほど設定した時から1 分がたちました%1さん！   時間ですよーー！！！"_s});
+}
+
 TEST_F(Countdown, EachLengthAnswersAndCountsAlsoWhenSheIsBusy) {
     const struct {
         const char* item;
