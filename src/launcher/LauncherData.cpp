@@ -1,8 +1,11 @@
 #include "launcher/LauncherData.h"
 
+#include <QFile>
+
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
+#include "platform/DataFile.h"
 #include "core/TextLines.h"
 #include "launcher/LauncherLines.h"
 #include "platform/App.h"
@@ -49,6 +52,19 @@ void wholeWrite(platform::App& app, bool ok) {
     w.saveFailureTold = true;
     stage::say(app, {.line = lines::SaveFailed, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
                stage::Logged::her());
+}
+
+// A file past its limit is moved aside whole, so that the entries written later lose nothing of
+// it; one that is there but cannot be read keeps both files from being written at all.
+std::optional<QString> readKept(platform::App& app, const QString& file) {
+    platform::ReadStatus read = platform::ReadStatus::Read;
+    std::optional<QString> text = core::readTextFile(file, core::DataFileLimit, &read);
+    if (read == platform::ReadStatus::TooLarge) {
+        QFile::remove(core::badCopyPath(file));
+        platform::renameFile(file, core::badCopyPath(file));
+    }
+    if (read == platform::ReadStatus::Failed) launcherWork(app).unreadable = true;
+    return text;
 }
 
 } // namespace
@@ -98,11 +114,12 @@ void parseTitleText(const QString& text, LauncherEntries& e) {
 void ReadLauncherData(platform::App& app) {
     if (launcherWork(app).unsaved) return;
     LauncherEntries& e = launcherEntries(app);
-    if (const auto text = core::readTextFile(path(app, LauncherFile))) parseLauncherText(*text, e);
-    if (const auto text = core::readTextFile(path(app, TitleFile))) parseTitleText(*text, e);
+    if (const auto text = readKept(app, path(app, LauncherFile))) parseLauncherText(*text, e);
+    if (const auto text = readKept(app, path(app, TitleFile))) parseTitleText(*text, e);
 }
 
 bool writeLauncherFiles(platform::App& app) {
+    if (launcherWork(app).unreadable) return false;
     const LauncherEntries& e = launcherEntries(app);
     const bool entries = core::writeTextFileAtomically(path(app, LauncherFile), formatLauncherText(e));
     const bool titles = core::writeTextFileAtomically(path(app, TitleFile), formatTitleText(e));

@@ -1,6 +1,7 @@
 #include "Mascot.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "core/FileLimits.h"
 #include "core/TextFile.h"
 #include "forms/ChatMonitorForm.h"
 #include "launcher/LauncherData.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 
 namespace {
@@ -366,6 +368,20 @@ TEST_F(Launcher, AFailedSaveIsToldOnceAndTheChangeIsKept) {
     launcher::ReadLauncherData(app());
     EXPECT_EQ(entries().LaunchKind[1], 0);
     EXPECT_EQ(entries().LaunchTarget[2], QStringLiteral("/home/u/b.txt"));
+}
+
+// An entry file past its limit is not read, and the save that follows must not put empty
+// entries in its place: it is moved aside whole first.
+TEST_F(Launcher, AnEntryFilePastItsLimitIsKeptAside) {
+    const QString path = file(QStringLiteral("Launcher.vlm"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(core::DataFileLimit + 1));
+    }
+    launcher::ReadLauncherData(app());
+    EXPECT_TRUE(launcher::writeLauncherFiles(app()));
+    EXPECT_EQ(QFileInfo(core::badCopyPath(path)).size(), core::DataFileLimit + 1);
 }
 
 // Five pages of ten; a registered entry shows its icon, or the plain face with the first
