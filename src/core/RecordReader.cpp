@@ -56,7 +56,7 @@ qsizetype quotedLength(QStringView rest) {
 
 } // namespace
 
-RecordReader::RecordReader(QString data) : data_(std::move(data)) {}
+RecordReader::RecordReader(QString data, Quoting quoting) : data_(std::move(data)), quoting_(quoting) {}
 
 qsizetype RecordReader::firstFieldStart() const {
     qsizetype p = pos_;
@@ -108,6 +108,29 @@ QString RecordReader::quotedRest() {
     return text;
 }
 
+// A doubled quote is one quote of the text; a single one ends the field; line breaks belong to
+// it. Left open, the field runs to the end of the file: nothing of the text is dropped.
+QString RecordReader::doubledRest() {
+    qsizetype from = ++pos_;
+    QString text;
+    for (;;) {
+        const qsizetype quote = data_.indexOf(u'"', from);
+        if (quote < 0) {
+            text += QStringView(data_).sliced(from);
+            pos_ = data_.size();
+            return text;
+        }
+        text += QStringView(data_).sliced(from, quote - from);
+        if (quote + 1 < data_.size() && at(quote + 1) == u'"') {
+            text += u'"';
+            from = quote + 2;
+            continue;
+        }
+        pos_ = quote + 1;
+        return text;
+    }
+}
+
 QString RecordReader::bareRest() {
     const qsizetype start = pos_;
     while (pos_ < data_.size() && at(pos_) != u',' && !isLineEnd(at(pos_)))
@@ -124,7 +147,10 @@ std::optional<RecordReader::Field> RecordReader::nextField() {
         ++pos_;
     Field field;
     field.quoted = pos_ < data_.size() && at(pos_) == u'"';
-    field.text = field.quoted ? quotedRest() : bareRest();
+    if (!field.quoted)
+        field.text = bareRest();
+    else
+        field.text = quoting_ == Quoting::Doubled ? doubledRest() : quotedRest();
     finishField();
     return field;
 }

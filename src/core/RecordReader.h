@@ -8,6 +8,17 @@
 
 namespace core {
 
+// How a text field is quoted in a record file.
+enum class Quoting : quint8 {
+    // The files' own way: nothing is escaped. A writer cannot keep a double quote or a line
+    // break inside a text, and a reader ends a quoted field at its line end.
+    Plain,
+    // For texts that must come back exactly as typed (the memo pages): a quoted field keeps its
+    // line breaks, and a double quote inside is written doubled and read back as one. A file
+    // of the plain way without quotes inside its texts reads the same either way.
+    Doubled,
+};
+
 // Reads the text of a record file field by field, like a stream, in the order the fields were
 // written. The end of a line ends a field as a comma does, so a line of N fields gives N fields
 // and the next read goes on with the next line.
@@ -25,7 +36,7 @@ namespace core {
 class RecordReader {
 public:
     // A text handed over (moved in) lets a quoted field of megabytes be taken without a copy.
-    explicit RecordReader(QString data);
+    explicit RecordReader(QString data, Quoting quoting = Quoting::Plain);
 
     // True when no field is left.
     bool atEnd() const;
@@ -70,7 +81,10 @@ private:
     // Fields below this size are copied out of the text; above it, taken in place.
     static constexpr qsizetype TakeInPlace = 1 << 16;
 
+    QString doubledRest();
+
     QString data_;
+    Quoting quoting_ = Quoting::Plain;
     qsizetype pos_ = 0;
     // True after a field that ended at a comma: one more field follows on this line, even when
     // nothing does.

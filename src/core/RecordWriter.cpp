@@ -6,7 +6,7 @@ namespace {
 constexpr qsizetype HandOverAt = 1 << 16;
 }
 
-RecordWriter::RecordWriter(Sink sink) : sink_(std::move(sink)) {}
+RecordWriter::RecordWriter(Sink sink, Quoting quoting) : sink_(std::move(sink)), quoting_(quoting) {}
 
 void RecordWriter::flush() {
     if (!sink_ || data_.isEmpty()) return;
@@ -22,6 +22,21 @@ void RecordWriter::startField() {
 RecordWriter& RecordWriter::text(const QString& text) {
     startField();
     data_ += u'"';
+    if (quoting_ == Quoting::Doubled) {
+        // Kept whole: line breaks stay inside the quotes, a quote goes in doubled.
+        if (!text.contains(u'"') && sink_ && text.size() >= HandOverAt) {
+            flush();
+            sink_(text);
+        } else if (!text.contains(u'"')) {
+            data_ += text;
+        } else {
+            QString doubled = text;
+            doubled.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+            data_ += doubled;
+        }
+        data_ += u'"';
+        return *this;
+    }
     // The format has no escape: a double quote inside a text would end the field early and
     // shift every later field of the record. The full-width quote reads back as one character
     // in its place, so the record always survives. A line break would end the whole record

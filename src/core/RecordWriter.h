@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RecordReader.h"
 #include "core/Value.h"
 
 #include <QString>
@@ -18,7 +19,7 @@ public:
     // Where a writer with a sink hands what it has built; a text of megabytes goes there
     // straight, without a copy.
     using Sink = std::function<void(QStringView)>;
-    explicit RecordWriter(Sink sink = {});
+    explicit RecordWriter(Sink sink = {}, Quoting quoting = Quoting::Plain);
 
     RecordWriter& text(const QString& text);
     RecordWriter& integer(qint64 number);
@@ -35,6 +36,7 @@ private:
     void startField();
 
     Sink sink_;
+    Quoting quoting_ = Quoting::Plain;
     QString data_;
     bool midRecord_ = false;
 };

@@ -127,3 +127,32 @@ TEST(RecordReaderLongFields, QuotedTextEndsAtItsQuoteOrItsLine) {
 }
 
 } // namespace
+
+namespace {
+
+// Quotes doubled: a quoted field keeps its line breaks and gives a doubled quote back as one;
+// a file of the plain way without quotes inside its texts reads the same.
+TEST(RecordReaderDoubledQuotes, KeepsLineBreaksAndUndoublesQuotes) {
+    const struct {
+        const char* name;
+        QString data;
+        QStringList fields;
+    } cases[] = {
+        {"line breaks inside", QStringLiteral("\"a\r\nb\n\r\n\",\"h\"\r\n"), {QStringLiteral("a\r\nb\n\r\n"), QStringLiteral("h")}},
+        {"doubled quotes", QStringLiteral("\"\"\"x\"\",\"\"\",\"\"\"\"\r\n"), {QStringLiteral("\"x\",\""), QStringLiteral("\"")}},
+        {"empty fields", QStringLiteral("\"\",\"\"\r\n"), {QString(), QString()}},
+        {"two records", QStringLiteral("\"1\",\"a\"\r\n\"2\",\"b\"\r\n"),
+         {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("2"), QStringLiteral("b")}},
+        {"left open: to the end", QStringLiteral("\"open\r\nrest"), {QStringLiteral("open\r\nrest")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        core::RecordReader r(c.data, core::Quoting::Doubled);
+        QStringList got;
+        while (!r.atEnd())
+            got << r.text().value_or(QStringLiteral("none"));
+        EXPECT_EQ(got, c.fields);
+    }
+}
+
+} // namespace

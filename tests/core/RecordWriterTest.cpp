@@ -114,3 +114,24 @@ TEST(RecordWriterPieces, SameRecordEitherWay) {
 }
 
 } // namespace
+
+namespace {
+
+// Quotes doubled: every text comes back from the reader as it was written, the plain way's
+// replacements never applied.
+TEST(RecordWriterDoubledQuotes, ReaderGivesBackEveryText) {
+    const QString texts[] = {QString(), QStringLiteral("\""), QStringLiteral("a,\"b\"\r\n\r\n"),
+                             QStringLiteral("\"\"\n,"), QString(70000, u'"')};
+    core::RecordWriter w({}, core::Quoting::Doubled);
+    for (const QString& t : texts)
+        w.text(t).text(QStringLiteral("h")).endRecord();
+    EXPECT_TRUE(w.data().startsWith(QStringLiteral("\"\",\"h\"\r\n\"\"\"\",\"h\"\r\n")));
+    core::RecordReader r(w.data(), core::Quoting::Doubled);
+    for (const QString& t : texts) {
+        EXPECT_EQ(r.text(), t);
+        EXPECT_EQ(r.text(), QStringLiteral("h"));
+    }
+    EXPECT_TRUE(r.atEnd());
+}
+
+} // namespace
