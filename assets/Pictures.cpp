@@ -417,6 +417,11 @@ std::vector<Picture> pictures() {
     out.push_back({QStringLiteral("LaunchFace.bmp"), launcherFace()});
     out.push_back({QStringLiteral("LaunchBin.bmp"), launcherBin(QColor(0x80, 0x80, 0x80))});
     out.push_back({QStringLiteral("LaunchBinBlue.bmp"), launcherBin(QColor(0x30, 0x60, 0xD0))});
+    // The memo pad's frame: the desk's wood around the page.
+    out.push_back({QStringLiteral("MemoWaku.bmp"), woodEdge(375, 5, Qt::TopEdge)});
+    out.push_back({QStringLiteral("MemoWakul.bmp"), woodEdge(5, 343, Qt::LeftEdge)});
+    out.push_back({QStringLiteral("MemoWakur.bmp"), woodEdge(5, 343, Qt::RightEdge)});
+    out.push_back({QStringLiteral("MemoWakud.bmp"), woodEdge(375, 5, Qt::BottomEdge)});
     return out;
 }
 

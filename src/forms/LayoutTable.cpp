@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace forms {
@@ -29,6 +30,13 @@ QWidget* make(ControlKind kind, const QString& caption, QWidget* window) {
         frame->setFrameShape(QFrame::Box);
         frame->setFrameShadow(QFrame::Sunken);
         return frame;
+    }
+    case ControlKind::TextArea: {
+        auto* area = new QPlainTextEdit(caption, window);
+        area->setLineWrapMode(QPlainTextEdit::NoWrap);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return area;
     }
     }
     throw std::invalid_argument("unknown control kind");

@@ -20,6 +20,7 @@ enum class ControlKind : quint8 {
     TextBox,  // QLineEdit, the caption its text
     CheckBox, // QCheckBox, the caption beside it
     Frame,    // QFrame, a sunken box
+    TextArea, // QPlainTextEdit, many lines, both scroll bars, no wrapping; the caption its text
 };
 
 // A control's place in twips of the window's inner area, as the window was drawn.

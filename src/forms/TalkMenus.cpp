@@ -58,6 +58,16 @@ const std::vector<MenuDesign>& talkMenuTable() {
         menu(u"Talk20", {m(u"mGomenne", u"ごめんね"), m(u"mNandeokoruno", u"何で怒るの？")}),
         menu(u"Talk21", {m(u"mOyasumi", u"おやすみ！！"), m(u"mMadanenaide", u"まだ寝ないでよー（＾＾；")}),
         m(u"omHenzi", u"返事", {m(u"omYes", u"Ｙｅｓ"), m(u"omNo", u"Ｎｏ")}),
+        // The memo pad's menu, popped up by a double-click in its text.
+        m(u"mMemoMenue", u"メモのメニュー",
+          {m(u"memHiraku", u"メモを開く",
+             {m(u"memHiraku1", u"１．ここが見出しです"), m(u"memHiraku2", u"２．"), m(u"memHiraku3", u"３．"),
+              m(u"memHiraku4", u"４．"), m(u"memHiraku5", u"５．"), m(u"memHiraku6", u"６．"),
+              m(u"memHiraku7", u"７．")}),
+           m(u"memUwagaki", u"上書き保存"), m(u"memMidasiHenkou", u"見出しの変更"),
+           m(u"memSettei", u"設定",
+             {m(u"memOsirasesuru", u"起動時にメモを開きます"), m(u"memOsirasesimasen", u"起動時にメモを開きません")}),
+           m(u"memKaesu", u"メモを返す"), m(u"memMemosyuuryou", u"終了")}),
     };
     return table;
 }

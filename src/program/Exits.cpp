@@ -11,6 +11,7 @@
 #include "forms/Windows.h"
 #include "launcher/LauncherSave.h"
 #include "media/ThemeMusic.h"
+#include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
 
 #include <QDebug>
@@ -73,6 +74,7 @@ void closeChatWindow(platform::App& app) {
 
 void mSyuuryousuru_Click(platform::App& app) {
     runStep("schedule book", [&] { return schedule::saveSkdlAtExit(app); });
+    runStep("memo pad", [&] { return schedule::saveMemoAtExit(app); });
     runStep("window position", [&] { keepWindowPosition(app); });
     runStep("start count", [&] { countStart(app); });
     runStep("settings", [&] { return core::saveSettings(app); });
@@ -113,6 +115,7 @@ void velmorineUnload(forms::VelmorineForm& v) {
     runStep("launcher position", [&] { launcher::keepLauncherPosition(app); });
     runStep("launcher file", [&] { return launcher::WriteLauncherData(app); });
     runStep("schedule book", [&] { return schedule::saveSkdlAtExit(app); });
+    runStep("memo pad", [&] { return schedule::saveMemoAtExit(app); });
     runStep("window position", [&] {
         if (normalState(v)) keepWindowPosition(app);
     });

@@ -9,6 +9,8 @@
 #include "mascot/ToolBarLines.h"
 #include "mascot/TopMostLines.h"
 #include "platform/Menu.h"
+#include "schedule/MemoTexts.h"
+#include "schedule/ScheduleLines.h"
 #include "stage/ReadingInterruption.h"
 #include "timekeeping/CallAtTime.h"
 #include "timekeeping/CallUpLines.h"
@@ -169,6 +171,13 @@ std::vector<LineFamily> makeFamilies() {
         }
         all.push_back(std::move(f));
     }
+
+    all.push_back({QStringLiteral("the memo pad"),
+                   {rows("メモを返す: she puts it away, willing", drawOf(6), schedule::memo::PutAwayRows),
+                    rows("メモを返す: she refuses", drawOf(6), schedule::lines::PutAwayRefusalRows,
+                         "every book handed back; reading, the interruption lines with 1 and 4 KoeOmatase"),
+                    rows("MemoOsirase: she hands it over at start-up", drawOf(6), schedule::memo::ReminderRows,
+                         "her line alone is logged")}});
 
     all.push_back({QStringLiteral("chat commands"),
                    {rows("ChatOpenMemo", drawOf(6), commandRows(chatbot::memoLines())),

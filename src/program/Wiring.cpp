@@ -30,6 +30,8 @@
 #include "program/Exits.h"
 #include "program/Startup.h"
 #include "schedule/HandOver.h"
+#include "schedule/MemoHandlers.h"
+#include "schedule/MiruneMemoForm.h"
 #include "schedule/ScheduleQuestions.h"
 #include "schedule/SkdlAlarm.h"
 #include "schedule/SkdlForm.h"
@@ -85,6 +87,7 @@ constexpr TimerHandler TalkTimers[] = {
     {u"TimerOff", mascot::TimerOff_Timer},                         // the countdown button's watchdog
     {u"ZidouSyuuryou", ZidouSyuuryou_Timer},                       // the automatic exit
     {u"SokuSyuuryou", SokuSyuuryou_Timer},                         // the immediate exit
+    {u"MemoOsirase", schedule::MemoOsirase_Timer},                 // the memo pad's start-up reminder
     {u"MemoOsirasegoHiraku", schedule::MemoOsirasegoHiraku_Timer}, // the memo pad after its hand-over
     {u"ScdlOsirasegoHiraku", schedule::ScdlOsirasegoHiraku_Timer}, // the schedule book after its hand-over
     {u"MiruneCall", timekeeping::MiruneCall_Timer},                // the call-up window after a call's line
@@ -160,6 +163,7 @@ void wireVelmorine(forms::VelmorineForm& v) {
 void wireTalk(forms::TalkForm& t) {
     attach(t, TalkTimers);
     mascot::wireTalkAnimations(t);
+    schedule::wireMemoMenu(t);
     stage::attachReplies(t.app(), forms::MenuOwner::Talk, replyTables());
 }
 
@@ -181,6 +185,8 @@ void installWiring(platform::App& app) {
     app.onMade<forms::Talk2Form>(wireTalk2);
     app.onMade<forms::ChatMonitorForm>(chatbot::wireChatMonitor);
     app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
+    app.onMade<schedule::MiruneMemoForm>(schedule::wireMemo);
+    app.onMade<schedule::MemoCaptionForm>(schedule::wireMemoCaption);
     app.onMade<launcher::LauncherForm>(launcher::wireLauncher);
 }
 

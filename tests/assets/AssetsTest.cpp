@@ -56,6 +56,8 @@ const Sized kPictures[] = {
     {"bar3_1.bmp", {31, 13}},  {"bar3_2.bmp", {31, 13}}, {"bar5_0.bmp", {31, 30}},   {"bar5_1.bmp", {31, 30}},
     {"bar5_2.bmp", {31, 30}},  {"bar6_0.bmp", {31, 31}}, {"bar6_1.bmp", {31, 31}},   {"bar6_2.bmp", {31, 31}},
     {"LaunchFace.bmp", {100, 60}}, {"LaunchBin.bmp", {100, 60}}, {"LaunchBinBlue.bmp", {100, 60}},
+    {"MemoWaku.bmp", {375, 5}},    {"MemoWakul.bmp", {5, 343}},  {"MemoWakur.bmp", {5, 343}},
+    {"MemoWakud.bmp", {375, 5}},
 };
 
 // Whether a and b (same size) differ anywhere inside `box`, or anywhere outside it.

@@ -138,10 +138,15 @@ TEST(RecordReaderDoubledQuotes, KeepsLineBreaksAndUndoublesQuotes) {
         QString data;
         QStringList fields;
     } cases[] = {
-        {"line breaks inside", QStringLiteral("\"a\r\nb\n\r\n\",\"h\"\r\n"), {QStringLiteral("a\r\nb\n\r\n"), QStringLiteral("h")}},
-        {"doubled quotes", QStringLiteral("\"\"\"x\"\",\"\"\",\"\"\"\"\r\n"), {QStringLiteral("\"x\",\""), QStringLiteral("\"")}},
+        {"line breaks inside",
+         QStringLiteral("\"a\r\nb\n\r\n\",\"h\"\r\n"),
+         {QStringLiteral("a\r\nb\n\r\n"), QStringLiteral("h")}},
+        {"doubled quotes",
+         QStringLiteral("\"\"\"x\"\",\"\"\",\"\"\"\"\r\n"),
+         {QStringLiteral("\"x\",\""), QStringLiteral("\"")}},
         {"empty fields", QStringLiteral("\"\",\"\"\r\n"), {QString(), QString()}},
-        {"two records", QStringLiteral("\"1\",\"a\"\r\n\"2\",\"b\"\r\n"),
+        {"two records",
+         QStringLiteral("\"1\",\"a\"\r\n\"2\",\"b\"\r\n"),
          {QStringLiteral("1"), QStringLiteral("a"), QStringLiteral("2"), QStringLiteral("b")}},
         {"left open: to the end", QStringLiteral("\"open\r\nrest"), {QStringLiteral("open\r\nrest")}},
     };

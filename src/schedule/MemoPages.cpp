@@ -1,0 +1,85 @@
+#include "schedule/MemoPages.h"
+
+#include "core/FileLimits.h"
+#include "core/RecordReader.h"
+#include "core/RecordWriter.h"
+#include "core/TextFile.h"
+#include "platform/App.h"
+#include "platform/DataFile.h"
+
+#include <QFile>
+
+namespace schedule {
+namespace {
+
+// The window holds '\n' alone; a file of another hand may hold CR or LF alone.
+QString fromFile(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString toFile(const QString& text) {
+    QString out = fromFile(text);
+    out.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    return out;
+}
+
+} // namespace
+
+bool memoPageInRange(int page) { return page >= 0 && page < MemoPageCount; }
+
+QString memoPageFile(int page) { return QStringLiteral("Memo07") + QChar(u'A' + page) + QStringLiteral(".vlm"); }
+
+MemoPage parseMemoPage(const QString& fileText) {
+    MemoPage page;
+    core::RecordReader r(fileText, core::Quoting::Doubled);
+    QStringList texts;
+    while (!r.atEnd()) {
+        QString text;
+        QString heading;
+        if (!r.read(text)) break;
+        r.read(heading);
+        r.skipRestOfLine();
+        texts << fromFile(text);
+        if (page.records == 0) page.firstHeading = heading;
+        page.heading = heading;
+        ++page.records;
+    }
+    if (page.records == 1) {
+        page.text = texts.front();
+    } else {
+        for (const QString& t : texts)
+            page.text += t + u'\n';
+    }
+    return page;
+}
+
+QString formatMemoPage(const QString& text, const QString& heading) {
+    core::RecordWriter w({}, core::Quoting::Doubled);
+    w.text(toFile(text)).text(fromFile(heading).replace(u'\n', u' ')).endRecord();
+    return w.data();
+}
+
+PageFile readMemoPage(platform::App& app, int page) {
+    PageFile out;
+    if (!memoPageInRange(page)) return out;
+    const QString path = app.programFolder() + memoPageFile(page);
+    platform::ReadStatus status = platform::ReadStatus::Read;
+    const std::optional<QString> text = core::readTextFile(path, core::DataFileLimit, &status);
+    if (status == platform::ReadStatus::TooLarge) {
+        // Kept aside whole; the page starts empty and its next save is a file of normal size.
+        QFile::remove(core::badCopyPath(path));
+        platform::renameFile(path, core::badCopyPath(path));
+    }
+    out.unreadable = status == platform::ReadStatus::Failed || status == platform::ReadStatus::NotAFile;
+    if (text) out.page = parseMemoPage(*text);
+    return out;
+}
+
+bool writeMemoPage(platform::App& app, int page, const QString& text, const QString& heading) {
+    if (!memoPageInRange(page)) return false;
+    return core::writeTextFileAtomically(app.programFolder() + memoPageFile(page), formatMemoPage(text, heading));
+}
+
+} // namespace schedule

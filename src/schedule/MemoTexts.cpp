@@ -1,0 +1,61 @@
+#include "schedule/MemoTexts.h"
+
+namespace schedule::memo {
+
+using enum forms::Voice;
+
+// clang-format off
+const QString Caption = QStringLiteral("Memo");
+const QString HeadingCaption = QStringLiteral("メモの見出し");
+const QString OkCaption = QStringLiteral("OK");
+const QString SettingCaption = QStringLiteral("設定");
+const QString Separator = QStringLiteral("---");
+
+const std::array<QString, 7> DesignCaptions = {
+    QStringLiteral("１．ここが見出しです"), QStringLiteral("２．"), QStringLiteral("３．"), QStringLiteral("４．"),
+    QStringLiteral("５．"), QStringLiteral("６．"), QStringLiteral("７．"),
+};
+const std::array<QString, 7> HeadingProposals = {
+    QStringLiteral("１．"), QStringLiteral("２．"), QStringLiteral("３．"), QStringLiteral("４．"),
+    QStringLiteral("５．"), QStringLiteral("６．"), QStringLiteral("７．"),
+};
+
+constexpr stage::Counters Plain{3, 5};
+
+const std::array<Notice, 7> OpenNotices = {{
+    {QStringLiteral("＜メモの１ページ目を開きます＞"), Plain},
+    {QStringLiteral("＜メモの２ページ目を開きます＞"), Plain},
+    {QStringLiteral("＜メモの３ページ目を開きます＞"), Plain},
+    {QStringLiteral("＜メモの４ページ目を開きます＞"), Plain},
+    {QStringLiteral("＜メモの５ページ目を開きます＞"), Plain},
+    {QStringLiteral("＜メモの６ページ目を開きます＞"), Plain},
+    {QStringLiteral("＜メモの７ページ目を開きます＞"), Plain},
+}};
+const Notice SavedNotice{QStringLiteral("＜メモを上書き保存しました＞"), {8, 9}};
+const Notice HeadingNotice{QStringLiteral("＜メモの見出しを変更します＞"), Plain};
+const Notice HeadingSavedNotice{QStringLiteral("＜メモの見出しを保存しました＞"), Plain};
+const Notice OpenAtStartNotice{QStringLiteral("＜起動時にメモを開くように設定しました＞"), Plain};
+const Notice NotAtStartNotice{QStringLiteral("＜起動時にメモを開かないように設定しました＞"), Plain};
+const Notice ClosedNotice{QStringLiteral("＜メモを閉じました＞"), Plain};
+const Notice SaveFailedNotice{QStringLiteral("＜メモを保存できませんでした　書いた内容はメモに残っています＞"), {8, 9}};
+
+const std::array<stage::ReplyRow, 6> PutAwayRows = {{
+    {.key = 0, .line = u"あ・・・メモをしまえばいいんですね　分かりました！", .voice = Wakattawa},
+    {.key = 1, .line = u"はい！分かりました　何かいいｱｲﾃﾞｱは浮かびました？", .voice = Hai},
+    {.key = 2, .line = u"それじゃあしまっておきますから・・・また必要な時は言って下さいね"},
+    {.key = 3, .line = u"くすくす　どんな事が書いてあるのかしら　今度教えて下さいね", .voice = Aha},
+    {.key = 4, .line = u"えーーと、じゃあここにしまっておきますね{name}"},
+    {.key = 5, .line = u"もう・・・人使いが荒いんだから・・・なんてね{name}"},
+}};
+
+const std::array<stage::ReplyRow, 6> ReminderRows = {{
+    {.key = 0, .line = u"あ・・・そうそう・・・メモを見たいって言ってましたよね　はーい　どうぞ"},
+    {.key = 1, .line = u"えーーと　これこれ・・・このメモ見たいんでしたよね？どうぞっ！！"},
+    {.key = 2, .line = u"・・・・っと、そういえばメモを見せるよう言ってましたっけ？確か・・・これでしょ！！"},
+    {.key = 3, .line = u"最初にメモを見せるよういってましたよね？{name}　はい　これでーす！"},
+    {.key = 4, .line = u"あ・・・思い出した！メモを見たいって言ってましたね　はい　これです！！"},
+    {.key = 5, .line = u"えーーと、そうそうメモを最初に開いておかなきゃいけないんでした　忘れるところだったわ！"},
+}};
+// clang-format on
+
+} // namespace schedule::memo

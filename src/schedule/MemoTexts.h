@@ -1,0 +1,47 @@
+#pragma once
+
+#include "stage/ReplyTurn.h"
+#include "stage/Say.h"
+
+#include <QString>
+
+#include <array>
+
+namespace schedule::memo {
+
+// The memo pad's own words: its captions, the heading window's, her notices about the pad and
+// her lines when she hands it over or puts it away. "{name}" is the user's name and honorific.
+extern const QString Caption;        // the window's caption while no page heading is shown
+extern const QString HeadingCaption; // the heading window
+extern const QString OkCaption;
+extern const QString SettingCaption; // the settings submenu, as the user's line names it
+extern const QString Separator;      // between a submenu's caption and its item's in her log
+// The page items' captions before a page has a heading, and what the heading window proposes.
+extern const std::array<QString, 7> DesignCaptions;
+extern const std::array<QString, 7> HeadingProposals;
+
+// A notice of hers about the pad: the line, and how long it stays in the balloon and keeps her
+// in conversation mode.
+struct Notice {
+    QString line;
+    stage::Counters counters;
+};
+extern const std::array<Notice, 7> OpenNotices;
+extern const Notice SavedNotice;
+extern const Notice HeadingNotice;
+extern const Notice HeadingSavedNotice;
+extern const Notice OpenAtStartNotice;
+extern const Notice NotAtStartNotice;
+extern const Notice ClosedNotice;
+// Ours: the page could not be written; what was typed stays in the window.
+extern const Notice SaveFailedNotice;
+
+// She puts the pad away (the interruptions and refusals are every handed-back book's,
+// lines::PutAwayInterruptionRows and lines::PutAwayRefusalRows).
+extern const std::array<stage::ReplyRow, 6> PutAwayRows;
+inline constexpr stage::Counters PutAwayCounters{4, 7};
+// The start-up reminder: she hands the pad over by herself.
+extern const std::array<stage::ReplyRow, 6> ReminderRows;
+inline constexpr stage::Counters ReminderCounters{3, 5};
+
+} // namespace schedule::memo
