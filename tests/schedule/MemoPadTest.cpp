@@ -7,8 +7,10 @@
 #include "schedule/MemoPages.h"
 #include "schedule/MiruneMemoForm.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 
 namespace {
 
@@ -100,6 +102,14 @@ TEST_F(MemoPad, OlderPageFilesStillRead) {
     EXPECT_EQ(pad().widget()->windowTitle(), u"旧見出し"_s);
     EXPECT_EQ(item(u"memHiraku1"_s).caption, u"旧見出し"_s);
     EXPECT_EQ(item(u"memHiraku2"_s).caption, u"first"_s);
+
+    // Saved once, the older page is one record of ours and reads the same ever after.
+    for (int round = 0; round < 5; ++round) {
+        closeBox();
+        pad().Show();
+        ASSERT_EQ(pad().text(), u"古いメモ\n二行目\n"_s);
+        EXPECT_EQ(pad().heading(), u"旧見出し"_s);
+    }
 
     choose(u"memHiraku2"_s);
     EXPECT_EQ(pad().text(), u"one\ntwo\n"_s);
@@ -286,7 +296,10 @@ TEST_F(MemoPad, TheMenuComesUpOnADoubleClickAndClosesThePad) {
     pad().Show();
     pad().setText(u"メモ"_s);
     popups->expect(u"mMemoMenue"_s, u"memMemosyuuryou"_s);
-    pad().Text1_DblClick();
+    QWidget* text = pad().Text1->viewport();
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(5, 5), text->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(text, &twice);
     EXPECT_EQ(lastPopup(), u"mMemoMenue"_s);
     EXPECT_EQ(lastSaid(2), (QStringList{u"終了"_s, u"＜メモを閉じました＞"_s}));
     EXPECT_FALSE(pad().widget()->isVisible());
