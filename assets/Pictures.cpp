@@ -306,6 +306,18 @@ QImage woodEdge(int width, int height, Qt::Edge outer) {
     return image;
 }
 
+// The memo pad's frame is a fixed 16-colour picture: the wood's shades from its dark grain to
+// its light rim.
+QImage sixteenColours(const QImage &image) {
+    QList<QRgb> table;
+    for (int i = 0; i < 16; ++i) {
+        const double t = i / 15.0;
+        const QColor base = t < 0.5 ? mix(kWoodDark, kWood, t * 2) : mix(kWood, kWoodLight, (t - 0.5) * 2);
+        table << mix(Qt::black, base, 0.95 + 0.05 * t).rgb();
+    }
+    return image.convertToFormat(QImage::Format_Indexed8, table, Qt::ThresholdDither);
+}
+
 // ---- icons, clock, portrait -----------------------------------------------------
 
 QImage faceBadge(int size, bool transparent) {
@@ -418,10 +430,10 @@ std::vector<Picture> pictures() {
     out.push_back({QStringLiteral("LaunchBin.bmp"), launcherBin(QColor(0x80, 0x80, 0x80))});
     out.push_back({QStringLiteral("LaunchBinBlue.bmp"), launcherBin(QColor(0x30, 0x60, 0xD0))});
     // The memo pad's frame: the desk's wood around the page.
-    out.push_back({QStringLiteral("MemoWaku.bmp"), woodEdge(375, 5, Qt::TopEdge)});
-    out.push_back({QStringLiteral("MemoWakul.bmp"), woodEdge(5, 343, Qt::LeftEdge)});
-    out.push_back({QStringLiteral("MemoWakur.bmp"), woodEdge(5, 343, Qt::RightEdge)});
-    out.push_back({QStringLiteral("MemoWakud.bmp"), woodEdge(375, 5, Qt::BottomEdge)});
+    out.push_back({QStringLiteral("MemoWaku.bmp"), sixteenColours(woodEdge(375, 5, Qt::TopEdge))});
+    out.push_back({QStringLiteral("MemoWakul.bmp"), sixteenColours(woodEdge(5, 343, Qt::LeftEdge))});
+    out.push_back({QStringLiteral("MemoWakur.bmp"), sixteenColours(woodEdge(5, 343, Qt::RightEdge))});
+    out.push_back({QStringLiteral("MemoWakud.bmp"), sixteenColours(woodEdge(375, 5, Qt::BottomEdge))});
     return out;
 }
 
