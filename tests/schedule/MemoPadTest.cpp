@@ -258,7 +258,9 @@ TEST_F(MemoPad, SheTakesThePadByHerMoodAndWhatSheIsDoing) {
         }
         EXPECT_EQ(V().Honwomodosu.enabled(), c.taken);
         EXPECT_EQ(V().Honwotoziru.enabled(), c.doing == Doing::Reading);
-        if (c.mood < 80) EXPECT_TRUE(T().Punpunsuru.enabled());
+        if (c.mood < 80) {
+            EXPECT_TRUE(T().Punpunsuru.enabled());
+        }
         app().unload<MiruneMemoForm>();
     }
 }
