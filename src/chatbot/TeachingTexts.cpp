@@ -98,14 +98,14 @@ constexpr Example Examples[] = {
 };
 
 constexpr CodedLine CloseUntaught[] = {
-    {u"actGaan", u"あら・・・☆", u"voiceGaan"},
-    {u"actUruuru", u"いいんだもーーん～・・・☆", u""},
-    {u"actSyaberikei", u"じゃあまた今度、教えて下さいね・・・☆", u""},
+    {u"actGaan", u"あら・・・☆", u"voiceGaan", 0},
+    {u"actUruuru", u"いいんだもーーん～・・・☆", u"", 0},
+    {u"actSyaberikei", u"じゃあまた今度、教えて下さいね・・・☆", u"", 0},
 };
 constexpr CodedLine CloseTaught[] = {
-    {u"actNiko1", u"よーーーし、何か賢くなったような気がするわ！！", u"voiceAha"},
-    {u"actSyaberu", u"はい、こんど勉強の成果を見せますよ～☆", u"voiceHai"},
-    {u"actSyaberikei", u"よーーく分かりました、今日は調子いいみたいです（＾＾・・・", u"voiceWakattawa"},
+    {u"actNiko1", u"よーーーし、何か賢くなったような気がするわ！！", u"voiceAha", 0},
+    {u"actSyaberu", u"はい、こんど勉強の成果を見せますよ～☆", u"voiceHai", 0},
+    {u"actSyaberikei", u"よーーく分かりました、今日は調子いいみたいです（＾＾・・・", u"voiceWakattawa", 0},
 };
 
 constexpr CountLine MergedLines[] = {
@@ -115,9 +115,10 @@ constexpr CountLine MergedLines[] = {
 };
 
 constexpr CodedLine ObtainLines[] = {
-    {u"actGaan", u"うん、会話データの入手について調査しますね・・・☆", u"voiceUn"},
-    {u"actUruuru", u"ＯＫ～会話データの入手についてご説明いたします・・・☆", u"voiceHai"},
-    {u"actSyaberikei", u"分かりました　会話データの入手方法について作者サイトを調査します・・・☆", u"voiceWakattawa"},
+    {u"actGaan", u"うん、会話データの入手について調査しますね・・・☆", u"voiceUn", 0},
+    {u"actUruuru", u"ＯＫ～会話データの入手についてご説明いたします・・・☆", u"voiceHai", 0},
+    {u"actSyaberikei", u"分かりました　会話データの入手方法について作者サイトを調査します・・・☆", u"voiceWakattawa",
+     0},
 };
 
 constexpr CodedLine OsieruLines[] = {
