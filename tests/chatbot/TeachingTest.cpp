@@ -149,6 +149,18 @@ TEST_F(Teaching, AFailedWriteTeachesNothingAndKeepsTheBoxes) {
     }
 }
 
+// She reads and does not hear: nothing is taught, the boxes keep their text, the book shuts.
+TEST_F(Teaching, WhileSheReadsNothingIsTaught) {
+    fill(q(u"ペンギン"), q(u"可愛い"));
+    V().Khonwoyomu.setEnabled(true);
+    teach().cdGakusyuu->click();
+    EXPECT_EQ(V().Message->text(), q(u"＜（ユーザー）　おかしいな～　聞いていないぞ・・・？＞"));
+    EXPECT_TRUE(V().Honwotoziru.enabled());
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Dic.vlm"))));
+    EXPECT_EQ(teach().txtHenzi[1]->text(), q(u"可愛い"));
+    EXPECT_EQ(lastSaid(1).value(0), q(u"＜（ユーザー）　おかしいな～　聞いていないぞ・・・？＞"));
+}
+
 TEST_F(Teaching, AnEmptyInputOrFirstReplyOnlyPrompts) {
     for (const auto& [input, reply] : {std::pair{q(u""), q(u"返事")}, std::pair{q(u"言葉"), q(u"")}}) {
         calm();
