@@ -4,6 +4,8 @@
 #include "forms/LayoutTable.h"
 #include "forms/VelmorineForm.h"
 
+#include <QFontMetrics>
+
 #include <cmath>
 #include <vector>
 
@@ -86,6 +88,13 @@ GakusyuuForm::GakusyuuForm(platform::App& app) : forms::ToolForm(app, teach::Cap
     // The frame's caption stands on its top edge, as a frame's does.
     auto* frameCaption = new QLabel(teach::FrameCaption, Frame1);
     frameCaption->move(6, 0);
+    // The long heading of the replies was drawn in a smaller face than ours: it is made small
+    // enough to show whole.
+    QFont small = Label2->font();
+    const QFontMetrics fits(small);
+    if (fits.horizontalAdvance(Label2->text()) > Label2->width())
+        small.setPointSizeF(small.pointSizeF() * Label2->width() / fits.horizontalAdvance(Label2->text()));
+    Label2->setFont(small);
 }
 
 void GakusyuuForm::onLoad() {
