@@ -114,6 +114,13 @@ struct Dictionary::Reading {
     // The value of a line is what follows its name and "=". The name itself is not compared,
     // as the file was always read; a line shorter than its name gives an empty value.
     void line(std::u16string_view l) {
+        // A marker inside a record means the record before it came short: what was read of it
+        // goes, and reading takes up again at the marker, so that one damaged record does not
+        // shift every record after it.
+        if (filled > 0 && l == u"[Dic]") {
+            d.values_.resize(d.start_.back());
+            filled = 0;
+        }
         if (filled == 0) {
             marked = l == u"[Dic]";
         } else {

@@ -1,6 +1,7 @@
 #include "program/DialogueCatalogue.h"
 
 #include "chatbot/ChatCommandLines.h"
+#include "chatbot/TeachingTexts.h"
 #include "dialogue/main/ExitLines.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "dialogue/main/SettingsLines.h"
@@ -69,6 +70,19 @@ std::span<const ReplyRow> commandRows(chatbot::CommandLines lines) {
     for (size_t k = 0; k < lines.size(); ++k)
         rows.push_back({.key = static_cast<int>(k), .line = lines[k].text, .voice = lines[k].voice});
     return keep(std::move(rows));
+}
+
+// The teaching lines in the chat-bot's codes, as rows with the kind each leaves.
+LineGroup codedRows(const QString& heading, std::span<const chatbot::teach::CodedLine> lines, const QString& note = {}) {
+    std::vector<ReplyRow> replies;
+    QStringList codes;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        replies.push_back({.key = static_cast<int>(k), .line = lines[k].line, .kind = lines[k].kind});
+        codes << QString::fromUtf16(lines[k].anime) + u' ' + QString::fromUtf16(lines[k].voice);
+    }
+    if (!note.isEmpty()) return rows(heading, State, keep(std::move(replies)), note);
+    return rows(heading, lines.size() == 1 ? One : drawOf(static_cast<int>(lines.size())), keep(std::move(replies)),
+                QStringLiteral("performed as the chat-bot's codes: ") + codes.join(QStringLiteral(", ")));
 }
 
 std::vector<LineFamily> makeFamilies() {
@@ -178,6 +192,46 @@ std::vector<LineFamily> makeFamilies() {
                          "every book handed back; reading, the interruption lines with 1 and 4 KoeOmatase"),
                     rows("MemoOsirase: she hands it over at start-up", drawOf(6), schedule::memo::ReminderRows,
                          "her line alone is logged")}});
+
+    {
+        namespace teach = chatbot::teach;
+        const std::vector<teach::CodedLine> counts = [] {
+            std::vector<teach::CodedLine> all;
+            static std::deque<QString> texts;
+            for (const teach::CountLine& c : teach::mergedLines()) {
+                const QString& t = texts.emplace_back(QString::fromUtf16(c.before) + u'n' + QString::fromUtf16(c.after));
+                all.push_back({c.anime, reinterpret_cast<const char16_t*>(t.utf16()), c.voice});
+            }
+            return all;
+        }();
+        const teach::CodedLine said[] = {
+            {u"", teach::NotListening, u""},
+            {u"", teach::LearnedBusy, u""},
+            {u"", teach::RequestBefore, u""},
+            {u"", teach::RequestAfter, u""},
+        };
+        all.push_back({QStringLiteral("teaching"),
+                       {codedRows(QStringLiteral("the teach button, nothing typed"), std::span(&teach::EmptyInputPrompt, 1)),
+                        codedRows(QStringLiteral("the teach button, the files failing"), std::span(&teach::TeachFailed, 1)),
+                        codedRows(QStringLiteral("said plainly: not heard while reading, learned while busy, the request "
+                                                 "around its word"),
+                                  said,
+                                  QStringLiteral("said as they stand: 0 while she reads, 1 while she is busy; 2 and 3 "
+                                                 "around the word to learn")),
+                        codedRows(QStringLiteral("closing, nothing taught"), teach::closeLines(false)),
+                        codedRows(QStringLiteral("closing, something taught"), teach::closeLines(true)),
+                        codedRows(QStringLiteral("conversation files: no file chosen"), std::span(&teach::ChooseFilePrompt, 1)),
+                        codedRows(QStringLiteral("conversation files: merged, n records"), counts),
+                        codedRows(QStringLiteral("conversation files: unreadable"), std::span(&teach::MergeUnreadable, 1)),
+                        codedRows(QStringLiteral("conversation files: not written"), std::span(&teach::MergeFailed, 1)),
+                        codedRows(QStringLiteral("conversation files: how to obtain"), teach::obtainLines()),
+                        codedRows(QStringLiteral("Talk2.mOsieru"), teach::osieruLines()),
+                        codedRows(QStringLiteral("Talk2.mDousiyoukana"), teach::dousiyoukanaLines()),
+                        codedRows(QStringLiteral("Talk2.mEeto"), teach::eetoLines()),
+                        codedRows(QStringLiteral("Talk2.mYameru"), teach::yameruLines()),
+                        codedRows(QStringLiteral("Talk2.mZyaaOsieteageru"), teach::zyaaOsieteageruLines()),
+                        codedRows(QStringLiteral("Talk2.mKottimoYokuwakaranai"), teach::kottimoYokuwakaranaiLines())}});
+    }
 
     all.push_back({QStringLiteral("chat commands"),
                    {rows("ChatOpenMemo", drawOf(6), commandRows(chatbot::memoLines())),

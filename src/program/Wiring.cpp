@@ -3,6 +3,10 @@
 #include "forms/ChatMonitorForm.h"
 #include "chatbot/ChatCommands.h"
 #include "chatbot/ChatWindow.h"
+#include "chatbot/GakusyuuForm.h"
+#include "chatbot/GakusyuuHandlers.h"
+#include "chatbot/KaiwaFileForm.h"
+#include "chatbot/LearningPrompt.h"
 #include "program/DialogueCatalogue.h"
 #include "stage/Hooks.h"
 #include "stage/TimerTurn.h"
@@ -99,6 +103,8 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"MusicYobidasu", media::MusicYobidasu_Timer},                                   // the call-up theme
     {u"ChatIchiChk", chatbot::ChatIchiChk_Timer, chatbot::chatPlaceKept},             // the chat window's place
     {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
+    {u"Gakusyuukaisi", chatbot::Gakusyuukaisi_Timer},                                 // a request to be taught starts
+    {u"Gakusyuu", chatbot::Gakusyuu_Timer},                                           // the request, spoken or offered
     {u"Zisyoka", launcher::Zisyoka_Timer},                                             // the words of a fetched page
     {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                     // our home page's counter
     {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
@@ -170,6 +176,7 @@ void wireTalk(forms::TalkForm& t) {
 void wireTalk2(forms::Talk2Form& t) {
     attach(t, Talk2Timers);
     chatbot::wireChatListMenu(t);
+    chatbot::wireLearningMenus(t);
     // Her own topics are timer turns: each table names its timers.
     stage::attachTimerTurns(t, forms::MenuOwner::Talk2, timerTables());
     dialogue::wireTalk2Relays(t);
@@ -184,6 +191,8 @@ void installWiring(platform::App& app) {
     app.onMade<forms::TalkForm>(wireTalk);
     app.onMade<forms::Talk2Form>(wireTalk2);
     app.onMade<forms::ChatMonitorForm>(chatbot::wireChatMonitor);
+    app.onMade<chatbot::GakusyuuForm>(chatbot::wireGakusyuu);
+    app.onMade<chatbot::KaiwaFileForm>(chatbot::wireKaiwaFile);
     app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
     app.onMade<schedule::MiruneMemoForm>(schedule::wireMemo);
     app.onMade<schedule::MemoCaptionForm>(schedule::wireMemoCaption);

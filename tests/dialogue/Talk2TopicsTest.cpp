@@ -133,10 +133,13 @@ TEST_F(Talk2Topics, AFullBalloonHoldsThePickerAndTheLearningPromptStopsIt) {
     EXPECT_TRUE(T2().Wadai2.enabled());
     EXPECT_FALSE(T2().wadaiDonna.enabled());
 
+    // The prompt waits in quiet mode, drawing once a second on its own: the picker draws nothing.
+    core::globals(app()).SizukaFrag = 1;
     T2().Gakusyuu.setEnabled(true);
+    const int draws = app().random().draws();
     advance(4000);
     EXPECT_FALSE(T2().Wadai2.enabled());
-    EXPECT_EQ(app().random().scriptedLeft(), 1);
+    EXPECT_EQ(app().random().draws() - draws, 4);
     EXPECT_FALSE(T2().wadaiDonna.enabled());
 }
 
