@@ -1,6 +1,7 @@
 #include "launcher/LauncherHandlers.h"
 
 #include "forms/ControlMouse.h"
+#include "forms/WindowTimers.h"
 #include "forms/VelmorineForm.h"
 #include "forms/Windows.h"
 #include "launcher/LauncherBar.h"
@@ -18,22 +19,12 @@
 namespace launcher {
 namespace {
 
-// A timer of the bar, by the name the window gives it, and the handler of its tick.
-struct LauncherTimer {
-    const char16_t* timer;
-    void (*tick)(LauncherForm&);
-};
-
-constexpr LauncherTimer LauncherTimers[] = {
+// The bar's timers and the handlers of their ticks.
+constexpr forms::WindowTimer<LauncherForm> LauncherTimers[] = {
     {u"StartKidou", StartKidou_Timer},         // the entries that start with the program
     {u"LaunchHyouzi", LaunchHyouzi_Timer},     // the default caption back
     {u"GomibakoHyouzi", GomibakoHyouzi_Timer}, // the end of delete mode
 };
-
-void attach(LauncherForm& bar, std::span<const LauncherTimer> table) {
-    for (const LauncherTimer& row : table)
-        bar.timerNamed(QString::fromUtf16(row.timer)).onTick([&bar, tick = row.tick] { tick(bar); });
-}
 
 void onMove(QWidget* control, std::function<void()> moved) {
     new forms::ControlMouse(control, [moved = std::move(moved)](const forms::MouseEvent& e) {
@@ -60,7 +51,7 @@ int pixels(const core::Value& twips, int perPixel) { return static_cast<int>(twi
 void wireLauncher(LauncherForm& bar) {
     bar.Form_Load = [&bar] { Launcher_Form_Load(bar); };
     bar.Form_Unload = [&bar] { Launcher_Form_Unload(bar); };
-    attach(bar, LauncherTimers);
+    forms::attachTimers<LauncherForm>(bar, LauncherTimers);
     QObject::connect(bar.Command2, &QPushButton::clicked, [&bar] { Command2_Click(bar); });
     QObject::connect(bar.Command3, &QPushButton::clicked, [&bar] { Command3_Click(bar); });
     onMove(bar.Command2, [&bar] { Command2_MouseMove(bar); });

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "forms/ControlMouse.h"
+#include "forms/WindowTimers.h"
 #include "forms/Windows.h"
 #include "mascot/ClickRouting.h"
 #include "schedule/HandBack.h"
@@ -17,23 +18,13 @@
 namespace schedule {
 namespace {
 
-// A timer of the book, by the name the window gives it, and the handler of its tick.
-struct SkdlTimer {
-    const char16_t* timer;
-    void (*tick)(SkdlForm&);
-};
-
-constexpr SkdlTimer SkdlTimers[] = {
+// The book's timers and the handlers of their ticks.
+constexpr forms::WindowTimer<SkdlForm> SkdlTimers[] = {
     {u"RefreshScdlList", RefreshScdlList_Timer}, // the list rebuilt after a slot choice
     {u"TimeUp", TimeUp_Timer},                   // "+" held
     {u"TimeDown", TimeDown_Timer},               // "-" held
     {u"YoubiNoOnOff", YoubiNoOnOff_Timer},       // the time labels' blink
 };
-
-void attach(SkdlForm& book, std::span<const SkdlTimer> table) {
-    for (const SkdlTimer& row : table)
-        book.timerNamed(QString::fromUtf16(row.timer)).onTick([&book, tick = row.tick] { tick(book); });
-}
 
 // A button whose press and release are handlers of their own: the button still looks pressed
 // while it is held.
@@ -139,7 +130,7 @@ void selectLine(SkdlForm& book, int index) {
 
 void wireSkdl(SkdlForm& book) {
     QWidget* w = book.widget();
-    attach(book, SkdlTimers);
+    forms::attachTimers<SkdlForm>(book, SkdlTimers);
     book.Form_Load = [&book] { Skdl_Form_Load(book); };
     book.Form_Unload = [&book] { Skdl_Form_Unload(book); };
     for (int d = 0; d < 7; ++d)
