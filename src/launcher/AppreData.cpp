@@ -1,8 +1,11 @@
 #include "launcher/AppreData.h"
 
 #include "core/RecordReader.h"
+#include "core/RecordWriter.h"
 #include "core/ShownText.h"
 #include "core/TextFile.h"
+#include "launcher/LauncherLines.h"
+#include "stage/Say.h"
 
 namespace launcher {
 namespace {
@@ -13,13 +16,60 @@ constexpr char16_t DefaultCaption[] = u"アプリケーション";
 
 QString apprePath(platform::App& app) { return app.programFolder() + QStringLiteral("Appre.vlm"); }
 
+// The record format has no escape of its own: a quote would end a field early. The few
+// characters that would break a record go in as percent codes, and the percent sign too, so
+// that every code read back is one we wrote.
+QString escaped(const QString& text) {
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'%':
+            out += QStringLiteral("%25");
+            break;
+        case u'"':
+            out += QStringLiteral("%22");
+            break;
+        case u'\r':
+            out += QStringLiteral("%0D");
+            break;
+        case u'\n':
+            out += QStringLiteral("%0A");
+            break;
+        default:
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString unescaped(const QString& text) {
+    if (!text.contains(u'%')) return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QStringView code = QStringView(text).mid(i, 3);
+        const char16_t c = code == u"%25"   ? u'%'
+                           : code == u"%22" ? u'"'
+                           : code == u"%0D" ? u'\r'
+                           : code == u"%0A" ? u'\n'
+                                            : 0;
+        if (c) {
+            out += QChar(c);
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 // One record: flag, name, folder, file. A field that cannot be read leaves its value alone
 // and the next one is tried; whatever the line holds beyond the four fields is dropped.
 void readSlot(core::RecordReader& in, AppreTable& t, int k) {
     in.read(t.AppreFlag[k]);
-    in.read(t.AppreName[k]);
-    in.read(t.AppreFolder[k]);
-    in.read(t.AppreFile[k]);
+    for (QString* field : {&t.AppreName[k], &t.AppreFolder[k], &t.AppreFile[k]})
+        if (in.read(*field)) *field = unescaped(*field);
     in.skipRestOfLine();
 }
 
@@ -33,16 +83,69 @@ void ReadAppreData(platform::App& app) {
         t.AppreFile[k].clear();
     }
     const std::optional<QString> text = core::readTextFile(apprePath(app), core::AppreLimit);
-    if (!text) return;
-    core::RecordReader in(*text);
+    if (text) parseAppreText(*text, t);
+}
+
+void parseAppreText(const QString& text, AppreTable& t) {
+    core::RecordReader in(text);
     for (int k = 1; k <= Slots; ++k)
         readSlot(in, t, k);
+}
+
+QString formatAppreText(const AppreTable& t) {
+    core::RecordWriter w;
+    for (size_t k = 1; k <= Slots; ++k)
+        w.integer(t.AppreFlag[k])
+            .text(escaped(t.AppreName[k]))
+            .text(escaped(t.AppreFolder[k]))
+            .text(escaped(t.AppreFile[k]))
+            .endRecord();
+    return w.data();
+}
+
+bool WriteAppreData(platform::App& app) {
+    AppreTable& t = appreTable(app);
+    const bool ok = core::writeTextFileAtomically(apprePath(app), formatAppreText(t));
+    if (ok) {
+        t.saveFailureTold = false;
+    } else if (!t.saveFailureTold) {
+        t.saveFailureTold = true;
+        stage::say(app, {.line = lines::SaveFailed, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
+                   stage::Logged::her());
+    }
+    return ok;
+}
+
+QString appreDefaultName(int k) { return QString::fromUtf16(DefaultCaption) + QChar(static_cast<char16_t>(u'０' + k)); }
+
+bool isAppreRegistered(platform::App& app, int k) {
+    return !appreTable(app).AppreFile.at(static_cast<size_t>(k)).isEmpty();
+}
+
+void registerAppre(platform::App& app, int k, const QString& name, const QString& folder, const QString& file) {
+    AppreTable& t = appreTable(app);
+    const auto n = static_cast<size_t>(k);
+    t.AppreFlag[n] = static_cast<qint16>(k);
+    t.AppreName[n] = name.isEmpty() ? appreDefaultName(k) : name;
+    t.AppreFolder[n] = folder;
+    t.AppreFile[n] = file;
+    WriteAppreData(app);
+}
+
+void unregisterAppre(platform::App& app, int k) {
+    AppreTable& t = appreTable(app);
+    const auto n = static_cast<size_t>(k);
+    t.AppreFlag[n] = static_cast<qint16>(k);
+    t.AppreName[n].clear();
+    t.AppreFolder[n].clear();
+    t.AppreFile[n].clear();
+    WriteAppreData(app);
 }
 
 QString appreCaption(platform::App& app, int k) {
     const QString& name = appreTable(app).AppreName.at(static_cast<size_t>(k));
     if (!name.isEmpty()) return core::shownText(name);
-    return QString::fromUtf16(DefaultCaption) + QChar(static_cast<char16_t>(u'０' + k));
+    return appreDefaultName(k);
 }
 
 } // namespace launcher

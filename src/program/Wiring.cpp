@@ -21,6 +21,8 @@
 #include "mascot/IdleLife.h"
 #include "mascot/ToolBar.h"
 #include "mascot/Tray.h"
+#include "launcher/Apprecation.h"
+#include "launcher/ApprecationForm.h"
 #include "launcher/LauncherForm.h"
 #include "launcher/LauncherHandlers.h"
 #include "launcher/Openers.h"
@@ -170,6 +172,7 @@ void wireTalk2(forms::Talk2Form& t) {
     stage::attachTimerTurns(t, forms::MenuOwner::Talk2, timerTables());
     dialogue::wireTalk2Relays(t);
     stage::attachReplies(t.app(), forms::MenuOwner::Talk2, replyTables());
+    launcher::wireQuickLaunch(t);
 }
 
 } // namespace
@@ -182,6 +185,7 @@ void installWiring(platform::App& app) {
     app.onMade<forms::ChatMonitorForm>(chatbot::wireChatMonitor);
     app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
     app.onMade<launcher::LauncherForm>(launcher::wireLauncher);
+    app.onMade<launcher::ApprecationForm>(launcher::wireApprecation);
 }
 
 } // namespace program
