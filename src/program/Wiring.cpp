@@ -24,6 +24,8 @@
 #include "launcher/Apprecation.h"
 #include "launcher/ApprecationForm.h"
 #include "launcher/LauncherForm.h"
+#include "launcher/Launchicon.h"
+#include "launcher/LaunchiconForm.h"
 #include "launcher/LauncherHandlers.h"
 #include "launcher/Openers.h"
 #include "launcher/WebFetch.h"
@@ -186,6 +188,7 @@ void installWiring(platform::App& app) {
     app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
     app.onMade<launcher::LauncherForm>(launcher::wireLauncher);
     app.onMade<launcher::ApprecationForm>(launcher::wireApprecation);
+    app.onMade<launcher::LaunchiconForm>(launcher::wireLaunchicon);
 }
 
 } // namespace program
