@@ -4,6 +4,7 @@
 #include "core/RecordWriter.h"
 #include "core/ShownText.h"
 #include "core/TextFile.h"
+#include "launcher/FieldEscape.h"
 #include "launcher/LauncherLines.h"
 #include "stage/Say.h"
 
@@ -16,60 +17,12 @@ constexpr char16_t DefaultCaption[] = u"アプリケーション";
 
 QString apprePath(platform::App& app) { return app.programFolder() + QStringLiteral("Appre.vlm"); }
 
-// The record format has no escape of its own: a quote would end a field early. The few
-// characters that would break a record go in as percent codes, and the percent sign too, so
-// that every code read back is one we wrote.
-QString escaped(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'%':
-            out += QStringLiteral("%25");
-            break;
-        case u'"':
-            out += QStringLiteral("%22");
-            break;
-        case u'\r':
-            out += QStringLiteral("%0D");
-            break;
-        case u'\n':
-            out += QStringLiteral("%0A");
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
-
-QString unescaped(const QString& text) {
-    if (!text.contains(u'%')) return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QStringView code = QStringView(text).mid(i, 3);
-        const char16_t c = code == u"%25"   ? u'%'
-                           : code == u"%22" ? u'"'
-                           : code == u"%0D" ? u'\r'
-                           : code == u"%0A" ? u'\n'
-                                            : 0;
-        if (c) {
-            out += QChar(c);
-            i += 2;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
-}
-
 // One record: flag, name, folder, file. A field that cannot be read leaves its value alone
 // and the next one is tried; whatever the line holds beyond the four fields is dropped.
 void readSlot(core::RecordReader& in, AppreTable& t, int k) {
     in.read(t.AppreFlag[k]);
     for (QString* field : {&t.AppreName[k], &t.AppreFolder[k], &t.AppreFile[k]})
-        if (in.read(*field)) *field = unescaped(*field);
+        if (in.read(*field)) *field = unescapeField(*field);
     in.skipRestOfLine();
 }
 
@@ -96,9 +49,9 @@ QString formatAppreText(const AppreTable& t) {
     core::RecordWriter w;
     for (size_t k = 1; k <= Slots; ++k)
         w.integer(t.AppreFlag[k])
-            .text(escaped(t.AppreName[k]))
-            .text(escaped(t.AppreFolder[k]))
-            .text(escaped(t.AppreFile[k]))
+            .text(escapeField(t.AppreName[k]))
+            .text(escapeField(t.AppreFolder[k]))
+            .text(escapeField(t.AppreFile[k]))
             .endRecord();
     return w.data();
 }

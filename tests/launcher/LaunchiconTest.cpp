@@ -168,3 +168,20 @@ TEST_F(Launchicon, TheWindowFollowsTheBarsButtonAndPageAndDeleteModeClosesIt) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Launchicon, AFolderWhoseNameHoldsAQuoteAndAPercentSignReadsBackWhole) {
+    const QString odd = QStringLiteral("say \"hi\" 100%22");
+    ASSERT_TRUE(QDir(folder()).mkdir(odd));
+    pressEmpty(0);
+    ASSERT_TRUE(window().Picker->openFolder(odd));
+    window().LaunchOk->click();
+    entries() = {};
+    launcher::ReadLauncherData(app());
+    EXPECT_EQ(entries().LaunchTarget[1], file(odd));
+    EXPECT_EQ(entries().LaunchFolder[1], file(odd));
+    EXPECT_EQ(entries().LaunchTitle[1], odd);
+}
+
+} // namespace
