@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QMimeDatabase>
 #include <QPainter>
+#include <QStandardPaths>
 
 namespace platform {
 namespace {
@@ -12,6 +13,11 @@ constexpr char16_t FallbackTheme[] = u"Adwaita";
 
 void ensureTheme() {
     static const bool done = [] {
+        // Without a desktop's platform theme Qt looks in its own resources only.
+        QStringList paths = QIcon::themeSearchPaths();
+        for (const QString& data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+            if (!paths.contains(data + QStringLiteral("/icons"))) paths << data + QStringLiteral("/icons");
+        QIcon::setThemeSearchPaths(paths);
         if (QIcon::themeName().isEmpty() || QIcon::themeName() == u"hicolor")
             QIcon::setThemeName(QString::fromUtf16(FallbackTheme));
         QIcon::setFallbackThemeName(QString::fromUtf16(FallbackTheme));

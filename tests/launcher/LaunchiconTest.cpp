@@ -144,6 +144,9 @@ TEST_F(Launchicon, ClickingAFileProposesItsNameAndClearsTheBoxOnlyForAnotherFile
     ASSERT_TRUE(window().Picker->clickFile(QStringLiteral("letter.txt")));
     EXPECT_EQ(window().Text1->text(), QStringLiteral("letter.txt"));
     EXPECT_EQ(window().Frame1->title(), s(u" Menu 1 no.1 にファイルを登録する"));
+    // The text file's icon from the desktop's theme (the fallback theme here).
+    const QImage preview = window().Picture1Image;
+    EXPECT_NE(preview.pixelColor(18, 18), preview.pixelColor(0, 0));
     window().Check1->setChecked(true);
     ASSERT_TRUE(window().Picker->clickFile(QStringLiteral("letter.txt")));
     EXPECT_TRUE(window().Check1->isChecked());
