@@ -77,6 +77,7 @@ TEST_F(Launchicon, AFolderAFileAMailAndAUrlAreRegisteredWithTheirIconsAndReadBac
     EXPECT_EQ(bar().Caption(), s(u"フォルダを登録しました"));
     EXPECT_FALSE(QImage(file(QStringLiteral("Launch1.bmp"))).isNull());
     EXPECT_TRUE(bar().Command1[0]->text().isEmpty());
+    EXPECT_EQ(bar().Command1[0]->iconSize(), QSize(20, 20)); // the whole picture, made smaller
 
     // A file by a double-click: its name is its title.
     pressEmpty(1);
