@@ -24,7 +24,7 @@ std::vector<forms::ControlRow> layoutTable() {
         // clang-format off
         {QStringLiteral("Label1"),   K::Label,    {180,  600, 3600, 255}, lines::titlePrompt(1)},
         {QStringLiteral("Text1"),    K::TextBox,  {180,  860, 3600, 285}, {}},
-        {QStringLiteral("Label3"),   K::Label,    {180, 1180, 4400, 255}, lines::AddressPrompt},
+        {QStringLiteral("Label3"),   K::Label,    {120, 1180, 4560, 255}, lines::AddressPrompt},
         {QStringLiteral("Text2"),    K::TextBox,  {180, 1440, 3600, 285}, {}},
         {QStringLiteral("Picture1"), K::Label,    {3960, 600,  540, 540}, {}},
         {QStringLiteral("Check1"),   K::CheckBox, {60,  4800, 4572, 255}, lines::AtStartCaption},
@@ -62,15 +62,21 @@ LaunchiconForm::LaunchiconForm(platform::App& app) : forms::ToolForm(app, lines:
         const QString& caption;
         forms::TwipsRect place;
     } options[] = {
-        {Option1, u"Option1", lines::FolderOrFileOption, {180, 260, 1800, 255}},
-        {Option3, u"Option3", lines::UrlOption, {2040, 260, 900, 255}},
-        {Option2, u"Option2", lines::MailOption, {2940, 260, 1600, 255}},
+        {Option1, u"Option1", lines::FolderOrFileOption, {120, 260, 1980, 255}},
+        {Option3, u"Option3", lines::UrlOption, {2160, 260, 900, 255}},
+        {Option2, u"Option2", lines::MailOption, {3060, 260, 1560, 255}},
     };
+    // Our Japanese font stands wider than the one the window was drawn for: the option row and
+    // the long check box caption take a size smaller to show whole.
+    QFont small = w.font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
     for (const auto& o : options) {
         o.button = new QRadioButton(o.caption, &w);
         o.button->setObjectName(QString::fromUtf16(o.name));
         o.button->setGeometry(pixels(o.place, screen));
+        o.button->setFont(small);
     }
+    Check1->setFont(small);
 
     Picker = new forms::FilePicker(&w,
                                    {QStringLiteral("Label2"), QStringLiteral("LaunchOk"), QStringLiteral("LaunchClose"),
