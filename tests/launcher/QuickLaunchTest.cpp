@@ -220,4 +220,29 @@ TEST_F(QuickLaunch, TheCoffeeThanksAnswerEachItemAndEndTheOffer) {
     EXPECT_EQ(V().Popupnosyurui, 139);
 }
 
+// Reading, she closes her book first and registers nothing; the next OK registers, and an
+// empty name is kept as the slot's default name.
+TEST_F(QuickLaunch, ReadingSheClosesHerBookFirstAndAnEmptyNameIsKeptAsTheDefault) {
+    makePrograms();
+    app().random().script({0});
+    pick(QStringLiteral("mAppre5"));
+    ASSERT_TRUE(window().Picker->openFolder(QStringLiteral("bin")));
+    ASSERT_TRUE(window().Picker->clickFile(QStringLiteral("tool")));
+    window().Text1->clear();
+    calm();
+    V().Khonwoyomu.setEnabled(true);
+    window().LaunchOk->click();
+    EXPECT_EQ(said(), QStringLiteral("何か御用ですか？"));
+    EXPECT_TRUE(V().Honwotoziru.enabled());
+    EXPECT_TRUE(windowOpen());
+    EXPECT_FALSE(QFile::exists(file(QStringLiteral("Appre.vlm"))));
+
+    V().Khonwoyomu.setEnabled(false);
+    calm();
+    app().random().script({3});
+    window().LaunchOk->click();
+    EXPECT_EQ(said(), QStringLiteral("アプリケーション５を登録完了です☆"));
+    EXPECT_EQ(appreLines().value(4).section(u',', 0, 1), QStringLiteral("5,\"アプリケーション５\""));
+}
+
 } // namespace
