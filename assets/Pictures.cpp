@@ -413,6 +413,55 @@ QImage frameImage(const Pose &pose) {
     return image;
 }
 
+// The registration window's three icons, 32 x 32 on a clear ground: a folder, an envelope
+// over a book for mail, a globe for the web.
+QImage iconGround() {
+    QImage image(32, 32, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QImage folderIcon() {
+    QImage image = iconGround();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x8A, 0x6A, 0x10), 1));
+    p.setBrush(QColor(0xE8, 0xB8, 0x30));
+    p.drawRoundedRect(QRectF(3.5, 6.5, 11, 5), 1.5, 1.5);
+    p.setBrush(QColor(0xF6, 0xCE, 0x50));
+    p.drawRoundedRect(QRectF(2.5, 9.5, 27, 18), 2, 2);
+    return image;
+}
+
+QImage mailIcon() {
+    QImage image = iconGround();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x40, 0x30, 0x60), 1));
+    p.setBrush(QColor(0x70, 0x50, 0xA0));
+    p.drawRect(QRectF(5.5, 3.5, 20, 25));
+    p.setBrush(QColor(0xFA, 0xFA, 0xF0));
+    const QRectF envelope(2.5, 12.5, 27, 16);
+    p.drawRect(envelope);
+    p.drawPolyline(QPolygonF{envelope.topLeft(), QPointF(16, 22), envelope.topRight()});
+    return image;
+}
+
+QImage webIcon() {
+    QImage image = iconGround();
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x10, 0x50, 0x90), 1.2));
+    p.setBrush(QColor(0x60, 0xA8, 0xE8));
+    p.drawEllipse(QRectF(3, 3, 26, 26));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(10, 3, 12, 26));
+    p.drawLine(QPointF(3, 16), QPointF(29, 16));
+    p.drawLine(QPointF(5.5, 9.5), QPointF(26.5, 9.5));
+    p.drawLine(QPointF(5.5, 22.5), QPointF(26.5, 22.5));
+    return image;
+}
+
 std::vector<Picture> pictures() {
     std::vector<Picture> out;
     out.push_back({QStringLiteral("start.bmp"), startPicture()});
@@ -434,6 +483,9 @@ std::vector<Picture> pictures() {
     out.push_back({QStringLiteral("MemoWakul.bmp"), sixteenColours(woodEdge(5, 343, Qt::LeftEdge))});
     out.push_back({QStringLiteral("MemoWakur.bmp"), sixteenColours(woodEdge(5, 343, Qt::RightEdge))});
     out.push_back({QStringLiteral("MemoWakud.bmp"), sixteenColours(woodEdge(375, 5, Qt::BottomEdge))});
+    out.push_back({QStringLiteral("EXPLORER.ICO"), folderIcon()});
+    out.push_back({QStringLiteral("Books02.ICO"), mailIcon()});
+    out.push_back({QStringLiteral("Nethood.ICO"), webIcon()});
     return out;
 }
 

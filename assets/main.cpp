@@ -24,7 +24,9 @@ bool report(bool ok, const QString &path) {
 }
 
 bool saveImage(const QImage &image, const QString &path) {
-    const char *format = path.endsWith(QLatin1String(".png")) ? "PNG" : "BMP";
+    const char *format = path.endsWith(QLatin1String(".png")) ? "PNG"
+                         : path.endsWith(QLatin1String(".ICO"), Qt::CaseInsensitive) ? "ICO"
+                                                                                        : "BMP";
     return report(image.save(path, format), path);
 }
 

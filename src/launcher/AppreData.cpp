@@ -1,8 +1,12 @@
 #include "launcher/AppreData.h"
 
 #include "core/RecordReader.h"
+#include "core/RecordWriter.h"
 #include "core/ShownText.h"
 #include "core/TextFile.h"
+#include "launcher/FieldEscape.h"
+#include "launcher/LauncherLines.h"
+#include "stage/Say.h"
 
 namespace launcher {
 namespace {
@@ -17,9 +21,8 @@ QString apprePath(platform::App& app) { return app.programFolder() + QStringLite
 // and the next one is tried; whatever the line holds beyond the four fields is dropped.
 void readSlot(core::RecordReader& in, AppreTable& t, int k) {
     in.read(t.AppreFlag[k]);
-    in.read(t.AppreName[k]);
-    in.read(t.AppreFolder[k]);
-    in.read(t.AppreFile[k]);
+    for (QString* field : {&t.AppreName[k], &t.AppreFolder[k], &t.AppreFile[k]})
+        if (in.read(*field)) *field = unescapeField(*field);
     in.skipRestOfLine();
 }
 
@@ -33,16 +36,69 @@ void ReadAppreData(platform::App& app) {
         t.AppreFile[k].clear();
     }
     const std::optional<QString> text = core::readTextFile(apprePath(app), core::AppreLimit);
-    if (!text) return;
-    core::RecordReader in(*text);
+    if (text) parseAppreText(*text, t);
+}
+
+void parseAppreText(const QString& text, AppreTable& t) {
+    core::RecordReader in(text);
     for (int k = 1; k <= Slots; ++k)
         readSlot(in, t, k);
+}
+
+QString formatAppreText(const AppreTable& t) {
+    core::RecordWriter w;
+    for (size_t k = 1; k <= Slots; ++k)
+        w.integer(t.AppreFlag[k])
+            .text(escapeField(t.AppreName[k]))
+            .text(escapeField(t.AppreFolder[k]))
+            .text(escapeField(t.AppreFile[k]))
+            .endRecord();
+    return w.data();
+}
+
+bool WriteAppreData(platform::App& app) {
+    AppreTable& t = appreTable(app);
+    const bool ok = core::writeTextFileAtomically(apprePath(app), formatAppreText(t));
+    if (ok) {
+        t.saveFailureTold = false;
+    } else if (!t.saveFailureTold) {
+        t.saveFailureTold = true;
+        stage::say(app, {.line = lines::SaveFailed, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
+                   stage::Logged::her());
+    }
+    return ok;
+}
+
+QString appreDefaultName(int k) { return QString::fromUtf16(DefaultCaption) + QChar(static_cast<char16_t>(u'０' + k)); }
+
+bool isAppreRegistered(platform::App& app, int k) {
+    return !appreTable(app).AppreFile.at(static_cast<size_t>(k)).isEmpty();
+}
+
+void registerAppre(platform::App& app, int k, const QString& name, const QString& folder, const QString& file) {
+    AppreTable& t = appreTable(app);
+    const auto n = static_cast<size_t>(k);
+    t.AppreFlag[n] = static_cast<qint16>(k);
+    t.AppreName[n] = name.isEmpty() ? appreDefaultName(k) : name;
+    t.AppreFolder[n] = folder;
+    t.AppreFile[n] = file;
+    WriteAppreData(app);
+}
+
+void unregisterAppre(platform::App& app, int k) {
+    AppreTable& t = appreTable(app);
+    const auto n = static_cast<size_t>(k);
+    t.AppreFlag[n] = static_cast<qint16>(k);
+    t.AppreName[n].clear();
+    t.AppreFolder[n].clear();
+    t.AppreFile[n].clear();
+    WriteAppreData(app);
 }
 
 QString appreCaption(platform::App& app, int k) {
     const QString& name = appreTable(app).AppreName.at(static_cast<size_t>(k));
     if (!name.isEmpty()) return core::shownText(name);
-    return QString::fromUtf16(DefaultCaption) + QChar(static_cast<char16_t>(u'０' + k));
+    return appreDefaultName(k);
 }
 
 } // namespace launcher

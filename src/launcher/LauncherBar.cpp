@@ -24,12 +24,16 @@ void showFace(QPushButton* b, const LauncherForm& bar, const QString& text) {
     b->setStyleSheet(QStringLiteral("padding: 0px; background-color: %1;").arg(face.name()));
 }
 
+// The registration saves a 36-pixel picture for a 20-pixel button: shown whole, made smaller,
+// rather than as its middle.
 void showIcon(QPushButton* b, const QPixmap& icon) {
-    const int w = std::min(icon.width(), 20), h = std::min(icon.height(), 20);
+    const QPixmap fitted = icon.width() > 20 || icon.height() > 20
+                               ? icon.scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                               : icon;
     b->setText({});
     b->setStyleSheet(QStringLiteral("padding: 0px;"));
-    b->setIcon(icon.copy((icon.width() - w) / 2, (icon.height() - h) / 2, w, h));
-    b->setIconSize({w, h});
+    b->setIcon(fitted);
+    b->setIconSize(fitted.size());
 }
 
 void sayPlain(platform::App& app, const QString& line) {

@@ -5,10 +5,11 @@
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
-#include "platform/DataFile.h"
 #include "core/TextLines.h"
+#include "launcher/FieldEscape.h"
 #include "launcher/LauncherLines.h"
 #include "platform/App.h"
+#include "platform/DataFile.h"
 #include "stage/Say.h"
 
 namespace launcher {
@@ -26,8 +27,8 @@ void parseEntry(const QString& line, LauncherEntries& e, size_t n) {
     qint16 atStart = 0;
     if (!r.read(kind) || !r.read(folder) || !r.read(target) || !r.read(atStart)) return;
     e.LaunchKind[n] = kind >= 0 && kind <= 4 ? kind : 0;
-    e.LaunchFolder[n] = folder;
-    e.LaunchTarget[n] = target;
+    e.LaunchFolder[n] = unescapeField(folder);
+    e.LaunchTarget[n] = unescapeField(target);
     e.LaunchAtStart[n] = atStart == 1 ? 1 : 0;
 }
 
@@ -73,8 +74,8 @@ QString formatLauncherText(const LauncherEntries& e) {
     core::RecordWriter w;
     for (size_t n = 1; n <= LauncherEntries::Count; ++n)
         w.integer(e.LaunchKind[n])
-            .text(e.LaunchFolder[n])
-            .text(e.LaunchTarget[n])
+            .text(escapeField(e.LaunchFolder[n]))
+            .text(escapeField(e.LaunchTarget[n]))
             .integer(e.LaunchAtStart[n])
             .endRecord();
     // An empty setting is an empty line, which the record writer never writes.

@@ -9,6 +9,7 @@
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
 #include "launcher/LauncherLines.h"
+#include "launcher/Launchicon.h"
 #include "launcher/Openers.h"
 #include "mascot/ToolBarLines.h"
 #include "stage/ReplyTurn.h"
@@ -88,6 +89,7 @@ void Launcher_Form_Unload(LauncherForm& bar) {
     stage::sayRow(app, stage::rowWithKey(mascot::LauncherToggle, mascot::Closed), stage::Logged::her());
     forms::Velmorine(app).Bar5.showNormal();
     bar.keepPosition();
+    unloadLaunchicon(app);
     writeLauncherFiles(app);
 }
 
@@ -97,6 +99,7 @@ void Command2_Click(LauncherForm& bar) {
     w.LaunchNo = entryNumber(w.LauncherPage, w.LaunchButtonIndex);
     showPageCaption(bar);
     paintPage(bar);
+    retargetLaunchicon(bar.app());
 }
 
 void Command2_MouseMove(LauncherForm& bar) { bar.setCaption(lines::BarCaption); }
@@ -116,6 +119,8 @@ void Command1_Click(LauncherForm& bar, int index) {
     }
     const LauncherEntries& e = launcherEntries(app);
     const auto i = static_cast<size_t>(n);
+    // An open registration window follows the button clicked last, registered or not.
+    retargetLaunchicon(app);
     switch (e.LaunchKind[i]) {
     case 1:
         ExploreLaunchEntry(app, n);
@@ -132,8 +137,7 @@ void Command1_Click(LauncherForm& bar, int index) {
     default:
         break;
     }
-    // Until the bar has its registration window, an empty button tells how an entry is added.
-    showBarMessage(app, lines::HowToAddCaption);
+    showLaunchicon(app);
 }
 
 void Command1_MouseMove(LauncherForm& bar, int index) {
@@ -161,6 +165,7 @@ void Command3_Click(LauncherForm& bar) {
     }
     bar.showBin(true);
     w.LaunchDeleteMode = 1;
+    unloadLaunchicon(bar.app());
     bar.GomibakoHyouzi.setEnabled(true);
 }
 

@@ -101,7 +101,6 @@ const QString PageCaption = QStringLiteral("Menu ");
 const QString DeletedCaption = QStringLiteral("登録を解除しました");
 const QString DeletePrompt = QStringLiteral("登録を解除します ");
 const QString DeleteModeCaption = QStringLiteral("登録解除モード");
-const QString HowToAddCaption = QStringLiteral("空きボタンです（登録はLauncher.vlmとLcName.vlmへ）");
 
 const QString SaveFailed =
     QStringLiteral("あれ・・・ランチャーの登録を保存できませんでした（＾＾；　今は覚えておきますね");

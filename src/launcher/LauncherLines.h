@@ -37,8 +37,6 @@ extern const QString PageCaption;    // "Menu " before the page number
 extern const QString DeletedCaption; // after a deletion
 extern const QString DeletePrompt;   // before the title under the mouse, in delete mode
 extern const QString DeleteModeCaption;
-// Ours: how an entry is added, until the bar has its registration window.
-extern const QString HowToAddCaption;
 
 // Ours: the launcher's files could not be written; the entries stay in memory.
 extern const QString SaveFailed;

@@ -52,6 +52,7 @@ std::span<const ReplyTable> replyTables() {
         ReplyTable{"shouts and late-night snacks", shoutSnackItems()},
         ReplyTable{"week review", weekReviewItems()},
         ReplyTable{"health check", healthAnswerItems()},
+        ReplyTable{"coffee thanks and the unregister prompt", coffeeThanksItems()},
         ReplyTable{"time and date", timekeeping::timeDateItems()},
         ReplyTable{"advice", adviceItems()},
         ReplyTable{"call at a chosen time", timekeeping::callItems()},

@@ -25,7 +25,11 @@
 #include "mascot/IdleLife.h"
 #include "mascot/ToolBar.h"
 #include "mascot/Tray.h"
+#include "launcher/Apprecation.h"
+#include "launcher/ApprecationForm.h"
 #include "launcher/LauncherForm.h"
+#include "launcher/Launchicon.h"
+#include "launcher/LaunchiconForm.h"
 #include "launcher/LauncherHandlers.h"
 #include "launcher/Openers.h"
 #include "launcher/WebFetch.h"
@@ -181,6 +185,7 @@ void wireTalk2(forms::Talk2Form& t) {
     stage::attachTimerTurns(t, forms::MenuOwner::Talk2, timerTables());
     dialogue::wireTalk2Relays(t);
     stage::attachReplies(t.app(), forms::MenuOwner::Talk2, replyTables());
+    launcher::wireQuickLaunch(t);
 }
 
 } // namespace
@@ -197,6 +202,8 @@ void installWiring(platform::App& app) {
     app.onMade<schedule::MiruneMemoForm>(schedule::wireMemo);
     app.onMade<schedule::MemoCaptionForm>(schedule::wireMemoCaption);
     app.onMade<launcher::LauncherForm>(launcher::wireLauncher);
+    app.onMade<launcher::ApprecationForm>(launcher::wireApprecation);
+    app.onMade<launcher::LaunchiconForm>(launcher::wireLaunchicon);
 }
 
 } // namespace program

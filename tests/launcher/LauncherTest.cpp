@@ -8,6 +8,7 @@
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
 #include "launcher/LauncherHandlers.h"
+#include "launcher/LaunchiconForm.h"
 #include "launcher/Openers.h"
 #include "launcher/ShellOpening.h"
 #include "launcher/WebFetch.h"
@@ -408,11 +409,12 @@ TEST_F(Launcher, PagesTurnAndEntriesShowTheirIconOrTheirFirstCharacter) {
     bar().Command2->click();
     bar().Command2->click();
     EXPECT_EQ(bar().Command2->text(), QStringLiteral("Menu 1"));
-    // An empty button, until entries can be registered on the bar, says how one is added.
+    // An empty button opens nothing: it offers its entry for registration.
     shell->calls.clear();
     bar().Command1[5]->click();
     EXPECT_TRUE(shell->calls.empty());
-    EXPECT_TRUE(caption().contains(QStringLiteral("Launcher.vlm")));
+    ASSERT_TRUE(app().loaded<launcher::LaunchiconForm>());
+    EXPECT_EQ(app().form<launcher::LaunchiconForm>().Frame1->title(), s(u" Menu 1 no.6 にフォルダを登録する"));
 }
 
 // Busy with an animation, she still opens what was asked but says and logs nothing; a failure is

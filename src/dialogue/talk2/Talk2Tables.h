@@ -53,6 +53,7 @@ std::span<const ReplyItem> moodRoomItems();        // Talk33, Talk34
 std::span<const ReplyItem> shoutSnackItems();      // Talk35, Talk36
 std::span<const ReplyItem> weekReviewItems();      // Talk37
 std::span<const ReplyItem> healthAnswerItems();    // Talk38
+std::span<const ReplyItem> coffeeThanksItems();    // Talk39, and the unregister prompt of Talk40
 std::span<const TimerItem> idleTopicItems();       // wadaiTenki ... wadaiSutoresu
 std::span<const ReplyItem> adviceItems();          // mAdobaisu, the themes of Talk45
 std::span<const TimerItem> monologueItems();       // the themes' step timers, the reply after mTenTen

@@ -1,0 +1,175 @@
+#include "forms/FilePicker.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+using forms::FilePicker;
+using forms::MountedVolume;
+
+void writeFile(const QString& path, const QByteArray& bytes, bool executable) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QFile::Permissions p = QFile::ReadOwner | QFile::WriteOwner;
+    if (executable) p |= QFile::ExeOwner;
+    f.setPermissions(p);
+}
+
+// A small tree: documents in mixed case, a sub-folder, a hidden file, and programs beside files
+// that only look like programs.
+class PickerTree : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(tmp.isValid());
+        root = tmp.path();
+        QDir(root).mkpath(QStringLiteral("sub/inner"));
+        writeFile(root + "/a.txt", "text", false);
+        writeFile(root + "/B.WAV", "RIFF", false);
+        writeFile(root + "/c.wav", "RIFF", false);
+        writeFile(root + "/.hidden", "x", false);
+        writeFile(root + "/tool",
+                  "\x7f"
+                  "ELF\x02\x01",
+                  true);
+        writeFile(root + "/run.sh", "#!/bin/sh\necho\n", true);
+        writeFile(root + "/stick.txt", "every file on a FAT stick is executable", true);
+        writeFile(root + "/lib.so",
+                  "\x7f"
+                  "ELF\x02\x01",
+                  false);
+        writeFile(root + "/sub/d.jpg", "jpg", false);
+    }
+    QTemporaryDir tmp;
+    QString root;
+};
+
+TEST_F(PickerTree, StartsInTheFolderGivenListingItsFoldersAndVisibleFiles) {
+    FilePicker p(nullptr, {}, root, {QStringLiteral("/")});
+    EXPECT_EQ(p.path(), root);
+    EXPECT_EQ(p.folders(), (QStringList{"..", "sub"}));
+    EXPECT_EQ(p.files(), (QStringList{"a.txt", "B.WAV", "c.wav", "lib.so", "run.sh", "stick.txt", "tool"}));
+}
+
+TEST_F(PickerTree, PatternsMatchWithoutRegardToCaseAndExeMeansPrograms) {
+    struct Case {
+        const char* pattern;
+        QStringList files;
+    };
+    const Case cases[] = {
+        {"*.wav", {"B.WAV", "c.wav"}},
+        {"*.WAV", {"B.WAV", "c.wav"}},
+        {"*.txt;*.wav", {"a.txt", "B.WAV", "c.wav", "stick.txt"}},
+        {"*.exe", {"run.sh", "tool"}},
+        {"*.EXE", {"run.sh", "tool"}},
+        {"*.jpg", {}},
+    };
+    FilePicker p(nullptr, {}, root, {QStringLiteral("/")});
+    for (const Case& c : cases) {
+        p.setPattern(QString::fromUtf8(c.pattern));
+        EXPECT_EQ(p.files(), c.files) << c.pattern;
+    }
+}
+
+TEST_F(PickerTree, AClickShowsTheFullPathAndTheFolderListMovesTheFileList) {
+    FilePicker p(nullptr, {}, root, {QStringLiteral("/")});
+    int clicks = 0, doubles = 0, folderChanges = 0;
+    p.File1_Click = [&] { ++clicks; };
+    p.File1_DblClick = [&] { ++doubles; };
+    p.Dir1_Change = [&] { ++folderChanges; };
+
+    ASSERT_TRUE(p.clickFile(QStringLiteral("tool")));
+    EXPECT_EQ(p.PathLabel->text(), root + "/tool");
+    EXPECT_EQ(p.filePath(), root + "/tool");
+    ASSERT_TRUE(p.clickFile(QStringLiteral("run.sh"), true));
+    EXPECT_EQ(p.PathLabel->text(), root + "/run.sh");
+    EXPECT_EQ(clicks, 2); // a double-click is a click first
+    EXPECT_EQ(doubles, 1);
+
+    // Changing the folder leaves the label as it was.
+    ASSERT_TRUE(p.openFolder(QStringLiteral("sub")));
+    EXPECT_EQ(p.path(), root + "/sub");
+    EXPECT_EQ(p.files(), QStringList{"d.jpg"});
+    EXPECT_EQ(p.PathLabel->text(), root + "/run.sh");
+    ASSERT_TRUE(p.openFolder(QStringLiteral("..")));
+    EXPECT_EQ(p.path(), root);
+    EXPECT_EQ(folderChanges, 2);
+}
+
+TEST(PickerPaths, TheRootGetsNoSecondSlash) {
+    EXPECT_EQ(forms::joinPath(QStringLiteral("/"), QStringLiteral("vmlinuz")), QStringLiteral("/vmlinuz"));
+    EXPECT_EQ(forms::joinPath(QStringLiteral("/usr/bin"), QStringLiteral("xmessage")),
+              QStringLiteral("/usr/bin/xmessage"));
+    FilePicker p(nullptr, {}, QStringLiteral("/"), {QStringLiteral("/")});
+    EXPECT_EQ(p.path(), QStringLiteral("/"));
+    EXPECT_FALSE(p.folders().contains(QStringLiteral("..")));
+}
+
+TEST_F(PickerTree, AFolderThatCannotBeReadIsRefusedAndTheListsStay) {
+    FilePicker p(nullptr, {}, root, {QStringLiteral("/")});
+    int folderChanges = 0;
+    p.Dir1_Change = [&] { ++folderChanges; };
+    // Gone since it was listed.
+    ASSERT_TRUE(QDir(root + "/sub/inner").removeRecursively());
+    ASSERT_TRUE(p.openFolder(QStringLiteral("sub")));
+    ASSERT_TRUE(QDir(root + "/sub").removeRecursively());
+    EXPECT_FALSE(p.openFolder(QStringLiteral("..")) && p.openFolder(QStringLiteral("sub")));
+    EXPECT_EQ(p.path(), root);
+    EXPECT_FALSE(p.folders().contains(QStringLiteral("sub")));
+
+    // Without permission: only an ordinary user is refused; the super-user reads everything.
+    QDir(root).mkdir(QStringLiteral("locked"));
+    QFile::setPermissions(root + "/locked", QFile::Permissions{});
+    p.setPath(root);
+    if (geteuid() != 0) {
+        EXPECT_FALSE(p.openFolder(QStringLiteral("locked")));
+        EXPECT_EQ(p.path(), root);
+    }
+    QFile::setPermissions(root + "/locked", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(PickerTree, ADriveThatCannotBeReadGoesBackToTheFoldersDrive) {
+    const QString gone = root + "/no-such-stick";
+    FilePicker p(nullptr, {}, root + "/sub", {QStringLiteral("/"), root, gone});
+    EXPECT_EQ(p.Drive1->currentText(), root); // the folder's own drive, the longest that holds it
+    int driveChanges = 0;
+    p.Drive1_Change = [&] { ++driveChanges; };
+
+    p.chooseDrive(2);
+    EXPECT_EQ(p.path(), root + "/sub");
+    EXPECT_EQ(p.Drive1->currentText(), root);
+    EXPECT_EQ(driveChanges, 1);
+
+    p.chooseDrive(0);
+    EXPECT_EQ(p.path(), QStringLiteral("/"));
+    EXPECT_EQ(p.Drive1->currentText(), QStringLiteral("/"));
+}
+
+TEST(PickerDrives, HomeRootAndRealMountsOnlyEachOnce) {
+    const std::vector<MountedVolume> volumes = {
+        {"/", "ext4", true},
+        {"/proc", "proc", true},
+        {"/sys", "sysfs", true},
+        {"/run", "tmpfs", true},
+        {"/dev/shm", "tmpfs", true},
+        {"/snap/core22/1380", "squashfs", true},
+        {"/snap/firefox/1", "ext4", true},
+        {"/sys/fs/cgroup", "cgroup2", true},
+        {"/media/u/STICK", "vfat", true},
+        {"/mnt/nas", "nfs4", true},
+        {"/media/u/CD", "iso9660", false},
+        {"/home", "ext4", true},
+        {"/home/u", "btrfs", true},
+    };
+    EXPECT_EQ(forms::driveList(QStringLiteral("/home/u/"), volumes),
+              (QStringList{"/home/u", "/", "/media/u/STICK", "/mnt/nas", "/home"}));
+}
+
+} // namespace
