@@ -16,8 +16,8 @@ int buttonNumber(Qt::MouseButtons b) {
 
 } // namespace
 
-ControlMouse::ControlMouse(QWidget* control, std::function<void(const MouseEvent&)> handler)
-    : QObject(control), handler_(std::move(handler)) {
+ControlMouse::ControlMouse(QWidget* control, std::function<void(const MouseEvent&)> handler, Takes takes)
+    : QObject(control), handler_(std::move(handler)), takes_(takes) {
     control->setMouseTracking(true);
     control->installEventFilter(this);
 }
@@ -28,7 +28,7 @@ bool ControlMouse::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonDblClick: {
         auto* m = static_cast<QMouseEvent*>(event);
         handler_({MouseEvent::Down, buttonNumber(m->button()), m->position().toPoint()});
-        return true;
+        return takes_ == Takes::Presses;
     }
     case QEvent::MouseMove: {
         auto* m = static_cast<QMouseEvent*>(event);
@@ -38,7 +38,7 @@ bool ControlMouse::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonRelease: {
         auto* m = static_cast<QMouseEvent*>(event);
         handler_({MouseEvent::Up, buttonNumber(m->button()), m->position().toPoint()});
-        return true;
+        return takes_ == Takes::Presses;
     }
     default:
         return false;

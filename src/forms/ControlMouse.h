@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QtGlobal>
 
 #include <functional>
 
@@ -17,16 +18,20 @@ struct MouseEvent {
     QPoint pos;
 };
 
-// Sends a control's mouse events to one handler.
+// Sends a control's mouse events to one handler. By default its presses and releases are the
+// handler's alone; a watcher (`Takes::Nothing`) leaves them to the control as well, so that a
+// button it watches still clicks.
 class ControlMouse final : public QObject {
 public:
-    ControlMouse(QWidget* control, std::function<void(const MouseEvent&)> handler);
+    enum class Takes : quint8 { Presses, Nothing };
+    ControlMouse(QWidget* control, std::function<void(const MouseEvent&)> handler, Takes takes = Takes::Presses);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::function<void(const MouseEvent&)> handler_;
+    Takes takes_;
 };
 
 } // namespace forms

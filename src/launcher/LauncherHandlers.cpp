@@ -28,9 +28,13 @@ constexpr forms::WindowTimer<LauncherForm> LauncherTimers[] = {
 };
 
 void onMove(QWidget* control, std::function<void()> moved) {
-    new forms::ControlMouse(control, [moved = std::move(moved)](const forms::MouseEvent& e) {
-        if (e.kind == forms::MouseEvent::Move) moved();
-    });
+    // Only watched: the button's own press and release still make its click.
+    new forms::ControlMouse(
+        control,
+        [moved = std::move(moved)](const forms::MouseEvent& e) {
+            if (e.kind == forms::MouseEvent::Move) moved();
+        },
+        forms::ControlMouse::Takes::Nothing);
 }
 
 LauncherWork& work(LauncherForm& bar) { return launcherWork(bar.app()); }

@@ -13,10 +13,13 @@
 #include "launcher/ShellOpening.h"
 #include "launcher/WebFetch.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QPushButton>
+#include <QMouseEvent>
 
 namespace {
 
@@ -383,6 +386,21 @@ TEST_F(Launcher, AnEntryFilePastItsLimitIsKeptAside) {
     launcher::ReadLauncherData(app());
     EXPECT_TRUE(launcher::writeLauncherFiles(app()));
     EXPECT_EQ(QFileInfo(core::badCopyPath(path)).size(), core::DataFileLimit + 1);
+}
+
+// A real press and release on the page button turns the page: the hover title the bar watches
+// for must not take the button's own click.
+TEST_F(Launcher, AMousePressAndReleaseOnItsButtonsClickThem) {
+    bar().Show();
+    QPushButton* page = bar().Command2;
+    const QString before = page->text();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, QPointF(5, 5), page->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(page, &e);
+    }
+    EXPECT_NE(page->text(), before);
+    EXPECT_TRUE(page->text().endsWith(u'2'));
 }
 
 // Five pages of ten; a registered entry shows its icon, or the plain face with the first
