@@ -72,8 +72,12 @@ void CollectStudyWords(platform::App& app) {
     QString text = SeedPhrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     for (const QString& w : s.studyWords.mid(s.StudyWordsLast - 100))
         text += w + QStringLiteral("\r\n");
-    // The words an append could not keep are the newest: the shortened list keeps them.
-    const bool saved = core::writeTextFileAtomically(path, text + s.unsavedStudyWords);
+    // The words an append could not keep are the newest, and the words just extracted newer
+    // still: the shortened list keeps both, or a page read now would teach her nothing.
+    text += s.unsavedStudyWords;
+    for (const QString& w : s.ExtractedWords)
+        text += w + QStringLiteral("\r\n");
+    const bool saved = core::writeTextFileAtomically(path, text);
     if (saved) s.unsavedStudyWords.clear();
     core::noteSave(app, core::SavedData::StudyWords, saved);
 }

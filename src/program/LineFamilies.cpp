@@ -209,6 +209,9 @@ std::vector<LineFamily> makeFamilies() {
             {u"", teach::LearnedBusy, u""},
             {u"", teach::RequestBefore, u""},
             {u"", teach::RequestAfter, u""},
+            {u"", teach::StudyAnnounceBefore, u""},
+            {u"", teach::StudyAnnounceAfter, u""},
+            {u"", teach::StudyAskBefore, u""},
         };
         all.push_back({QStringLiteral("teaching"),
                        {codedRows(QStringLiteral("the teach button, nothing typed"), std::span(&teach::EmptyInputPrompt, 1)),
@@ -217,7 +220,8 @@ std::vector<LineFamily> makeFamilies() {
                                                  "around its word"),
                                   said,
                                   QStringLiteral("said as they stand: 0 while she reads, 1 while she is busy; 2 and 3 "
-                                                 "around the word to learn")),
+                                                 "around the word to learn; 4 and 5 around the study word announced, "
+                                                 "6 and 3 around the study word asked about")),
                         codedRows(QStringLiteral("closing, nothing taught"), teach::closeLines(false)),
                         codedRows(QStringLiteral("closing, something taught"), teach::closeLines(true)),
                         codedRows(QStringLiteral("conversation files: no file chosen"), std::span(&teach::ChooseFilePrompt, 1)),

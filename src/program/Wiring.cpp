@@ -7,6 +7,7 @@
 #include "chatbot/GakusyuuHandlers.h"
 #include "chatbot/KaiwaFileForm.h"
 #include "chatbot/LearningPrompt.h"
+#include "chatbot/StudyQuestions.h"
 #include "program/DialogueCatalogue.h"
 #include "stage/Hooks.h"
 #include "stage/TimerTurn.h"
@@ -105,6 +106,8 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
     {u"Gakusyuukaisi", chatbot::Gakusyuukaisi_Timer},                                 // a request to be taught starts
     {u"Gakusyuu", chatbot::Gakusyuu_Timer},                                           // the request, spoken or offered
+    {u"Yosyuu", chatbot::Yosyuu_Timer},                                               // a study word announced
+    {u"YosyuuData", chatbot::YosyuuData_Timer},                                       // a study word asked about
     {u"Zisyoka", launcher::Zisyoka_Timer},                                             // the words of a fetched page
     {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                     // our home page's counter
     {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
