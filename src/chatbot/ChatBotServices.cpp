@@ -1,4 +1,5 @@
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/HttpForm.h"
 
 #include <QFile>
 
@@ -147,6 +148,6 @@ void startLearning(platform::App& app, const QString& word) {
     forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
 }
 
-void showHttpWindow(platform::App&) {}
+void showHttpWindow(platform::App& app) { app.form<HttpForm>().Show(); }
 
 } // namespace chatbot

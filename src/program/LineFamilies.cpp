@@ -2,6 +2,7 @@
 
 #include "chatbot/ChatCommandLines.h"
 #include "chatbot/TeachingTexts.h"
+#include "chatbot/WebCollectionTexts.h"
 #include "dialogue/main/ExitLines.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "dialogue/main/SettingsLines.h"
@@ -235,6 +236,14 @@ std::vector<LineFamily> makeFamilies() {
                         codedRows(QStringLiteral("Talk2.mYameru"), teach::yameruLines()),
                         codedRows(QStringLiteral("Talk2.mZyaaOsieteageru"), teach::zyaaOsieteageruLines()),
                         codedRows(QStringLiteral("Talk2.mKottimoYokuwakaranai"), teach::kottimoYokuwakaranaiLines())}});
+        namespace web = chatbot::web;
+        const teach::CodedLine collecting[] = {
+            {u"", web::AddressHint, u""},     {u"", web::Analysing, u""}, {u"", web::CollectedBefore, u""},
+            {u"", web::CollectedAfter, u""}, {u"", web::Recording, u""}, {u"", web::Counted, u""},
+        };
+        all.push_back({QStringLiteral("web collection"),
+                       {codedRows(QStringLiteral("the address hint, the three stages, the access counter"), collecting,
+                                  QStringLiteral("2 and 3 around the number of words collected"))}});
     }
 
     all.push_back({QStringLiteral("chat commands"),

@@ -8,6 +8,8 @@
 #include "chatbot/KaiwaFileForm.h"
 #include "chatbot/LearningPrompt.h"
 #include "chatbot/StudyQuestions.h"
+#include "chatbot/HttpForm.h"
+#include "chatbot/WebCollection.h"
 #include "program/DialogueCatalogue.h"
 #include "stage/Hooks.h"
 #include "stage/TimerTurn.h"
@@ -109,6 +111,7 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"Yosyuu", chatbot::Yosyuu_Timer},                                               // a study word announced
     {u"YosyuuData", chatbot::YosyuuData_Timer},                                       // a study word asked about
     {u"Zisyoka", launcher::Zisyoka_Timer},                                             // the words of a fetched page
+    {u"Zisyokasuru", chatbot::Zisyokasuru_Timer},                                     // the collection's stages
     {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                     // our home page's counter
     {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
     {u"SkdlKakuningoOff", schedule::SkdlKakuningoOff_Timer, stage::balloonInUse},     // the schedule reminder
@@ -195,6 +198,7 @@ void installWiring(platform::App& app) {
     app.onMade<forms::Talk2Form>(wireTalk2);
     app.onMade<forms::ChatMonitorForm>(chatbot::wireChatMonitor);
     app.onMade<chatbot::GakusyuuForm>(chatbot::wireGakusyuu);
+    app.onMade<chatbot::HttpForm>(chatbot::wireHttp);
     app.onMade<chatbot::KaiwaFileForm>(chatbot::wireKaiwaFile);
     app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
     app.onMade<schedule::MiruneMemoForm>(schedule::wireMemo);
