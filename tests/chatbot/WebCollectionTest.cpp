@@ -3,6 +3,7 @@
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/HttpForm.h"
 #include "chatbot/WebCollection.h"
+#include "core/Settings.h"
 #include "core/TextFile.h"
 #include "launcher/WebFetch.h"
 
@@ -116,5 +117,35 @@ TEST_F(WebCollection, TheHomePageAsksItsCounterOnce) {
     EXPECT_EQ(launcher::webFetch(app()).AccessCountMode, 0);
     EXPECT_FALSE(T2().tmrAcsessUp.enabled());
 }
+
+} // namespace
+
+namespace {
+
+struct StartDay {
+    QDate date;
+    qint16 starts; // KidouCount saved by the runs before
+    bool shown;
+};
+void PrintTo(const StartDay& d, std::ostream* os) { *os << d.date.toString(Qt::ISODate).toStdString(); }
+
+class WebCollectionAtStart : public TestApp, public testing::WithParamInterface<StartDay> {};
+
+// The collection window comes up by itself on a Sunday or a Wednesday start and at the very
+// first start, not on other days.
+TEST_P(WebCollectionAtStart, OpensOnSundaysWednesdaysAndTheFirstStart) {
+    core::UserData d;
+    d.KidouCount = GetParam().starts;
+    ASSERT_TRUE(core::writeUserData(folder(), d));
+    // The clock is set before the main window's start-up reads the weekday.
+    clock->setNow(QDateTime(GetParam().date, QTime(10, 0)));
+    app().form<forms::VelmorineForm>();
+    EXPECT_EQ(app().loaded<HttpForm>() && app().form<HttpForm>().widget()->isVisible(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, WebCollectionAtStart,
+                         testing::Values(StartDay{QDate(2026, 12, 13), 3, true}, StartDay{QDate(2026, 12, 16), 3, true},
+                                         StartDay{QDate(2026, 12, 12), 3, false}, StartDay{QDate(2026, 12, 14), 3, false},
+                                         StartDay{QDate(2026, 12, 14), 0, true}));
 
 } // namespace
