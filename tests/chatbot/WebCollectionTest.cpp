@@ -118,6 +118,31 @@ TEST_F(WebCollection, TheHomePageAsksItsCounterOnce) {
     EXPECT_FALSE(T2().tmrAcsessUp.enabled());
 }
 
+
+// As a user lives it: a page picked in the window is fetched, her three lines come stage by
+// stage into the balloon and the chat list, and the study list grows by the page's words.
+TEST_F(WebCollection, APagePickedInTheWindowEndsInHerStudyWords) {
+    http->pages.insert(QStringLiteral("https://news.example.com/"),
+                       QStringLiteral("<html><body>今日の天気予報とスポーツニュース</body></html>").toUtf8());
+    chatbot::showHttpWindow(app());
+    window().Combo1->setCurrentText(QStringLiteral("https://news.example.com/"));
+    window().Command1->click();
+    http->deliver();
+    QStringList said;
+    for (int k = 0; k < 20 && said.size() < 3; ++k) {
+        quiet();
+        advance(1000);
+        if (!V().Message->text().isEmpty()) said << V().Message->text();
+    }
+    ASSERT_EQ(said.size(), 3);
+    EXPECT_EQ(said[0], Analysing);
+    EXPECT_EQ(said[1], q(u"インターネットから3の会話データを自動収集しました・・・"));
+    EXPECT_EQ(said[2], Recording);
+    EXPECT_EQ(lastSaid(3), said);
+    EXPECT_EQ(chatbot::chatBotState(app()).studyWords,
+              (QStringList{q(u"今日"), q(u"天気予報"), q(u"スポーツニュース")}));
+}
+
 } // namespace
 
 namespace {
