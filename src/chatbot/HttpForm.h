@@ -22,7 +22,7 @@ public:
     QFrame* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr; // the number of study words
+    QLabel* Label3 = nullptr;    // the number of study words
     QComboBox* Combo1 = nullptr; // the page address
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;

@@ -47,8 +47,8 @@ void Yosyuu_Timer(platform::App& app) {
     }
     if (a != 2 || core::globals(app).SizukaFrag == 1) return;
     if (!ready(app) || !app.form<forms::VelmorineForm>().Message->text().isEmpty()) return;
-    const QString line = QString::fromUtf16(teach::StudyAnnounceBefore) + *word +
-                         QString::fromUtf16(teach::StudyAnnounceAfter);
+    const QString line =
+        QString::fromUtf16(teach::StudyAnnounceBefore) + *word + QString::fromUtf16(teach::StudyAnnounceAfter);
     stage::say(app, {.line = line, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
                stage::Logged::her());
     chatBotState(app).WordToLearn = *word;
@@ -69,12 +69,11 @@ void YosyuuData_Timer(platform::App& app) {
     stage::ReadyToTalk(app);
     if (!ready(app)) return;
     const QString line = QString::fromUtf16(teach::StudyAskBefore) + *word + QString::fromUtf16(teach::RequestAfter);
-    stage::say(app,
-               {.line = line,
-                .balloon = stage::Balloon::MessageAndShadow,
-                .face = stage::Face::Nikottosuru2,
-                .voice = forms::Voice::Nee,
-                .counters = {8, 9}});
+    stage::say(app, {.line = line,
+                     .balloon = stage::Balloon::MessageAndShadow,
+                     .face = stage::Face::Nikottosuru2,
+                     .voice = forms::Voice::Nee,
+                     .counters = {8, 9}});
     app.form<GakusyuuForm>().cmbNyuuryoku->setCurrentText(*word);
     stage::say(app, stage::Spoken::nothing(), stage::Logged::her());
     t2.YosyuuData.setEnabled(false);

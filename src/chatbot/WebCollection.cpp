@@ -31,9 +31,10 @@ Collection& collection(platform::App& app) { return app.state<Collection>(); }
 
 void sayAndLog(platform::App& app, const QString& line, stage::Face face = stage::Face::None,
                qint16 kind = stage::kind::Unchanged, stage::Counters counters = {}) {
-    stage::say(app,
-               {.line = line, .balloon = stage::Balloon::MessageAndShadow, .face = face, .kind = kind, .counters = counters},
-               stage::Logged::her());
+    stage::say(
+        app,
+        {.line = line, .balloon = stage::Balloon::MessageAndShadow, .face = face, .kind = kind, .counters = counters},
+        stage::Logged::her());
 }
 
 } // namespace
@@ -47,8 +48,7 @@ void wireHttp(HttpForm& form) {
     QWidget* w = form.widget();
     form.Form_Load = [&form] { Http_Form_Load(form); };
     QObject::connect(form.Command1, &QPushButton::clicked, w, [&form] { Http_Command1_Click(form); });
-    QObject::connect(form.Command2, &QPushButton::clicked, w,
-                     [&form] { form.app().unload<HttpForm>(); });
+    QObject::connect(form.Command2, &QPushButton::clicked, w, [&form] { form.app().unload<HttpForm>(); });
 }
 
 void Http_Form_Load(HttpForm& form) {
@@ -107,7 +107,8 @@ void Zisyokasuru_Timer(platform::App& app) {
         const qsizetype n = ExtractWords(fetched).size();
         CollectStudyWords(app);
         sayAndLog(app,
-                  QString::fromUtf16(web::CollectedBefore) + QString::number(n) + QString::fromUtf16(web::CollectedAfter),
+                  QString::fromUtf16(web::CollectedBefore) + QString::number(n) +
+                      QString::fromUtf16(web::CollectedAfter),
                   stage::Face::RandomReaction);
         t2.Zisyokasuru.setInterval(5000);
         c.ZisyokaStage = 2;

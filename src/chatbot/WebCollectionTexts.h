@@ -21,8 +21,8 @@ extern const char16_t* const Addresses[4];
 // Our home page's access counter, asked for a six-digit count.
 extern const char16_t* const CounterAddress;
 
-extern const char16_t* const AddressHint; // an address that is not a web address
-extern const char16_t* const Analysing;   // stage 0
+extern const char16_t* const AddressHint;     // an address that is not a web address
+extern const char16_t* const Analysing;       // stage 0
 extern const char16_t* const CollectedBefore; // stage 1: before + n + after
 extern const char16_t* const CollectedAfter;
 extern const char16_t* const Recording; // stage 2

@@ -33,7 +33,9 @@ protected:
         calm();
         V().Message->clear();
     }
-    QString asked(const QString& w) { return q(u"そうそう、") + w + q(u"・・・という言葉について教えて頂けませんか？・・・"); }
+    QString asked(const QString& w) {
+        return q(u"そうそう、") + w + q(u"・・・という言葉について教えて頂けませんか？・・・");
+    }
     QString announced(const QString& w) {
         return q(u"え～と、") + w + q(u"・・・という言葉の意味について予習してみようかしら・・・");
     }

@@ -118,7 +118,6 @@ TEST_F(WebCollection, TheHomePageAsksItsCounterOnce) {
     EXPECT_FALSE(T2().tmrAcsessUp.enabled());
 }
 
-
 // As a user lives it: a page picked in the window is fetched, her three lines come stage by
 // stage into the balloon and the chat list, and the study list grows by the page's words.
 TEST_F(WebCollection, APagePickedInTheWindowEndsInHerStudyWords) {
@@ -170,7 +169,8 @@ TEST_P(WebCollectionAtStart, OpensOnSundaysWednesdaysAndTheFirstStart) {
 
 INSTANTIATE_TEST_SUITE_P(Days, WebCollectionAtStart,
                          testing::Values(StartDay{QDate(2026, 12, 13), 3, true}, StartDay{QDate(2026, 12, 16), 3, true},
-                                         StartDay{QDate(2026, 12, 12), 3, false}, StartDay{QDate(2026, 12, 14), 3, false},
+                                         StartDay{QDate(2026, 12, 12), 3, false},
+                                         StartDay{QDate(2026, 12, 14), 3, false},
                                          StartDay{QDate(2026, 12, 14), 0, true}));
 
 } // namespace
