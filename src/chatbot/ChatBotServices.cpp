@@ -1,4 +1,5 @@
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/HttpForm.h"
 
 #include <QFile>
 
@@ -72,8 +73,12 @@ void CollectStudyWords(platform::App& app) {
     QString text = SeedPhrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     for (const QString& w : s.studyWords.mid(s.StudyWordsLast - 100))
         text += w + QStringLiteral("\r\n");
-    // The words an append could not keep are the newest: the shortened list keeps them.
-    const bool saved = core::writeTextFileAtomically(path, text + s.unsavedStudyWords);
+    // The words an append could not keep are the newest, and the words just extracted newer
+    // still: the shortened list keeps both, or a page read now would teach her nothing.
+    text += s.unsavedStudyWords;
+    for (const QString& w : s.ExtractedWords)
+        text += w + QStringLiteral("\r\n");
+    const bool saved = core::writeTextFileAtomically(path, text);
     if (saved) s.unsavedStudyWords.clear();
     core::noteSave(app, core::SavedData::StudyWords, saved);
 }
@@ -143,6 +148,6 @@ void startLearning(platform::App& app, const QString& word) {
     forms::Talk2(app).Gakusyuukaisi.setEnabled(true);
 }
 
-void showHttpWindow(platform::App&) {}
+void showHttpWindow(platform::App& app) { app.form<HttpForm>().Show(); }
 
 } // namespace chatbot

@@ -187,6 +187,9 @@ std::span<const CodedLine> obtainLines() { return ObtainLines; }
 
 const char16_t* const RequestBefore = u"あの～";
 const char16_t* const RequestAfter = u"・・・という言葉について教えて頂けませんか？・・・";
+const char16_t* const StudyAnnounceBefore = u"え～と、";
+const char16_t* const StudyAnnounceAfter = u"・・・という言葉の意味について予習してみようかしら・・・";
+const char16_t* const StudyAskBefore = u"そうそう、";
 std::span<const CodedLine> osieruLines() { return OsieruLines; }
 std::span<const CodedLine> dousiyoukanaLines() { return DousiyoukanaLines; }
 std::span<const CodedLine> eetoLines() { return EetoLines; }

@@ -86,5 +86,10 @@ std::span<const CodedLine> yameruLines();
 std::span<const CodedLine> zyaaOsieteageruLines();
 std::span<const CodedLine> kottimoYokuwakaranaiLines();
 
+// ---- her study words: the announcement while she reads, the question afterwards ----
+extern const char16_t* const StudyAnnounceBefore; // "え～と、" + word + StudyAnnounceAfter
+extern const char16_t* const StudyAnnounceAfter;
+extern const char16_t* const StudyAskBefore; // "そうそう、" + word + RequestAfter
+
 } // namespace teach
 } // namespace chatbot

@@ -13,6 +13,7 @@ Talk2Form::Talk2Form(platform::App& app)
       Yosyuu(timer(QStringLiteral("Yosyuu"), 1000, false, {})),
       Gakusyuukaisi(timer(QStringLiteral("Gakusyuukaisi"), 2000, false, {})),
       Zisyoka(timer(QStringLiteral("Zisyoka"), 5000, false, {})),
+      Zisyokasuru(timer(QStringLiteral("Zisyokasuru"), 1000, false, {})),
       tmrAcsessUp(timer(QStringLiteral("tmrAcsessUp"), 20000, false, {})),
       MusicKidousuru(timer(QStringLiteral("MusicKidousuru"), 3000, false, {})),
       MusicYobidasu(timer(QStringLiteral("MusicYobidasu"), 2000, false, {})),

@@ -20,8 +20,9 @@ public:
     platform::Timer& Yosyuu; // the study-word prompt the reading loop switches on
     // Starts the prompt in which she asks to be taught WordToLearn.
     platform::Timer& Gakusyuukaisi;
-    platform::Timer& Zisyoka;     // the word collection from the fetched page; no work yet
-    platform::Timer& tmrAcsessUp; // the one request to our home page's access counter; no work yet
+    platform::Timer& Zisyoka;     // the word collection from the fetched page starts
+    platform::Timer& Zisyokasuru; // its three spoken stages
+    platform::Timer& tmrAcsessUp; // the one request to our home page's access counter
     // The one-shot theme timers: the start-up theme, and the call-up theme after its window.
     platform::Timer& MusicKidousuru;
     platform::Timer& MusicYobidasu;

@@ -1,6 +1,7 @@
 #include "launcher/WebFetch.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/WebCollection.h"
 #include "core/TextFile.h"
 #include "forms/Talk2Form.h"
 #include "forms/Windows.h"
@@ -41,9 +42,14 @@ void Inet1_StateChanged(platform::App& app, int state) {
 
 namespace launcher {
 
-void Zisyoka_Timer(platform::App& app) { app.form<forms::Talk2Form>().Zisyoka.setEnabled(false); }
+void Zisyoka_Timer(platform::App& app) { chatbot::Zisyoka_Tick(app); }
 
 void tmrAcsessUp_Timer(platform::App& app) {
+    // A request that cannot be made ends the step and nothing else: the mode stays.
+    if (!chatbot::askAccessCounter(app)) {
+        app.form<forms::Talk2Form>().tmrAcsessUp.setEnabled(false);
+        return;
+    }
     webFetch(app).AccessCountMode = 0;
     app.form<forms::Talk2Form>().tmrAcsessUp.setEnabled(false);
 }

@@ -35,9 +35,9 @@ void Inet1_StateChanged(platform::App& app, int state);
 
 namespace launcher {
 
-// The two steps after a page arrived, on Talk2's timers. Until the word collection and the
-// access counter are built each only ends itself; the counter's step also ends the home page's
-// mode, as its request would.
+// The two steps after a page arrived, on Talk2's timers: the word collection, handed to the
+// chat-bot's stages, and the one request to our home page's access counter, which ends the home
+// page's mode.
 void Zisyoka_Timer(platform::App& app);
 void tmrAcsessUp_Timer(platform::App& app);
 

@@ -2,6 +2,7 @@
 
 #include "chatbot/ChatCommandLines.h"
 #include "chatbot/TeachingTexts.h"
+#include "chatbot/WebCollectionTexts.h"
 #include "dialogue/main/ExitLines.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "dialogue/main/SettingsLines.h"
@@ -209,6 +210,9 @@ std::vector<LineFamily> makeFamilies() {
             {u"", teach::LearnedBusy, u""},
             {u"", teach::RequestBefore, u""},
             {u"", teach::RequestAfter, u""},
+            {u"", teach::StudyAnnounceBefore, u""},
+            {u"", teach::StudyAnnounceAfter, u""},
+            {u"", teach::StudyAskBefore, u""},
         };
         all.push_back({QStringLiteral("teaching"),
                        {codedRows(QStringLiteral("the teach button, nothing typed"), std::span(&teach::EmptyInputPrompt, 1)),
@@ -217,7 +221,8 @@ std::vector<LineFamily> makeFamilies() {
                                                  "around its word"),
                                   said,
                                   QStringLiteral("said as they stand: 0 while she reads, 1 while she is busy; 2 and 3 "
-                                                 "around the word to learn")),
+                                                 "around the word to learn; 4 and 5 around the study word announced, "
+                                                 "6 and 3 around the study word asked about")),
                         codedRows(QStringLiteral("closing, nothing taught"), teach::closeLines(false)),
                         codedRows(QStringLiteral("closing, something taught"), teach::closeLines(true)),
                         codedRows(QStringLiteral("conversation files: no file chosen"), std::span(&teach::ChooseFilePrompt, 1)),
@@ -231,6 +236,14 @@ std::vector<LineFamily> makeFamilies() {
                         codedRows(QStringLiteral("Talk2.mYameru"), teach::yameruLines()),
                         codedRows(QStringLiteral("Talk2.mZyaaOsieteageru"), teach::zyaaOsieteageruLines()),
                         codedRows(QStringLiteral("Talk2.mKottimoYokuwakaranai"), teach::kottimoYokuwakaranaiLines())}});
+        namespace web = chatbot::web;
+        const teach::CodedLine collecting[] = {
+            {u"", web::AddressHint, u""},     {u"", web::Analysing, u""}, {u"", web::CollectedBefore, u""},
+            {u"", web::CollectedAfter, u""}, {u"", web::Recording, u""}, {u"", web::Counted, u""},
+        };
+        all.push_back({QStringLiteral("web collection"),
+                       {codedRows(QStringLiteral("the address hint, the three stages, the access counter"), collecting,
+                                  QStringLiteral("2 and 3 around the number of words collected"))}});
     }
 
     all.push_back({QStringLiteral("chat commands"),

@@ -7,6 +7,9 @@
 #include "chatbot/GakusyuuHandlers.h"
 #include "chatbot/KaiwaFileForm.h"
 #include "chatbot/LearningPrompt.h"
+#include "chatbot/StudyQuestions.h"
+#include "chatbot/HttpForm.h"
+#include "chatbot/WebCollection.h"
 #include "program/DialogueCatalogue.h"
 #include "stage/Hooks.h"
 #include "stage/TimerTurn.h"
@@ -109,7 +112,10 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"KaiwalogSetFocus", chatbot::KaiwalogSetFocus_Timer},                           // the log viewer shown
     {u"Gakusyuukaisi", chatbot::Gakusyuukaisi_Timer},                                 // a request to be taught starts
     {u"Gakusyuu", chatbot::Gakusyuu_Timer},                                           // the request, spoken or offered
+    {u"Yosyuu", chatbot::Yosyuu_Timer},                                               // a study word announced
+    {u"YosyuuData", chatbot::YosyuuData_Timer},                                       // a study word asked about
     {u"Zisyoka", launcher::Zisyoka_Timer},                                             // the words of a fetched page
+    {u"Zisyokasuru", chatbot::Zisyokasuru_Timer},                                     // the collection's stages
     {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                     // our home page's counter
     {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
     {u"SkdlKakuningoOff", schedule::SkdlKakuningoOff_Timer, stage::balloonInUse},     // the schedule reminder
@@ -197,6 +203,7 @@ void installWiring(platform::App& app) {
     app.onMade<forms::Talk2Form>(wireTalk2);
     app.onMade<forms::ChatMonitorForm>(chatbot::wireChatMonitor);
     app.onMade<chatbot::GakusyuuForm>(chatbot::wireGakusyuu);
+    app.onMade<chatbot::HttpForm>(chatbot::wireHttp);
     app.onMade<chatbot::KaiwaFileForm>(chatbot::wireKaiwaFile);
     app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
     app.onMade<schedule::MiruneMemoForm>(schedule::wireMemo);

@@ -84,10 +84,12 @@ TEST_F(StudyWords, CollectAppendsNewWordsAndShortensALongFile) {
     chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
     chatbot::CollectStudyWords(app());
     chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
-    EXPECT_EQ(s.StudyWordsLast, 105);
+    // The seeds, the newest 101, then the words of the page just read: shortening keeps those.
+    EXPECT_EQ(s.StudyWordsLast, 108);
     EXPECT_EQ(s.studyWords[0], QStringLiteral("インターネットで会話データを収集する"));
     EXPECT_EQ(s.studyWords[5], QStringLiteral("語901"));
-    EXPECT_EQ(s.studyWords.last(), QStringLiteral("語1001"));
+    EXPECT_EQ(s.studyWords[105], QStringLiteral("語1001"));
+    EXPECT_EQ(s.studyWords.mid(106), (QStringList{QStringLiteral("今日"), QStringLiteral("ニュース"), QStringLiteral("天気予報")}));
     // The notebook was saved on the way, without its line breaks.
     EXPECT_EQ(core::readTextFile(file(QStringLiteral("temporary.vlm"))), QStringLiteral("今日のニュースと天気予報\r\n"));
 }

@@ -1,0 +1,139 @@
+#include "chatbot/WebCollection.h"
+
+#include "chatbot/ChatBotServices.h"
+#include "chatbot/HttpForm.h"
+#include "chatbot/StudyWords.h"
+#include "chatbot/WebCollectionTexts.h"
+#include "forms/Talk2Form.h"
+#include "forms/TalkForm.h"
+#include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
+#include "launcher/Openers.h"
+#include "platform/App.h"
+#include "platform/Http.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/Say.h"
+#include "stage/TurnGate.h"
+
+#include <QUrl>
+
+#include <memory>
+
+namespace chatbot {
+namespace {
+
+// The stage the next tick of Zisyokasuru runs: 0, 1 or 2.
+struct Collection {
+    qint16 ZisyokaStage = 0;
+    std::unique_ptr<platform::HttpRequest> counter; // the access counter's request in flight
+};
+Collection& collection(platform::App& app) { return app.state<Collection>(); }
+
+void sayAndLog(platform::App& app, const QString& line, stage::Face face = stage::Face::None,
+               qint16 kind = stage::kind::Unchanged, stage::Counters counters = {}) {
+    stage::say(
+        app,
+        {.line = line, .balloon = stage::Balloon::MessageAndShadow, .face = face, .kind = kind, .counters = counters},
+        stage::Logged::her());
+}
+
+} // namespace
+
+bool isWebAddress(const QString& address) {
+    return address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+           address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+}
+
+void wireHttp(HttpForm& form) {
+    QWidget* w = form.widget();
+    form.Form_Load = [&form] { Http_Form_Load(form); };
+    QObject::connect(form.Command1, &QPushButton::clicked, w, [&form] { Http_Command1_Click(form); });
+    QObject::connect(form.Command2, &QPushButton::clicked, w, [&form] { form.app().unload<HttpForm>(); });
+}
+
+void Http_Form_Load(HttpForm& form) {
+    platform::App& app = form.app();
+    form.sizeByScreen();
+    forms::placeBesideHer(app, *form.widget(), form.Width());
+    LoadNotebook(app);
+    form.Label3->setText(web::CountPrefix + QString::number(chatBotState(app).StudyWordsLast));
+    for (const char16_t* address : web::Addresses)
+        form.Combo1->addItem(QString::fromUtf16(address));
+    form.Combo1->setCurrentText(QString::fromUtf16(web::Addresses[0]));
+}
+
+void Http_Command1_Click(HttpForm& form) {
+    platform::App& app = form.app();
+    const QString address = form.Combo1->currentText();
+    if (!isWebAddress(address)) {
+        sayAndLog(app, QString::fromUtf16(web::AddressHint), stage::Face::None, stage::kind::Unchanged, {8, 9});
+        form.Combo1->setCurrentText(QString::fromUtf16(web::Addresses[0]));
+        return;
+    }
+    launcher::OpenWebPage(app, address);
+    app.unload<HttpForm>();
+}
+
+void Zisyoka_Tick(platform::App& app) {
+    auto& t2 = forms::Talk2(app);
+    t2.Wadai2.setEnabled(false);
+    t2.Zisyokasuru.setEnabled(true);
+}
+
+void Zisyokasuru_Timer(platform::App& app) {
+    if (!forms::Velmorine(app).Message->text().isEmpty()) return;
+    // Reading, she puts the book away first; the stage waits for a later tick.
+    stage::HonyomuDousa(app);
+    if (forms::Velmorine(app).Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1) stage::closeBook(app);
+    stage::TalkTurn turn(app, 5, 7);
+    turn.releaseEvenIfRefused();
+    if (!turn) return;
+    auto& t2 = forms::Talk2(app);
+    Collection& c = collection(app);
+    switch (c.ZisyokaStage) {
+    case 0:
+        sayAndLog(app, QString::fromUtf16(web::Analysing), stage::Face::Syaberi1);
+        t2.Zisyokasuru.setInterval(3000);
+        c.ZisyokaStage = 1;
+        t2.Zisyoka.setEnabled(false);
+        break;
+    case 1: {
+        ChatBotState& s = chatBotState(app);
+        const QString fetched = s.GakusyuText;
+        SaveNotebook(app, fetched);
+        LoadNotebook(app);
+        // The number told is of the page as fetched; the words kept come from the notebook as
+        // read back, where a word split by a line break is whole again.
+        const qsizetype n = ExtractWords(fetched).size();
+        CollectStudyWords(app);
+        sayAndLog(app,
+                  QString::fromUtf16(web::CollectedBefore) + QString::number(n) +
+                      QString::fromUtf16(web::CollectedAfter),
+                  stage::Face::RandomReaction);
+        t2.Zisyokasuru.setInterval(5000);
+        c.ZisyokaStage = 2;
+        t2.Zisyoka.setEnabled(false);
+        break;
+    }
+    case 2:
+        sayAndLog(app, QString::fromUtf16(web::Recording), stage::Face::RandomReaction, 0);
+        t2.Zisyokasuru.setInterval(5000);
+        c.ZisyokaStage = 0;
+        LoadStudyWords(app, QStringLiteral("DicTemp.vlm"));
+        t2.Zisyokasuru.setEnabled(false);
+        t2.Zisyoka.setEnabled(false);
+        break;
+    default:
+        break;
+    }
+}
+
+bool askAccessCounter(platform::App& app) {
+    Collection& c = collection(app);
+    c.counter = app.http().fetchAsync(QUrl(QString::fromUtf16(web::CounterAddress)), {}, {}, {});
+    if (!c.counter) return false;
+    sayAndLog(app, QString::fromUtf16(web::Counted), stage::Face::None, stage::kind::Unchanged, {8, 9});
+    return true;
+}
+
+} // namespace chatbot

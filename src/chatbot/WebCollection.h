@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+class App;
+}
+
+namespace chatbot {
+
+class HttpForm;
+
+// The collection window's handlers, attached when it is made.
+void wireHttp(HttpForm& form);
+void Http_Form_Load(HttpForm& form);
+void Http_Command1_Click(HttpForm& form); // "アクセスする☆"
+
+// Whether an address may be fetched: http:// or https://, in any letter case, as the launcher
+// takes them.
+bool isWebAddress(const QString& address);
+
+// The collection after a page arrived: Zisyoka's tick hands over to the three stages of
+// Zisyokasuru, each waiting for an empty balloon and a free mascot.
+void Zisyoka_Tick(platform::App& app);
+void Zisyokasuru_Timer(platform::App& app);
+
+// The one request to our home page's access counter, running beside her; its answer is not
+// used. Then her line. False when the request could not be made: nothing is said.
+bool askAccessCounter(platform::App& app);
+
+} // namespace chatbot
