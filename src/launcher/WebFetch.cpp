@@ -1,6 +1,7 @@
 #include "launcher/WebFetch.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/PageText.h"
 #include "chatbot/WebCollection.h"
 #include "core/TextFile.h"
 #include "forms/Talk2Form.h"
@@ -19,8 +20,9 @@ void fetchPage(platform::App& app, const QUrl& url) {
     w.Inet1 = app.http().fetchAsync(
         url, {}, [&app](platform::HttpState s) { Inet1_StateChanged(app, static_cast<int>(s)); },
         [&app](const platform::HttpResult& r) {
-            // A page that failed leaves the notebook's text as it was.
-            if (r.ok) chatbot::chatBotState(app).GakusyuText = core::decodeFileText(r.body);
+            // A page that failed leaves the notebook's text as it was; one that came is read in
+            // the charset its answer or its own head declares.
+            if (r.ok) chatbot::chatBotState(app).GakusyuText = chatbot::decodePage(r.body, r.contentType);
         });
 }
 

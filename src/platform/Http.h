@@ -15,6 +15,7 @@ struct HttpResult {
     int status = 0;       // HTTP status code, 0 when no answer arrived
     QByteArray body;      // at most the size cap; a page over the cap is not ok, only its start is kept
     QString error;        // why it failed ("timed out", "too large" or the network's reason), empty when ok
+    QString contentType;  // the answer's Content-Type header as sent ("text/html; charset=EUC-JP"), empty without one
 };
 
 struct HttpOptions {

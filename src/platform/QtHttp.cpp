@@ -98,6 +98,7 @@ private:
     void ended() {
         if (!take()) return;
         result_.status = reply_->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        result_.contentType = QString::fromLatin1(reply_->rawHeader("Content-Type"));
         if (result_.status > 0 && answerArrived(reply_->error())) {
             result_.ok = true;
             // The whole answer is in: said before the request is called complete.

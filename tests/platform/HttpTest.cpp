@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "chatbot/PageText.h"
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -28,9 +30,9 @@ using platform::HttpState;
 namespace {
 
 
-QByteArray answer(const char* statusLine, const QByteArray& body, const QByteArray& extraHeaders = {}) {
-    return QByteArray("HTTP/1.0 ") + statusLine +
-           "\r\nContent-Type: text/html\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders +
+QByteArray answer(const char* statusLine, const QByteArray& body, const QByteArray& extraHeaders = {},
+                  const QByteArray& contentType = "text/html") {
+    return QByteArray("HTTP/1.0 ") + statusLine + "\r\nContent-Type: " + contentType + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders +
            "\r\n" + body;
 }
 
@@ -139,6 +141,17 @@ TEST_F(Http, FetchEndsAsTheAnswerTheServerOrTheClockDecides) {
             EXPECT_LT(took, 5000);
         }
     }
+}
+
+// A page is read in the charset its answer declares: the header reaches the caller, and the
+// page's words come out whole.
+TEST_F(Http, AnAnswersCharsetReachesTheCallerAndReadsThePage) {
+    const QByteArray eucJp("<html><body>\xc5\xb7\xb5\xa4\xcd\xbd\xca\xf3</body></html>"); // 天気予報
+    server.pages["/euc"] = answer("200 OK", eucJp, {}, "text/html; charset=EUC-JP");
+    const HttpResult r = http.fetch(server.url("/euc"), {}, {});
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.contentType, QStringLiteral("text/html; charset=EUC-JP"));
+    EXPECT_TRUE(chatbot::decodePage(r.body, r.contentType).contains(QStringLiteral("天気予報")));
 }
 
 TEST_F(Http, ReportsTheStagesOfAFetchInOrderAndNamesItself) {
