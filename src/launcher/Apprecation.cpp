@@ -14,14 +14,12 @@
 namespace launcher {
 namespace {
 
-using lines::FacedLine;
-
-const FacedLine& drawn(platform::App& app, std::span<const FacedLine> rows) {
-    return rows[static_cast<size_t>(app.random().index(static_cast<int>(rows.size())))];
+const stage::ReplyRow& drawn(platform::App& app, std::span<const stage::ReplyRow> rows) {
+    return stage::drawRow(app, rows, static_cast<int>(rows.size()));
 }
 
 // Her line with its face and voice; every line of the slots ends the offer.
-stage::Spoken spoken(const QString& line, const FacedLine& row, stage::Balloon balloon = stage::Balloon::Message) {
+stage::Spoken spoken(const QString& line, const stage::ReplyRow& row, stage::Balloon balloon = stage::Balloon::Message) {
     return {.line = line, .balloon = balloon, .face = row.face, .voice = row.voice, .kind = stage::kind::mOhanasi};
 }
 
@@ -71,8 +69,8 @@ void registerPicked(ApprecationForm& w, bool logged) {
         const AppreTable& t = appreTable(app);
         const int k = t.AppreNo;
         const QString shownName = name.isEmpty() ? appreDefaultName(k) : name;
-        const FacedLine& row = drawn(app, lines::registeredEndings());
-        stage::say(app, spoken(shownName + QString::fromUtf16(row.text), row, stage::Balloon::MessageAndShadow),
+        const stage::ReplyRow& row = drawn(app, lines::registeredEndings());
+        stage::say(app, spoken(shownName + QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow),
                    logged ? stage::Logged::her() : stage::Logged::nothing());
         if (k >= 1 && k <= 5) registerAppre(app, k, name, w.Picker->path(), w.Label2->text());
     }
@@ -87,8 +85,8 @@ void LaunchOk_Click(ApprecationForm& w) {
     }
     stage::TalkTurn turn(app, 7, 8);
     if (!turn) return;
-    const FacedLine& row = drawn(app, lines::pickFirstLines());
-    stage::say(app, spoken(QString::fromUtf16(row.text), row, stage::Balloon::MessageAndShadow), stage::Logged::her());
+    const stage::ReplyRow& row = drawn(app, lines::pickFirstLines());
+    stage::say(app, spoken(QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow), stage::Logged::her());
 }
 
 void File1_DblClick(ApprecationForm& w) { registerPicked(w, false); }
@@ -98,8 +96,8 @@ void LaunchClose_Click(ApprecationForm& w) {
     {
         stage::TalkTurn turn(app, 7, 8);
         if (!turn) return;
-        const FacedLine& row = drawn(app, lines::notRegisteredLines());
-        stage::say(app, spoken(QString::fromUtf16(row.text), row, stage::Balloon::MessageAndShadow),
+        const stage::ReplyRow& row = drawn(app, lines::notRegisteredLines());
+        stage::say(app, spoken(QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow),
                    stage::Logged::her());
     }
     app.unload<ApprecationForm>();
@@ -134,8 +132,8 @@ void mAppre_Click(platform::App& app, int k) {
     {
         stage::TalkTurn turn(app, 12, 15);
         if (!turn) return;
-        const FacedLine& row = drawn(app, lines::registerFirstLines());
-        stage::say(app, spoken(QString::fromUtf16(row.text), row),
+        const stage::ReplyRow& row = drawn(app, lines::registerFirstLines());
+        stage::say(app, spoken(QString::fromUtf16(row.line), row),
                    stage::Logged::exchange(talk2Caption(app, slotItem("mAppre", k))));
     }
     app.form<ApprecationForm>().Show();
@@ -156,9 +154,9 @@ void StartAppre(platform::App& app) {
     }
     const stage::TalkTurn turn(app, 8, 9);
     if (!turn) return;
-    const FacedLine& row = drawn(app, lines::startedEndings());
+    const stage::ReplyRow& row = drawn(app, lines::startedEndings());
     stage::say(
-        app, spoken(appreCaption(app, t.AppreNo) + QString::fromUtf16(row.text), row, stage::Balloon::MessageAndShadow),
+        app, spoken(appreCaption(app, t.AppreNo) + QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow),
         stage::Logged::her());
 }
 
@@ -172,16 +170,16 @@ void mdelAppre_Click(platform::App& app, int k) {
         stage::say(app, {.line = lines::NotRegistered, .kind = stage::kind::mOhanasi}, stage::Logged::exchange(user));
         return;
     }
-    const FacedLine& row = drawn(app, lines::unregisteredEndings());
-    stage::say(app, spoken(appreCaption(app, k) + QString::fromUtf16(row.text), row), stage::Logged::exchange(user));
+    const stage::ReplyRow& row = drawn(app, lines::unregisteredEndings());
+    stage::say(app, spoken(appreCaption(app, k) + QString::fromUtf16(row.line), row), stage::Logged::exchange(user));
     unregisterAppre(app, k);
 }
 
 void mKaizyoyameru_Click(platform::App& app) {
     const stage::TalkTurn turn(app, 8, 9);
     if (!turn) return;
-    const FacedLine& row = drawn(app, lines::keepRegisteredLines());
-    stage::say(app, spoken(QString::fromUtf16(row.text), row),
+    const stage::ReplyRow& row = drawn(app, lines::keepRegisteredLines());
+    stage::say(app, spoken(QString::fromUtf16(row.line), row),
                stage::Logged::exchange(talk2Caption(app, QStringLiteral("mKaizyoyameru"))));
 }
 

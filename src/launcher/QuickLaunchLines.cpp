@@ -6,70 +6,72 @@ namespace {
 using forms::Voice;
 using stage::Face;
 
+// Each table a draw among its rows, keyed from 0: the line (or the ending after the slot's
+// name), her face and her voice.
 // clang-format off
-constexpr FacedLine RegisterFirst[] = {
-    {u"起動したいアプリケーションとその名称を登録して下さいね", Face::Syaberi1},
-    {u"そうそう、まずはアプリケーションを登録して下さい☆☆", Face::Kamiwokakiageru},
-    {u"えっとですね～アプリケーションを登録して下さい（＾＾", Face::Nikottosuru},
-    {u"えーと、登録ウインドウでお好みのアプリを設定してください", Face::Nikottosuru},
+constexpr stage::ReplyRow RegisterFirst[] = {
+    {0, -1, Face::Syaberi1, u"起動したいアプリケーションとその名称を登録して下さいね"},
+    {1, -1, Face::Kamiwokakiageru, u"そうそう、まずはアプリケーションを登録して下さい☆☆"},
+    {2, -1, Face::Nikottosuru, u"えっとですね～アプリケーションを登録して下さい（＾＾"},
+    {3, -1, Face::Nikottosuru, u"えーと、登録ウインドウでお好みのアプリを設定してください"},
 };
 
-constexpr FacedLine Started[] = {
-    {u"を起動しました", Face::Syaberi1, Voice::Wakattawa},
-    {u"を起動します☆", Face::Syaberi1, Voice::Hai},
-    {u"・・・・起動しました！", Face::Syaberi1, Voice::Un},
-    {u"を起動しました！！", Face::Syaberi1, Voice::Hai},
-    {u"を起動しました！！！", Face::Syaberi1, Voice::Wakattawa},
-    {u"を起動しました（＾＾", Face::Syaberi1, Voice::Un},
+constexpr stage::ReplyRow Started[] = {
+    {0, -1, Face::Syaberi1, u"を起動しました", Voice::Wakattawa},
+    {1, -1, Face::Syaberi1, u"を起動します☆", Voice::Hai},
+    {2, -1, Face::Syaberi1, u"・・・・起動しました！", Voice::Un},
+    {3, -1, Face::Syaberi1, u"を起動しました！！", Voice::Hai},
+    {4, -1, Face::Syaberi1, u"を起動しました！！！", Voice::Wakattawa},
+    {5, -1, Face::Syaberi1, u"を起動しました（＾＾", Voice::Un},
 };
 
-constexpr FacedLine Unregistered[] = {
-    {u"を登録から解除しました", Face::Syaberi1},
-    {u"を登録から解除しました", Face::Kamiwokakiageru},
-    {u"を登録から解除しました", Face::Nikottosuru},
-    {u"を登録から解除しました", Face::Nikottosuru},
+constexpr stage::ReplyRow Unregistered[] = {
+    {0, -1, Face::Syaberi1, u"を登録から解除しました"},
+    {1, -1, Face::Kamiwokakiageru, u"を登録から解除しました"},
+    {2, -1, Face::Nikottosuru, u"を登録から解除しました"},
+    {3, -1, Face::Nikottosuru, u"を登録から解除しました"},
 };
 
-constexpr FacedLine KeepRegistered[] = {
-    {u"あらー、解除しないんですか？", Face::Gaantosuru, Voice::Gaan},
-    {u"えっ？　・・・解除するって言ったのに・・・", Face::Gaantosuru, Voice::Gaan},
-    {u"ずるーー＠＠＠！", Face::Gaantosuru, Voice::Gaan},
-    {u"気が変わったのね～・・・・", Face::Nikottosuru},
-    {u"それではまた気が変わったら言ってください", Face::Metenninaru},
-    {u"はーーい　登録解除はやめるのですね！", Face::Nikottosuru},
+constexpr stage::ReplyRow KeepRegistered[] = {
+    {0, -1, Face::Gaantosuru, u"あらー、解除しないんですか？", Voice::Gaan},
+    {1, -1, Face::Gaantosuru, u"えっ？　・・・解除するって言ったのに・・・", Voice::Gaan},
+    {2, -1, Face::Gaantosuru, u"ずるーー＠＠＠！", Voice::Gaan},
+    {3, -1, Face::Nikottosuru, u"気が変わったのね～・・・・"},
+    {4, -1, Face::Metenninaru, u"それではまた気が変わったら言ってください"},
+    {5, -1, Face::Nikottosuru, u"はーーい　登録解除はやめるのですね！"},
 };
 
-constexpr FacedLine PickFirst[] = {
-    {u"ごめんなさい　ファイルを選択してからＯＫを押して下さいね", Face::Syaberi1},
-    {u"済みません・・　アプリをどれか選択してからお願いします", Face::Ureiwo},
-    {u"アプリケーションを選ばないと登録できないの・・うるうる", Face::Uruurusuru},
-    {u"アプリケーションを選択してからＯＫを押してください", Face::Nikottosuru},
+constexpr stage::ReplyRow PickFirst[] = {
+    {0, -1, Face::Syaberi1, u"ごめんなさい　ファイルを選択してからＯＫを押して下さいね"},
+    {1, -1, Face::Ureiwo, u"済みません・・　アプリをどれか選択してからお願いします"},
+    {2, -1, Face::Uruurusuru, u"アプリケーションを選ばないと登録できないの・・うるうる"},
+    {3, -1, Face::Nikottosuru, u"アプリケーションを選択してからＯＫを押してください"},
 };
 
-constexpr FacedLine Registered[] = {
-    {u"を登録完了しました！", Face::Syaberi1},
-    {u"を登録しました！", Face::Nikottosuru2},
-    {u"を登録できて嬉しいです・・・うるうる", Face::Uruurusuru},
-    {u"を登録完了です☆", Face::Nikottosuru},
+constexpr stage::ReplyRow Registered[] = {
+    {0, -1, Face::Syaberi1, u"を登録完了しました！"},
+    {1, -1, Face::Nikottosuru2, u"を登録しました！"},
+    {2, -1, Face::Uruurusuru, u"を登録できて嬉しいです・・・うるうる"},
+    {3, -1, Face::Nikottosuru, u"を登録完了です☆"},
 };
 
-constexpr FacedLine NotRegisteredNow[] = {
-    {u"登録したいときは、またメニューからアプリケーションを選んで下さい・・・", Face::Syaberi1},
-    {u"あ・・・、登録しないんですか？", Face::Kamiwokakiageru},
-    {u"登録したいときは、またおっしゃって下さいませ", Face::Uruurusuru},
-    {u"と、と、登録するっていったのに～～（泣）", Face::Uruurusuru},
+constexpr stage::ReplyRow NotRegisteredNow[] = {
+    {0, -1, Face::Syaberi1, u"登録したいときは、またメニューからアプリケーションを選んで下さい・・・"},
+    {1, -1, Face::Kamiwokakiageru, u"あ・・・、登録しないんですか？"},
+    {2, -1, Face::Uruurusuru, u"登録したいときは、またおっしゃって下さいませ"},
+    {3, -1, Face::Uruurusuru, u"と、と、登録するっていったのに～～（泣）"},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const FacedLine> registerFirstLines() { return RegisterFirst; }
-std::span<const FacedLine> startedEndings() { return Started; }
-std::span<const FacedLine> unregisteredEndings() { return Unregistered; }
-std::span<const FacedLine> keepRegisteredLines() { return KeepRegistered; }
-std::span<const FacedLine> pickFirstLines() { return PickFirst; }
-std::span<const FacedLine> registeredEndings() { return Registered; }
-std::span<const FacedLine> notRegisteredLines() { return NotRegisteredNow; }
+std::span<const stage::ReplyRow> registerFirstLines() { return RegisterFirst; }
+std::span<const stage::ReplyRow> startedEndings() { return Started; }
+std::span<const stage::ReplyRow> unregisteredEndings() { return Unregistered; }
+std::span<const stage::ReplyRow> keepRegisteredLines() { return KeepRegistered; }
+std::span<const stage::ReplyRow> pickFirstLines() { return PickFirst; }
+std::span<const stage::ReplyRow> registeredEndings() { return Registered; }
+std::span<const stage::ReplyRow> notRegisteredLines() { return NotRegisteredNow; }
 
 const QString NotRegistered = QStringLiteral("＜登録されていません＞");
 const QString ReadingInterrupted = QStringLiteral("何か御用ですか？");

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "stage/Faces.h"
-#include "stage/VoicedLine.h"
+#include "stage/ReplyTurn.h"
 
 #include <QString>
 
@@ -11,26 +10,19 @@ namespace launcher::lines {
 
 // Her lines about the five quick-launch applications and their registration window. Data only.
 
-// A line with the face she makes and the voice she plays.
-struct FacedLine {
-    const char16_t* text;
-    stage::Face face;
-    forms::Voice voice = forms::Voice::None;
-};
-
 // An empty slot chosen: she asks for a registration (four, drawn).
-std::span<const FacedLine> registerFirstLines();
+std::span<const stage::ReplyRow> registerFirstLines();
 // A slot started: the endings after its name (six, drawn).
-std::span<const FacedLine> startedEndings();
+std::span<const stage::ReplyRow> startedEndings();
 // A slot unregistered: the faces of the one ending (four, drawn).
-std::span<const FacedLine> unregisteredEndings();
+std::span<const stage::ReplyRow> unregisteredEndings();
 // "解除をやめる" (six, drawn).
-std::span<const FacedLine> keepRegisteredLines();
+std::span<const stage::ReplyRow> keepRegisteredLines();
 // The registration window: OK with no file picked, a program registered (endings after the
 // name), closed without registering (four each, drawn).
-std::span<const FacedLine> pickFirstLines();
-std::span<const FacedLine> registeredEndings();
-std::span<const FacedLine> notRegisteredLines();
+std::span<const stage::ReplyRow> pickFirstLines();
+std::span<const stage::ReplyRow> registeredEndings();
+std::span<const stage::ReplyRow> notRegisteredLines();
 
 extern const QString NotRegistered;      // "＜登録されていません＞"
 extern const QString ReadingInterrupted; // her book closed for the registration

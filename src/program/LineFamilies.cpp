@@ -6,6 +6,7 @@
 #include "dialogue/main/ExitLines.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "dialogue/main/SettingsLines.h"
+#include "launcher/QuickLaunchLines.h"
 #include "mascot/ChestPokeLines.h"
 #include "mascot/IdleLines.h"
 #include "mascot/ToolBarLines.h"
@@ -185,6 +186,19 @@ std::vector<LineFamily> makeFamilies() {
                      QStringLiteral("performed as the chat-bot's codes: ") + codes.join(QStringLiteral(", "))));
         }
         all.push_back(std::move(f));
+    }
+
+    {
+        namespace q = launcher::lines;
+        const auto n = [](std::span<const stage::ReplyRow> r) { return drawOf(static_cast<int>(r.size())); };
+        all.push_back({QStringLiteral("the quick-launch applications"),
+                       {rows("an empty slot chosen", n(q::registerFirstLines()), q::registerFirstLines()),
+                        rows("a slot started (after its name)", n(q::startedEndings()), q::startedEndings()),
+                        rows("a slot unregistered (after its name)", n(q::unregisteredEndings()), q::unregisteredEndings()),
+                        rows("解除をやめる", n(q::keepRegisteredLines()), q::keepRegisteredLines()),
+                        rows("registration: OK with nothing picked", n(q::pickFirstLines()), q::pickFirstLines()),
+                        rows("registration: registered (after its name)", n(q::registeredEndings()), q::registeredEndings()),
+                        rows("registration: closed unregistered", n(q::notRegisteredLines()), q::notRegisteredLines())}});
     }
 
     all.push_back({QStringLiteral("the memo pad"),
