@@ -131,8 +131,8 @@ private:
 };
 
 // One sound, driven by the program's commands. "play" starts from where the sound stands:
-// the beginning after "open" or "prev", its end once it has played through, so a second
-// "play" without "prev" is silent, as the program's players always were.
+// the beginning after "open" or "prev", its end once it has played through or been stopped,
+// so a second "play" without "prev" is silent, as the program's players always were.
 class SdlSound::Player final : public SoundPlayer {
 public:
     explicit Player(std::shared_ptr<Device> device) : device_(std::move(device)) {}
@@ -149,6 +149,8 @@ public:
             rewind();
         else if (c == u"play")
             play();
+        else if (c == u"stop")
+            stop();
         else if (c == u"close")
             release();
     }
@@ -183,6 +185,13 @@ private:
         if (!chunk_ || !atStart_) return;
         channel_ = device_->play(chunk_);
         if (channel_ >= 0) atStart_ = false;
+    }
+
+    // The sound is cut where it stands and stays there: only "prev" brings it back to its start,
+    // so a stopped theme cannot start again by itself at a later "play".
+    void stop() {
+        halt();
+        atStart_ = false;
     }
 
     void halt() {

@@ -10,7 +10,7 @@
 namespace platform {
 
 // One player per sound, driven like the program always drove its players: a file name
-// and the commands "open", "prev", "play" and "close". Nothing is reported back; a
+// and the commands "open", "prev", "play", "stop" and "close". Nothing is reported back; a
 // command that cannot be carried out does nothing.
 // The most a sound file is read: several minutes of CD-quality WAV. A path that is not a regular
 // file, or a larger file, plays nothing.
@@ -27,6 +27,10 @@ public:
 // Plays a file from its start on the player, as every voice and tune is played: `path` as a data
 // file gives it, taken in `folder` (the program folder) when it is relative.
 void playFromStart(SoundPlayer& player, const QString& folder, const QString& path);
+
+// Whether the file is one a player can take: a regular file within the limit that holds a WAV
+// or a standard MIDI file. Asked before a file is registered, never before a play.
+bool isPlayableSound(const QString& path);
 
 class SoundSystem {
 public:

@@ -163,6 +163,38 @@ TEST_F(Sound, PlayersSoundAtOnceAndStopWhenToldOrDestroyed) {
     EXPECT_EQ(playing(), 0);
 }
 
+TEST_F(Sound, AStoppedPlayerFallsSilentAndStaysSoUntilRewound) {
+    writeTone(path("long.wav"), 3, 0.5);
+    writeTone(path("short.wav"), 0.3, 0.5);
+    Env env{
+        {"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", path("out.raw").toLocal8Bit()}, {"SDL_DISKAUDIODELAY", "1"}};
+    {
+        platform::SdlSound sound;
+        auto theme = sound.createPlayer(QStringLiteral("KoeSentaku.MMControl1"));
+        auto voice = sound.createPlayer(QStringLiteral("MMControl2(1)"));
+        theme->setFileName(path("long.wav"));
+        voice->setFileName(path("short.wav"));
+        send(*theme, {"open", "prev", "play"});
+        send(*theme, {"Stop"});
+        EXPECT_EQ(playing(), 0);
+        send(*theme, {"play"}); // stopped, it does not take up again by itself
+        EXPECT_EQ(playing(), 0);
+
+        // Something else plays through while the stopped one would still be sounding.
+        send(*voice, {"open", "prev", "play"});
+        ASSERT_TRUE(waitUntil([] { return playing() == 0; }));
+        send(*theme, {"prev", "play"});
+        EXPECT_EQ(playing(), 1);
+        send(*theme, {"stop", "close"});
+        EXPECT_EQ(playing(), 0);
+    }
+    // The device heard the short tone and at most the few buffers the long one had before its
+    // stop, never its three seconds.
+    const qint64 loud = loudFrames(path("out.raw"));
+    EXPECT_GT(loud, 0.3 * kRate * 9 / 10);
+    EXPECT_LT(loud, 0.6 * kRate);
+}
+
 TEST_F(Sound, ManyPlayersSoundAtOnce) {
     writeTone(path("t.wav"), 2, 0.05);
     platform::SdlSound sound;
