@@ -27,6 +27,13 @@ QString KoeData::path(int voice) const {
     return (this->*numberedVoices[voice - 1]).toString();
 }
 
+void KoeData::setPath(int voice, const QString& file) {
+    if (voice == VoiceCount)
+        W24 = file;
+    else if (voice >= 1 && voice < VoiceCount)
+        this->*numberedVoices[voice - 1] = Value(file);
+}
+
 bool parseKoeData(const QString& fileText, KoeData& data) {
     RecordReader reader(fileText);
     for (auto voice : numberedVoices) {

@@ -17,6 +17,8 @@ struct KoeData {
 
     // The path of voice 1..24 as text; "" for a voice without a file or a number out of range.
     QString path(int voice) const;
+    // Registers the file for voice 1..24; a number out of range changes nothing.
+    void setPath(int voice, const QString& file);
 
     bool operator==(const KoeData&) const = default;
 };

@@ -127,8 +127,8 @@ void VelmorineForm::ReadUserData() { core::readUserData(app().programFolder(), c
 
 void VelmorineForm::ReadKoeData() { core::readKoeData(app().programFolder(), core::koeData(app())); }
 
-void VelmorineForm::WriteKoeData() {
-    core::noteSave(app(), core::SavedData::Voices, core::writeKoeData(app().programFolder(), core::koeData(app())));
+bool VelmorineForm::WriteKoeData() {
+    return core::noteSave(app(), core::SavedData::Voices, core::writeKoeData(app().programFolder(), core::koeData(app())));
 }
 
 void VelmorineForm::playVoice(int k) {

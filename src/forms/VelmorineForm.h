@@ -153,7 +153,8 @@ public:
     // ---- public methods ----
     void ReadUserData();
     void ReadKoeData();
-    void WriteKoeData();
+    // Whether the voice list could be saved.
+    bool WriteKoeData();
 
     // The 24 voices: each plays its registered file on its own player.
     void KoeOhayou() { playVoice(1); }

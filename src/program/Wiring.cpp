@@ -38,6 +38,10 @@
 #include "launcher/WebFetch.h"
 #include "stage/TurnGate.h"
 #include "media/ThemeMusic.h"
+#include "media/KoeSentakuForm.h"
+#include "media/PickerForms.h"
+#include "media/Registration.h"
+#include "forms/KoeForm.h"
 #include "program/Exits.h"
 #include "program/Startup.h"
 #include "schedule/HandOver.h"
@@ -211,6 +215,10 @@ void installWiring(platform::App& app) {
     app.onMade<launcher::LauncherForm>(launcher::wireLauncher);
     app.onMade<launcher::ApprecationForm>(launcher::wireApprecation);
     app.onMade<launcher::LaunchiconForm>(launcher::wireLaunchicon);
+    app.onMade<media::KoeSentakuForm>(media::wireKoeSentaku);
+    app.onMade<forms::KoeForm>(media::wireKoe);
+    app.onMade<media::GazouForm>(media::wireGazou);
+    app.onMade<media::MusicForm>(media::wireMusic);
 }
 
 } // namespace program
