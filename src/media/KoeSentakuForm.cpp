@@ -37,8 +37,10 @@ std::vector<forms::ControlRow> layoutTable() {
     const int rows[] = {840, 1080, 1320, 1560};
     for (int k = 1; k <= 24; ++k) {
         const texts::VoiceButton& b = texts::VoiceButtons[static_cast<size_t>(k)];
-        t.push_back({QStringLiteral("Command%1").arg(k), K::Button,
-                     {columns[b.column - 1], rows[b.row - 1], 1095, 255}, s(b.caption)});
+        t.push_back({QStringLiteral("Command%1").arg(k),
+                     K::Button,
+                     {columns[b.column - 1], rows[b.row - 1], 1095, 255},
+                     s(b.caption)});
     }
     t.push_back({QStringLiteral("Command25"), K::Button, {3720, 1920, 1695, 255}, texts::BrowseCaption});
     t.push_back({QStringLiteral("KoeKaizyo"), K::Button, {5520, 1920, 1695, 255}, texts::UnregisterCaption});
@@ -52,7 +54,8 @@ std::vector<forms::ControlRow> layoutTable() {
         t.push_back({s(b.name), K::Button, {left, PictureTop + top, 1095, 255}, s(b.caption)});
     }
     t.push_back({QStringLiteral("Command34"), K::Button, {3720, PictureTop + 1080, 1695, 255}, texts::BrowseCaption});
-    t.push_back({QStringLiteral("Command35"), K::Button, {5520, PictureTop + 1080, 1695, 255}, texts::UnregisterCaption});
+    t.push_back(
+        {QStringLiteral("Command35"), K::Button, {5520, PictureTop + 1080, 1695, 255}, texts::UnregisterCaption});
 
     t.push_back({QStringLiteral("Frame3"), K::Frame, {0, MusicTop, 7335, 1335}, {}});
     t.push_back({QStringLiteral("Frame3Label"), K::Label, {120, MusicTop, 7095, 240}, texts::MusicFrame});
@@ -87,12 +90,14 @@ KoeSentakuForm::KoeSentakuForm(platform::App& app)
     KoeKaizyo = forms::control<QPushButton>(w, QStringLiteral("KoeKaizyo"));
     Text3 = forms::control<QLineEdit>(w, QStringLiteral("Text3"));
     for (int n = 1; n <= 8; ++n)
-        BandButton[static_cast<size_t>(n)] = forms::control<QPushButton>(w, s(texts::BandButtons[static_cast<size_t>(n)].name));
+        BandButton[static_cast<size_t>(n)] =
+            forms::control<QPushButton>(w, s(texts::BandButtons[static_cast<size_t>(n)].name));
     Command34 = forms::control<QPushButton>(w, QStringLiteral("Command34"));
     Command35 = forms::control<QPushButton>(w, QStringLiteral("Command35"));
     Text4 = forms::control<QLineEdit>(w, QStringLiteral("Text4"));
     for (int m = 1; m <= 3; ++m)
-        ThemeButton[static_cast<size_t>(m)] = forms::control<QPushButton>(w, s(texts::ThemeButtons[static_cast<size_t>(m)].name));
+        ThemeButton[static_cast<size_t>(m)] =
+            forms::control<QPushButton>(w, s(texts::ThemeButtons[static_cast<size_t>(m)].name));
     Command36 = forms::control<QPushButton>(w, QStringLiteral("Command36"));
     Command37 = forms::control<QPushButton>(w, QStringLiteral("Command37"));
     KoeCancel = forms::control<QPushButton>(w, QStringLiteral("KoeCancel"));

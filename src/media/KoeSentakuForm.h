@@ -29,8 +29,8 @@ public:
     int Left() const;
 
     // ---- controls ----
-    QLineEdit* Text1 = nullptr; // the chosen voice's description
-    QLineEdit* Text2 = nullptr; // the chosen voice's file
+    QLineEdit* Text1 = nullptr;                 // the chosen voice's description
+    QLineEdit* Text2 = nullptr;                 // the chosen voice's file
     std::array<QPushButton*, 25> VoiceButton{}; // Command1 .. Command24 by voice number; 0 unused
     QPushButton* Command25 = nullptr;           // browse for a voice
     QPushButton* KoeKaizyo = nullptr;           // unregister the voice

@@ -8,14 +8,15 @@ namespace media {
 namespace {
 
 QRect pixels(const forms::TwipsRect& r, const platform::ScreenMetrics& s) {
-    return {r.left / s.twipsPerPixelX, r.top / s.twipsPerPixelY, r.width / s.twipsPerPixelX, r.height / s.twipsPerPixelY};
+    return {r.left / s.twipsPerPixelX, r.top / s.twipsPerPixelY, r.width / s.twipsPerPixelX,
+            r.height / s.twipsPerPixelY};
 }
 
 forms::FilePicker* makePicker(forms::ToolForm& form, const QString& ok, const QString& close,
                               const forms::TwipsRect& place) {
-    auto* picker = new forms::FilePicker(
-        form.widget(), {QStringLiteral("Label1"), ok, close, texts::OkCaption, texts::CloseCaption},
-        form.app().programFolder());
+    auto* picker = new forms::FilePicker(form.widget(),
+                                         {QStringLiteral("Label1"), ok, close, texts::OkCaption, texts::CloseCaption},
+                                         form.app().programFolder());
     picker->setGeometry(pixels(place, form.app().screen()));
     return picker;
 }

@@ -91,9 +91,7 @@ QString chosenFile(QLabel* label) {
 }
 
 // The hub's selection of a group, 0 when the hub is gone; asking never makes the hub.
-template <class F> int selection(platform::App& app, F count) {
-    return app.loaded<Hub>() ? count(app.form<Hub>()) : 0;
-}
+template <class F> int selection(platform::App& app, F count) { return app.loaded<Hub>() ? count(app.form<Hub>()) : 0; }
 
 // ---- the hub ----
 

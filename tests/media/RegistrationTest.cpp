@@ -210,7 +210,7 @@ TEST_F(Registration, ABandPictureIsPreviewedRegisteredShownAtTheCallAndUnregiste
     pick(*gazou.Picker, QStringLiteral("red.bmp"));
     ASSERT_FALSE(gazou.preview().isNull());
     EXPECT_EQ(gazou.Image1->pixmap().size(), gazou.Image1->contentsRect().size()); // stretched to the box
-    pick(*gazou.Picker, QStringLiteral("broken.bmp")); // cannot be shown: the preview stays
+    pick(*gazou.Picker, QStringLiteral("broken.bmp"));                             // cannot be shown: the preview stays
     EXPECT_EQ(gazou.preview().size(), QSize(16, 12));
     pick(*gazou.Picker, QStringLiteral("red.bmp"));
     gazou.GazouOK->click();
@@ -254,8 +254,16 @@ TEST_F(Registration, AThemeIsAuditionedRegisteredPlayedAtItsButtonAndUnregistere
     EXPECT_FALSE(app().loaded<MusicForm>());
     EXPECT_EQ(commands(), themes("stop") + themes("close") + themes("close"));
     EXPECT_EQ(hub().Text4->text(), Prefix + mine(QStringLiteral("tune.mid")));
-    EXPECT_EQ(fileLines(QStringLiteral("Music07.vlm")),
-              (QStringList{u'"' + mine(QStringLiteral("tune.mid")) + u'"', QStringLiteral("\"\""), QStringLiteral("\"\"")}));
+    EXPECT_EQ(fileLines(QStringLiteral("Music07.vlm")), (QStringList{u'"' + mine(QStringLiteral("tune.mid")) + u'"',
+                                                                     QStringLiteral("\"\""), QStringLiteral("\"\"")}));
+
+    // Read at her next start, it plays three seconds in.
+    core::globals(app()).SoundFrag = 1;
+    media::CheckKidouMusic(app());
+    sound->clear();
+    advance(3000);
+    EXPECT_EQ(commands(), played(QStringLiteral("KoeSentaku.MMControl1"), QStringLiteral("tune.mid")));
+    core::globals(app()).SoundFrag = 0;
 
     // Its button plays it on its own player; another theme's button silences it first.
     sound->clear();
@@ -317,17 +325,20 @@ struct PickerCase {
 };
 
 const PickerCase Pickers[] = {
-    {"Command5", "Command25", "hello.wav", "broken.wav", [](platform::App& a) -> forms::ToolForm& { return a.form<forms::KoeForm>(); },
+    {"Command5", "Command25", "hello.wav", "broken.wav",
+     [](platform::App& a) -> forms::ToolForm& { return a.form<forms::KoeForm>(); },
      [](platform::App& a) -> forms::FilePicker& { return *a.form<forms::KoeForm>().Picker; },
      [](platform::App& a) { return a.form<forms::KoeForm>().KoeOk; }, "Koe07.vlm",
      u"あれ？　どの声に登録するのか、「データの登録」で先に選んで下さいね（＾＾；",
      u"う～ん・・・そのファイルは私には再生できないみたいです。別のファイルにして下さいね（＾＾；"},
-    {"Command31", "Command34", "red.bmp", "broken.bmp", [](platform::App& a) -> forms::ToolForm& { return a.form<GazouForm>(); },
+    {"Command31", "Command34", "red.bmp", "broken.bmp",
+     [](platform::App& a) -> forms::ToolForm& { return a.form<GazouForm>(); },
      [](platform::App& a) -> forms::FilePicker& { return *a.form<GazouForm>().Picker; },
      [](platform::App& a) { return a.form<GazouForm>().GazouOK; }, "Gazou07.vlm",
      u"あれ？　どの時間帯の画像にするのか、「データの登録」で先に選んで下さいね（＾＾；",
      u"う～ん・・・その画像は私には表示できないみたいです。別のファイルにして下さいね（＾＾；"},
-    {"Command40", "Command36", "tune.mid", "broken.wav", [](platform::App& a) -> forms::ToolForm& { return a.form<MusicForm>(); },
+    {"Command40", "Command36", "tune.mid", "broken.wav",
+     [](platform::App& a) -> forms::ToolForm& { return a.form<MusicForm>(); },
      [](platform::App& a) -> forms::FilePicker& { return *a.form<MusicForm>().Picker; },
      [](platform::App& a) { return a.form<MusicForm>().MusicOk; }, "Music07.vlm",
      u"あれ？　どのテーマ曲にするのか、「データの登録」で先に選んで下さいね（＾＾；",
