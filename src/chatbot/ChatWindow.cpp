@@ -10,7 +10,6 @@
 #include "core/Settings.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyTurn.h"
-#include "stage/DayLog.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "forms/ControlMouse.h"
@@ -240,11 +239,11 @@ bool chatPlaceKept(platform::App& app) {
 
 void ChatMonitor_Form_Unload(platform::App& app) {
     auto& c = chat(app);
-    c.AddItem(QString());
+    // Every line before it is in the day's log already.
+    stage::AddBlankLines(app, 1);
     c.setTopIndex(c.ListCount() - 1);
     stage::TrimChatList(app);
     core::globals(app).ChatClosedByUser = 1;
-    stage::SaveDailyLog(app);
     SaveChatWindow(app);
 }
 
