@@ -207,9 +207,25 @@ void KaiwaDelay_Timer(platform::App& app) {
     if (app.loaded<ChatMonitorForm>()) chat(app).KaiwaDelay.setEnabled(false);
 }
 
+namespace {
+
+// The outer size restored before the frame was known, given now that it is.
+void fitRestoredSize(platform::App& app, QWidget* w) {
+    QSize& outer = chatBotState(app).outerToFit;
+    if (!outer.isValid() || !normalState(w)) return;
+    const QSize frame = w->frameGeometry().size() - w->size();
+    if (frame.isNull()) return;
+    const QSize client = outer - frame;
+    outer = QSize();
+    if (client != w->size()) w->resize(client);
+}
+
+} // namespace
+
 void ChatMonitor_Form_Resize(platform::App& app) {
     auto& c = chat(app);
     QWidget* w = c.widget();
+    fitRestoredSize(app, w);
     if (w->isMinimized()) return;
     if (w->isMaximized()) {
         c.layOut();
