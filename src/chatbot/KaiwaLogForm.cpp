@@ -2,6 +2,7 @@
 
 #include "chatbot/KaiwaLogTexts.h"
 #include "forms/LayoutTable.h"
+#include "platform/Desktop.h"
 
 #include <vector>
 
@@ -46,6 +47,9 @@ KaiwaLogForm::KaiwaLogForm(platform::App& app) : forms::ToolForm(app, str(kaiwal
     LaunchOk = Picker->Ok;
     LaunchClose = Picker->Close;
     w.setFixedSize(InnerWidth / tx, InnerHeight / ty);
+    // A fixed frame with its caption and close box only.
+    w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    platform::captionAndCloseBoxOnly(&w);
 }
 
 void KaiwaLogForm::onLoad() {
