@@ -267,6 +267,12 @@ TEST_F(ChatLog, TheKeptPlaceIsShownOnTheDesktop) {
 // in the normal state, the normal place under a maximised window; and whether it was open.
 TEST_F(ChatLog, ClosingTheWindowKeepsItsPlaceForTheNextStart) {
     const auto saved = [&] { return QString::fromUtf8(bytesOf(file(QStringLiteral("chat.vlm")))); };
+    // Never shown: no place to keep yet.
+    chat();
+    core::globals(app()).ChatWindowOpen = 0;
+    app().unload<forms::ChatMonitorForm>();
+    EXPECT_EQ(saved(), QStringLiteral("0\r\n,\r\n,\r\n0\r\n"));
+
     QWidget* w = chat().widget();
     w->show();
     w->setGeometry(100, 80, 400, 300);
