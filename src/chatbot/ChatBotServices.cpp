@@ -38,10 +38,6 @@ int pickLeading(platform::App& app, const std::array<QString, 5>& texts) {
 
 ChatBotState& chatBotState(platform::App& app) { return app.state<ChatBotState>(); }
 
-// The chat window's saved state comes with the chat window; until then it opens as designed.
-void LoadChatWindow(platform::App&) {}
-void RestoreChatWindow(platform::App&) {}
-
 void LoadStudyWords(platform::App& app, const QString& fileName) {
     ChatBotState& s = chatBotState(app);
     const std::optional<QString> text = core::readTextFile(app.programFolder() + fileName, core::StudyWordsLimit);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "chatbot/ChatSaves.h"
 #include "chatbot/Dictionary.h"
 #include "chatbot/StudyWords.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -46,12 +48,13 @@ struct ChatBotState {
     // The sentence being answered; kept until the next one.
     QString TypedSentence;
     ChatWindowGeometry ChatWinNormal;
+    // The window's state and place as "chat.vlm" keeps them.
+    SavedChatWindow ChatWinGeometry;
+    // The outer size (pixels) the window was given while its frame was not known yet; fitted
+    // once the frame shows, so a place kept and restored start after start never grows by it.
+    QSize outerToFit;
 };
 ChatBotState& chatBotState(platform::App& app);
-
-// The chat window's saved state ("chat.vlm") and its restoration at start-up.
-void LoadChatWindow(platform::App& app);
-void RestoreChatWindow(platform::App& app);
 
 // The study words of "DicTemp.vlm"; a missing file is an empty list.
 void LoadStudyWords(platform::App& app, const QString& fileName);

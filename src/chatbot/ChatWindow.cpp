@@ -10,7 +10,6 @@
 #include "core/Settings.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyTurn.h"
-#include "stage/DayLog.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "forms/ControlMouse.h"
@@ -208,9 +207,25 @@ void KaiwaDelay_Timer(platform::App& app) {
     if (app.loaded<ChatMonitorForm>()) chat(app).KaiwaDelay.setEnabled(false);
 }
 
+namespace {
+
+// The outer size restored before the frame was known, given now that it is.
+void fitRestoredSize(platform::App& app, QWidget* w) {
+    QSize& outer = chatBotState(app).outerToFit;
+    if (!outer.isValid() || !normalState(w)) return;
+    const QSize frame = w->frameGeometry().size() - w->size();
+    if (frame.isNull()) return;
+    const QSize client = outer - frame;
+    outer = QSize();
+    if (client != w->size()) w->resize(client);
+}
+
+} // namespace
+
 void ChatMonitor_Form_Resize(platform::App& app) {
     auto& c = chat(app);
     QWidget* w = c.widget();
+    fitRestoredSize(app, w);
     if (w->isMinimized()) return;
     if (w->isMaximized()) {
         c.layOut();
@@ -240,11 +255,11 @@ bool chatPlaceKept(platform::App& app) {
 
 void ChatMonitor_Form_Unload(platform::App& app) {
     auto& c = chat(app);
-    c.AddItem(QString());
+    // Every line before it is in the day's log already.
+    stage::AddBlankLines(app, 1);
     c.setTopIndex(c.ListCount() - 1);
     stage::TrimChatList(app);
     core::globals(app).ChatClosedByUser = 1;
-    stage::SaveDailyLog(app);
     SaveChatWindow(app);
 }
 

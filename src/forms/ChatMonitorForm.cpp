@@ -30,7 +30,9 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         const auto type = event->type();
         if (type == QEvent::Show) form_.scrollToPendingTop();
-        if ((type == QEvent::Resize || type == QEvent::WindowStateChange) && form_.Form_Resize) form_.Form_Resize();
+        // A move too: the window manager's frame first shows as one.
+        if ((type == QEvent::Resize || type == QEvent::WindowStateChange || type == QEvent::Move) && form_.Form_Resize)
+            form_.Form_Resize();
         return false;
     }
 

@@ -36,8 +36,6 @@ public:
     void setTopIndex(int i);
     int topIndex() const;
 
-    // Entries the list dropped to stay short that could not be written to the day's log yet.
-    QStringList trimmedForDailyLog;
     // The sentence waiting for KaiwaDelay took the talk gate when it was accepted.
     bool pendingHoldsGate = false;
 

@@ -297,6 +297,39 @@ bool appendFile(const QString& path, QByteArrayView bytes) {
     return ::close(fd) == 0 && ok;
 }
 
+AppendingFile::AppendingFile(QString path) : path_(std::move(path)) {}
+
+AppendingFile::~AppendingFile() { close(); }
+
+void AppendingFile::close() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+bool AppendingFile::open(struct stat& st) {
+    const QString target = writtenPath(path_);
+    if (notAFile(target) || injected(SaveStep::Open, target)) return false;
+    fd_ = ::open(nativePath(target).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd_ < 0) return false;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close();
+        return false;
+    }
+    target_ = target;
+    return true;
+}
+
+bool AppendingFile::append(QByteArrayView bytes) {
+    // A file deleted, or replaced by an editor's save under its name, has no link left: the
+    // name is opened anew. One fstat, no look-up of the name, for every other line.
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || st.st_nlink == 0)) close();
+    if (fd_ < 0 && !open(st)) return false;
+    if (checkedWrite(SaveStep::Write, target_, fd_, bytes)) return true;
+    if (!injected(SaveStep::Truncate, target_)) (void)::ftruncate(fd_, st.st_size);
+    return false;
+}
+
 // ---- a save across files ----
 
 QString fileSetCopyPath(const QString& path) { return path + u'~'; }

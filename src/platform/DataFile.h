@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace platform {
@@ -119,6 +120,30 @@ bool writeFile(const QString& path, QByteArrayView bytes);
 // The bytes appended, written and synced; on any failure the file is cut back to what it held
 // and false is returned.
 bool appendFile(const QString& path, QByteArrayView bytes);
+
+// A file that only ever grows a line at a time all day long (the day's conversation log), kept
+// open between appends so that a line costs one write and no sync: a kill loses nothing already
+// written. A write that fails is cut back, so no half line stays to join the next one. A file
+// deleted or saved over by an editor since the last line is opened anew under its name rather
+// than written into a file no one will see again, and something that is not a regular file in
+// its place is never written to.
+class AppendingFile {
+public:
+    explicit AppendingFile(QString path);
+    ~AppendingFile();
+    AppendingFile(const AppendingFile&) = delete;
+    AppendingFile& operator=(const AppendingFile&) = delete;
+
+    bool append(QByteArrayView bytes);
+    const QString& path() const { return path_; }
+
+private:
+    bool open(struct stat& st);
+    void close();
+
+    QString path_, target_;
+    int fd_ = -1;
+};
 
 // Renames checked through the seam.
 bool renameFile(const QString& from, const QString& to);

@@ -1,6 +1,7 @@
 #include "program/DialogueCatalogue.h"
 
 #include "chatbot/ChatCommandLines.h"
+#include "chatbot/KaiwaLogTexts.h"
 #include "chatbot/TeachingTexts.h"
 #include "chatbot/WebCollectionTexts.h"
 #include "dialogue/main/ExitLines.h"
@@ -199,6 +200,22 @@ std::vector<LineFamily> makeFamilies() {
                         rows("registration: OK with nothing picked", n(q::pickFirstLines()), q::pickFirstLines()),
                         rows("registration: registered (after its name)", n(q::registeredEndings()), q::registeredEndings()),
                         rows("registration: closed unregistered", n(q::notRegisteredLines()), q::notRegisteredLines())}});
+    }
+
+    {
+        namespace k = chatbot::kaiwalog;
+        static constexpr ReplyRow said[] = {
+            {.key = 0, .line = k::ReadingNoFile, .voice = stage::Voice::Omatase},
+            {.key = 1, .line = k::ReadingFileChosen, .voice = stage::Voice::Omatase},
+            {.key = 2, .line = k::ClosingBusy},
+        };
+        all.push_back({QStringLiteral("the log viewer"),
+                       {rows("OK with no log chosen", drawOf(4), k::noFileRows()),
+                        rows("OK, the log loaded", drawOf(4), k::loadedRows()),
+                        rows("閉じる", drawOf(4), k::closeRows()),
+                        rows("said as they stand", State, said,
+                             "0 and 1: OK while she reads, no log or a log chosen (the book closes); 2: 閉じる while "
+                             "she is busy")}});
     }
 
     all.push_back({QStringLiteral("the memo pad"),

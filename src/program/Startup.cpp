@@ -233,8 +233,8 @@ void Startup::openPlayersAndSave() {
     }
     stage::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃんは正常に起動しました・・・☆")));
     stage::AddLogLine(a, reportRule());
+    stage::AddBlankLines(a, 1);
     auto& chat = a.form<forms::ChatMonitorForm>();
-    chat.AddItem(QString());
     chat.setTopIndex(chat.ListCount() - 1);
 }
 

@@ -6,6 +6,8 @@
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/GakusyuuHandlers.h"
 #include "chatbot/KaiwaFileForm.h"
+#include "chatbot/KaiwaLogForm.h"
+#include "chatbot/KaiwaLogHandlers.h"
 #include "chatbot/LearningPrompt.h"
 #include "chatbot/StudyQuestions.h"
 #include "chatbot/HttpForm.h"
@@ -209,6 +211,7 @@ void installWiring(platform::App& app) {
     app.onMade<chatbot::GakusyuuForm>(chatbot::wireGakusyuu);
     app.onMade<chatbot::HttpForm>(chatbot::wireHttp);
     app.onMade<chatbot::KaiwaFileForm>(chatbot::wireKaiwaFile);
+    app.onMade<chatbot::KaiwaLogForm>(chatbot::wireKaiwaLog);
     app.onMade<schedule::SkdlForm>(schedule::wireSkdl);
     app.onMade<schedule::MiruneMemoForm>(schedule::wireMemo);
     app.onMade<schedule::MemoCaptionForm>(schedule::wireMemoCaption);

@@ -1,6 +1,5 @@
 #include "stage/DayLog.h"
 
-#include "forms/ChatMonitorForm.h"
 #include "core/DailyLogName.h"
 #include "core/SaveNotices.h"
 #include "core/Settings.h"
@@ -8,57 +7,73 @@
 #include "platform/App.h"
 #include "platform/DataFile.h"
 
+#include <QDate>
 #include <QSet>
 
+#include <memory>
+
 namespace stage {
-
-using forms::ChatMonitorForm;
-
 namespace {
 
-// The day's logs this run has appended to: each is looked at for a torn last line (a kill
-// inside a write) before its first append, so the new lines never join half a line.
+// Lines kept while the log cannot be written (a full disk); past this the oldest go, so a day
+// of failures cannot eat the memory.
+constexpr qsizetype UnwrittenLimit = 1 << 20;
+
+// The day's log open for appending, and the logs this run has looked at for a torn last line
+// (a kill inside a write) before its first append, so the new lines never join half a line.
 struct DailyLogs {
     QSet<QString> checked;
+    std::unique_ptr<platform::AppendingFile> file;
+    // Lines a failed write left, written first by the next write, whichever day's file that is.
+    QByteArray unwritten;
+    // The file's name for the day and the user name it was made for.
+    QDate day;
+    QString userName, path;
 };
 
-// Through the one checked append: a FIFO in the log's place is never written to nor waited on,
-// and a block that fails is cut back, for the caller to keep and try again.
-bool appendToDailyLog(platform::App& app, const QByteArray& block) {
-    const QString name =
-        core::dailyLogFileName(app.programFolder(), core::userData(app).UserName.toString(), app.now().date());
+platform::AppendingFile& fileFor(platform::App& app, const QString& path) {
     auto& logs = app.state<DailyLogs>();
-    if (!logs.checked.contains(name)) {
-        core::cutTornTail(name, core::DayLogLimit);
-        logs.checked.insert(name);
+    if (!logs.file || logs.file->path() != path) {
+        if (!logs.checked.contains(path)) {
+            core::cutTornTail(path, core::DayLogLimit);
+            logs.checked.insert(path);
+        }
+        logs.file = std::make_unique<platform::AppendingFile>(path);
     }
-    return core::noteSave(app, core::SavedData::DayLog, platform::appendFile(name, block));
+    return *logs.file;
 }
 
-QByteArray lines(const QStringList& list) {
-    QByteArray block;
-    for (const QString& line : list)
-        block += line.toUtf8() + "\r\n";
-    return block;
+void keepUnwritten(QByteArray& unwritten, const QByteArray& block) {
+    unwritten = block;
+    if (unwritten.size() <= UnwrittenLimit) return;
+    const qsizetype cut = unwritten.indexOf("\r\n", unwritten.size() - UnwrittenLimit);
+    unwritten.remove(0, cut < 0 ? unwritten.size() : cut + 2);
 }
 
 } // namespace
 
-bool SaveDailyLog(platform::App& app) {
-    auto& chat = app.form<ChatMonitorForm>();
-    QStringList all = chat.trimmedForDailyLog;
-    for (int i = 0; i < chat.ListCount(); ++i)
-        all << chat.List(i);
-    if (!appendToDailyLog(app, lines(all))) return false;
-    // Written once: the next block starts after them.
-    chat.trimmedForDailyLog.clear();
-    return true;
+QString dayLogPath(platform::App& app) {
+    auto& logs = app.state<DailyLogs>();
+    const QDate day = app.now().date();
+    const QString name = core::userData(app).UserName.toString();
+    if (day != logs.day || name != logs.userName || logs.path.isEmpty()) {
+        logs.day = day;
+        logs.userName = name;
+        logs.path = core::dailyLogFileName(app.programFolder(), name, day);
+    }
+    return logs.path;
 }
 
-void keepDroppedLine(platform::App& app, const QString& line) {
-    auto& chat = app.form<ChatMonitorForm>();
-    chat.trimmedForDailyLog << line;
-    if (appendToDailyLog(app, lines(chat.trimmedForDailyLog))) chat.trimmedForDailyLog.clear();
+bool appendToDayLog(platform::App& app, const QStringList& lines) {
+    auto& logs = app.state<DailyLogs>();
+    QByteArray block = std::exchange(logs.unwritten, {});
+    for (const QString& line : lines)
+        block += line.toUtf8() + "\r\n";
+    const bool written = fileFor(app, dayLogPath(app)).append(block);
+    if (!written) keepUnwritten(logs.unwritten, block);
+    // Told once: the notice is a line of the list too, and its own failed write finds the
+    // failure already told.
+    return core::noteSave(app, core::SavedData::DayLog, written);
 }
 
 } // namespace stage

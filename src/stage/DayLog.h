@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace platform {
 class App;
@@ -8,13 +9,14 @@ class App;
 
 namespace stage {
 
-// The day's conversation log, "<name>mmdd.txt" in the program folder.
+// The day's conversation log, "<name>mmdd.txt" in the program folder: every line the chat list
+// gets is appended to the file of the day it was said, at once, so a kill or a power cut loses
+// at most the line being written and the list's cap never costs a line of the file.
 
-// Appends the chat list (after any dropped line that could not be written when it was dropped)
-// to the day's log.
-bool SaveDailyLog(platform::App& app);
-// A line the list drops to stay short goes to the day's log at once, so a long day costs no
-// memory; one that cannot be written waits in the window for the next try.
-void keepDroppedLine(platform::App& app, const QString& line);
+// Appends the lines, each ended by CR LF, in one write. A write that fails keeps its lines for
+// the next one and is told once, until a write works again.
+bool appendToDayLog(platform::App& app, const QStringList& lines);
+// The file that today's lines go to.
+QString dayLogPath(platform::App& app);
 
 } // namespace stage

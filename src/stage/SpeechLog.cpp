@@ -17,9 +17,15 @@ constexpr int SplitAt = 40;
 
 forms::ChatMonitorForm& chat(platform::App& app) { return app.form<forms::ChatMonitorForm>(); }
 
+// Into the list and, at once, into the day's log.
+void addLine(platform::App& app, const QString& entry) {
+    chat(app).AddItem(entry);
+    appendToDayLog(app, {entry});
+}
+
 void appendShown(platform::App& app, const QString& entry) {
     auto& c = chat(app);
-    c.AddItem(entry);
+    addLine(app, entry);
     c.setTopIndex(c.ListCount() - 1);
     TrimChatList(app);
 }
@@ -89,21 +95,17 @@ void LogMascotLine(platform::App& app) {
     ++core::userData(app).TotalExperience;
 }
 
-void AddLogLine(platform::App& app, const QString& text) { chat(app).AddItem(text); }
+void AddLogLine(platform::App& app, const QString& text) { addLine(app, text); }
 
 void AddBlankLines(platform::App& app, int n) {
     for (int i = 0; i < n; ++i)
-        chat(app).AddItem(QString());
+        addLine(app, QString());
 }
 
+// The line dropped is in the day's log already, written when it came.
 void TrimChatList(platform::App& app) {
     auto& c = chat(app);
-    if (c.ListCount() < 1001) return;
-    // Out of the list before it is kept: keeping it may say that the log could not be written,
-    // and that notice trims the list in its turn.
-    const QString dropped = c.List(0);
-    c.RemoveItem(0);
-    keepDroppedLine(app, dropped);
+    if (c.ListCount() >= 1001) c.RemoveItem(0);
 }
 
 } // namespace stage

@@ -24,7 +24,8 @@ void LogTypedLine(platform::App& app);
 void LogUserUtterance(platform::App& app);
 void LogMascotLine(platform::App& app);
 
-// Unstamped entries: information lines and spacing.
+// Unstamped entries: information lines and spacing. Every entry of the writers here reaches
+// the day's log as it reaches the list.
 void AddLogLine(platform::App& app, const QString& text);
 void AddBlankLines(platform::App& app, int n);
 

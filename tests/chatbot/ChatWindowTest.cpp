@@ -488,7 +488,7 @@ TEST_F(Chat, ClosingDropsThePendingSentenceAndItsHoldOnTheGate) {
 
 // The day's log: a last line a kill tore is cut off (kept in ".bad") before the first append; a
 // FIFO in the log's place is never waited on, and what could not be written waits for the next
-// append.
+// append, which finds the file the FIFO's removal left missing and makes it anew.
 TEST_F(Chat, TheDaysLogMendsATornLineAndNeverWaitsOnAFifo) {
     const QString log = core::dailyLogFileName(folder(), QStringLiteral("たろう"), app().now().date());
     const auto put = [](const QString& path, const QByteArray& bytes) {
@@ -501,17 +501,23 @@ TEST_F(Chat, TheDaysLogMendsATornLineAndNeverWaitsOnAFifo) {
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
     put(log, "前\r\n途");
-    stage::keepDroppedLine(app(), QStringLiteral("一"));
+    stage::appendToDayLog(app(), {QStringLiteral("一")});
     EXPECT_EQ(bytesOf(log), QStringLiteral("前\r\n一\r\n").toUtf8());
     EXPECT_EQ(bytesOf(core::badCopyPath(log)), QStringLiteral("途").toUtf8());
 
     ASSERT_TRUE(QFile::remove(log));
     ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0);
-    stage::keepDroppedLine(app(), QStringLiteral("二"));
+    stage::appendToDayLog(app(), {QStringLiteral("二")});
     EXPECT_TRUE(platform::notAFile(log));
     ASSERT_TRUE(QFile::remove(log));
-    stage::keepDroppedLine(app(), QStringLiteral("三"));
-    EXPECT_EQ(bytesOf(log), QStringLiteral("二\r\n三\r\n").toUtf8());
+    stage::appendToDayLog(app(), {QStringLiteral("三")});
+    // Her notice of the failure is a line of the list too, and waited with the line before it.
+    const QStringList logged = QString::fromUtf8(bytesOf(log)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(logged.size(), 4);
+    EXPECT_EQ(logged[0], QStringLiteral("二"));
+    EXPECT_TRUE(logged[1].endsWith(QStringLiteral("＜みるね＞＜会話ログを保存できませんでした＞")));
+    EXPECT_EQ(logged[2], QStringLiteral("三"));
+    EXPECT_TRUE(logged[3].isEmpty());
 }
 
 // The position timer keeps the normal-state place; once kept it has nothing to do and sleeps.

@@ -96,7 +96,9 @@ protected:
     void click(const char* name) { button(QString::fromLatin1(name))->click(); }
     // The picker's lists moved to our folder and a file clicked, as the user does.
     static void pick(forms::FilePicker& picker, const QString& name) {
-        if (!picker.path().endsWith(QStringLiteral("/mine"))) ASSERT_TRUE(picker.openFolder(QStringLiteral("mine")));
+        if (!picker.path().endsWith(QStringLiteral("/mine"))) {
+            ASSERT_TRUE(picker.openFolder(QStringLiteral("mine")));
+        }
         ASSERT_TRUE(picker.clickFile(name));
     }
     // Every command since the last clear, as "player command file-name"; the file only where it

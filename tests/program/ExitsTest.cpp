@@ -116,12 +116,14 @@ TEST_F(Exits, AFailingSettingsWriteStopsNeitherTheLogNorTheTrayNorTheEnd) {
         TearDown();
         SetUp();
         QFile::remove(file(QStringLiteral("たろう1212.txt")));
+        stage::AddLogLine(app(), QStringLiteral("今日の会話"));
         // A folder in the way of the settings file: it cannot be written.
         QFile::remove(file(QStringLiteral("User07.vlm")));
         ASSERT_TRUE(QDir(folder()).mkpath(QStringLiteral("User07.vlm")));
         ASSERT_TRUE(quitItem ? ends([this] { pick("mSyuuryousuru"); }) : unloadEnds());
         EXPECT_EQ(core::userData(app()).KidouCount, 5); // kept in memory
-        EXPECT_TRUE(dailyLog().contains(QStringLiteral("今日の会話")));
+        // The chat window's closing line follows the day's lines.
+        EXPECT_TRUE(dailyLog().endsWith(QStringLiteral("今日の会話\r\n\r\n")));
         EXPECT_EQ(tray->removes, 1);
         EXPECT_EQ(ending->ends, 1);
     }
@@ -277,6 +279,7 @@ TEST(DailyLogName, TheNameIsMadeSafeForAFileName) {
 
 TEST_F(Exits, AnUnsafeNameStillGetsItsLogInTheProgramFolder) {
     setUserName(QStringLiteral("../a/b"));
+    stage::AddLogLine(app(), QStringLiteral("今日の会話"));
     ASSERT_TRUE(unloadEnds());
     QFile f(file(QStringLiteral("___a_b1212.txt")));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -71,7 +71,8 @@ TEST_P(SignalExit, SavesWhatHerOwnExitSavesAndEnds) {
     core::UserData before;
     core::readUserData(dir.path() + QLatin1Char('/'), before);
     ASSERT_EQ(before.KidouCount, 0);
-    ASSERT_TRUE(dailyLog().isEmpty());
+    // The start-up report's head is in the day's log already: no line waits for the exit.
+    ASSERT_TRUE(dailyLog().contains(QStringLiteral("パラメーターを初期化中です・・・")));
     ASSERT_FALSE(QFile::exists(path(QStringLiteral("temporary.vlm"))));
 
     ASSERT_EQ(::kill(static_cast<pid_t>(program.processId()), GetParam()), 0);
@@ -83,6 +84,7 @@ TEST_P(SignalExit, SavesWhatHerOwnExitSavesAndEnds) {
     core::readUserData(dir.path() + QLatin1Char('/'), after);
     EXPECT_EQ(after.KidouCount, 1); // the start is counted at the end of the run
     EXPECT_TRUE(dailyLog().contains(QStringLiteral("べるもりね・みるねちゃんは正常に起動しました・・・☆")));
+    EXPECT_TRUE(dailyLog().endsWith(QStringLiteral("\r\n\r\n"))) << "the chat window's closing line";
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("temporary.vlm")))); // the learning notebook
 }
 

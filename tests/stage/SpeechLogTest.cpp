@@ -11,6 +11,7 @@
 #include "platform/DataFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 
@@ -112,51 +113,56 @@ TEST_F(Log, FinishTurnWithNothingSaidLogsOnlyTheEmptyChoice) {
     EXPECT_EQ(core::userData(app()).TotalExperience, xp + 1);
 }
 
-// A dropped line is written to the day's log at once, so the list and memory stay flat all
-// day; the log later gets the list after it, in order.
-TEST_F(Log, TheListKeepsAThousandEntriesAndTheDayLogGetsWhatItDropsAtOnce) {
+// Every line the list gets is in the day's log at once, in order, whatever the list's cap
+// drops: a long day past the cap, the stamped writers and the unstamped ones mixed.
+TEST_F(Log, ALongDayPastTheListsCapHasEveryLineInTheDaysLogInOrder) {
     auto& chat = app().form<forms::ChatMonitorForm>();
-    while (chat.ListCount() < 1000)
-        stage::AddLogLine(app(), QStringLiteral("line %1").arg(chat.ListCount()));
-    stage::AddBlankLines(app(), 3); // unstamped entries are never trimmed at once
-    EXPECT_EQ(chat.ListCount(), 1003);
-    const QString first = chat.List(0);
-    const QString log = core::dailyLogFileName(folder(), QStringLiteral("たろう君"), clock->now().date());
-    V().Message->setText(QStringLiteral("はい"));
-    stage::LogMascotLine(app());
-    EXPECT_EQ(chat.ListCount(), 1003);
-    EXPECT_TRUE(chat.trimmedForDailyLog.isEmpty());
+    const QString log = stage::dayLogPath(app());
+    ASSERT_EQ(log, core::dailyLogFileName(folder(), QStringLiteral("たろう君"), clock->now().date()));
+    QStringList expected;
+    for (int i = 0; i < 2500; ++i) {
+        if (i % 3 == 0) {
+            V().Message->setText(QStringLiteral("%1行目です").arg(i));
+            stage::LogMascotLine(app());
+        } else if (i % 3 == 1) {
+            stage::AddLogLine(app(), QStringLiteral("line %1").arg(i));
+        } else {
+            stage::AddBlankLines(app(), 1);
+        }
+        expected << chat.List(chat.ListCount() - 1);
+    }
+    ASSERT_LT(chat.ListCount(), before + expected.size()) << "the list dropped lines on the way";
     QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), first + QStringLiteral("\r\n"));
-    f.close();
-    ASSERT_TRUE(stage::SaveDailyLog(app()));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(QString::fromUtf8(f.readAll()).startsWith(first + QStringLiteral("\r\n") + chat.List(0)));
+    const QStringList logged = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
+    ASSERT_GE(logged.size(), expected.size() + 1);
+    EXPECT_EQ(logged.mid(logged.size() - 1 - expected.size(), expected.size()), expected);
+    EXPECT_TRUE(logged.last().isEmpty()) << "every line ends with CR LF";
 }
 
-// A day's log that cannot be written is said in the list, and that notice trims the list in its
-// turn: every line dropped is still kept once, in order, for the next append that works.
-TEST_F(Log, ALogThatCannotBeWrittenLosesNoDroppedLine) {
-    auto& chat = app().form<forms::ChatMonitorForm>();
-    chat.Henzi->clear();
-    while (chat.ListCount() < 1000)
-        stage::AddLogLine(app(), QStringLiteral("line %1").arg(chat.ListCount()));
-    const QString first = chat.List(0), second = chat.List(1), third = chat.List(2);
+// A day's log that cannot be written is said once in the list, not at every line; the lines
+// wait, and the next write that works puts every one of them in the file once, in order.
+TEST_F(Log, ALogThatCannotBeWrittenIsSaidOnceAndLosesNoLine) {
+    const QString log = stage::dayLogPath(app());
+    QFile::remove(log);
+    const QString notice = QStringLiteral("＜会話ログを保存できませんでした＞");
     {
         const platform::ScopedFileSeam full(
-            {[](platform::SaveStep step, const QString&) { return step == platform::SaveStep::Open ? ENOSPC : 0; }, {}});
-        V().Message->setText(QStringLiteral("はい"));
-        stage::LogMascotLine(app());
+            {[](platform::SaveStep step, const QString&) {
+                 return step == platform::SaveStep::Open || step == platform::SaveStep::Write ? ENOSPC : 0;
+             },
+             {}});
+        for (const char* line : {"一", "二", "三"})
+            stage::AddLogLine(app(), QString::fromUtf8(line));
     }
-    EXPECT_EQ(chat.List(0), third);
-    ASSERT_TRUE(stage::SaveDailyLog(app()));
-    QFile f(core::dailyLogFileName(folder(), QStringLiteral("たろう君"), clock->now().date()));
+    EXPECT_EQ(added().filter(notice).size(), 1);
+    EXPECT_FALSE(QFile::exists(log) && QFileInfo(log).size() > 0);
+    stage::AddLogLine(app(), QStringLiteral("四"));
+    QFile f(log);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList logged = QString::fromUtf8(f.readAll()).split(QStringLiteral("\r\n"));
-    ASSERT_GE(logged.size(), 3);
-    EXPECT_EQ(logged.mid(0, 3), (QStringList{first, second, third}));
-    EXPECT_EQ(logged.count(first), 1);
+    EXPECT_EQ(logged, added() << QString());
+    EXPECT_EQ(logged.count(QStringLiteral("一")), 1);
 }
 
 TEST_F(Log, SayLineSetsBalloonAndCountersButLogsNothing) {

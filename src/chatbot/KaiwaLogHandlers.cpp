@@ -1,0 +1,96 @@
+#include "chatbot/KaiwaLogHandlers.h"
+
+#include "chatbot/ChatSaves.h"
+#include "chatbot/KaiwaLogForm.h"
+#include "chatbot/KaiwaLogTexts.h"
+#include "stage/ReadingInterruption.h"
+#include "stage/ReplyTurn.h"
+#include "stage/Say.h"
+#include "stage/TurnGate.h"
+
+namespace chatbot {
+namespace {
+
+const stage::ReplyRow& drawn(platform::App& app, std::span<const stage::ReplyRow> rows) {
+    return stage::drawRow(app, rows, static_cast<int>(rows.size()));
+}
+
+void Drive1_Change(KaiwaLogForm& w) { w.LogFileChosen = 0; }
+
+void Dir1_Change(KaiwaLogForm& w) {
+    w.LogFileChosen = 0;
+    w.Label2->setText(w.Picker->path());
+}
+
+// The picker has put the log's full path in the label.
+void File1_Click(KaiwaLogForm& w) { w.LogFileChosen = 1; }
+
+// She was reading: she closes the book and asks what it is; the log stays chosen.
+void interruptReading(KaiwaLogForm& w) {
+    platform::App& app = w.app();
+    stage::closeBook(app);
+    stage::say(app,
+               {.line = QString::fromUtf16(w.LogFileChosen ? kaiwalog::ReadingFileChosen : kaiwalog::ReadingNoFile),
+                .balloon = stage::Balloon::MessageAndShadow,
+                .voice = forms::Voice::Omatase,
+                .kind = stage::kind::mOhanasi},
+               stage::Logged::her());
+}
+
+} // namespace
+
+void KaiwaLog_Form_Load(KaiwaLogForm& w) {
+    w.LogFileChosen = 0;
+    w.Label2->setText(w.Picker->path());
+    w.Picker->setPattern(QString::fromUtf16(kaiwalog::Pattern));
+}
+
+void KaiwaLog_LaunchOk_Click(KaiwaLogForm& w) {
+    platform::App& app = w.app();
+    stage::setCounters(app, {7, 8});
+    stage::HonyomuDousa(app);
+    if (stage::readingUndisturbed(app)) {
+        interruptReading(w);
+        return;
+    }
+    stage::freeReadingGate(app);
+    const bool chosen = w.LogFileChosen != 0;
+    {
+        const stage::TalkTurn turn(app);
+        if (!turn) return;
+        stage::sayRow(app, drawn(app, chosen ? kaiwalog::loadedRows() : kaiwalog::noFileRows()), stage::Logged::her());
+    }
+    if (!chosen) return;
+    // Her line first, then the log's lines after it.
+    LoadLogIntoChat(app, w.Label2->text());
+    app.unload<KaiwaLogForm>();
+}
+
+// Busy, she still lets the window go, with a notice in place of her line. A turn that holds the
+// gate meanwhile (a typed sentence waiting for her answer) keeps it.
+void KaiwaLog_LaunchClose_Click(KaiwaLogForm& w) {
+    platform::App& app = w.app();
+    {
+        const stage::TalkTurn turn(app, 7, 8);
+        if (turn)
+            stage::sayRow(app, drawn(app, kaiwalog::closeRows()), stage::Logged::her());
+        else
+            stage::say(app,
+                       {.line = QString::fromUtf16(kaiwalog::ClosingBusy),
+                        .balloon = stage::Balloon::MessageAndShadow,
+                        .kind = stage::kind::mOhanasi},
+                       stage::Logged::her());
+    }
+    app.unload<KaiwaLogForm>();
+}
+
+void wireKaiwaLog(KaiwaLogForm& w) {
+    w.Form_Load = [&w] { KaiwaLog_Form_Load(w); };
+    w.Picker->Drive1_Change = [&w] { Drive1_Change(w); };
+    w.Picker->Dir1_Change = [&w] { Dir1_Change(w); };
+    w.Picker->File1_Click = [&w] { File1_Click(w); };
+    QObject::connect(w.LaunchOk, &QPushButton::clicked, w.LaunchOk, [&w] { KaiwaLog_LaunchOk_Click(w); });
+    QObject::connect(w.LaunchClose, &QPushButton::clicked, w.LaunchClose, [&w] { KaiwaLog_LaunchClose_Click(w); });
+}
+
+} // namespace chatbot
