@@ -1,8 +1,10 @@
 #include "forms/FilePicker.h"
 
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
@@ -222,6 +224,11 @@ void FilePicker::setListsEnabled(bool on) {
 
 // The label across the top, the drive over the folders on the left, the files on the right, the
 // buttons under them.
+void FilePicker::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (!e->spontaneous()) fill();
+}
+
 void FilePicker::resizeEvent(QResizeEvent*) {
     const int w = width(), h = height(), gap = 4;
     const int labelH = PathLabel->sizeHint().height() * 2, buttonH = Ok->sizeHint().height();

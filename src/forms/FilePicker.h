@@ -92,6 +92,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The lists are read again whenever the picker comes up: a window kept made between uses
+    // would otherwise offer the folder as it was at its first showing.
+    void showEvent(QShowEvent* e) override;
 
 private:
     void fill();

@@ -103,6 +103,16 @@ TEST_F(PickerTree, AClickShowsTheFullPathAndTheFolderListMovesTheFileList) {
     EXPECT_EQ(folderChanges, 2);
 }
 
+TEST_F(PickerTree, AWindowKeptBetweenUsesListsTheFolderAsItIsWhenShownAgain) {
+    FilePicker p(nullptr, {}, root, {QStringLiteral("/")});
+    p.setPattern(QStringLiteral("*.wav"));
+    p.show();
+    p.hide();
+    writeFile(root + "/mine.wav", "RIFF", false);
+    p.show();
+    EXPECT_EQ(p.files(), (QStringList{"B.WAV", "c.wav", "mine.wav"}));
+}
+
 TEST(PickerPaths, TheRootGetsNoSecondSlash) {
     EXPECT_EQ(forms::joinPath(QStringLiteral("/"), QStringLiteral("vmlinuz")), QStringLiteral("/vmlinuz"));
     EXPECT_EQ(forms::joinPath(QStringLiteral("/usr/bin"), QStringLiteral("xmessage")),
