@@ -4,7 +4,9 @@
 #include <QFile>
 
 #include "chatbot/StudyWords.h"
+#include "core/FileLimits.h"
 #include "core/SaveNotices.h"
+#include "core/TextLines.h"
 #include "core/TextFile.h"
 #include "platform/DataFile.h"
 #include "stage/SpeechLog.h"
@@ -46,9 +48,11 @@ void LoadStudyWords(platform::App& app, const QString& fileName) {
     s.StudyWordsLast = static_cast<qint16>(s.studyWords.size() - 1);
 }
 
-void CollectStudyWords(platform::App& app) {
+void CollectStudyWords(platform::App& app) { CollectStudyWords(app, ExtractWords(chatBotState(app).GakusyuText)); }
+
+void CollectStudyWords(platform::App& app, QStringList words) {
     ChatBotState& s = chatBotState(app);
-    s.ExtractedWords = ExtractWords(s.GakusyuText);
+    s.ExtractedWords = std::move(words);
     const QString path = app.programFolder() + StudyFile;
     if (s.StudyWordsLast <= 1000) {
         QString add = s.unsavedStudyWords;
@@ -63,8 +67,10 @@ void CollectStudyWords(platform::App& app) {
     // At start-up the collection runs before the notebook has been read: saving the empty text
     // then would wipe the notebook of the last run. What is in the file is the notebook then,
     // read once and left as it is.
-    if (s.notebookRead || !s.GakusyuText.isEmpty()) SaveNotebook(app, s.GakusyuText);
-    LoadNotebook(app);
+    if (s.notebookRead || !s.GakusyuText.isEmpty())
+        SaveAndReloadNotebook(app, s.GakusyuText);
+    else
+        LoadNotebook(app);
     // The seed phrases, then the newest 101 words as last loaded.
     QString text = SeedPhrases.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     for (const QString& w : s.studyWords.mid(s.StudyWordsLast - 100))
@@ -97,10 +103,71 @@ void LoadNotebook(platform::App& app) {
     s.GakusyuText = text ? parseNotebook(*text) : QString();
 }
 
-void SaveNotebook(platform::App& app, const QString& text) {
-    if (chatBotState(app).notebookUnreadable) return;
-    core::noteSave(app, core::SavedData::Notebook,
-                   core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n")));
+bool SaveNotebook(platform::App& app, const QString& text) {
+    if (chatBotState(app).notebookUnreadable) return false;
+    const bool saved = core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n"));
+    core::noteSave(app, core::SavedData::Notebook, saved);
+    return saved;
+}
+
+namespace {
+
+// Whether a text saved as the notebook reads back as itself without its line breaks: a leading
+// byte-order mark is dropped by the read, a text past the file's limit is moved aside, and half
+// a surrogate pair cannot be written in UTF-8.
+bool readsBackPlain(const QString& text) {
+    if (text.startsWith(QChar(0xFEFF)) || text.size() * 3 + 2 > core::NotebookLimit) return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isSurrogate()) continue;
+        if (!text[i].isHighSurrogate() || i + 1 == text.size() || !text[i + 1].isLowSurrogate()) return false;
+        ++i;
+    }
+    return true;
+}
+
+// The notebook as just saved, read back without reading the file: a page of megabytes is not
+// read and decoded again to learn what was written a moment ago.
+void takeNotebookAsSaved(ChatBotState& s, const QString& text) {
+    QString joined;
+    joined.reserve(text.size());
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !core::isLineBreak(text[i])) continue;
+        joined += QStringView(text).sliced(from, i - from);
+        from = i + 1;
+    }
+    s.GakusyuText = std::move(joined);
+    s.notebookLoaded = true;
+    s.notebookUnreadable = false;
+    s.notebookRead = true;
+}
+
+} // namespace
+
+bool SaveAndReloadNotebook(platform::App& app, const QString& text) {
+    // Only a text the read would change, or an old notebook the save did not replace, is read
+    // back from the file.
+    if (!SaveNotebook(app, text) || !readsBackPlain(text)) {
+        LoadNotebook(app);
+        return false;
+    }
+    takeNotebookAsSaved(chatBotState(app), text);
+    return true;
+}
+
+void CollectPage(platform::App& app, const QString& page, QStringList notebookWords) {
+    ChatBotState& s = chatBotState(app);
+    // A collection that shortens the study list saves the notebook read back over the page at
+    // once: the page itself is not written a moment before.
+    if (s.StudyWordsLast > 1000 && !s.notebookUnreadable && readsBackPlain(page)) {
+        takeNotebookAsSaved(s, page);
+        CollectStudyWords(app, std::move(notebookWords));
+        return;
+    }
+    if (SaveAndReloadNotebook(app, page))
+        CollectStudyWords(app, std::move(notebookWords));
+    else
+        CollectStudyWords(app); // the notebook is not the page: its own words
 }
 
 std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder) { return Dictionary::readAhead(folder + DicFile); }

@@ -60,10 +60,20 @@ ChatBotState& chatBotState(platform::App& app);
 void LoadStudyWords(platform::App& app, const QString& fileName);
 // Adds the notebook's new words to "DicTemp.vlm", or shortens the file once it has grown long.
 void CollectStudyWords(platform::App& app);
+// The same with the words of the notebook's text found beforehand.
+void CollectStudyWords(platform::App& app, QStringList words);
 
 // The learning notebook ("temporary.vlm").
 void LoadNotebook(platform::App& app);
-void SaveNotebook(platform::App& app, const QString& text);
+// false when it could not be saved (or an unreadable notebook is there, never written over).
+bool SaveNotebook(platform::App& app, const QString& text);
+// SaveNotebook, then LoadNotebook; true when the notebook now holds the text without its line
+// breaks, as saved, and false when it holds what the file held before, or what the read made of
+// an unusual text.
+bool SaveAndReloadNotebook(platform::App& app, const QString& text);
+// A fetched page kept: SaveNotebook(page), LoadNotebook and CollectStudyWords, with the words of
+// the page without its line breaks, as the notebook reads it back, found beforehand.
+void CollectPage(platform::App& app, const QString& page, QStringList notebookWords);
 
 // Starts reading the dictionary of the program folder (with its trailing '/') on a worker
 // thread, so that the start goes on meanwhile; taken as the program's, the first search waits

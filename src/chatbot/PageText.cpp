@@ -79,6 +79,26 @@ QString decodeEucJp(QByteArrayView bytes) {
     return text;
 }
 
+// Whether every byte past plain ASCII belongs to an EUC-JP code: a lead byte and its trail from
+// 0xA1 to 0xFE, a half-width katakana after 0x8E, a supplementary kanji after 0x8F. Japanese
+// text in Shift_JIS cannot pass: its kana and punctuation begin with 0x81 to 0x83.
+bool validEucJp(QByteArrayView bytes) {
+    const auto at = [&](qsizetype i) { return i < bytes.size() ? static_cast<quint8>(bytes[i]) : 0; };
+    const auto high = [](quint8 b) { return b >= 0xA1 && b <= 0xFE; };
+    for (qsizetype i = core::plainAsciiEnd(bytes, 0); i < bytes.size(); i = core::plainAsciiEnd(bytes, i)) {
+        const quint8 b = at(i);
+        if (b == 0x8E && at(i + 1) >= 0xA1 && at(i + 1) <= 0xDF)
+            i += 2;
+        else if (b == 0x8F && high(at(i + 1)) && high(at(i + 2)))
+            i += 3;
+        else if (high(b) && high(at(i + 1)))
+            i += 2;
+        else
+            return false;
+    }
+    return true;
+}
+
 QString decodeAs(const QString& charset, QByteArrayView bytes) {
     if (charset == QStringLiteral("UTF-8")) return QString::fromUtf8(bytes);
     if (charset == QStringLiteral("EUC-JP")) return decodeEucJp(bytes);
@@ -101,6 +121,7 @@ QString decodePage(const QByteArray& body, QStringView contentType) {
     if (charset.isEmpty()) charset = metaCharset(body);
     if (!charset.isEmpty()) return decodeAs(charset, body);
     if (std::optional<QString> text = strictUtf8(body)) return *std::move(text);
+    if (validEucJp(body)) return decodeEucJp(body);
     return core::decodeCp932(body);
 }
 

@@ -3,7 +3,7 @@
 #include "core/Cp932.h"
 #include "core/TextLines.h"
 
-#include <QSet>
+#include <utility>
 
 namespace chatbot {
 namespace {
@@ -41,27 +41,49 @@ QString parseNotebook(const QString& fileText) {
     return text;
 }
 
-QStringList ExtractWords(const QString& text) {
-    QStringList words;
-    // The words seen so far, so that a long page costs no more than its length.
-    QSet<QString> seen;
-    QString run;
-    const auto endRun = [&] {
-        // A run that begins with a long-vowel mark or a middle dot is no word at all.
-        if (run.size() >= 2 && run[0] != u'ー' && run[0] != u'・' && !seen.contains(run)) {
-            seen.insert(run);
-            words << run;
-        }
-        run.clear();
-    };
-    for (QChar c : text) {
-        if (isWordCharacter(c))
-            run += c;
-        else
-            endRun();
+WordReader::WordReader(LineBreaks lineBreaks) : joinLines_(lineBreaks == LineBreaks::Joined) {}
+
+void WordReader::endRun() {
+    // A run that begins with a long-vowel mark or a middle dot is no word at all.
+    if (run_.size() >= 2 && run_[0] != u'ー' && run_[0] != u'・' && !seen_.contains(run_)) {
+        seen_.insert(run_);
+        words_ << run_;
     }
+    // Its room is kept for the next run: a long page has a run every few characters.
+    run_.resize(0);
+}
+
+void WordReader::read(QStringView piece) {
+    // The run's characters are taken a stretch at a time rather than one by one.
+    qsizetype from = -1;
+    const auto takeStretch = [&](qsizetype to) {
+        if (from >= 0) run_ += piece.sliced(from, to - from);
+        from = -1;
+    };
+    for (qsizetype i = 0; i < piece.size(); ++i) {
+        const QChar c = piece[i];
+        if (isWordCharacter(c)) {
+            if (from < 0) from = i;
+        } else if (joinLines_ && core::isLineBreak(c)) {
+            takeStretch(i);
+        } else {
+            takeStretch(i);
+            if (!run_.isEmpty()) endRun();
+        }
+    }
+    takeStretch(piece.size());
+}
+
+QStringList WordReader::finish() {
     endRun();
-    return words;
+    seen_.clear();
+    return std::exchange(words_, {});
+}
+
+QStringList ExtractWords(const QString& text) {
+    WordReader reader;
+    reader.read(text);
+    return reader.finish();
 }
 
 } // namespace chatbot

@@ -17,6 +17,7 @@
 
 #include <QUrl>
 
+#include <algorithm>
 #include <memory>
 
 namespace chatbot {
@@ -28,6 +29,89 @@ struct Collection {
     std::unique_ptr<platform::HttpRequest> counter; // the access counter's request in flight
 };
 Collection& collection(platform::App& app) { return app.state<Collection>(); }
+
+// A page of megabytes holds thousands of words: finding them all in one go would hold her
+// still (her blinks, the clock) for a good part of a second. So they are read a piece at a time
+// on a timer of their own while her first stage line shows, both as the page came and as the
+// notebook reads it back, without its line breaks, in one pass. The timer is off once the page
+// is read.
+constexpr qsizetype ReadingPiece = 32 * 1024; // characters a tick
+
+struct PageReading {
+    explicit PageReading(platform::App& app) : timer(app.timers(), 1, false, QStringLiteral("ZisyokaYomu")) {
+        timer.onTick([this] {
+            readPiece();
+            if (finished) timer.setEnabled(false);
+        });
+    }
+
+    // Whether `text` is the page read or being read: the same text, not merely an equal one.
+    bool reads(const QString& text) const {
+        return at >= 0 && page.constData() == text.constData() && page.size() == text.size();
+    }
+
+    void start(const QString& text) {
+        page = text;
+        at = 0;
+        asFetched = WordReader();
+        asNotebook = WordReader(WordReader::LineBreaks::Joined);
+        fetchedWords.clear();
+        notebookWords.clear();
+        finished = false;
+        readPiece();
+        timer.setEnabled(!finished);
+    }
+
+    void readPiece() {
+        if (finished) return;
+        const QStringView piece = QStringView(page).sliced(at, std::min(ReadingPiece, page.size() - at));
+        asFetched.read(piece);
+        asNotebook.read(piece);
+        at += piece.size();
+        if (at < page.size()) return;
+        fetchedWords = asFetched.finish();
+        notebookWords = asNotebook.finish();
+        finished = true;
+    }
+
+    // The page let go once its words are taken: the notebook's text changes right after.
+    void clear() {
+        timer.setEnabled(false);
+        page.clear();
+        at = -1;
+        finished = false;
+    }
+
+    platform::Timer timer;
+    QString page;
+    qsizetype at = -1; // how far the page is read; -1 when there is none
+    bool finished = false;
+    WordReader asFetched;
+    WordReader asNotebook{WordReader::LineBreaks::Joined};
+    QStringList fetchedWords;
+    QStringList notebookWords;
+};
+
+PageReading& pageReading(platform::App& app) { return app.state<PageReading>(); }
+
+// Starts reading the notebook's text unless it is being read already.
+void readAhead(platform::App& app) {
+    PageReading& r = pageReading(app);
+    const QString& text = chatBotState(app).GakusyuText;
+    if (!r.reads(text)) r.start(text);
+}
+
+// Whether the words of the notebook's text are all there. What is left of it is read now when
+// it is no more than a piece.
+bool pageWordsRead(platform::App& app) {
+    readAhead(app);
+    PageReading& r = pageReading(app);
+    if (!r.finished && r.page.size() - r.at <= ReadingPiece) {
+        r.readPiece();
+        r.timer.setEnabled(false);
+    }
+    return r.finished;
+}
 
 void sayAndLog(platform::App& app, const QString& line, stage::Face face = stage::Face::None,
                qint16 kind = stage::kind::Unchanged, stage::Counters counters = {}) {
@@ -75,6 +159,7 @@ void Http_Command1_Click(HttpForm& form) {
 }
 
 void Zisyoka_Tick(platform::App& app) {
+    readAhead(app);
     auto& t2 = forms::Talk2(app);
     t2.Wadai2.setEnabled(false);
     t2.Zisyokasuru.setEnabled(true);
@@ -82,6 +167,8 @@ void Zisyoka_Tick(platform::App& app) {
 
 void Zisyokasuru_Timer(platform::App& app) {
     if (!forms::Velmorine(app).Message->text().isEmpty()) return;
+    // The stage that keeps the page's words waits for them as for an empty balloon.
+    if (collection(app).ZisyokaStage == 1 && !pageWordsRead(app)) return;
     // Reading, she puts the book away first; the stage waits for a later tick.
     stage::HonyomuDousa(app);
     if (forms::Velmorine(app).Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1) stage::closeBook(app);
@@ -99,13 +186,15 @@ void Zisyokasuru_Timer(platform::App& app) {
         break;
     case 1: {
         ChatBotState& s = chatBotState(app);
+        PageReading& r = pageReading(app);
         const QString fetched = s.GakusyuText;
-        SaveNotebook(app, fetched);
-        LoadNotebook(app);
+        const QStringList fetchedWords = std::move(r.fetchedWords);
+        QStringList notebookWords = std::move(r.notebookWords);
+        r.clear();
         // The number told is of the page as fetched; the words kept come from the notebook as
         // read back, where a word split by a line break is whole again.
-        const qsizetype n = ExtractWords(fetched).size();
-        CollectStudyWords(app);
+        const qsizetype n = fetchedWords.size();
+        CollectPage(app, fetched, std::move(notebookWords));
         sayAndLog(app,
                   QString::fromUtf16(web::CollectedBefore) + QString::number(n) +
                       QString::fromUtf16(web::CollectedAfter),

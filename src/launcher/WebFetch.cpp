@@ -18,7 +18,7 @@ void fetchPage(platform::App& app, const QUrl& url) {
     WebFetch& w = webFetch(app);
     w.Inet1.reset();
     w.Inet1 = app.http().fetchAsync(
-        url, {}, [&app](platform::HttpState s) { Inet1_StateChanged(app, static_cast<int>(s)); },
+        url, w.options, [&app](platform::HttpState s) { Inet1_StateChanged(app, static_cast<int>(s)); },
         [&app](const platform::HttpResult& r) {
             // A page that failed leaves the notebook's text as it was; one that came is read in
             // the charset its answer or its own head declares.

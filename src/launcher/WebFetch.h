@@ -20,6 +20,9 @@ struct WebFetch {
     // arrival also starts the one request to its access counter. 0 for any other page.
     int AccessCountMode = 0;
     std::unique_ptr<platform::HttpRequest> Inet1; // the fetch in flight; a new one drops it
+    // How long a page may take and how big it may be: 30 s and 4 MiB, the web device's own
+    // defaults; a page past either is a failed fetch, never a cut-off page.
+    platform::HttpOptions options;
 };
 
 WebFetch& webFetch(platform::App& app);

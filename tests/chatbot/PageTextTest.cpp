@@ -18,8 +18,8 @@ QByteArray page(const char* head, const QByteArray& body) {
     return QByteArray("<html><head>") + head + "</head><body>" + body + "</body></html>";
 }
 
-// The header's charset first, then the meta tag's, then UTF-8 when the bytes are valid, then
-// CP932; every encoding gives the page's real words.
+// The header's charset first, then the meta tag's, then UTF-8 or EUC-JP when the bytes are
+// valid in it, then CP932; every encoding gives the page's real words.
 TEST(DecodePage, EachEncodingByHeaderMetaOrItsBytes) {
     const struct {
         const char* name;
@@ -35,6 +35,8 @@ TEST(DecodePage, EachEncodingByHeaderMetaOrItsBytes) {
         {"shift_jis undeclared", page("", Sjis), u"text/html"},
         {"euc-jp by header", page("", Euc), u"text/html;charset=euc-jp"},
         {"euc-jp by html5 meta", page("<meta charset='EUC-JP'>", Euc), u""},
+        // Not UTF-8, and every byte past ASCII an EUC-JP code, which Shift_JIS kana never are.
+        {"euc-jp undeclared", page("", Euc), u"text/html"},
         // The header is the server's word and wins over a stale meta tag.
         {"header over meta", page("<meta charset=\"Shift_JIS\">", Euc), u"text/html; charset=EUC-JP"},
         // A charset we do not read is no declaration at all.

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -197,6 +198,29 @@ TEST_F(DictionaryAhead, TheTableReadAheadIsTheOneTheChatBotUses) {
         EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("今日は話題4999の話")), present ? 5000 : 0);
         EXPECT_EQ(chatbot::chatBotState(app()).dictionaryLoaded, present);
         EXPECT_EQ(chatbot::chatBotState(app()).DicCount, present ? 5000 : 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A page read a piece at a time gives the words of the whole, whichever piece a word straddles;
+// read with its line breaks joined it gives the words of the notebook read back.
+TEST(WordReader, PiecesGiveTheWordsOfTheWhole) {
+    const QString text = QStringLiteral("東京タワーへ行く。ニュー\r\nス速報と東京タワー、天気\n予報・メニュー");
+    QString joined = text;
+    joined.remove(u'\r').remove(u'\n');
+    for (qsizetype piece = 1; piece <= text.size(); ++piece) {
+        SCOPED_TRACE(piece);
+        chatbot::WordReader separate;
+        chatbot::WordReader together(chatbot::WordReader::LineBreaks::Joined);
+        for (qsizetype at = 0; at < text.size(); at += piece) {
+            separate.read(QStringView(text).sliced(at, std::min(piece, text.size() - at)));
+            together.read(QStringView(text).sliced(at, std::min(piece, text.size() - at)));
+        }
+        EXPECT_EQ(separate.finish(), chatbot::ExtractWords(text));
+        EXPECT_EQ(together.finish(), chatbot::ExtractWords(joined));
     }
 }
 

@@ -1,11 +1,19 @@
+#include "EventLoop.h"
 #include "Mascot.h"
+#include "PageServer.h"
 
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/HttpForm.h"
 #include "chatbot/WebCollection.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
+#include "core/TextLines.h"
 #include "launcher/WebFetch.h"
+#include "platform/Http.h"
+
+#include <QStringEncoder>
+
+#include <string_view>
 
 namespace {
 
@@ -140,6 +148,164 @@ TEST_F(WebCollection, APagePickedInTheWindowEndsInHerStudyWords) {
     EXPECT_EQ(lastSaid(3), said);
     EXPECT_EQ(chatbot::chatBotState(app()).studyWords,
               (QStringList{q(u"今日"), q(u"天気予報"), q(u"スポーツニュース")}));
+}
+
+// `count` words of kanji (語 and the number in kanji digits) among kana and markup, as long as a
+// big page and read a piece at a time.
+QString pageOfWords(int count, const QString& lead) {
+    const QString digits = q(u"零一二三四五六七八九");
+    QString page;
+    for (int i = 0; i < count; ++i) {
+        QString word = lead;
+        for (const QChar d : QString::number(i))
+            word += digits[d.digitValue()];
+        page += word + QStringLiteral("の<br>\n");
+    }
+    return page;
+}
+
+// A page of many pieces is read beside her: the stage that keeps its words takes the page the
+// notebook holds by then, and when a new one came meanwhile it waits for that one's words.
+TEST_F(WebCollection, ABigPageIsReadBesideHerAndTheLatestPageCounts) {
+    auto& s = chatbot::chatBotState(app());
+    s.GakusyuText = pageOfWords(20000, q(u"語"));
+    launcher::Inet1_StateChanged(app(), 8);
+    quiet();
+    advance(5000 + 1000);
+    EXPECT_EQ(V().Message->text(), Analysing);
+    s.GakusyuText = pageOfWords(15000, q(u"話"));
+    quiet();
+    advance(3000);
+    EXPECT_TRUE(V().Message->text().isEmpty()) << "the new page's words are still being read";
+    advance(3000);
+    EXPECT_EQ(V().Message->text(), q(u"インターネットから15000の会話データを自動収集しました・・・"));
+    const QStringList kept = core::splitLinesCopy(*core::readTextFile(file(QStringLiteral("DicTemp.vlm"))));
+    ASSERT_EQ(kept.size(), 15000);
+    EXPECT_EQ(kept.first(), q(u"話零"));
+    EXPECT_EQ(kept.last(), q(u"話一四九九九"));
+}
+
+// A collection that shortens a long study list: the notebook is left as read back, without its
+// line breaks, and the list keeps the seed phrases, the newest 101 words and the page's words.
+TEST_F(WebCollection, ACollectionThatShortensTheListKeepsThePage) {
+    QString words;
+    for (int i = 0; i < 1002; ++i)
+        words += QStringLiteral("単語%1\r\n").arg(i);
+    ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), words));
+    chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
+    chatbot::chatBotState(app()).GakusyuText = q(u"天気\r\n予報と今日");
+    launcher::Inet1_StateChanged(app(), 8);
+    quiet();
+    advance(5000 + 1000);
+    quiet();
+    advance(3000);
+    EXPECT_EQ(V().Message->text(), q(u"インターネットから3の会話データを自動収集しました・・・"));
+    EXPECT_EQ(core::readTextFile(file(QStringLiteral("temporary.vlm"))), q(u"天気予報と今日\r\n"));
+    const QStringList kept = core::splitLinesCopy(*core::readTextFile(file(QStringLiteral("DicTemp.vlm"))));
+    ASSERT_EQ(kept.size(), 5 + 101 + 2);
+    EXPECT_EQ(kept.first(), q(u"インターネットで会話データを収集する"));
+    EXPECT_EQ(kept[5], QStringLiteral("単語901"));
+    EXPECT_EQ(kept[105], QStringLiteral("単語1001"));
+    EXPECT_EQ(kept.mid(106), (QStringList{q(u"天気予報"), q(u"今日")}));
+}
+
+} // namespace
+
+namespace {
+
+// The real web device of the program folder fetching from a server on 127.0.0.1: what each
+// page gives her to study, whatever its charset and wherever that is declared, and what a page
+// that is too slow or too big leaves behind.
+class WebCollectionOverHttp : public WebCollection {
+protected:
+    WebCollectionOverHttp() { realHttp = true; }
+
+    const QString Completed = q(u"要求処理が完了し、すべてのデータが受信されました");
+    const QString Failed = q(u"コンピュータとの通信中にエラーが発生しました");
+
+    // Fetches the page at `path` as the program does; the line her report of its end left.
+    QString fetch(const char* path) {
+        V().Message->clear();
+        launcher::fetchPage(app(), server.url(path));
+        const bool ended = waitUntil([&] {
+            const QString line = V().Message->text();
+            return line == Completed || line == Failed;
+        });
+        return ended ? V().Message->text() : QString();
+    }
+
+    PageServer server;
+};
+
+QByteArray inCharset(const char* charset, const QString& text) { return QStringEncoder(charset)(text); }
+
+QString pageWith(const QString& head) {
+    return QStringLiteral("<html><head>") + head +
+           QStringLiteral("<title>ニュース</title></head><body><p>今日の天気予報とスポーツ\r\n中継</p></body></html>");
+}
+
+TEST_F(WebCollectionOverHttp, EachCharsetGivesThePagesWords) {
+    const QString plain = pageWith({});
+    const auto meta = [](const char* charset) {
+        return pageWith(QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=%1\">")
+                            .arg(QLatin1StringView(charset)));
+    };
+    const struct {
+        const char* path;
+        QByteArray body;
+        QByteArray contentType;
+    } pages[] = {
+        {"/utf8-header", plain.toUtf8(), "text/html; charset=utf-8"},
+        {"/utf8-meta", meta("UTF-8").toUtf8(), "text/html"},
+        {"/utf8-none", plain.toUtf8(), "text/html"},
+        {"/euc-header", inCharset("EUC-JP", plain), "text/html; charset=EUC-JP"},
+        {"/euc-meta", inCharset("EUC-JP", meta("euc-jp")), "text/html"},
+        {"/euc-none", inCharset("EUC-JP", plain), ""},
+        {"/sjis-header", inCharset("Shift_JIS", plain), "text/html; charset=Shift_JIS"},
+        {"/sjis-meta", inCharset("Shift_JIS", meta("Shift_JIS")), "text/html"},
+        {"/sjis-none", inCharset("Shift_JIS", plain), "text/html"},
+    };
+    // The notebook joins the line that splits スポーツ and 中継; the number told is of the page
+    // as it came.
+    const QStringList words{q(u"ニュース"), q(u"今日"), q(u"天気予報"), q(u"スポーツ中継")};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.path);
+        server.pages[page.path] = httpAnswer("200 OK", page.body, {}, page.contentType);
+        ASSERT_EQ(fetch(page.path), Completed);
+        QStringList said;
+        for (int k = 0; k < 40 && said.size() < 3; ++k) {
+            quiet();
+            advance(1000);
+            if (!V().Message->text().isEmpty()) said << V().Message->text();
+        }
+        ASSERT_EQ(said.size(), 3);
+        EXPECT_EQ(said[1], q(u"インターネットから5の会話データを自動収集しました・・・"));
+        EXPECT_EQ(chatbot::chatBotState(app()).ExtractedWords, words);
+    }
+}
+
+// A page that stops coming ends at the fetch's time-out, one bigger than the fetch takes at its
+// size limit: both are failures that leave the notebook as it was and start no collection. A
+// page right at the limit is read whole.
+TEST_F(WebCollectionOverHttp, ASlowOrOversizedPageFailsAndLeavesTheNotebook) {
+    const QByteArray words = q(u"<p>最後の段落</p>").toUtf8();
+    const qint64 cap = platform::HttpOptions().maxBytes;
+    const QByteArray atCap = QByteArray(cap - words.size(), ' ') + words;
+    server.stalled["/slow"] = "HTTP/1.0 200 OK\r\nContent-Length: 1000\r\n\r\n" + q(u"天気予報").toUtf8();
+    server.pages["/over"] = httpAnswer("200 OK", atCap + ' ');
+    server.pages["/at"] = httpAnswer("200 OK", atCap);
+    auto& notebook = chatbot::chatBotState(app()).GakusyuText;
+    for (const char* path : {"/slow", "/over"}) {
+        SCOPED_TRACE(path);
+        // The fetch's own 30 s are not waited for: the slow page gets a short time-out.
+        launcher::webFetch(app()).options.timeoutMs = path == std::string_view("/slow") ? 300 : 30000;
+        notebook = q(u"前のページ");
+        EXPECT_EQ(fetch(path), Failed);
+        EXPECT_EQ(notebook, q(u"前のページ"));
+        EXPECT_FALSE(T2().Zisyoka.enabled());
+    }
+    EXPECT_EQ(fetch("/at"), Completed);
+    EXPECT_EQ(chatbot::ExtractWords(notebook), (QStringList{q(u"最後"), q(u"段落")}));
 }
 
 } // namespace

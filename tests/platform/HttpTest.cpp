@@ -1,4 +1,5 @@
 #include "EventLoop.h"
+#include "PageServer.h"
 #include "platform/Clock.h"
 #include "platform/EventLoopTimers.h"
 #include "platform/HttpModule.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <dlfcn.h>
@@ -19,7 +19,6 @@
 #include <functional>
 #include "chatbot/PageText.h"
 
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,63 +28,13 @@ using platform::HttpState;
 
 namespace {
 
-
-QByteArray answer(const char* statusLine, const QByteArray& body, const QByteArray& extraHeaders = {},
-                  const QByteArray& contentType = "text/html") {
-    return QByteArray("HTTP/1.0 ") + statusLine + "\r\nContent-Type: " + contentType + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + extraHeaders +
-           "\r\n" + body;
-}
-
-// A tiny HTTP/1.0 server on 127.0.0.1: each request is answered by its path from `pages`
-// and the connection closed; a path not in `pages` is never answered.
-class PageServer {
-public:
-    PageServer() {
-        server_.listen(QHostAddress::LocalHost);
-        QObject::connect(&server_, &QTcpServer::newConnection, &server_, [this] { accept(); });
-    }
-    QUrl url(const char* path) const {
-        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(server_.serverPort()).arg(QLatin1StringView(path)));
-    }
-
-    std::map<QByteArray, QByteArray> pages;
-    std::vector<QByteArray> requests; // each request's head, as received
-    int dropped = 0;                  // connections the client closed before it got its answer
-
-private:
-    void accept() {
-        while (QTcpSocket* s = server_.nextPendingConnection()) {
-            auto got = std::make_shared<QByteArray>();
-            auto answered = std::make_shared<bool>(false);
-            QObject::connect(s, &QTcpSocket::readyRead, s, [this, s, got, answered] {
-                *got += s->readAll();
-                const qsizetype end = got->indexOf("\r\n\r\n");
-                if (end < 0 || *answered) return;
-                requests.push_back(got->left(end));
-                const QByteArray path = got->split(' ').value(1);
-                auto page = pages.find(path);
-                if (page == pages.end()) return;
-                *answered = true;
-                s->write(page->second);
-                s->disconnectFromHost();
-            });
-            QObject::connect(s, &QTcpSocket::disconnected, s, [this, s, answered] {
-                if (!*answered) ++dropped;
-                s->deleteLater();
-            });
-        }
-    }
-
-    QTcpServer server_;
-};
-
 class Http : public ::testing::Test {
 protected:
     void SetUp() override {
-        server.pages["/page"] = answer("200 OK", "<html>hello</html>");
-        server.pages["/missing"] = answer("404 Not Found", "no such page");
-        server.pages["/moved"] = answer("302 Found", {}, "Location: /page\r\n");
-        server.pages["/huge"] = answer("200 OK", QByteArray(2 * 1024 * 1024, 'x'));
+        server.pages["/page"] = httpAnswer("200 OK", "<html>hello</html>");
+        server.pages["/missing"] = httpAnswer("404 Not Found", "no such page");
+        server.pages["/moved"] = httpAnswer("302 Found", {}, "Location: /page\r\n");
+        server.pages["/huge"] = httpAnswer("200 OK", QByteArray(2 * 1024 * 1024, 'x'));
     }
     // A port nobody listens on: one the system just gave out and took back.
     static QUrl refusedUrl() {
@@ -147,7 +96,7 @@ TEST_F(Http, FetchEndsAsTheAnswerTheServerOrTheClockDecides) {
 // page's words come out whole.
 TEST_F(Http, AnAnswersCharsetReachesTheCallerAndReadsThePage) {
     const QByteArray eucJp("<html><body>\xc5\xb7\xb5\xa4\xcd\xbd\xca\xf3</body></html>"); // 天気予報
-    server.pages["/euc"] = answer("200 OK", eucJp, {}, "text/html; charset=EUC-JP");
+    server.pages["/euc"] = httpAnswer("200 OK", eucJp, {}, "text/html; charset=EUC-JP");
     const HttpResult r = http.fetch(server.url("/euc"), {}, {});
     ASSERT_TRUE(r.ok);
     EXPECT_EQ(r.contentType, QStringLiteral("text/html; charset=EUC-JP"));

@@ -1,5 +1,6 @@
 #include "TestApp.h"
 
+#include "platform/LazyHttp.h"
 #include "program/Wiring.h"
 
 #include <QDir>
@@ -43,9 +44,13 @@ void TestApp::SetUp() {
     auto s = std::make_unique<platform::RecordingSound>();
     sound = s.get();
     d.sound = std::move(s);
-    auto h = std::make_unique<platform::CannedHttp>();
-    http = h.get();
-    d.http = std::move(h);
+    if (realHttp) {
+        d.http = std::make_unique<platform::LazyHttp>(builtProgramFolder(), *timers);
+    } else {
+        auto h = std::make_unique<platform::CannedHttp>();
+        http = h.get();
+        d.http = std::move(h);
+    }
     auto sh = std::make_unique<platform::RecordingShell>();
     shell = sh.get();
     d.shell = std::move(sh);

@@ -38,7 +38,10 @@ protected:
     platform::ScriptedPopups* popups = nullptr;
     platform::ScriptedDialogs* dialogs = nullptr;
     platform::RecordingSound* sound = nullptr;
-    platform::CannedHttp* http = nullptr;
+    platform::CannedHttp* http = nullptr; // null when realHttp is set
+    // Set by a fixture before SetUp: the program's own web device, through the module of the
+    // built program folder, fetches instead of the canned pages (a server on 127.0.0.1 only).
+    bool realHttp = false;
     platform::RecordingShell* shell = nullptr;
     platform::RecordingTray* tray = nullptr;
     platform::RecordingTopMost* topMost = nullptr;
