@@ -24,10 +24,11 @@ import time
 
 # "write" is a step only of a save past 64 KiB, which her start and exit never make: --steps adds it.
 STEPS = "open,flush,sync,rename"
-# What a start and an exit of hers save, and what a memo pad open at the exit saves, with how
-# many saves of each one run makes: the settings are saved at the start and at the exit.
+# What a start and an exit of hers save, and what the memo pad and the schedule book open at the
+# exit save, with how many saves of each one run makes: the settings are saved at the start and
+# at the exit, the week when the book opens and at the exit.
 FILES = {"User07.vlm": 2, "DicTemp.vlm": 1, "Launcher.vlm": 1, "LcName.vlm": 1, "temporary.vlm": 1, "Memo07A.vlm": 1,
-         "DAYLOG": 1}
+         "sch.vlm": 2, "schtime.vlm": 2, "DAYLOG": 1}
 # An append has no rename; the study words are rewritten whole once they are many (seeded so).
 APPENDED = {"DAYLOG", "Dic.vlm", "DicUser.vld"}
 DAYLOG = re.compile(r"^.*(0[1-9]|1[0-2])(0[1-9]|[12][0-9]|3[01])\.txt$")
@@ -74,18 +75,37 @@ class Run:
         return subprocess.Popen([os.path.join(self.folder, "velmorine")], cwd="/", env=env, stdout=out,
                                 stderr=subprocess.STDOUT)
 
-    def shown(self, proc, timeout):
-        """Whether her main window showed before the process ended or the time ran out."""
+    def shown(self, proc, log, timeout):
+        """Whether her main window showed before the process ended or the time ran out. The
+        splash has the same name: her start has passed its tidying of the folder once it has
+        saved the settings."""
         end = time.monotonic() + timeout
+        settings = " " + os.path.join(self.folder, "User07.vlm")
         while time.monotonic() < end:
             if proc.poll() is not None:
                 return False
+            if not os.path.exists(log) or settings not in open(log, encoding="utf-8", errors="replace").read():
+                time.sleep(0.05)
+                continue
             r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), "--name", "^ Velmorine$"],
                                capture_output=True)
             if r.returncode == 0 and r.stdout.strip():
                 return True
             time.sleep(0.05)
         return False
+
+    def press_bars(self, proc):
+        """The scripted input: her tool bar's memo pad and schedule book buttons, pressed."""
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(proc.pid), "--name", "^ Velmorine$"],
+                           capture_output=True, text=True)
+        if not r.stdout.split():
+            return
+        # The splash may still stand under the same name: her main window is made after it.
+        window = r.stdout.split()[-1]
+        # The buttons' middles, in the window: the memo pad's at the top, the schedule book's below.
+        for y in (26, 56):
+            subprocess.run(["xdotool", "mousemove", "--window", window, "19", str(y), "click", "1"], capture_output=True)
+            time.sleep(0.2)
 
     def end(self, proc, timeout=60):
         if proc.poll() is None:
@@ -191,8 +211,11 @@ class Run:
         """The start after a kill: her window shows with no copy the kill left still there; after
         her exit every file passes its checker and no copy is left."""
         left = self.copies()
-        proc = self.start()
-        if not self.shown(proc, self.args.timeout):
+        log = os.path.join(self.work, "next-start.log")
+        if os.path.exists(log):
+            os.remove(log)
+        proc = self.start({"VELMORINE_SAVE_LOG": log})
+        if not self.shown(proc, log, self.args.timeout):
             self.failures.append("%s: the next start did not show her window" % what)
             self.end(proc)
             return
@@ -211,15 +234,6 @@ class Run:
 
     # ---- the kills ----
 
-    def seed_memo(self):
-        """Her memo pad opens at start from now on: its page is saved at every exit."""
-        path = os.path.join(self.folder, "User07.vlm")
-        with open(path, "rb") as f:
-            record = f.read().decode("utf-8").rstrip("\r\n").split(",")
-        record[2] = "1"
-        with open(path, "wb") as f:
-            f.write((",".join(record) + "\r\n").encode("utf-8"))
-
     def seed_study_words(self):
         """Past 1001 study words her start rewrites the list whole instead of appending to it."""
         with open(os.path.join(self.folder, "DicTemp.vlm"), "wb") as f:
@@ -237,7 +251,8 @@ class Run:
             name = days[0] if days else time.strftime("%m%d.txt")
         what = "kill at %s:%s:%d" % (name, step, count)
         proc = self.start({"VELMORINE_KILL_AT": "%s:%s:%d" % (name, step, count), "VELMORINE_SAVE_LOG": log})
-        if self.shown(proc, self.args.timeout):
+        if self.shown(proc, log, self.args.timeout):
+            self.press_bars(proc)
             time.sleep(self.args.linger)
         self.end(proc)
         if proc.returncode != -signal.SIGKILL:
@@ -261,7 +276,8 @@ class Run:
             time.sleep(delay)
             what = "random kill %d, %.3f s into the start" % (k, delay)
         else:
-            self.shown(proc, self.args.timeout)
+            if self.shown(proc, log, self.args.timeout):
+                self.press_bars(proc)
             proc.send_signal(signal.SIGTERM)
             delay = self.rng.uniform(0, 0.3)
             time.sleep(delay)
@@ -277,8 +293,6 @@ class Run:
         self.prepare()
         # A first start and exit lays down the files a user has after her first day.
         self.next_start("first start")
-        self.seed_memo()
-        self.next_start("memo start")
         names = self.args.files.split(",") if self.args.files else list(FILES)
         for name in names:
             for step in self.args.steps.split(","):
@@ -306,7 +320,7 @@ def main():
     p.add_argument("--random", type=int, default=200, help="kills at random moments (200)")
     p.add_argument("--steps", default=STEPS, help="the steps killed at (%s)" % STEPS)
     p.add_argument("--files", default="", help="only these files (comma-separated; DAYLOG for the day's log)")
-    p.add_argument("--linger", type=float, default=14.0, help="seconds she runs before the exit (14: her memo pad has opened)")
+    p.add_argument("--linger", type=float, default=1.0, help="seconds she runs after the scripted input before the exit (1)")
     p.add_argument("--start-window", type=float, default=2.0, help="random kills fall this far into a start (s)")
     p.add_argument("--timeout", type=float, default=60.0)
     p.add_argument("--seed", type=int, default=42)

@@ -17,8 +17,10 @@ done
 pids=()
 cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; }
 trap cleanup EXIT
-Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 & pids+=($!)
 export DISPLAY=":$display"
+# Another server on the display would take her windows and its input: the display is ours alone.
+xdpyinfo >/dev/null 2>&1 && { echo "kill-run: the display :$display is taken (KILL_RUN_DISPLAY picks another)"; exit 2; }
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 & pids+=($!)
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || { echo "kill-run: the display :$display did not start"; exit 2; }
 openbox >/dev/null 2>&1 & pids+=($!)
