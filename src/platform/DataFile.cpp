@@ -156,10 +156,18 @@ qint64 FileReader::read(char* to, qint64 size) {
     }
 }
 
-ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes) {
-    bytes.clear();
-    FileReader file(path, limit);
-    if (!file.isOpen()) return file.status();
+qint64 FileReader::size() const {
+    struct stat st {};
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+bool FileReader::seek(qint64 offset) {
+    return fd_ >= 0 && ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == offset;
+}
+
+namespace {
+
+ReadStatus readRest(FileReader& file, QByteArray& bytes) {
     constexpr qint64 Piece = 1 << 16;
     QByteArray read;
     for (;;) {
@@ -172,6 +180,25 @@ ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes) {
     }
     bytes = std::move(read);
     return ReadStatus::Read;
+}
+
+} // namespace
+
+ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes) {
+    bytes.clear();
+    FileReader file(path, limit);
+    if (!file.isOpen()) return file.status();
+    return readRest(file, bytes);
+}
+
+ReadStatus readFileTail(const QString& path, qint64 tail, QByteArray& bytes, qint64& offset) {
+    bytes.clear();
+    offset = 0;
+    FileReader file(path, tail);
+    if (!file.isOpen()) return file.status();
+    offset = std::max<qint64>(0, file.size() - tail);
+    if (!file.seek(offset)) return ReadStatus::Failed;
+    return readRest(file, bytes);
 }
 
 // ---- the seam ----

@@ -48,6 +48,10 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // Up to `size` bytes; 0 at the end; -1 once it failed or passed the limit (see status()).
     qint64 read(char* to, qint64 size);
+    // The file's size as it was opened; -1 when it is not open.
+    qint64 size() const;
+    // Reading goes on from that place; false when it cannot.
+    bool seek(qint64 offset);
 
 private:
     int fd_ = -1;
@@ -58,6 +62,9 @@ private:
 
 // The whole file, at most `limit` bytes; `bytes` is left empty unless the file was read.
 ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes);
+// The file's last `tail` bytes (all of a smaller file), and where they start in it: for a look
+// at how a large file ends without reading it whole.
+ReadStatus readFileTail(const QString& path, qint64 tail, QByteArray& bytes, qint64& offset);
 
 // ---- writing ----
 
