@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """The kill run's driver (started by bench/kill-run.sh, which gives it a display).
 
-Runs the real program from a copy of the program folder and kills it: first through the
-program's own switch (VELMORINE_KILL_AT) at each step of each save it makes, then with the real
-SIGKILL at random moments of its start and its exit. After every kill it checks what the kill
-left against the program's side log of saves (VELMORINE_SAVE_LOG): a file written whole equals
-its last completed save or the one in flight; a file appended to keeps every completed append
-as a prefix. Then it starts the program again: the start must show her window, every data file
-must pass its checker (tools/check-files) and no temporary copy may be left. The report gives
-the kills, the files checked and the failures.
+Runs the real program from a copy of the program folder, its scripted input the presses of her
+memo pad and schedule book buttons, and kills it: first through the program's own switch
+(VELMORINE_KILL_AT) at each step of each save it makes, then with the real SIGKILL at random
+moments of its start and its exit. After every kill it checks what the kill left against the
+program's side log of saves (VELMORINE_SAVE_LOG): a file written whole equals its last completed
+save or the one in flight; a file appended to keeps every completed append as a prefix. Then it
+starts the program again: the start must get past its tidying and show her window with no copy
+the kill left still there, and after its exit every data file must pass its checker
+(tools/check-files) with no temporary copy left. The report gives the kills, the files checked
+and the failures.
 """
 import argparse
 import hashlib
@@ -50,6 +52,7 @@ class Run:
         self.failures = []
         self.runs = 0
         self.reached = set()
+        self.random_kills = 0
 
     # ---- the program ----
 
@@ -285,7 +288,11 @@ class Run:
         if proc.poll() is None:
             proc.send_signal(signal.SIGKILL)
         proc.wait()
-        self.kills += 1
+        if proc.returncode == -signal.SIGKILL:
+            self.kills += 1
+            self.random_kills += 1
+        elif proc.returncode != 0:
+            self.failures.append("%s: ended by itself with %s" % (what, proc.returncode))
         self.check_after_kill(base, log, what)
         self.next_start(what)
 
@@ -299,12 +306,17 @@ class Run:
                 if step != "rename" or name not in APPENDED:
                     for count in range(1, FILES.get(name, 1) + 1):
                         self.kill_at(name, step, count)
-        for k in range(1, self.args.random + 1):
+        # An exit may end before its random moment comes: such a run is checked all the same,
+        # and another is made, until the kills asked for are made.
+        k = 0
+        while self.random_kills < self.args.random and k < 3 * self.args.random:
+            k += 1
             self.random_kill(k)
 
     def report(self):
-        print("kill run: %d kills (%d kill points not reached), %d program starts, %d files checked, %d failures"
-              % (self.kills, self.not_reached, self.runs, self.files_checked, len(self.failures)))
+        print("kill run: %d kills (%d at random moments; %d kill points not reached), %d program starts, "
+              "%d files checked, %d failures"
+              % (self.kills, self.random_kills, self.not_reached, self.runs, self.files_checked, len(self.failures)))
         print("kinds of save killed at each step: " + ", ".join(sorted(self.reached)))
         for f in self.failures:
             print("FAIL " + f)

@@ -3,13 +3,13 @@
 # at each step of each save it makes and then at random moments, each kill checked against the
 # program's log of its saves and followed by a start that must work and leave every file whole.
 # Run by hand after a build: bench/kill-run.sh [options of bench/kill-run.py], e.g.
-#   bench/kill-run.sh --random 200 --linger 14
+#   bench/kill-run.sh --random 20 --files User07.vlm,sch.vlm
 # Environment: BUILD (default build/), KILL_RUN_DISPLAY (default 96).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${BUILD:-$root/build}
 display=${KILL_RUN_DISPLAY:-96}
-for tool in Xvfb openbox xdotool python3 sha256sum; do
+for tool in Xvfb xdpyinfo openbox xdotool python3; do
   command -v "$tool" >/dev/null || { echo "kill-run: $tool is missing"; exit 2; }
 done
 [[ -x $build/program/velmorine && -x $build/tools/check-files ]] || { echo "kill-run: build first (scripts/build)"; exit 2; }
