@@ -48,7 +48,8 @@ void tidyOne(const QString& folder, const QString& name, QList<QFileInfo> copies
         // With no file at all, even a copy cut short holds more than nothing: its reader takes
         // what it can.
         if (take == copies.end() && !QFile::exists(real))
-            take = std::find_if(copies.begin(), copies.end(), [](const QFileInfo& c) { return c.isFile() && c.size() > 0; });
+            take = std::find_if(copies.begin(), copies.end(),
+                                [](const QFileInfo& c) { return c.isFile() && c.size() > 0; });
         if (take != copies.end()) {
             if (QFile::exists(real)) {
                 QFile::remove(badCopyPath(real));
@@ -89,6 +90,49 @@ const QStringList& appendedFiles() {
     return files;
 }
 
+const QStringList& recordFiles() {
+    static const QStringList files{QStringLiteral("Dic.vlm"), QStringLiteral("DicUser.vld")};
+    return files;
+}
+
+bool cutTornRecord(const QString& path) {
+    // A record's 17 values are each a typed line of at most 32767 characters.
+    constexpr qint64 Tail = 2 * MiB;
+    constexpr int RecordLines = 18;
+    QByteArray tail;
+    qint64 offset = 0;
+    if (platform::readFileTail(path, Tail, tail, offset) != platform::ReadStatus::Read || tail.isEmpty()) return false;
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    // The last "[Dic]" that is a line of its own; none seen, nothing is judged.
+    qsizetype marker = -1;
+    for (qsizetype at = tail.lastIndexOf("[Dic]");
+         at >= 0 && marker<0; at = at> 0 ? tail.lastIndexOf("[Dic]", at - 1) : -1) {
+        const bool starts = at == 0 ? offset == 0 : isBreak(tail[at - 1]);
+        const bool ends = at + 5 == tail.size() || isBreak(tail[at + 5]);
+        if (starts && ends) marker = at;
+    }
+    if (marker < 0) return false;
+    // The lines from the marker on, each ended by CR LF, CR or LF, as the reader takes them.
+    int lines = 0;
+    qsizetype afterLast = marker;
+    for (qsizetype p = marker; p < tail.size(); ++p) {
+        if (!isBreak(tail[p])) continue;
+        if (tail[p] == '\r' && p + 1 < tail.size() && tail[p + 1] == '\n') ++p;
+        ++lines;
+        afterLast = p + 1;
+    }
+    qsizetype cut = -1;
+    if (lines < RecordLines)
+        cut = marker; // the last record came short
+    else if (afterLast < tail.size())
+        cut = afterLast; // a whole record, then a line the kill cut before its end
+    if (cut < 0) return false;
+    // The torn part first, after any kept before: should the cut fail, nothing is lost.
+    if (!platform::appendFile(badCopyPath(path), QByteArrayView(tail).sliced(cut))) return false;
+    QFile file(path);
+    return file.resize(offset + cut);
+}
+
 LeftoverTidy tidySaveLeftovers(const QString& folder) {
     const QString dir = withTrailingSeparator(folder);
     LeftoverTidy done;
@@ -103,6 +147,8 @@ LeftoverTidy tidySaveLeftovers(const QString& folder) {
     }
     for (const QString& name : appendedFiles())
         if (cutTornTail(dir + name, readLimit(name))) done.cut << name;
+    for (const QString& name : recordFiles())
+        if (cutTornRecord(dir + name)) done.cut << name;
     QMap<QString, QList<QFileInfo>> byFile;
     // The program folder holds a hundred pictures: only names that can be copies are looked at
     // closer, and nothing is sorted.

@@ -11,10 +11,10 @@ namespace core {
 
 // What tidying the program folder did, for the start-up report and the tests.
 struct LeftoverTidy {
-    QStringList removed;  // stale copies deleted
-    QStringList restored; // files taken back from their newest whole copy
+    QStringList removed;                   // stale copies deleted
+    QStringList restored;                  // files taken back from their newest whole copy
     QStringList rolledBack, rolledForward; // file sets ("sch.vlm+schtime.vlm") a kill left half saved
-    QStringList cut; // appended files cut back to their last whole line
+    QStringList cut;                       // appended files cut back to their last whole line
 };
 
 // Deals with the stale temporary copies of the program's own data files (the ".vlm" files) in
@@ -26,13 +26,24 @@ struct LeftoverTidy {
 // held.
 // Before that, every file set a killed save left half renamed is settled (platform::
 // finishFileSet), and every file that is only appended to is cut back to its last whole line
-// (cutTornTail). A FIFO, device or folder in a file's place is left as it is, copies and all.
+// (cutTornTail), and every dictionary, appended to a record at a time, back to its last whole
+// record (cutTornRecord). A FIFO, device or folder in a file's place is left as it is, copies
+// and all.
 LeftoverTidy tidySaveLeftovers(const QString& folder);
 
 // The program's files saved together (platform::saveFileSet), each in the order it is saved.
 const QList<QStringList>& fileSets();
 // The program's files that are only ever appended to, line by line.
 const QStringList& appendedFiles();
+// The program's files that are only ever appended to a whole 18-line record at a time.
+const QStringList& recordFiles();
+
+// A dictionary whose last append a kill cut short: a merged conversation file goes in pieces of
+// 64 KiB, so a kill between two leaves a record of fewer than its 18 lines at the end. Its reader
+// passes over such a record, but every record appended later would follow it. It is cut back
+// to the end of its last whole record and the torn part added to "<path>.bad". Only the file's
+// end is read. True when it was cut.
+bool cutTornRecord(const QString& path);
 
 // Whether the text is a whole file of that name, as its reader sees it: the settings and the
 // voice list give every field, any other data file ends its last line.

@@ -27,6 +27,16 @@ int injected(SaveStep step, const QString& path) {
     return seam->fail ? seam->fail(step, path) : 0;
 }
 
+bool toldOfSaves() { return seam && (seam->saving || seam->saved); }
+
+void announce(const QString& path, bool append, QByteArray sha256, qint64 size, qint64 offset) {
+    if (seam && seam->saving) seam->saving(SaveAnnounce{path, append, std::move(sha256), size, offset});
+}
+
+void tellSaved(const QString& path, bool ok) {
+    if (seam && seam->saved) seam->saved(path, ok);
+}
+
 // Every byte written, however many calls it takes; false with errno set otherwise.
 bool writeAll(int fd, const char* data, qint64 size) {
     while (size > 0) {
@@ -146,10 +156,18 @@ qint64 FileReader::read(char* to, qint64 size) {
     }
 }
 
-ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes) {
-    bytes.clear();
-    FileReader file(path, limit);
-    if (!file.isOpen()) return file.status();
+qint64 FileReader::size() const {
+    struct stat st {};
+    return fd_ >= 0 && ::fstat(fd_, &st) == 0 ? qint64(st.st_size) : -1;
+}
+
+bool FileReader::seek(qint64 offset) {
+    return fd_ >= 0 && ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) == offset;
+}
+
+namespace {
+
+ReadStatus readRest(FileReader& file, QByteArray& bytes) {
     constexpr qint64 Piece = 1 << 16;
     QByteArray read;
     for (;;) {
@@ -162,6 +180,25 @@ ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes) {
     }
     bytes = std::move(read);
     return ReadStatus::Read;
+}
+
+} // namespace
+
+ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes) {
+    bytes.clear();
+    FileReader file(path, limit);
+    if (!file.isOpen()) return file.status();
+    return readRest(file, bytes);
+}
+
+ReadStatus readFileTail(const QString& path, qint64 tail, QByteArray& bytes, qint64& offset) {
+    bytes.clear();
+    offset = 0;
+    FileReader file(path, tail);
+    if (!file.isOpen()) return file.status();
+    offset = std::max<qint64>(0, file.size() - tail);
+    if (!file.seek(offset)) return ReadStatus::Failed;
+    return readRest(file, bytes);
 }
 
 // ---- the seam ----
@@ -185,6 +222,7 @@ FileWriter::FileWriter(const QString& path, const QString& copyPath)
     if (fd_ < 0) return;
     finished_ = false;
     ok_ = true;
+    if (toldOfSaves()) hash_ = std::make_unique<QCryptographicHash>(QCryptographicHash::Sha256);
     // The new file keeps the old one's permissions.
     struct stat st {};
     if (::stat(nativePath(path_).constData(), &st) == 0) ::fchmod(fd_, st.st_mode & 07777);
@@ -201,6 +239,10 @@ bool FileWriter::fail(int error) {
 
 bool FileWriter::write(QByteArrayView bytes) {
     if (!ok_) return false;
+    if (hash_) {
+        hash_->addData(bytes);
+        size_ += bytes.size();
+    }
     buffer_.append(bytes);
     if (buffer_.size() >= BufferSize) return flush(SaveStep::Write);
     return true;
@@ -230,12 +272,15 @@ bool FileWriter::finishCopy() {
 
 bool FileWriter::commit() {
     if (!finishCopy()) return false;
+    if (hash_) announce(path_, false, hash_->result(), size_, 0);
     if (!renameFile(copy_, path_)) {
         ::unlink(nativePath(copy_).constData());
         ok_ = false;
+        tellSaved(path_, false);
         return false;
     }
     syncFolder(path_);
+    tellSaved(path_, true);
     return true;
 }
 
@@ -279,6 +324,8 @@ bool appendFile(const QString& path, QByteArrayView bytes) {
         return false;
     }
     const off_t before = st.st_size;
+    if (toldOfSaves())
+        announce(target, true, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), bytes.size(), before);
     bool ok = true;
     for (qsizetype from = 0; ok && from < bytes.size(); from += BufferSize) {
         const qsizetype n = std::min(BufferSize, bytes.size() - from);
@@ -294,7 +341,9 @@ bool appendFile(const QString& path, QByteArrayView bytes) {
         }
         if (before == 0 && !existed) ::unlink(nativePath(target).constData());
     }
-    return ::close(fd) == 0 && ok;
+    const bool closed = ::close(fd) == 0 && ok;
+    if (toldOfSaves()) tellSaved(target, closed);
+    return closed;
 }
 
 AppendingFile::AppendingFile(QString path) : path_(std::move(path)) {}
@@ -325,9 +374,12 @@ bool AppendingFile::append(QByteArrayView bytes) {
     struct stat st {};
     if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || st.st_nlink == 0)) close();
     if (fd_ < 0 && !open(st)) return false;
-    if (checkedWrite(SaveStep::Write, target_, fd_, bytes)) return true;
-    if (!injected(SaveStep::Truncate, target_)) (void)::ftruncate(fd_, st.st_size);
-    return false;
+    if (toldOfSaves())
+        announce(target_, true, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), bytes.size(), st.st_size);
+    const bool ok = checkedWrite(SaveStep::Write, target_, fd_, bytes);
+    if (!ok && !injected(SaveStep::Truncate, target_)) (void)::ftruncate(fd_, st.st_size);
+    if (toldOfSaves()) tellSaved(target_, ok);
+    return ok;
 }
 
 // ---- a save across files ----
@@ -350,14 +402,23 @@ bool saveFileSet(const std::vector<FileInSet>& files) {
         copies.push_back(std::move(w));
     }
     // Every copy is whole on the disk now: from the first rename on, the new set is the one.
+    if (toldOfSaves())
+        for (const FileInSet& f : files)
+            announce(f.path, false, QCryptographicHash::hash(f.bytes, QCryptographicHash::Sha256), f.bytes.size(), 0);
     for (const FileInSet& f : files)
         if (!renameFile(fileSetCopyPath(f.path), f.path)) {
             // Before the first rename nothing changed; after it the copies left are the new
             // set's, and the next start finishes it.
             if (&f == &files.front()) removeCopies();
+            if (toldOfSaves())
+                for (const FileInSet& g : files)
+                    tellSaved(g.path, false);
             return false;
         }
     syncFolder(files.front().path);
+    if (toldOfSaves())
+        for (const FileInSet& f : files)
+            tellSaved(f.path, true);
     return true;
 }
 

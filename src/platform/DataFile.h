@@ -5,7 +5,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QCryptographicHash>
+
 #include <functional>
+#include <memory>
 #include <sys/stat.h>
 #include <vector>
 
@@ -46,6 +49,10 @@ public:
     bool isOpen() const { return fd_ >= 0; }
     // Up to `size` bytes; 0 at the end; -1 once it failed or passed the limit (see status()).
     qint64 read(char* to, qint64 size);
+    // The file's size as it was opened; -1 when it is not open.
+    qint64 size() const;
+    // Reading goes on from that place; false when it cannot.
+    bool seek(qint64 offset);
 
 private:
     int fd_ = -1;
@@ -56,20 +63,38 @@ private:
 
 // The whole file, at most `limit` bytes; `bytes` is left empty unless the file was read.
 ReadStatus readFile(const QString& path, qint64 limit, QByteArray& bytes);
+// The file's last `tail` bytes (all of a smaller file), and where they start in it: for a look
+// at how a large file ends without reading it whole.
+ReadStatus readFileTail(const QString& path, qint64 tail, QByteArray& bytes, qint64& offset);
 
 // ---- writing ----
 
 // The steps of a save, where a test may make it fail or stop the program.
 enum class SaveStep { Open, Write, Flush, Sync, Rename, Truncate };
 
-// A seam of ours in the one write path, for tests only: a failure the disk would give (an
-// errno, ENOSPC say) at a step, or a hook that stops the program before a step, as a kill
-// would. The program itself never installs one.
+// What a save is about to put in place, told before it can stand: a file written whole just
+// before its rename, an append before its first write. A run that kills the program checks
+// what it finds against these.
+struct SaveAnnounce {
+    QString path;
+    bool append = false;
+    QByteArray sha256; // of the whole new file, or of the bytes appended
+    qint64 size = 0;   // of the same
+    qint64 offset = 0; // where an append starts
+};
+
+// A seam of ours in the one write path: a failure the disk would give (an errno, ENOSPC say) at
+// a step, or a hook that stops the program before a step, as a kill would. Tests install one;
+// the program itself only behind the kill run's switch (program/KillSwitch.h). With none
+// installed nothing is counted or hashed.
 struct FileSeam {
     // errno to fail the step with; 0 lets it run.
     std::function<int(SaveStep, const QString& path)> fail;
     // Called before each step.
     std::function<void(SaveStep, const QString& path)> before;
+    // Told of each save before it can stand, and whether it stood after.
+    std::function<void(const SaveAnnounce&)> saving;
+    std::function<void(const QString& path, bool ok)> saved;
 };
 // Installs a seam for its lifetime.
 class ScopedFileSeam {
@@ -109,6 +134,9 @@ private:
     bool fail(int error);
 
     QString path_, copy_;
+    // The bytes' hash, kept only for a seam that is told of saves.
+    std::unique_ptr<QCryptographicHash> hash_;
+    qint64 size_ = 0;
     int fd_ = -1;
     bool ok_ = true;
     bool finished_ = false;

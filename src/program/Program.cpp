@@ -1,9 +1,9 @@
 #include "program/Program.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "forms/ChatMonitorForm.h"
 #include "core/FrameCache.h"
 #include "core/FrameSets.h"
+#include "forms/ChatMonitorForm.h"
 #include "forms/StartForm.h"
 #include "forms/Talk2Form.h"
 #include "forms/TalkForm.h"
@@ -12,6 +12,7 @@
 #include "platform/FontsAhead.h"
 #include "platform/RealDevices.h"
 #include "program/Exits.h"
+#include "program/KillSwitch.h"
 #include "program/Wiring.h"
 
 #include <QApplication>
@@ -66,6 +67,8 @@ EarlyReads startEarlyReads() {
 }
 
 int runProgram(QApplication& qapp, EarlyReads early) {
+    // Set only by the kill run; before anything of the program can save.
+    const std::unique_ptr<KillSwitch> killSwitch = killSwitchFromEnvironment();
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setApplicationName(QStringLiteral("velmorine"));
     // One Japanese font for every window: the fallback search would map a second font file.

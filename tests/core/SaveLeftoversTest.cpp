@@ -8,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -33,6 +38,19 @@ QByteArray settings(const char* name) {
     d.UserName = core::Value(QString::fromUtf8(name));
     return core::formatUserData(d).toUtf8();
 }
+// A dictionary's record: its marker and its 17 named lines.
+QByteArray record(const char* input) {
+    QByteArray r = QByteArray("[Dic]\r\ninput=") + input + "\r\noutput1=はい\r\n";
+    for (const char* name : {"output2=", "output3=", "output4=", "output5=", "list1=", "list2=", "list3=", "list4=",
+                             "list5=", "anime=", "voice=", "category=", "time=", "option=", "memory="})
+        r += QByteArray(name) + "\r\n";
+    return r;
+}
+const QByteArray Taught = record("こんにちは") + record("おはよう");
+const QByteArray Torn = record("こんばんは").left(40);
+// Cut at a line end, as a piece of 64 KiB may end.
+const QByteArray TornAtALine = record("こんばんは").left(record("こんばんは").indexOf("list1="));
+
 const QByteArray Mine = settings("mine");
 const QByteArray Saving = settings("saving");
 const QByteArray Cut = settings("cut").left(20);
@@ -59,14 +77,16 @@ TEST_P(Leftovers, AreRemovedOrTakenBack) {
 
 const LeftoverCase cases[] = {
     {"WholeFileKeepsItselfAndLosesItsCopies",
-     {{"User07.vlm", Mine, Older}, {"User07.vlm.MSfLsx", Saving, Newer}, {"sch.vlm", "b\r\n", Older},
+     {{"User07.vlm", Mine, Older},
+      {"User07.vlm.MSfLsx", Saving, Newer},
+      {"sch.vlm", "b\r\n", Older},
       {"sch.vlm.QwErTy", "a\r\n", Newer}},
      {{"User07.vlm", Mine}, {"sch.vlm", "b\r\n"}}},
-    {"MissingFileComesBackFromItsCopy",
-     {{"User07.vlm.MSfLsx", Saving, Newer}},
-     {{"User07.vlm", Saving}}},
+    {"MissingFileComesBackFromItsCopy", {{"User07.vlm.MSfLsx", Saving, Newer}}, {{"User07.vlm", Saving}}},
     {"NewestWholeCopyWins",
-     {{"User07.vlm.AAAAAA", Mine, Older}, {"User07.vlm.BBBBBB", Saving, Newer}, {"User07.vlm.CCCCCC", Cut, Newer.addSecs(9)}},
+     {{"User07.vlm.AAAAAA", Mine, Older},
+      {"User07.vlm.BBBBBB", Saving, Newer},
+      {"User07.vlm.CCCCCC", Cut, Newer.addSecs(9)}},
      {{"User07.vlm", Saving}}},
     {"DamagedFileIsKeptAsideForAWholeCopy",
      {{"User07.vlm", Cut, Newer}, {"User07.vlm.MSfLsx", Saving, Older}},
@@ -94,9 +114,16 @@ const LeftoverCase cases[] = {
     {"ATornLastLineIsCutAndKept",
      {{"DicTemp.vlm", "今日\r\n天気\r\nニュ"}},
      {{"DicTemp.vlm", "今日\r\n天気\r\n"}, {"DicTemp.vlm.bad", "ニュ"}}},
-    {"AWholeAppendedFileIsLeftAlone",
-     {{"DicTemp.vlm", "今日\r\n"}},
-     {{"DicTemp.vlm", "今日\r\n"}}},
+    {"AWholeAppendedFileIsLeftAlone", {{"DicTemp.vlm", "今日\r\n"}}, {{"DicTemp.vlm", "今日\r\n"}}},
+    // A dictionary a kill cut inside a record loses the part of it to "<file>.bad".
+    {"ATornRecordIsCutAndKept", {{"Dic.vlm", Taught + Torn}}, {{"Dic.vlm", Taught}, {"Dic.vlm.bad", Torn}}},
+    {"ARecordTornAtALineEndIsCutAndKept",
+     {{"DicUser.vld", Taught + TornAtALine}},
+     {{"DicUser.vld", Taught}, {"DicUser.vld.bad", TornAtALine}}},
+    {"AMarkerTornInItsLineIsCutAndKept", {{"Dic.vlm", Taught + "[Di"}}, {{"Dic.vlm", Taught}, {"Dic.vlm.bad", "[Di"}}},
+    {"AWholeDictionaryIsLeftAlone",
+     {{"Dic.vlm", Taught}, {"DicUser.vld", QByteArray(Taught).replace("\r\n", "\n")}},
+     {{"Dic.vlm", Taught}, {"DicUser.vld", QByteArray(Taught).replace("\r\n", "\n")}}},
     {"FilesNotOursAreLeftAlone",
      {{"notes.txt.AbCdEf", "x", Older}, {"Dic.vlm.bak", "y", Older}, {"User07.vlm.b4ckup", "z", Older}},
      {{"notes.txt.AbCdEf", "x"}, {"Dic.vlm.bak", "y"}, {"User07.vlm.b4ckup", "z"}}},
@@ -104,6 +131,47 @@ const LeftoverCase cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Folders, Leftovers, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A conversation file merged into the dictionary goes in pieces; a kill between two leaves a
+// record cut short, which the next start takes away, whatever the size of the dictionary.
+TEST(LeftoversBeside, AMergeKilledBetweenItsPiecesLeavesTheWholeRecordsBeforeIt) {
+    QTemporaryDir dir;
+    const QString dic = dir.filePath(QStringLiteral("Dic.vlm"));
+    QByteArray before;
+    for (int i = 0; i < 30000; ++i)
+        before += record(QByteArray::number(i).constData());
+    QFile f(dic);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(before);
+    f.close();
+    QByteArray merged;
+    for (int i = 0; i < 1000; ++i)
+        merged += record("マージ");
+    ASSERT_GT(merged.size(), 2 << 16);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int writes = 0;
+        const platform::ScopedFileSeam kill({.before = [&](platform::SaveStep step, const QString&) {
+            if (step == platform::SaveStep::Write && ++writes == 2) ::raise(SIGKILL);
+        }});
+        platform::appendFile(dic, merged);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    ASSERT_EQ(QFileInfo(dic).size(), before.size() + (1 << 16));
+
+    const core::LeftoverTidy done = core::tidySaveLeftovers(dir.path());
+    EXPECT_EQ(done.cut, QStringList{QStringLiteral("Dic.vlm")});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray after = f.readAll();
+    // The records before the merge, and the merged ones that came whole.
+    ASSERT_TRUE(after.startsWith(before));
+    const QByteArray kept = after.mid(before.size());
+    EXPECT_EQ(kept.size() % record("マージ").size(), 0);
+    EXPECT_EQ(kept, merged.left(kept.size()));
+}
 
 // A FIFO or a link to /dev/zero in a data file's place is never read, waited on, renamed or
 // replaced by a copy, nor is a copy of one taken for it.
