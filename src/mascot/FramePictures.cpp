@@ -2,6 +2,9 @@
 #include "core/FrameCache.h"
 #include "forms/Windows.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace mascot {
 
 using core::FrameOwner;
@@ -42,13 +45,24 @@ void release(platform::App& app, core::Frames id) {
     picturesLoaded(app, id) = 0;
 }
 
+namespace {
+
+// Her blink comes every few seconds all day long: its three frames stay decoded, ready to show
+// (some 300 KB), rather than unpacked again at every blink of an idle afternoon.
+constexpr Frames KeptReady[] = {Frames::mabataki};
+
+bool keptReady(Frames id) { return std::find(std::begin(KeptReady), std::end(KeptReady), id) != std::end(KeptReady); }
+
+} // namespace
+
 void showFrame(platform::App& app, core::Frames id, int slot) {
     const QPixmap p = frameSet(app, id).slot(slot);
     if (p.isNull()) return;
     forms::Velmorine(app).AnimeFrame->setPixmap(p);
     // What is not on screen now is decoded again when asked for.
     for (const core::FrameSetInfo& set : core::frameSetTable())
-        if (set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>()) frameSet(app, set.id).trim();
+        if ((set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>()) && !keptReady(set.id))
+            frameSet(app, set.id).trim();
 }
 
 namespace {

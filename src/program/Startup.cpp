@@ -127,7 +127,8 @@ void Startup::writeReportHead(const Data& d) {
     chatbot::LoadAndSearchDic(a, QString());
     stage::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
     stage::AddLogLine(a, info(QStringLiteral("教育済み会話データ数　")) + QString::number(bot.DicCount));
-    chatbot::LoadNotebook(a);
+    // A long study list has the collection read the notebook already: once is enough.
+    if (!bot.notebookRead) chatbot::LoadNotebook(a);
     stage::AddLogLine(
         a, loaded(bot.studyWordsLoaded, QStringLiteral("インターネットから自動収集した予習用会話データ")));
     stage::AddLogLine(a, info(QStringLiteral("予習用会話データ数　")) + QString::number(bot.StudyWordsLast + 1));
