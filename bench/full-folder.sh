@@ -19,12 +19,12 @@ source "$root/scripts/virtual-display.sh"
 start_virtual_display || { echo "the virtual display did not start"; exit 1; }
 export SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb
 
-"$build/bench/full-folder" "$work/full" >/dev/null
+"$build/bench/full-folder" "$work/year" >/dev/null
 race="$build/bench/startup-race"
 fresh() { # a program folder of the build's files, and the full folder's when asked
   rm -rf "$work/program"; mkdir "$work/program"
   find "$build/program" -maxdepth 1 -type f ! -name '*.vlm' ! -name '*.txt' -exec cp {} "$work/program/" \;
-  [[ ${1:-} == full ]] && find "$work/full" -maxdepth 1 -type f -exec cp {} "$work/program/" \;
+  [[ ${1:-} == full ]] && find "$work/year" -maxdepth 1 -type f -exec cp {} "$work/program/" \;
   sync
 }
 
@@ -42,7 +42,7 @@ echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
 fresh full
 strace -f -ttt -e trace=openat -o "$work/trace" "$race" " Velmorine" 0 "$work/program/velmorine" > "$work/traced"
 mapped=$(cut -d' ' -f3 "$work/traced")
-python3 - "$work/trace" "$mapped" "$work/program/" "$work/full/media/" > "$work/opened" <<'EOF'
+python3 - "$work/trace" "$mapped" "$work/program/" "$work/year/media/" > "$work/opened" <<'EOF'
 import os, re, struct, sys
 trace, mapped, folders = sys.argv[1], float(sys.argv[2]), sys.argv[3:]
 seen = []
@@ -70,7 +70,7 @@ files=$(awk '$1 == "file" {s += $2} END {print s + 0}' "$work/opened")
 pixels=$(awk '$1 == "picture" {s += $2} END {print s + 0}' "$work/opened")
 
 # Median, and the spread as the lowest and highest run.
-stats() { sort -n | awk '{a[NR]=$1} END {m = NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2; printf "%s %s %s", m, a[1], a[NR]}'; }
+stats() { sort -n | awk '{a[NR]=$1} END {m = NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2; printf "%s %s %s\n", m, a[1], a[NR]}'; }
 read -r bt btl bth < <(cut -d' ' -f1 "$work/bare" | stats)
 read -r bm _ _ < <(cut -d' ' -f2 "$work/bare" | stats)
 echo
