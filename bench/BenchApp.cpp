@@ -17,10 +17,10 @@ namespace bench {
 BenchApp::BenchApp(const QString& folderIn) {
     const QString folder = QDir(folderIn).absolutePath() + u'/';
     const QDir built(QStringLiteral(VELMORINE_PROGRAM_DIR));
-    for (const QFileInfo& fi : built.entryInfoList({QStringLiteral("*.bmp"), QStringLiteral("*.png"),
-                                                    QStringLiteral("*.WAV"), QStringLiteral("*.wav"),
-                                                    QStringLiteral("*.htm")},
-                                                   QDir::Files))
+    for (const QFileInfo& fi :
+         built.entryInfoList({QStringLiteral("*.bmp"), QStringLiteral("*.png"), QStringLiteral("*.WAV"),
+                              QStringLiteral("*.wav"), QStringLiteral("*.htm")},
+                             QDir::Files))
         QFile::link(fi.absoluteFilePath(), folder + fi.fileName());
     auto clockOwn = std::make_unique<platform::VirtualClock>(QDateTime::currentDateTime());
     clock = clockOwn.get();

@@ -97,7 +97,8 @@ void writeWeek(const QString& folder, const QDateTime& now) {
     schedule::WeekTables week;
     for (int day = 0; day < 7; ++day) {
         for (int k = 1; k <= schedule::SlotCount; ++k) {
-            week.SkdlText[day][k + 1] = core::Value(QStringLiteral("%1曜の予定その%2：打ち合わせと資料の確認").arg(day).arg(k));
+            week.SkdlText[day][k + 1] =
+                core::Value(QStringLiteral("%1曜の予定その%2：打ち合わせと資料の確認").arg(day).arg(k));
             week.SkdlHour[day][k] = core::Value(slotHour(now, k));
             week.SkdlMin[day][k] = core::Value(QString::number((k * 5) % 60));
         }

@@ -12,9 +12,9 @@ namespace bench {
 // today's long log. Every file is written in the format the program's own writers use. The
 // benchmarks and bench/full-folder.sh both build their folder with this one generator.
 struct FullFolder {
-    QString userName;    // as the settings hold it
-    QString dayLog;      // today's log file, full path
-    QStringList media;   // the registered voices, pictures and themes (in media/ beside the data)
+    QString userName;  // as the settings hold it
+    QString dayLog;    // today's log file, full path
+    QStringList media; // the registered voices, pictures and themes (in media/ beside the data)
     int dictionaryRecords = 0;
     int memoPageBytes = 0;
 };

@@ -115,8 +115,7 @@ BENCHMARK(LauncherPageTurn)->Unit(benchmark::kMillisecond);
 
 // A window opened as her tool bar opens it, until it has been painted; closed again between
 // the measurements.
-template <typename Window>
-void openWindow(benchmark::State& state) {
+template <typename Window> void openWindow(benchmark::State& state) {
     StartedApp s;
     platform::App& app = s.app();
     for (auto _ : state) {

@@ -83,8 +83,7 @@ int main(int argc, char** argv) {
         if (!e) break;
         if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
-            if (windowName(c, m->window) == wanted && !isSplash(c, m->window, windowType, splashType))
-            {
+            if (windowName(c, m->window) == wanted && !isSplash(c, m->window, windowType, splashType)) {
                 ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 mappedAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
             }
