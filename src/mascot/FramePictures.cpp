@@ -2,8 +2,6 @@
 #include "core/FrameCache.h"
 #include "forms/Windows.h"
 
-#include <algorithm>
-#include <iterator>
 
 namespace mascot {
 
@@ -47,11 +45,21 @@ void release(platform::App& app, core::Frames id) {
 
 namespace {
 
-// Her blink comes every few seconds all day long: its three frames stay decoded, ready to show
-// (some 300 KB), rather than unpacked again at every blink of an idle afternoon.
-constexpr Frames KeptReady[] = {Frames::mabataki};
+// Her blink comes every few seconds all day long, and while she reads, her reading blink and
+// the turn of a page: those frames stay decoded once shown, ready to show again (the blink's
+// three some 300 KB, the reading ones some 700 KB, let go with the book), rather than unpacked
+// again at every step of an idle afternoon.
+struct KeptSlots {
+    Frames set;
+    int first, last;
+};
+constexpr KeptSlots KeptReady[] = {{Frames::mabataki, 0, 2}, {Frames::Honmiru, 21, 27}};
 
-bool keptReady(Frames id) { return std::find(std::begin(KeptReady), std::end(KeptReady), id) != std::end(KeptReady); }
+void trimUnkept(core::FrameSet& frames, Frames id) {
+    for (const KeptSlots& k : KeptReady)
+        if (k.set == id) return frames.trimExcept(k.first, k.last);
+    frames.trim();
+}
 
 } // namespace
 
@@ -61,8 +69,7 @@ void showFrame(platform::App& app, core::Frames id, int slot) {
     forms::Velmorine(app).AnimeFrame->setPixmap(p);
     // What is not on screen now is decoded again when asked for.
     for (const core::FrameSetInfo& set : core::frameSetTable())
-        if ((set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>()) && !keptReady(set.id))
-            frameSet(app, set.id).trim();
+        if (set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>()) trimUnkept(frameSet(app, set.id), set.id);
 }
 
 namespace {
