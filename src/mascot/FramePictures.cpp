@@ -69,7 +69,8 @@ void showFrame(platform::App& app, core::Frames id, int slot) {
     forms::Velmorine(app).AnimeFrame->setPixmap(p);
     // What is not on screen now is decoded again when asked for.
     for (const core::FrameSetInfo& set : core::frameSetTable())
-        if (set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>()) trimUnkept(frameSet(app, set.id), set.id);
+        if (set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>())
+            trimUnkept(frameSet(app, set.id), set.id);
 }
 
 namespace {
