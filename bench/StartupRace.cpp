@@ -4,8 +4,9 @@
 //
 //   startup-race <window-name> <linger-ms> <program> [args...]
 //
-// Prints "<milliseconds> <peak-KiB>". The program is stopped <linger-ms> after its window
-// maps (a program that quits by itself is simply waited for).
+// Prints "<milliseconds> <peak-KiB> <map-time>", the last in seconds since the epoch (to set
+// beside a trace of the files the program opened). The program is stopped <linger-ms> after its
+// window maps (a program that quits by itself is simply waited for).
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -76,13 +77,16 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     double ms = -1;
+    double mappedAt = 0;
     while (ms < 0) {
         xcb_generic_event_t* e = xcb_wait_for_event(c);
         if (!e) break;
         if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             auto* m = reinterpret_cast<xcb_map_notify_event_t*>(e);
-            if (windowName(c, m->window) == wanted && !isSplash(c, m->window, windowType, splashType))
+            if (windowName(c, m->window) == wanted && !isSplash(c, m->window, windowType, splashType)) {
                 ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                mappedAt = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+            }
         }
         free(e);
     }
@@ -91,7 +95,7 @@ int main(int argc, char** argv) {
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
-    std::printf("%.1f %ld\n", ms, usage.ru_maxrss);
+    std::printf("%.1f %ld %.6f\n", ms, usage.ru_maxrss, mappedAt);
     xcb_disconnect(c);
     return 0;
 }

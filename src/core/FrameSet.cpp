@@ -15,9 +15,12 @@ bool FrameSet::fillOnDemand(const std::function<bool(const QString& file)>& pres
     return filled_ == size();
 }
 
-void FrameSet::trim() {
-    for (QPixmap& p : slots_)
-        if (p.isDetached()) p = QPixmap();
+void FrameSet::trim() { trimExcept(0, -1); }
+
+void FrameSet::trimExcept(int first, int last) {
+    for (int i = 0; i < static_cast<int>(slots_.size()); ++i)
+        if ((i < first || i > last) && slots_[static_cast<size_t>(i)].isDetached())
+            slots_[static_cast<size_t>(i)] = QPixmap();
 }
 
 void FrameSet::clear() {

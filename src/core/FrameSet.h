@@ -24,6 +24,8 @@ public:
     // Lets go of the decoded pictures nobody else holds (not on screen, not kept by a caller):
     // the next ask decodes them again.
     void trim();
+    // The same, keeping the slots from `first` to `last` decoded as well.
+    void trimExcept(int first, int last);
     void clear();
 
     int size() const { return static_cast<int>(slots_.size()); }

@@ -9,6 +9,9 @@
 #include "platform/App.h"
 #include "stage/Say.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QImageReader>
 
 namespace launcher {
@@ -26,14 +29,46 @@ void showFace(QPushButton* b, const LauncherForm& bar, const QString& text) {
 
 // The registration saves a 36-pixel picture for a 20-pixel button: shown whole, made smaller,
 // rather than as its middle.
+QPixmap fitted(const QImage& icon) {
+    const QPixmap p = QPixmap::fromImage(icon);
+    return icon.width() > 20 || icon.height() > 20 ? p.scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                                   : p;
+}
+
 void showIcon(QPushButton* b, const QPixmap& icon) {
-    const QPixmap fitted = icon.width() > 20 || icon.height() > 20
-                               ? icon.scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                               : icon;
     b->setText({});
     b->setStyleSheet(QStringLiteral("padding: 0px;"));
-    b->setIcon(fitted);
-    b->setIconSize(fitted.size());
+    b->setIcon(icon);
+    b->setIconSize(icon.size());
+}
+
+// Every turn of the page shows ten icons: each file is decoded once and kept at its button's
+// size, and decoded again only when the file on disk is another (a new registration, or the
+// user's own hand), as its size and time tell.
+struct LauncherIcons {
+    struct Kept {
+        qint64 size = -1;
+        QDateTime modified;
+        QPixmap icon; // null: the file holds no picture
+    };
+    QHash<QString, Kept> byPath;
+};
+
+QPixmap entryIcon(platform::App& app, int n) {
+    const QString path = launchIconPath(app, n);
+    const QFileInfo file(path);
+    auto& kept = app.state<LauncherIcons>().byPath;
+    if (!file.isFile()) {
+        kept.remove(path);
+        return {};
+    }
+    auto it = kept.constFind(path);
+    if (it != kept.constEnd() && it->size == file.size() && it->modified == file.lastModified()) return it->icon;
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    const LauncherIcons::Kept fresh{file.size(), file.lastModified(), image.isNull() ? QPixmap() : fitted(image)};
+    kept.insert(path, fresh);
+    return fresh.icon;
 }
 
 void sayPlain(platform::App& app, const QString& line) {
@@ -56,6 +91,8 @@ void showBarMessage(platform::App& app, const QString& text) {
     bar.LaunchHyouzi.setEnabled(true);
 }
 
+void forgetEntryIcon(platform::App& app, int n) { app.state<LauncherIcons>().byPath.remove(launchIconPath(app, n)); }
+
 void paintPage(LauncherForm& bar) {
     platform::App& app = bar.app();
     const LauncherEntries& e = launcherEntries(app);
@@ -68,12 +105,11 @@ void paintPage(LauncherForm& bar) {
             showFace(b, bar, QString::number(n));
             continue;
         }
-        QImageReader reader(launchIconPath(app, n));
-        const QImage icon = reader.read();
+        const QPixmap icon = entryIcon(app, n);
         if (icon.isNull())
             showFace(b, bar, title.left(1));
         else
-            showIcon(b, QPixmap::fromImage(icon));
+            showIcon(b, icon);
     }
 }
 

@@ -21,6 +21,8 @@ void showBarMessage(platform::App& app, const QString& text);
 // The ten entry buttons for the page shown: an entry's icon, or the plain face with its first
 // character when its icon cannot be read; an empty entry the plain face and its number.
 void paintPage(LauncherForm& bar);
+// Entry n's icon is decoded afresh at the next painting: its file has just been replaced.
+void forgetEntryIcon(platform::App& app, int n);
 
 // A click on an entry: its folder shown (kind 1) or its file opened (kind 2); a failure goes to
 // the bar's caption.

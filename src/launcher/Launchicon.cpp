@@ -129,6 +129,7 @@ void registerEntry(LaunchiconForm& w, const QString& caption) {
                     .title = w.Text1->text(),
                     .atStart = w.Check1->isChecked()});
     platform::savePicture(QPixmap::fromImage(w.Picture1Image), launchIconPath(app, lw.LaunchNo));
+    forgetEntryIcon(app, lw.LaunchNo);
     LauncherForm& bar = app.form<LauncherForm>();
     paintPage(bar);
     showBarMessage(app, caption);

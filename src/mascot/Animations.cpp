@@ -48,7 +48,7 @@ void trackIndex(forms::VelmorineForm& v, const CelAnimation& cel, Run& run, qint
 
 void endRun(platform::App& app, platform::Timer& timer, const CelAnimation& cel, Run& run) {
     timer.setEnabled(false);
-    if (core::frameSetInfo(cel.set).onDemand) release(app, cel.set);
+    if (core::frameSetInfo(cel.set).onDemand && !cel.keepsSet) release(app, cel.set);
     if (qint16* kept = keptSlot(forms::Velmorine(app), cel.keptFrame)) *kept = run.homeIndex;
     run.ticks = 0;
     if (cel.afterLastTick) cel.afterLastTick(app);

@@ -56,6 +56,9 @@ struct CelAnimation {
     KeptFrame keptFrame = KeptFrame::None;
     // What the end of a run switches on or off.
     void (*afterLastTick)(platform::App&) = nullptr;
+    // A set filled on demand stays filled at the end of the run: the run comes again and again
+    // while the set is up (the reading cycle), and a later run of the set lets it go.
+    bool keepsSet = false;
 };
 
 // Her faces and gestures; the book animations of the reading cycle.

@@ -2,6 +2,7 @@
 #include "core/FrameCache.h"
 #include "forms/Windows.h"
 
+
 namespace mascot {
 
 using core::FrameOwner;
@@ -42,13 +43,34 @@ void release(platform::App& app, core::Frames id) {
     picturesLoaded(app, id) = 0;
 }
 
+namespace {
+
+// Her blink comes every few seconds all day long, and while she reads, her reading blink and
+// the turn of a page: those frames stay decoded once shown, ready to show again (the blink's
+// three some 300 KB, the reading ones some 700 KB, let go with the book), rather than unpacked
+// again at every step of an idle afternoon.
+struct KeptSlots {
+    Frames set;
+    int first, last;
+};
+constexpr KeptSlots KeptReady[] = {{Frames::mabataki, 0, 2}, {Frames::Honmiru, 21, 27}};
+
+void trimUnkept(core::FrameSet& frames, Frames id) {
+    for (const KeptSlots& k : KeptReady)
+        if (k.set == id) return frames.trimExcept(k.first, k.last);
+    frames.trim();
+}
+
+} // namespace
+
 void showFrame(platform::App& app, core::Frames id, int slot) {
     const QPixmap p = frameSet(app, id).slot(slot);
     if (p.isNull()) return;
     forms::Velmorine(app).AnimeFrame->setPixmap(p);
     // What is not on screen now is decoded again when asked for.
     for (const core::FrameSetInfo& set : core::frameSetTable())
-        if (set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>()) frameSet(app, set.id).trim();
+        if (set.owner == FrameOwner::Velmorine || app.loaded<forms::TalkForm>())
+            trimUnkept(frameSet(app, set.id), set.id);
 }
 
 namespace {

@@ -4,7 +4,17 @@ namespace platform {
 
 SystemClock::SystemClock() { elapsed_.start(); }
 
-QDateTime SystemClock::now() const { return QDateTime::currentDateTime(); }
+QDateTime SystemClock::now() const {
+    // Every wake asks the time several times (each sleeping timer's rest test, then the tick),
+    // and the local time costs the C library a look at the time zone file each time: asked
+    // again within the same millisecond, it is the same answer.
+    const qint64 ms = QDateTime::currentMSecsSinceEpoch();
+    if (ms != lastMs_ || !last_.isValid()) {
+        lastMs_ = ms;
+        last_ = QDateTime::fromMSecsSinceEpoch(ms);
+    }
+    return last_;
+}
 
 qint64 SystemClock::monotonicMs() const { return elapsed_.elapsed(); }
 

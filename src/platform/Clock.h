@@ -23,6 +23,8 @@ public:
 
 private:
     QElapsedTimer elapsed_;
+    mutable qint64 lastMs_ = 0;
+    mutable QDateTime last_;
 };
 
 class VirtualClock final : public Clock {

@@ -4,11 +4,17 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <dlfcn.h>
+
+#include <algorithm>
+#include <future>
+#include <utility>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -93,25 +99,68 @@ bool startMixer() {
 
 // The mixer, opened on first need. SDL and the mixer count their openings, so each system
 // pairs its own open with its own close and several systems can live side by side.
+//
+// An open device keeps SDL's audio thread mixing silence dozens of times a second: a few
+// seconds after the last sound has ended it is closed, and the next sound opens it again. The
+// players keep their decoded sounds meanwhile: the device comes back in the same format.
+//
+// Opening it means loading some forty libraries. Told that a sound comes while windows are
+// being made (`openBeside`), the first sound opens it on a worker once the event loop runs
+// again, and sounds when it is open, instead of holding the windows back.
 class SdlSound::Device {
 public:
-    Device() = default;
+    class Waiter {
+    public:
+        virtual void deviceOpened() = 0;
+
+    protected:
+        ~Waiter() = default;
+    };
+
+    Device() {
+        idle_.setSingleShot(true);
+        idle_.setInterval(IdleCloseMs);
+        QObject::connect(&idle_, &QTimer::timeout, [this] { closeWhenSilent(); });
+    }
     ~Device() {
-        if (!open_) return;
-        mixer()->closeAudio();
-        mixer()->quitSubSystem(SDL_INIT_AUDIO);
+        takeOpening();
+        close();
     }
     Device(const Device&) = delete;
     Device& operator=(const Device&) = delete;
 
+    void openBeside() { beside_ = true; }
+
     // Tries once: without a sound card every later attempt would fail the same way, slowly.
+    // A device closed while silent opens again.
     bool ready() {
-        if (!tried_) {
+        takeOpening();
+        if (!tried_ || closedWhileSilent_) {
             tried_ = true;
+            closedWhileSilent_ = false;
             open_ = startMixer();
         }
         return open_;
     }
+    bool isOpen() const { return open_; }
+
+    // Whether a sound must wait for the device to open beside; it is told when it may sound.
+    bool mustWait(Waiter* w) {
+        if (!beside_ || tried_) return false;
+        if (std::find(waiting_.begin(), waiting_.end(), w) == waiting_.end()) waiting_.push_back(w);
+        if (!opening_.valid() && !scheduled_) {
+            scheduled_ = true;
+            QTimer::singleShot(0, &idle_, [this] {
+                opening_ = std::async(std::launch::async, [this] {
+                    const bool opened = startMixer();
+                    QMetaObject::invokeMethod(&idle_, [this] { opened_(); }, Qt::QueuedConnection);
+                    return opened;
+                });
+            });
+        }
+        return true;
+    }
+    void forget(Waiter* w) { waiting_.erase(std::remove(waiting_.begin(), waiting_.end(), w), waiting_.end()); }
 
     // Starts `chunk` on a free channel; returns the channel, or -1.
     int play(Mix_Chunk* chunk) {
@@ -122,21 +171,65 @@ public:
             mx->allocateChannels(mx->allocateChannels(-1) + 8);
             channel = mx->playChannel(-1, chunk);
         }
+        idle_.start();
         return channel;
     }
 
 private:
+    static constexpr int IdleCloseMs = 3000;
+
+    void takeOpening() {
+        if (!opening_.valid()) return;
+        tried_ = true;
+        open_ = opening_.get();
+    }
+
+    void opened_() {
+        takeOpening();
+        idle_.start();
+        const std::vector<Waiter*> waiting = std::exchange(waiting_, {});
+        for (Waiter* w : waiting)
+            w->deviceOpened();
+    }
+
+    void closeWhenSilent() {
+        takeOpening();
+        if (!open_) return;
+        if (mixer()->playing(-1) > 0) {
+            idle_.start();
+            return;
+        }
+        close();
+        closedWhileSilent_ = true;
+    }
+
+    void close() {
+        if (!open_) return;
+        open_ = false;
+        mixer()->closeAudio();
+        mixer()->quitSubSystem(SDL_INIT_AUDIO);
+    }
+
     bool tried_ = false;
     bool open_ = false;
+    bool closedWhileSilent_ = false;
+    bool beside_ = false;
+    bool scheduled_ = false;
+    std::future<bool> opening_;
+    std::vector<Waiter*> waiting_;
+    QTimer idle_;
 };
 
 // One sound, driven by the program's commands. "play" starts from where the sound stands:
 // the beginning after "open" or "prev", its end once it has played through or been stopped,
 // so a second "play" without "prev" is silent, as the program's players always were.
-class SdlSound::Player final : public SoundPlayer {
+class SdlSound::Player final : public SoundPlayer, private Device::Waiter {
 public:
     explicit Player(std::shared_ptr<Device> device) : device_(std::move(device)) {}
-    ~Player() override { release(); }
+    ~Player() override {
+        device_->forget(this);
+        release();
+    }
 
     void setFileName(const QString& path) override { file_ = path; }
     QString fileName() const override { return file_; }
@@ -158,7 +251,7 @@ public:
 private:
     // The channel may have finished and been taken by another player since we started it.
     bool sounding() const {
-        return channel_ >= 0 && mixer()->playing(channel_) && mixer()->getChunk(channel_) == chunk_;
+        return channel_ >= 0 && device_->isOpen() && mixer()->playing(channel_) && mixer()->getChunk(channel_) == chunk_;
     }
 
     // The file is read when it is first played: the program opens its chime and every voice
@@ -181,18 +274,26 @@ private:
     }
 
     void play() {
+        if (!chunk_ && !pending_.isEmpty() && device_->mustWait(this)) return;
         load();
-        if (!chunk_ || !atStart_) return;
+        // A device closed while silent opens again for a sound already read.
+        if (!chunk_ || !atStart_ || !device_->ready()) return;
         channel_ = device_->play(chunk_);
         if (channel_ >= 0) atStart_ = false;
     }
 
     // The sound is cut where it stands and stays there: only "prev" brings it back to its start,
-    // so a stopped theme cannot start again by itself at a later "play".
+    // so a stopped theme cannot start again by itself at a later "play", nor a play that waited
+    // for the device once it opens.
     void stop() {
+        device_->forget(this);
         halt();
         atStart_ = false;
     }
+
+    // A play asked for while the device opened: what was opened since sounds now, from where
+    // it stands.
+    void deviceOpened() override { play(); }
 
     void halt() {
         if (sounding()) mixer()->haltChannel(channel_);
@@ -200,6 +301,7 @@ private:
     }
 
     void release() {
+        device_->forget(this);
         halt();
         if (chunk_) mixer()->freeChunk(chunk_);
         chunk_ = nullptr;
@@ -220,5 +322,7 @@ SdlSound::SdlSound() : device_(std::make_shared<Device>()) {}
 SdlSound::~SdlSound() = default;
 
 std::unique_ptr<SoundPlayer> SdlSound::createPlayer(const QString& name) { return std::make_unique<Player>(device_); }
+
+void SdlSound::prepare() { device_->openBeside(); }
 
 } // namespace platform

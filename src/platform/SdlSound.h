@@ -24,6 +24,10 @@ public:
     SdlSound& operator=(const SdlSound&) = delete;
 
     std::unique_ptr<SoundPlayer> createPlayer(const QString& name) override;
+    // The first sound opens the device on a worker thread (loading SDL and the mixer's some
+    // forty libraries is most of what it costs) once the event loop runs again, and sounds as
+    // soon as it is open: the windows being made do not wait for it.
+    void prepare() override;
 
 private:
     class Device;

@@ -37,6 +37,10 @@ public:
     virtual ~SoundSystem() = default;
     // `name` only identifies the player in records and logs ("MMControl1", "MMControl2(3)").
     virtual std::unique_ptr<SoundPlayer> createPlayer(const QString& name) = 0;
+    // Windows are being made and a sound will come meanwhile (a registered voice greets at
+    // the start): the first sound may get its device ready beside them and sound a moment
+    // later, rather than hold them back.
+    virtual void prepare() {}
 };
 
 } // namespace platform

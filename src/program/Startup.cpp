@@ -6,6 +6,7 @@
 #include "forms/ChatMonitorForm.h"
 #include "core/FileLimits.h"
 #include "core/Globals.h"
+#include "core/KoeData.h"
 #include "core/SaveLeftovers.h"
 #include "core/Settings.h"
 #include "core/ShownText.h"
@@ -51,6 +52,12 @@ QPoint onScreen(const QPoint& pos, const QSize& size, const platform::ScreenMetr
     for (const QRect& s : screen.screens)
         if (s.intersects(window.adjusted(0, 0, -size.width() / 2, -size.height() / 2))) return pos;
     return screen.screens.empty() ? QPoint(0, 0) : screen.screens.front().topLeft();
+}
+
+bool anyVoice(const core::KoeData& koe) {
+    for (int k = 1; k <= core::KoeData::VoiceCount; ++k)
+        if (!koe.path(k).isEmpty()) return true;
+    return false;
 }
 
 // The start-up's steps, in their order, on the main window being loaded.
@@ -100,6 +107,8 @@ Startup::Data Startup::readStartupData() {
     d.pictures = media::ReadGazouData(a);
     d.music = media::ReadMusicData(a);
     d.voices = core::readKoeData(a.programFolder(), core::koeData(a));
+    // A registered voice greets before her window shows: the sound device opens beside it.
+    if (anyVoice(core::koeData(a)) || !media::mediaLists(a).MusicFile[1].isEmpty()) a.sound().prepare();
     chatbot::LoadChatWindow(a);
     chatbot::RestoreChatWindow(a);
     return d;
@@ -127,7 +136,8 @@ void Startup::writeReportHead(const Data& d) {
     chatbot::LoadAndSearchDic(a, QString());
     stage::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
     stage::AddLogLine(a, info(QStringLiteral("教育済み会話データ数　")) + QString::number(bot.DicCount));
-    chatbot::LoadNotebook(a);
+    // A long study list has the collection read the notebook already: once is enough.
+    if (!bot.notebookRead) chatbot::LoadNotebook(a);
     stage::AddLogLine(
         a, loaded(bot.studyWordsLoaded, QStringLiteral("インターネットから自動収集した予習用会話データ")));
     stage::AddLogLine(a, info(QStringLiteral("予習用会話データ数　")) + QString::number(bot.StudyWordsLast + 1));

@@ -14,6 +14,7 @@
 #include "launcher/WebFetch.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -433,6 +434,38 @@ TEST_F(Launcher, PagesTurnAndEntriesShowTheirIconOrTheirFirstCharacter) {
     EXPECT_TRUE(shell->calls.empty());
     ASSERT_TRUE(app().loaded<launcher::LaunchiconForm>());
     EXPECT_EQ(app().form<launcher::LaunchiconForm>().Frame1->title(), s(u" Menu 1 no.6 にフォルダを登録する"));
+}
+
+// The bar keeps each icon as it decoded it, until its file is another: a picture the user puts
+// in its place later shows at the next turn of the page, and a removed one gives the face back.
+TEST_F(Launcher, AnIconShowsWhatItsFileHoldsNow) {
+    writeFiles(QStringLiteral("2,\"/u\",\"/u/a.txt\",0\r\n"), QStringLiteral("あいう\r\n"));
+    const auto saveIcon = [&](QColor colour, const QDateTime& when) {
+        QImage icon(32, 32, QImage::Format_RGB32);
+        icon.fill(colour);
+        ASSERT_TRUE(icon.save(file(QStringLiteral("Launch1.bmp")), "BMP"));
+        QFile f(file(QStringLiteral("Launch1.bmp")));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+    };
+    const auto shown = [&] { return bar().Command1[0]->icon().pixmap(20, 20).toImage().pixelColor(10, 10); };
+    const QDateTime t0(QDate(2026, 12, 1), QTime(9, 0));
+    saveIcon(Qt::red, t0);
+    app().unload<launcher::LauncherForm>();
+    bar().Show();
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    for (int turn = 0; turn < 5; ++turn)
+        bar().Command2->click();
+    EXPECT_EQ(shown(), QColor(Qt::red));
+    saveIcon(Qt::blue, t0.addSecs(60));
+    for (int turn = 0; turn < 5; ++turn)
+        bar().Command2->click();
+    EXPECT_EQ(shown(), QColor(Qt::blue));
+    ASSERT_TRUE(QFile::remove(file(QStringLiteral("Launch1.bmp"))));
+    for (int turn = 0; turn < 5; ++turn)
+        bar().Command2->click();
+    EXPECT_TRUE(bar().Command1[0]->icon().isNull());
+    EXPECT_EQ(bar().Command1[0]->text(), s(u"あ"));
 }
 
 // Busy with an animation, she still opens what was asked but says and logs nothing; a failure is

@@ -188,6 +188,27 @@ TEST_F(Idle, SheReadsTurnsAPageBlinksAndPutsTheBookDown) {
     EXPECT_EQ(V().putDownFrame, 13);
 }
 
+// While she reads, the frames of her reading blink are decoded once and shown again as they
+// are at the next blink; the book put down lets the whole set go.
+TEST_F(Idle, TheReadingBlinkKeepsItsFramesUntilTheBookIsDown) {
+    V().Kmabatakisuru.setEnabled(false);
+    V().Honwotoru.setEnabled(true);
+    until([&] { return V().Khonwoyomu.enabled(); });
+    const auto blinkOnce = [&] {
+        V().Honmabataki.setEnabled(true);
+        until([&] { return !V().Honmabataki.enabled(); });
+        return mascot::frameSet(app(), core::Frames::Honmiru).slot(27).cacheKey();
+    };
+    const qint64 first = blinkOnce();
+    EXPECT_NE(first, 0);
+    EXPECT_EQ(blinkOnce(), first);
+    EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::Honmiru), 1);
+    EXPECT_TRUE(shows("honmiru25.bmp"));
+    V().Honwotoziru.setEnabled(true);
+    until([&] { return V().Kmabatakisuru.enabled(); });
+    EXPECT_EQ(mascot::picturesLoaded(app(), core::Frames::Honmiru), 0);
+}
+
 TEST_F(Idle, ACallerClosesTheBookInTheMiddleOfAPageTurn) {
     V().Kmabatakisuru.setEnabled(false);
     V().Honwotoru.setEnabled(true);

@@ -276,3 +276,39 @@ TEST_F(Sound, WithoutAnAudioDeviceEveryCommandDoesNothing) {
 }
 
 } // namespace
+
+// Told that windows are being made, the first sound leaves the device to open beside them and
+// sounds once the event loop has it open; a sound closed meanwhile never sounds. From then on
+// a sound starts at once.
+TEST_F(Sound, AFirstSoundAfterPrepareSoundsWhenTheDeviceHasOpenedBeside) {
+    writeTone(path("a.wav"), 0.3, 0.3);
+    writeTone(path("b.wav"), 0.3, 0.3);
+    platform::SdlSound sound;
+    sound.prepare();
+    auto a = sound.createPlayer(QStringLiteral("MMControl1"));
+    auto b = sound.createPlayer(QStringLiteral("MMControl2"));
+    a->setFileName(path("a.wav"));
+    b->setFileName(path("b.wav"));
+    send(*a, {"open", "play"});
+    send(*b, {"open", "play", "close"});
+    EXPECT_EQ(playing(), 0);
+    ASSERT_TRUE(waitUntil([] { return playing() == 1; }));
+    send(*b, {"open", "play"});
+    EXPECT_EQ(playing(), 2);
+}
+
+// A few seconds after the last sound has ended the device closes (SDL's audio thread would
+// otherwise mix silence all day); a player keeps its sound and plays it again at once.
+TEST_F(Sound, TheDeviceClosesWhenSilentAndOpensForTheNextSound) {
+    writeTone(path("a.wav"), 0.2, 0.3);
+    platform::SdlSound sound;
+    auto a = sound.createPlayer(QStringLiteral("MMControl1"));
+    a->setFileName(path("a.wav"));
+    send(*a, {"open", "play"});
+    EXPECT_EQ(playing(), 1);
+    ASSERT_TRUE(waitUntil([] { return SDL_WasInit(SDL_INIT_AUDIO) == 0; }));
+    send(*a, {"play"}); // at its end, as before the closing
+    EXPECT_EQ(playing(), 0);
+    send(*a, {"prev", "play"});
+    EXPECT_EQ(playing(), 1);
+}
