@@ -5,6 +5,7 @@
 #include "FullFolder.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/ChatSaves.h"
 #include "chatbot/KaiwaLogForm.h"
 #include "chatbot/TypedSentenceResponder.h"
 #include "forms/ChatMonitorForm.h"
@@ -14,6 +15,8 @@
 #include "schedule/SkdlForm.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -23,12 +26,13 @@
 namespace {
 
 // One folder for every case of a run: writing it takes a few seconds.
-const QString& fullFolder() {
+const bench::FullFolder& madeFolder() {
     static QTemporaryDir dir;
-    static const QString path = [] {
-        bench::writeFullFolder(dir.path(), QDateTime::currentDateTime());
-        return dir.path();
-    }();
+    static const bench::FullFolder made = bench::writeFullFolder(dir.path(), QDateTime::currentDateTime());
+    return made;
+}
+const QString& fullFolder() {
+    static const QString path = QFileInfo(madeFolder().dayLog).absolutePath();
     return path;
 }
 
@@ -138,5 +142,26 @@ BENCHMARK(OpenScheduleBookOnFullWeek)->Unit(benchmark::kMillisecond);
 
 void OpenLogViewerBesideLongLog(benchmark::State& state) { openWindow<chatbot::KaiwaLogForm>(state); }
 BENCHMARK(OpenLogViewerBesideLongLog)->Unit(benchmark::kMillisecond);
+
+// The log viewer's OK on the 5,000-line log of the day: its lines into the chat list, painted
+// (today's own log, so nothing is appended to it again). The list is emptied between loads.
+void LoadLongLogIntoChat(benchmark::State& state) {
+    StartedApp s;
+    platform::App& app = s.app();
+    auto& chat = app.form<forms::ChatMonitorForm>();
+    chat.Show();
+    const QString log = QDir(app.programFolder()).filePath(QFileInfo(madeFolder().dayLog).fileName());
+    int lines = 0;
+    for (auto _ : state) {
+        lines = chatbot::LoadLogIntoChat(app, log);
+        chat.widget()->repaint();
+        QApplication::processEvents();
+        state.PauseTiming();
+        chat.Henzi->clear();
+        state.ResumeTiming();
+    }
+    state.counters["lines"] = lines;
+}
+BENCHMARK(LoadLongLogIntoChat)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -139,8 +139,7 @@ int LoadLogIntoChat(platform::App& app, const QString& path) {
     if (!text) return 0;
     const QStringList lines = core::splitLinesCopy(*text);
     auto& c = app.form<ChatMonitorForm>();
-    for (const QString& line : lines)
-        c.AddItem(line);
+    c.AddItems(lines);
     // Today's own log holds them already: written again, each would stand there twice.
     const QFileInfo chosen(path), today(stage::dayLogPath(app));
     const bool own = today.exists() && chosen.canonicalFilePath() == today.canonicalFilePath();

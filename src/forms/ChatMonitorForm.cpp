@@ -7,6 +7,9 @@
 #include <QEvent>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+#include <vector>
+
 namespace forms {
 
 namespace {
@@ -109,6 +112,38 @@ QString ChatMonitorForm::List(int i) const {
 void ChatMonitorForm::AddItem(const QString& text) {
     measure(text);
     Henzi->addItem(text);
+}
+
+void ChatMonitorForm::AddItems(const QStringList& texts) {
+    // Laying out every line of a long log costs some 8 µs a line: only the lines whose estimate
+    // comes near the widest are laid out. An estimate (the sum of the characters' advances)
+    // misses the laid-out width by kerning and joining only, far less than the margin taken.
+    std::vector<int> estimates;
+    estimates.reserve(texts.size());
+    int most = widestPixels_;
+    for (const QString& t : texts) {
+        estimates.push_back(estimate(t));
+        most = std::max(most, estimates.back());
+    }
+    const int near = most - most / 8;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        if (estimates[std::size_t(i)] >= near) measure(texts[i]);
+    Henzi->addItems(texts);
+}
+
+int ChatMonitorForm::estimate(const QString& text) {
+    if (advancesFont_ != Henzi->font()) {
+        advances_.clear();
+        advancesFont_ = Henzi->font();
+    }
+    const QFontMetrics fm = Henzi->fontMetrics();
+    int width = 0;
+    for (QChar c : text) {
+        auto it = advances_.constFind(c.unicode());
+        if (it == advances_.constEnd()) it = advances_.insert(c.unicode(), fm.horizontalAdvance(c));
+        width += *it;
+    }
+    return width;
 }
 
 void ChatMonitorForm::measure(const QString& text) {

@@ -2,6 +2,8 @@
 
 #include "forms/ToolWindow.h"
 
+#include <QFont>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 
@@ -29,6 +31,8 @@ public:
     int ListCount() const { return Henzi->count(); }
     QString List(int i) const;
     void AddItem(const QString& text);
+    // Many lines at once, as a loaded log brings them: one insertion for the list to lay out.
+    void AddItems(const QStringList& texts);
     void RemoveItem(int i);
     // Scrolls the list so that entry i is the first one shown. While the window is hidden the
     // scroll waits for it to show: scrolling a hidden list would lay out all its lines for
@@ -56,6 +60,10 @@ private:
     // comes in. A line dropped from the top leaves the width as it was.
     QString widest_;
     int widestPixels_ = 0;
+    // Each character's advance in the list's font, for a quick estimate of a line's width.
+    QHash<char16_t, int> advances_;
+    QFont advancesFont_;
+    int estimate(const QString& text);
 };
 
 } // namespace forms

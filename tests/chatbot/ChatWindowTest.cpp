@@ -392,6 +392,28 @@ TEST_F(Chat, ALongLineOfTheListCanBeScrolledIntoViewWhole) {
     EXPECT_GE(list->horizontalScrollBar()->maximum(), lineWidth - list->viewport()->width());
 }
 
+// A loaded log's lines arrive together; the widest of them, whichever script makes it widest,
+// still sets the rows' width.
+TEST_F(Chat, TheWidestLineOfALoadedLogSetsTheRowsWidth) {
+    chat().widget()->show();
+    QStringList lines;
+    for (int i = 0; i < 300; ++i)
+        lines << QStringLiteral("%1:00 ＜みるね＞").arg(i % 24) + QString(20 + i % 7, QChar(u'あ'));
+    // As many characters as the longest Japanese line, but every one of them wide in Latin.
+    lines.insert(150, QString(40, QChar(u'W')) + QString(26, QChar(u'M')));
+    lines.insert(10, QString(66, QChar(u'i')));
+    chat().AddItems(lines);
+    QListWidget* list = chat().Henzi;
+    list->doItemsLayout();
+    int widest = 0;
+    for (const QString& l : lines)
+        widest = std::max(widest, list->fontMetrics().horizontalAdvance(l));
+    for (int row : {0, 10, 150, list->count() - 1}) {
+        SCOPED_TRACE(row);
+        EXPECT_GE(list->visualItemRect(list->item(row)).width(), widest);
+    }
+}
+
 // A study item whose draw found no word (no dictionary, no study words) is not offered: it
 // would only empty the input box.
 TEST_F(Chat, TheListMenuHidesTheStudyItemsWithoutAWord) {
