@@ -117,9 +117,9 @@ public:
         ~Waiter() = default;
     };
 
-    Device() {
+    explicit Device(int idleCloseMs) {
         idle_.setSingleShot(true);
-        idle_.setInterval(IdleCloseMs);
+        idle_.setInterval(idleCloseMs);
         QObject::connect(&idle_, &QTimer::timeout, [this] { closeWhenSilent(); });
     }
     ~Device() {
@@ -139,6 +139,9 @@ public:
             tried_ = true;
             closedWhileSilent_ = false;
             open_ = startMixer();
+            // Opened for a sound that then does not start (a file that cannot be read, say),
+            // the device would mix silence for ever: it is timed from its opening too.
+            if (open_) idle_.start();
         }
         return open_;
     }
@@ -176,8 +179,6 @@ public:
     }
 
 private:
-    static constexpr int IdleCloseMs = 3000;
-
     void takeOpening() {
         if (!opening_.valid()) return;
         tried_ = true;
@@ -317,7 +318,7 @@ private:
     bool atStart_ = true;
 };
 
-SdlSound::SdlSound() : device_(std::make_shared<Device>()) {}
+SdlSound::SdlSound(int idleCloseMs) : device_(std::make_shared<Device>(idleCloseMs)) {}
 
 SdlSound::~SdlSound() = default;
 

@@ -18,7 +18,9 @@ namespace platform {
 // Only the GUI thread calls in here; the mixer guards what its audio thread shares.
 class SdlSound final : public SoundSystem {
 public:
-    SdlSound();
+    // `idleCloseMs`: how long the device stays open after its last sound has ended (tests
+    // shorten it).
+    explicit SdlSound(int idleCloseMs = 3000);
     ~SdlSound() override;
     SdlSound(const SdlSound&) = delete;
     SdlSound& operator=(const SdlSound&) = delete;

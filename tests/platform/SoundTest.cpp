@@ -301,7 +301,7 @@ TEST_F(Sound, AFirstSoundAfterPrepareSoundsWhenTheDeviceHasOpenedBeside) {
 // otherwise mix silence all day); a player keeps its sound and plays it again at once.
 TEST_F(Sound, TheDeviceClosesWhenSilentAndOpensForTheNextSound) {
     writeTone(path("a.wav"), 0.2, 0.3);
-    platform::SdlSound sound;
+    platform::SdlSound sound(50);
     auto a = sound.createPlayer(QStringLiteral("MMControl1"));
     a->setFileName(path("a.wav"));
     send(*a, {"open", "play"});
@@ -311,4 +311,19 @@ TEST_F(Sound, TheDeviceClosesWhenSilentAndOpensForTheNextSound) {
     EXPECT_EQ(playing(), 0);
     send(*a, {"prev", "play"});
     EXPECT_EQ(playing(), 1);
+}
+
+// A sound that cannot be read still opened the device on its way: the device closes again all
+// the same, not left mixing silence for the rest of the day.
+TEST_F(Sound, TheDeviceOpenedForASoundThatCannotBeReadClosesAgain) {
+    QFile garbage(path("garbage.wav"));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("RIFF not really a wave file");
+    garbage.close();
+    platform::SdlSound sound(50);
+    auto p = sound.createPlayer(QStringLiteral("MMControl1"));
+    p->setFileName(path("garbage.wav"));
+    send(*p, {"open", "prev", "play"});
+    ASSERT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "the device opened for it";
+    EXPECT_TRUE(waitUntil([] { return SDL_WasInit(SDL_INIT_AUDIO) == 0; }));
 }
