@@ -14,7 +14,7 @@
 
 namespace bench {
 
-BenchApp::BenchApp(const QString& folderIn) {
+BenchApp::BenchApp(const QString& folderIn, const QDateTime& start) {
     const QString folder = QDir(folderIn).absolutePath() + u'/';
     const QDir built(QStringLiteral(VELMORINE_PROGRAM_DIR));
     for (const QFileInfo& fi :
@@ -22,7 +22,7 @@ BenchApp::BenchApp(const QString& folderIn) {
                               QStringLiteral("*.wav"), QStringLiteral("*.htm")},
                              QDir::Files))
         QFile::link(fi.absoluteFilePath(), folder + fi.fileName());
-    auto clockOwn = std::make_unique<platform::VirtualClock>(QDateTime::currentDateTime());
+    auto clockOwn = std::make_unique<platform::VirtualClock>(start);
     clock = clockOwn.get();
     auto timersOwn = std::make_unique<platform::VirtualTimers>(*clock);
     timers = timersOwn.get();
@@ -34,7 +34,9 @@ BenchApp::BenchApp(const QString& folderIn) {
     d.sound = std::move(soundOwn);
     d.popups = std::make_unique<platform::ScriptedPopups>();
     d.dialogs = std::make_unique<platform::ScriptedDialogs>();
-    d.http = std::make_unique<platform::CannedHttp>();
+    auto httpOwn = std::make_unique<platform::CannedHttp>();
+    http = httpOwn.get();
+    d.http = std::move(httpOwn);
     d.shell = std::make_unique<platform::RecordingShell>();
     d.tray = std::make_unique<platform::RecordingTray>();
     d.topMost = std::make_unique<platform::RecordingTopMost>();

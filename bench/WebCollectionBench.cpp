@@ -1,16 +1,12 @@
+#include "BenchApp.h"
+
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/PageText.h"
 #include "core/TextFile.h"
 #include "forms/Talk2Form.h"
 #include "forms/Windows.h"
 #include "launcher/WebFetch.h"
-#include "platform/Desktop.h"
-#include "platform/Dialogs.h"
-#include "platform/Popups.h"
-#include "platform/Shell.h"
-#include "platform/Sound.h"
 #include "platform/VirtualTimers.h"
-#include "program/Wiring.h"
 
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -99,39 +95,15 @@ void WebPageDecode(benchmark::State& state) {
 }
 BENCHMARK(WebPageDecode)->ArgName("utf8_sjis_euc_none")->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
-// The program on a virtual clock with the devices the tests use, its folder `folder`.
-platform::Devices benchDevices(const QString& folder, platform::VirtualClock*& clock, platform::VirtualTimers*& timers,
-                               platform::CannedHttp*& http) {
-    platform::Devices d;
-    auto c = std::make_unique<platform::VirtualClock>(QDateTime(QDate(2026, 12, 12), QTime(10, 0)));
-    clock = c.get();
-    auto t = std::make_unique<platform::VirtualTimers>(*clock);
-    timers = t.get();
-    auto h = std::make_unique<platform::CannedHttp>();
-    http = h.get();
-    d.clock = std::move(c);
-    d.timers = std::move(t);
-    d.http = std::move(h);
-    d.popups = std::make_unique<platform::ScriptedPopups>();
-    d.dialogs = std::make_unique<platform::ScriptedDialogs>();
-    d.sound = std::make_unique<platform::RecordingSound>();
-    d.shell = std::make_unique<platform::RecordingShell>();
-    d.tray = std::make_unique<platform::RecordingTray>();
-    d.topMost = std::make_unique<platform::RecordingTopMost>();
-    d.instanceLock = std::make_unique<platform::FixedInstanceLock>();
-    d.programEnd = std::make_unique<platform::ThrowingEnd>();
-    d.programFolder = folder;
-    return d;
-}
+// The moment every collection of these benchmarks starts at.
+const QDateTime Start(QDate(2026, 12, 12), QTime(10, 0));
 
 // The notebook holding the page, saved and read back, as the collection does in the event of its
 // second stage.
 void WebNotebookSaveAndLoad(benchmark::State& state) {
     QTemporaryDir dir;
-    platform::VirtualClock* clock = nullptr;
-    platform::VirtualTimers* timers = nullptr;
-    platform::CannedHttp* http = nullptr;
-    platform::App app(benchDevices(dir.path() + u'/', clock, timers, http));
+    bench::BenchApp b(dir.path(), Start);
+    platform::App& app = *b.app;
     const QString page = pageText();
     const bool save = state.range(0) == 0;
     chatbot::SaveNotebook(app, page);
@@ -153,12 +125,10 @@ void WebCollectionLongestEvent(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
-        platform::VirtualClock* clock = nullptr;
-        platform::VirtualTimers* timers = nullptr;
-        platform::CannedHttp* http = nullptr;
-        platform::App app(benchDevices(dir.path() + u'/', clock, timers, http));
-        program::installWiring(app);
-        app.random().seed(12345);
+        bench::BenchApp b(dir.path(), Start);
+        platform::App& app = *b.app;
+        platform::CannedHttp* http = b.http;
+        platform::VirtualTimers* timers = b.timers;
         forms::Velmorine(app);
         if (state.range(0) > 0) { // a long study list: this collection shortens it
             QString words;
@@ -189,7 +159,7 @@ void WebCollectionLongestEvent(benchmark::State& state) {
         }
         state.counters["longest_ms"] = longest;
         state.counters["words"] = static_cast<double>(chatbot::chatBotState(app).StudyWordsLast + 1);
-        state.counters["virtual_s"] = static_cast<double>(clock->monotonicMs()) / 1000;
+        state.counters["virtual_s"] = static_cast<double>(b.clock->monotonicMs()) / 1000;
     }
 }
 BENCHMARK(WebCollectionLongestEvent)
