@@ -81,7 +81,8 @@ bool readsWhole(const QString& fileName, const QString& text) {
 }
 
 const QList<QStringList>& fileSets() {
-    static const QList<QStringList> sets{{QStringLiteral("sch.vlm"), QStringLiteral("schtime.vlm")}};
+    static const QList<QStringList> sets{{QStringLiteral("sch.vlm"), QStringLiteral("schtime.vlm")},
+                                         {QStringLiteral("Launcher.vlm"), QStringLiteral("LcName.vlm")}};
     return sets;
 }
 

@@ -122,10 +122,12 @@ void ReadLauncherData(platform::App& app) {
 bool writeLauncherFiles(platform::App& app) {
     if (launcherWork(app).unreadable) return false;
     const LauncherEntries& e = launcherEntries(app);
-    const bool entries = core::writeTextFileAtomically(path(app, LauncherFile), formatLauncherText(e));
-    const bool titles = core::writeTextFileAtomically(path(app, TitleFile), formatTitleText(e));
-    wholeWrite(app, entries && titles);
-    return entries && titles;
+    // The entries and their titles are one save: a kill between the two never pairs an entry
+    // with another's title (the next start settles the set, core::tidySaveLeftovers).
+    const bool saved = platform::saveFileSet({{path(app, LauncherFile), formatLauncherText(e).toUtf8()},
+                                              {path(app, TitleFile), formatTitleText(e).toUtf8()}});
+    wholeWrite(app, saved);
+    return saved;
 }
 
 void AddLaunchEntry(platform::App& app, int n, const NewEntry& entry) {

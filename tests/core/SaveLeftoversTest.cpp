@@ -110,6 +110,10 @@ const LeftoverCase cases[] = {
     {"TheFirstCopyAloneIsRemoved",
      {{"sch.vlm", "old\r\n"}, {"schtime.vlm", "1\r\n"}, {"sch.vlm~", "new"}},
      {{"sch.vlm", "old\r\n"}, {"schtime.vlm", "1\r\n"}}},
+    // So are the launcher's entries and their titles.
+    {"TheLaunchersSetIsSettledToo",
+     {{"Launcher.vlm", "new\r\n"}, {"LcName.vlm", "old\r\n"}, {"LcName.vlm~", "new\r\n"}},
+     {{"Launcher.vlm", "new\r\n"}, {"LcName.vlm", "new\r\n"}}},
     // An appended file a kill cut inside its last line loses the torn tail to "<file>.bad".
     {"ATornLastLineIsCutAndKept",
      {{"DicTemp.vlm", "今日\r\n天気\r\nニュ"}},
