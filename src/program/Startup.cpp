@@ -25,6 +25,7 @@
 #include "mascot/FramePictures.h"
 #include "mascot/Tray.h"
 #include "platform/DataFile.h"
+#include "platform/Timer.h"
 #include "media/MediaLists.h"
 #include "program/RankTitle.h"
 #include "program/StartupReport.h"
@@ -59,6 +60,20 @@ bool anyVoice(const core::KoeData& koe) {
         if (!koe.path(k).isEmpty()) return true;
     return false;
 }
+
+// The collection window of a Sunday, a Wednesday or the first start comes up as the start's last
+// step, a moment after her own window rather than before it: making and laying it out would
+// otherwise hold her window back. Its timer is off once it has fired.
+struct CollectionAtStart {
+    explicit CollectionAtStart(platform::App& app)
+        : timer(app.timers(), 1, false, QStringLiteral("CollectionAtStart")) {
+        timer.onTick([this, &app] {
+            timer.setEnabled(false);
+            chatbot::showHttpWindow(app);
+        });
+    }
+    platform::Timer timer;
+};
 
 // The start-up's steps, in their order, on the main window being loaded.
 struct Startup {
@@ -267,7 +282,7 @@ void Startup::armTheRest() {
     a.form<launcher::LauncherForm>().StartKidou.setEnabled(true);
     mascot::startFrameWarmUp(a);
     g.TodayYoubi = static_cast<qint16>(schedule::clockWeekday(a));
-    if (g.TodayYoubi == 1 || g.TodayYoubi == 4 || u.KidouCount == 0) chatbot::showHttpWindow(a);
+    if (g.TodayYoubi == 1 || g.TodayYoubi == 4 || u.KidouCount == 0) a.state<CollectionAtStart>().timer.setEnabled(true);
 }
 
 } // namespace program

@@ -29,6 +29,8 @@ class WebCollection : public MascotTest {
 protected:
     void SetUp() override {
         MascotTest::SetUp();
+        // The start's last step, the collection window of a first start, comes a moment later.
+        advance(1);
         mood() = 500;
         calm();
         T().KigenCount.setEnabled(false);
@@ -330,6 +332,9 @@ TEST_P(WebCollectionAtStart, OpensOnSundaysWednesdaysAndTheFirstStart) {
     // The clock is set before the main window's start-up reads the weekday.
     clock->setNow(QDateTime(GetParam().date, QTime(10, 0)));
     app().form<forms::VelmorineForm>();
+    // It comes up a moment after her own window, not before it.
+    EXPECT_FALSE(app().loaded<HttpForm>() && app().form<HttpForm>().widget()->isVisible());
+    timers->advance(1);
     EXPECT_EQ(app().loaded<HttpForm>() && app().form<HttpForm>().widget()->isVisible(), GetParam().shown);
 }
 
