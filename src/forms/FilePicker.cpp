@@ -108,7 +108,10 @@ FilePicker::FilePicker(QWidget* parent, const Names& names, const QString& start
     Close = new QPushButton(names.closeCaption, this);
     Close->setObjectName(names.close);
 
-    if (!setPath(startFolder)) setPath(QDir::rootPath());
+    // The lists are read when they are first looked at or shown: a picking window may be made
+    // long before it is opened (the voice picker is made at her start), and it reads them again
+    // when it comes up in any case.
+    if (!moveTo(startFolder)) moveTo(QDir::rootPath());
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int i) { driveChanged(i); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { openFolder(it->text()); });
     connect(File1, &QListWidget::itemClicked, this, [this] { fileClicked(); });
@@ -119,6 +122,12 @@ FilePicker::FilePicker(QWidget* parent, const Names& names, const QString& start
 }
 
 bool FilePicker::setPath(const QString& folder) {
+    if (!moveTo(folder)) return false;
+    fill();
+    return true;
+}
+
+bool FilePicker::moveTo(const QString& folder) {
     const QFileInfo info(folder);
     if (!info.isDir() || !info.isReadable() || !info.isExecutable()) return false;
     const QDir dir(info.absoluteFilePath());
@@ -126,7 +135,7 @@ bool FilePicker::setPath(const QString& folder) {
     if (!dir.exists() || !dir.isReadable()) return false;
     path_ = withoutTrailingSlash(QDir::cleanPath(dir.absolutePath()));
     selectDriveOf(path_);
-    fill();
+    unread_ = true;
     return true;
 }
 
@@ -142,10 +151,15 @@ void FilePicker::selectDriveOf(const QString& folder) {
 
 void FilePicker::setPattern(const QString& pattern) {
     pattern_ = pattern.isEmpty() ? QStringLiteral("*") : pattern;
-    fill();
+    unread_ = true;
+}
+
+void FilePicker::readIfUnread() const {
+    if (unread_) const_cast<FilePicker*>(this)->fill();
 }
 
 void FilePicker::fill() {
+    unread_ = false;
     const QDir dir(path_);
     Dir1->clear();
     if (path_ != u"/") Dir1->addItem(QStringLiteral(".."));
@@ -162,6 +176,7 @@ void FilePicker::fill() {
 }
 
 QString FilePicker::fileName() const {
+    readIfUnread();
     const QListWidgetItem* it = File1->currentItem();
     return it && it->isSelected() ? it->text() : QString();
 }
@@ -192,6 +207,7 @@ void FilePicker::fileClicked() {
 }
 
 bool FilePicker::clickFile(const QString& name, bool twice) {
+    readIfUnread();
     const QList<QListWidgetItem*> found = File1->findItems(name, Qt::MatchExactly);
     if (found.isEmpty()) return false;
     File1->setCurrentItem(found.front());
@@ -203,6 +219,7 @@ bool FilePicker::clickFile(const QString& name, bool twice) {
 }
 
 QStringList FilePicker::files() const {
+    readIfUnread();
     QStringList out;
     for (int i = 0; i < File1->count(); ++i)
         out << File1->item(i)->text();
@@ -210,6 +227,7 @@ QStringList FilePicker::files() const {
 }
 
 QStringList FilePicker::folders() const {
+    readIfUnread();
     QStringList out;
     for (int i = 0; i < Dir1->count(); ++i)
         out << Dir1->item(i)->text();

@@ -97,7 +97,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // Moves to the folder without reading it; false, with nothing changed, when it cannot be read.
+    bool moveTo(const QString& folder);
     void fill();
+    void readIfUnread() const;
     void driveChanged(int index);
     void fileClicked();
     void selectDriveOf(const QString& folder);
@@ -105,6 +108,7 @@ private:
     QString path_;
     QString pattern_ = QStringLiteral("*");
     bool settingDrive_ = false;
+    mutable bool unread_ = true; // the lists do not show path_ and pattern_ yet
 };
 
 } // namespace forms
