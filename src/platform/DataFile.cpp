@@ -310,22 +310,37 @@ bool writeFile(const QString& path, QByteArrayView bytes) {
 
 // ---- appending ----
 
-bool appendFile(const QString& path, QByteArrayView bytes) {
-    const QString target = writtenPath(path);
-    if (notAFile(target)) return false;
-    if (injected(SaveStep::Open, target)) return false;
-    // Only a file this append made is taken away again on a failure, not an empty one of before.
-    const bool existed = QFileInfo::exists(target);
+namespace {
+
+// The file opened for appending, made when missing, a regular file only; -1 when it cannot be.
+// `st` tells what it held.
+int openForAppend(const QString& target, struct stat& st) {
+    if (notAFile(target) || injected(SaveStep::Open, target)) return -1;
     const int fd = ::open(nativePath(target).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    struct stat st {};
+    if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return false;
+        return -1;
     }
-    const off_t before = st.st_size;
+    return fd;
+}
+
+void announceAppend(const QString& target, QByteArrayView bytes, off_t before) {
     if (toldOfSaves())
         announce(target, true, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), bytes.size(), before);
+}
+
+} // namespace
+
+bool appendFile(const QString& path, QByteArrayView bytes) {
+    const QString target = writtenPath(path);
+    // Only a file this append made is taken away again on a failure, not an empty one of before.
+    const bool existed = QFileInfo::exists(target);
+    struct stat st {};
+    const int fd = openForAppend(target, st);
+    if (fd < 0) return false;
+    const off_t before = st.st_size;
+    announceAppend(target, bytes, before);
     bool ok = true;
     for (qsizetype from = 0; ok && from < bytes.size(); from += BufferSize) {
         const qsizetype n = std::min(BufferSize, bytes.size() - from);
@@ -357,13 +372,8 @@ void AppendingFile::close() {
 
 bool AppendingFile::open(struct stat& st) {
     const QString target = writtenPath(path_);
-    if (notAFile(target) || injected(SaveStep::Open, target)) return false;
-    fd_ = ::open(nativePath(target).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    fd_ = openForAppend(target, st);
     if (fd_ < 0) return false;
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        close();
-        return false;
-    }
     target_ = target;
     return true;
 }
@@ -374,8 +384,7 @@ bool AppendingFile::append(QByteArrayView bytes) {
     struct stat st {};
     if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || st.st_nlink == 0)) close();
     if (fd_ < 0 && !open(st)) return false;
-    if (toldOfSaves())
-        announce(target_, true, QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), bytes.size(), st.st_size);
+    announceAppend(target_, bytes, st.st_size);
     const bool ok = checkedWrite(SaveStep::Write, target_, fd_, bytes);
     if (!ok && !injected(SaveStep::Truncate, target_)) (void)::ftruncate(fd_, st.st_size);
     if (toldOfSaves()) tellSaved(target_, ok);
