@@ -15,10 +15,6 @@ constexpr int InnerHeight = 3900;
 constexpr TwipsRect PickerPlace{60, 60, 4800, 3300};
 constexpr TwipsRect TestPlace{60, 3480, 2370, 330};
 
-QRect pixels(const TwipsRect& r, const platform::ScreenMetrics& s) {
-    return {r.left / s.twipsPerPixelX, r.top / s.twipsPerPixelY, r.width / s.twipsPerPixelX,
-            r.height / s.twipsPerPixelY};
-}
 
 } // namespace
 

@@ -44,14 +44,16 @@ QWidget* make(ControlKind kind, const QString& caption, QWidget* window) {
 
 } // namespace
 
+QRect pixels(const TwipsRect& r, const platform::ScreenMetrics& screen) {
+    return {r.left / screen.twipsPerPixelX, r.top / screen.twipsPerPixelY, r.width / screen.twipsPerPixelX,
+            r.height / screen.twipsPerPixelY};
+}
+
 void layOutControls(QWidget& window, const platform::ScreenMetrics& screen, std::span<const ControlRow> table) {
-    const int tx = screen.twipsPerPixelX;
-    const int ty = screen.twipsPerPixelY;
     for (const ControlRow& row : table) {
         QWidget* c = make(row.kind, row.caption, &window);
         c->setObjectName(row.name);
-        const TwipsRect& p = row.place;
-        c->setGeometry(p.left / tx, p.top / ty, p.width / tx, p.height / ty);
+        c->setGeometry(pixels(row.place, screen));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -27,6 +28,9 @@ enum class ControlKind : quint8 {
 struct TwipsRect {
     int left, top, width, height;
 };
+
+// The place in pixels of the screen.
+QRect pixels(const TwipsRect& r, const platform::ScreenMetrics& screen);
 
 // One row of a window's layout table: the control's name as the program names it (an element of
 // a control array as "Command17(3)"), its kind, its place and its caption.

@@ -32,10 +32,6 @@ std::vector<forms::ControlRow> layoutTable() {
     };
 }
 
-QRect pixels(const forms::TwipsRect& r, const platform::ScreenMetrics& s) {
-    return {r.left / s.twipsPerPixelX, r.top / s.twipsPerPixelY, r.width / s.twipsPerPixelX,
-            r.height / s.twipsPerPixelY};
-}
 
 } // namespace
 

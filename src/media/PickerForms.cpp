@@ -7,10 +7,6 @@
 namespace media {
 namespace {
 
-QRect pixels(const forms::TwipsRect& r, const platform::ScreenMetrics& s) {
-    return {r.left / s.twipsPerPixelX, r.top / s.twipsPerPixelY, r.width / s.twipsPerPixelX,
-            r.height / s.twipsPerPixelY};
-}
 
 forms::FilePicker* makePicker(forms::ToolForm& form, const QString& ok, const QString& close,
                               const forms::TwipsRect& place) {
