@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -68,14 +71,70 @@ bool checkedSync(const QString& path, int fd) {
     return ::fdatasync(fd) == 0;
 }
 
-// A rename is made durable by syncing its folder; a failure there is not worth undoing the
-// rename for, which already stands.
-void syncFolder(const QString& path) {
-    const int fd = ::open(nativePath(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void fsyncFolder(const QByteArray& folder) {
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
+
+// A rename is made durable by syncing its folder. The rename already stands for every reader and
+// the copy's bytes were synced before it, so the caller does not wait for the disk here: a worker
+// syncs the folder a moment later (a burst of saves into one folder costs one sync), and the
+// program's exit waits for it. A failure is not worth undoing the rename for.
+class FolderSyncs {
+public:
+    ~FolderSyncs() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (worker_.joinable()) worker_.join();
+    }
+    void add(QByteArray folder) {
+        {
+            std::lock_guard lock(mutex_);
+            if (std::find(pending_.begin(), pending_.end(), folder) == pending_.end()) pending_.push_back(std::move(folder));
+            if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+        }
+        changed_.notify_all();
+    }
+    void wait() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return pending_.empty() && !busy_; });
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+            if (pending_.empty()) return; // stopping, and nothing left to sync
+            const QByteArray folder = pending_.front();
+            pending_.erase(pending_.begin());
+            busy_ = true;
+            lock.unlock();
+            fsyncFolder(folder);
+            lock.lock();
+            busy_ = false;
+            changed_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<QByteArray> pending_;
+    bool busy_ = false, stopping_ = false;
+    std::thread worker_;
+};
+
+FolderSyncs& folderSyncs() {
+    static FolderSyncs syncs;
+    return syncs;
+}
+
+void syncFolder(const QString& path) { folderSyncs().add(nativePath(QFileInfo(path).absolutePath())); }
 
 QString randomCopyName(const QString& path) {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -95,6 +154,8 @@ QString writtenPath(const QString& path) {
 constexpr qsizetype BufferSize = 1 << 16;
 
 } // namespace
+
+void waitForFolderSyncs() { folderSyncs().wait(); }
 
 bool notAFile(const QString& path) {
     struct stat st {};
@@ -348,7 +409,9 @@ bool appendFile(const QString& path, QByteArrayView bytes) {
         const SaveStep step = from + n < bytes.size() ? SaveStep::Write : SaveStep::Flush;
         ok = checkedWrite(step, target, fd, bytes.sliced(from, n));
     }
-    ok = ok && checkedSync(target, fd);
+    // An append of nothing has nothing to make durable (the start appends its words so, when
+    // it found none, and would wait on the disk for it).
+    ok = ok && (bytes.isEmpty() || checkedSync(target, fd));
     if (!ok) {
         // Cut back to what it held: a half line would join the next append's first.
         if (!injected(SaveStep::Truncate, target)) {

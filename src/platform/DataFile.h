@@ -173,6 +173,10 @@ private:
     int fd_ = -1;
 };
 
+// Returns once every folder a rename changed is synced to the disk (the program's exit waits
+// for them as well).
+void waitForFolderSyncs();
+
 // Renames checked through the seam.
 bool renameFile(const QString& from, const QString& to);
 

@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include "platform/DataFile.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QGuiApplication>
@@ -117,6 +119,8 @@ void captionAndCloseBoxOnly(QWidget* window) {
 
 void ProcessEnd::end() {
     std::fflush(nullptr);
+    // The renames of the last saves reach the disk before the process goes.
+    waitForFolderSyncs();
     // Like the program's own End: nothing else runs, no window's unload handler, no
     // destructor. Every file that matters was written or committed before this call.
     std::_Exit(0);
