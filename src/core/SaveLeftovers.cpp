@@ -96,23 +96,39 @@ const QStringList& recordFiles() {
     return files;
 }
 
+namespace {
+
+// Where the last record starts in the tail read: the last "[Dic]" that is a line of its own, or
+// -1 when the tail holds none that can be told to be one.
+qsizetype lastRecordMarker(const QByteArray& tail, qint64 offset) {
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+    for (qsizetype at = tail.lastIndexOf("[Dic]"); at >= 0; at = at > 0 ? tail.lastIndexOf("[Dic]", at - 1) : -1) {
+        const bool starts = at == 0 ? offset == 0 : isBreak(tail[at - 1]);
+        const bool ends = at + 5 == tail.size() || isBreak(tail[at + 5]);
+        if (starts && ends) return at;
+    }
+    return -1;
+}
+
+} // namespace
+
 bool cutTornRecord(const QString& path) {
-    // A record's 17 values are each a typed line of at most 32767 characters.
+    // A record's 17 values are each a typed line of at most 32767 characters; a record as a user
+    // teaches it is a few hundred bytes. Every start looks, so a short tail is read first and the
+    // long one only when the short one holds no record's start: the last marker found is the same.
+    constexpr qint64 ShortTail = 64 * 1024;
     constexpr qint64 Tail = 2 * MiB;
     constexpr int RecordLines = 18;
     QByteArray tail;
     qint64 offset = 0;
-    if (platform::readFileTail(path, Tail, tail, offset) != platform::ReadStatus::Read || tail.isEmpty()) return false;
-    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
-    // The last "[Dic]" that is a line of its own; none seen, nothing is judged.
-    qsizetype marker = -1;
-    for (qsizetype at = tail.lastIndexOf("[Dic]");
-         at >= 0 && marker<0; at = at> 0 ? tail.lastIndexOf("[Dic]", at - 1) : -1) {
-        const bool starts = at == 0 ? offset == 0 : isBreak(tail[at - 1]);
-        const bool ends = at + 5 == tail.size() || isBreak(tail[at + 5]);
-        if (starts && ends) marker = at;
+    if (platform::readFileTail(path, ShortTail, tail, offset) != platform::ReadStatus::Read || tail.isEmpty()) return false;
+    qsizetype marker = lastRecordMarker(tail, offset);
+    if (marker < 0 && offset > 0) {
+        if (platform::readFileTail(path, Tail, tail, offset) != platform::ReadStatus::Read || tail.isEmpty()) return false;
+        marker = lastRecordMarker(tail, offset);
     }
     if (marker < 0) return false;
+    const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
     // The lines from the marker on, each ended by CR LF, CR or LF, as the reader takes them.
     int lines = 0;
     qsizetype afterLast = marker;

@@ -51,6 +51,10 @@ const QByteArray Torn = record("こんばんは").left(40);
 // Cut at a line end, as a piece of 64 KiB may end.
 const QByteArray TornAtALine = record("こんばんは").left(record("こんばんは").indexOf("list1="));
 
+// A record whose start lies further back than the tail a start reads first.
+const QByteArray Long = record(QByteArray(100 * 1024, 'a').constData());
+const QByteArray LongTorn = Long.left(Long.indexOf("list3="));
+
 const QByteArray Mine = settings("mine");
 const QByteArray Saving = settings("saving");
 const QByteArray Cut = settings("cut").left(20);
@@ -124,6 +128,8 @@ const LeftoverCase cases[] = {
     {"ARecordTornAtALineEndIsCutAndKept",
      {{"DicUser.vld", Taught + TornAtALine}},
      {{"DicUser.vld", Taught}, {"DicUser.vld.bad", TornAtALine}}},
+    {"ALongTornRecordIsCutAndKept", {{"Dic.vlm", Taught + LongTorn}}, {{"Dic.vlm", Taught}, {"Dic.vlm.bad", LongTorn}}},
+    {"ALongWholeRecordIsLeftAlone", {{"Dic.vlm", Taught + Long}}, {{"Dic.vlm", Taught + Long}}},
     {"AMarkerTornInItsLineIsCutAndKept", {{"Dic.vlm", Taught + "[Di"}}, {{"Dic.vlm", Taught}, {"Dic.vlm.bad", "[Di"}}},
     {"AWholeDictionaryIsLeftAlone",
      {{"Dic.vlm", Taught}, {"DicUser.vld", QByteArray(Taught).replace("\r\n", "\n")}},
