@@ -2,6 +2,7 @@
 #include "chatbot/HttpForm.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include "chatbot/StudyWords.h"
 #include "core/FileLimits.h"
@@ -85,22 +86,55 @@ void CollectStudyWords(platform::App& app, QStringList words) {
     core::noteSave(app, core::SavedData::StudyWords, saved);
 }
 
+namespace {
+
+NotebookRead readNotebook(const QString& path) {
+    NotebookRead r;
+    const QFileInfo before(path);
+    r.size = before.exists() ? before.size() : -1;
+    r.modified = before.exists() ? before.lastModified() : QDateTime();
+    const std::optional<QString> text = core::readTextFile(path, core::NotebookLimit, &r.status);
+    if (text) r.text = parseNotebook(*text);
+    return r;
+}
+
+// The read made ahead, when the file is still the one it read; else a read now.
+NotebookRead notebookNow(ChatBotState& s, const QString& path) {
+    if (s.notebookAhead.valid()) {
+        NotebookRead ahead = s.notebookAhead.get();
+        const QFileInfo now(path);
+        if ((now.exists() ? now.size() : -1) == ahead.size &&
+            (now.exists() ? now.lastModified() : QDateTime()) == ahead.modified)
+            return ahead;
+    }
+    return readNotebook(path);
+}
+
+} // namespace
+
+std::future<NotebookRead> readNotebookAhead(const QString& folder) {
+    return std::async(std::launch::async, [path = folder + NotebookFile] { return readNotebook(path); });
+}
+
+void takeNotebookAhead(platform::App& app, std::future<NotebookRead> ahead) {
+    chatBotState(app).notebookAhead = std::move(ahead);
+}
+
 void LoadNotebook(platform::App& app) {
     ChatBotState& s = chatBotState(app);
     const QString path = app.programFolder() + NotebookFile;
-    platform::ReadStatus read = platform::ReadStatus::Read;
-    const std::optional<QString> text = core::readTextFile(path, core::NotebookLimit, &read);
+    NotebookRead read = notebookNow(s, path);
     // A notebook past its limit is moved aside whole, as it is: the save at the exit would
     // otherwise put an empty one in its place.
-    if (read == platform::ReadStatus::TooLarge) {
+    if (read.status == platform::ReadStatus::TooLarge) {
         QFile::remove(core::badCopyPath(path));
         platform::renameFile(path, core::badCopyPath(path));
     }
-    s.notebookLoaded = text.has_value();
+    s.notebookLoaded = read.status == platform::ReadStatus::Read;
     // One that is there but could not be read is not written over.
-    s.notebookUnreadable = read == platform::ReadStatus::Failed;
+    s.notebookUnreadable = read.status == platform::ReadStatus::Failed;
     s.notebookRead = true;
-    s.GakusyuText = text ? parseNotebook(*text) : QString();
+    s.GakusyuText = std::move(read.text);
 }
 
 bool SaveNotebook(platform::App& app, const QString& text) {

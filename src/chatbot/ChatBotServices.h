@@ -3,10 +3,14 @@
 #include "chatbot/ChatSaves.h"
 #include "chatbot/Dictionary.h"
 #include "chatbot/StudyWords.h"
+#include "platform/DataFile.h"
 
+#include <QDateTime>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <future>
 
 namespace platform {
 class App;
@@ -20,6 +24,15 @@ struct ChatWindowGeometry {
     qint16 Left = 0;
     float Height = 0;
     qint16 Width = 0;
+};
+
+// The learning notebook as one read of its file found it: its text without line breaks, and the
+// file's size and time of change as they were before that read.
+struct NotebookRead {
+    platform::ReadStatus status = platform::ReadStatus::Missing;
+    QString text;
+    qint64 size = -1;
+    QDateTime modified;
 };
 
 // What the chat-bot keeps program-wide.
@@ -41,6 +54,8 @@ struct ChatBotState {
     bool notebookLoaded = false;
     bool notebookRead = false; // LoadNotebook has run (whether or not there was a file)
     bool notebookUnreadable = false; // a notebook is there that could not be read: never saved over
+    // The read begun on a worker as the program started, for the first LoadNotebook to take.
+    std::future<NotebookRead> notebookAhead;
     // The words of the last extraction.
     QStringList ExtractedWords;
     // The word she asks the user to teach her; its prompt starts with Talk2.Gakusyuukaisi.
@@ -65,6 +80,11 @@ void CollectStudyWords(platform::App& app, QStringList words);
 
 // The learning notebook ("temporary.vlm").
 void LoadNotebook(platform::App& app);
+// Starts reading the notebook of the program folder (with its trailing '/') on a worker thread:
+// at the start a notebook of a megabyte is read and decoded meanwhile. The first LoadNotebook
+// takes the read when the file is still as it found it.
+std::future<NotebookRead> readNotebookAhead(const QString& folder);
+void takeNotebookAhead(platform::App& app, std::future<NotebookRead> ahead);
 // false when it could not be saved (or an unreadable notebook is there, never written over).
 bool SaveNotebook(platform::App& app, const QString& text);
 // SaveNotebook, then LoadNotebook; true when the notebook now holds the text without its line

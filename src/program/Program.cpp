@@ -62,6 +62,7 @@ EarlyReads startEarlyReads() {
     EarlyReads early;
     early.folder = platform::executableFolder();
     early.dictionary = chatbot::readDicAhead(early.folder);
+    early.notebook = chatbot::readNotebookAhead(early.folder);
     early.fontConfig = platform::readFontConfigAhead();
     return early;
 }
@@ -80,6 +81,7 @@ int runProgram(QApplication& qapp, EarlyReads early) {
         QCoreApplication::installTranslator(&qtJapanese);
     platform::App app(platform::realDevices(early.folder));
     chatbot::takeDicAhead(app, std::move(early.dictionary));
+    chatbot::takeNotebookAhead(app, std::move(early.notebook));
     installWiring(app);
     // Logging out, shutting down or `kill` end her as her own exit does: the day is kept.
     platform::EndRequests endRequests([&app] { endOnRequest(app); });

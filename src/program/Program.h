@@ -1,5 +1,6 @@
 #pragma once
 
+#include "chatbot/ChatBotServices.h"
 #include "chatbot/Dictionary.h"
 
 #include <QString>
@@ -11,10 +12,11 @@ class QApplication;
 namespace program {
 
 // What the start reads on workers while the application object is being made: the taught
-// dictionary, which can take a while, and the font configuration.
+// dictionary and the learning notebook, which can take a while, and the font configuration.
 struct EarlyReads {
     QString folder;
     std::future<std::unique_ptr<chatbot::Dictionary>> dictionary;
+    std::future<chatbot::NotebookRead> notebook;
     std::future<void> fontConfig;
 };
 EarlyReads startEarlyReads();

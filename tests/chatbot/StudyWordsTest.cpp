@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <future>
+#include <optional>
 
 namespace {
 
@@ -198,6 +200,46 @@ TEST_F(DictionaryAhead, TheTableReadAheadIsTheOneTheChatBotUses) {
         EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("今日は話題4999の話")), present ? 5000 : 0);
         EXPECT_EQ(chatbot::chatBotState(app()).dictionaryLoaded, present);
         EXPECT_EQ(chatbot::chatBotState(app()).DicCount, present ? 5000 : 0);
+    }
+}
+
+// The notebook read on a worker as she starts is the one her first load takes, unless the file
+// changed after that read; a later load reads the file again.
+using NotebookAhead = TestApp;
+
+TEST_F(NotebookAhead, TheFirstLoadTakesTheReadMadeAheadUnlessTheFileChangedSince) {
+    struct Case {
+        const char* name;
+        std::optional<QString> before, after; // the file when read ahead, and when loaded
+        QString loaded;
+    };
+    const Case cases[] = {
+        {"unchanged", QStringLiteral("天気\r\n予報\r\n"), QStringLiteral("天気\r\n予報\r\n"), QStringLiteral("天気予報")},
+        {"saved anew", QStringLiteral("天気\r\n"), QStringLiteral("ニュース速報\r\n"), QStringLiteral("ニュース速報")},
+        {"made since", std::nullopt, QStringLiteral("ニュース\r\n"), QStringLiteral("ニュース")},
+        {"removed since", QStringLiteral("天気\r\n"), std::nullopt, QString()},
+        {"missing", std::nullopt, std::nullopt, QString()},
+    };
+    const QString path = file(QStringLiteral("temporary.vlm"));
+    const auto put = [&](const std::optional<QString>& text) {
+        QFile::remove(path);
+        if (text) {
+            ASSERT_TRUE(core::writeTextFileAtomically(path, *text));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        put(c.before);
+        std::future<chatbot::NotebookRead> ahead = chatbot::readNotebookAhead(folder());
+        ahead.wait();
+        if (c.after != c.before) put(c.after);
+        chatbot::takeNotebookAhead(app(), std::move(ahead));
+        chatbot::LoadNotebook(app());
+        EXPECT_EQ(chatbot::chatBotState(app()).GakusyuText, c.loaded);
+        EXPECT_EQ(chatbot::chatBotState(app()).notebookLoaded, c.after.has_value());
+        put(QStringLiteral("次のページ\r\n"));
+        chatbot::LoadNotebook(app());
+        EXPECT_EQ(chatbot::chatBotState(app()).GakusyuText, QStringLiteral("次のページ"));
     }
 }
 
