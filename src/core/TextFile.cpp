@@ -6,6 +6,10 @@
 #include <QStringEncoder>
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 
 namespace core {
 namespace {
@@ -84,47 +88,130 @@ std::optional<QString> readTextFile(const QString& path, qint64 limit, platform:
     return decodeFileText(bytes);
 }
 
+namespace {
+
+// A file read and decoded a piece at a time, each piece whole lines.
+class PieceDecoder {
+public:
+    enum class Next { Piece, End, Failed };
+    PieceDecoder(platform::FileReader& file, qsizetype pieceBytes) : file_(file), pieceBytes_(pieceBytes) {}
+
+    Next next(QString& text) {
+        for (;;) {
+            const qsizetype had = bytes_.size();
+            bytes_.resize(had + pieceBytes_);
+            const qint64 got = file_.read(bytes_.data() + had, pieceBytes_);
+            if (got < 0) return Next::Failed;
+            bytes_.truncate(had + got);
+            const bool atEnd = got == 0;
+            if (!markSeen_) {
+                if (bytes_.size() < utf8Bom.size() && !atEnd) continue;
+                if (bytes_.startsWith(utf8Bom)) bytes_.remove(0, utf8Bom.size());
+                markSeen_ = true;
+            }
+            // Up to the last line end that is known to end its line: an LF, or a CR with a byte
+            // after it that is not an LF.
+            qsizetype cut = bytes_.size();
+            if (!atEnd) {
+                cut = bytes_.lastIndexOf('\n') + 1;
+                if (cut == 0) {
+                    const qsizetype cr = bytes_.lastIndexOf('\r');
+                    cut = cr >= 0 && cr + 1 < bytes_.size() ? cr + 1 : 0;
+                }
+            }
+            if (cut > 0) {
+                text.resize(0); // keeps its room for the next piece
+                appendFileText(text, QByteArrayView(bytes_).first(cut));
+                bytes_.remove(0, cut);
+                ended_ = atEnd;
+                return Next::Piece;
+            }
+            if (atEnd) return Next::End;
+        }
+    }
+    // The piece last given was the file's last.
+    bool ended() const { return ended_; }
+
+private:
+    platform::FileReader& file_;
+    const qsizetype pieceBytes_;
+    QByteArray bytes_; // what is read and not yet passed on: at most a piece and a part line
+    bool markSeen_ = false; // whether the file's start was checked for a byte order mark
+    bool ended_ = false;
+};
+
+// Decoding takes as long as the caller's use of the text: for a file of several pieces a worker
+// reads and decodes the next pieces while the caller takes in the last one. At most two pieces
+// wait, so the memory stays a few pieces whatever the file's size.
+bool readInPiecesAhead(PieceDecoder& decoder, const std::function<void(QStringView)>& piece) {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<QString> ready;
+    bool done = false, failed = false, stop = false;
+    std::thread worker([&] {
+        for (;;) {
+            QString text;
+            const PieceDecoder::Next next = decoder.next(text);
+            std::unique_lock lock(mutex);
+            if (next == PieceDecoder::Next::Piece) {
+                changed.wait(lock, [&] { return ready.size() < 2 || stop; });
+                if (stop) return;
+                ready.push_back(std::move(text));
+                if (decoder.ended()) done = true;
+            } else {
+                done = true;
+                failed = next == PieceDecoder::Next::Failed;
+            }
+            changed.notify_all();
+            if (done) return;
+        }
+    });
+    for (;;) {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [&] { return !ready.empty() || done; });
+        if (ready.empty()) break;
+        QString text = std::move(ready.front());
+        ready.pop_front();
+        changed.notify_all();
+        lock.unlock();
+        try {
+            piece(text);
+        } catch (...) {
+            {
+                std::lock_guard stopping(mutex);
+                stop = true;
+            }
+            changed.notify_all();
+            worker.join();
+            throw;
+        }
+    }
+    worker.join();
+    return !failed;
+}
+
+} // namespace
+
 bool readTextFileInPieces(const QString& path, const std::function<void(QStringView)>& piece, qsizetype pieceBytes,
                           qint64 limit, platform::ReadStatus* status) {
     platform::FileReader file(path, limit);
     if (status) *status = file.status();
     if (!file.isOpen()) return false;
-    QByteArray bytes; // what is read and not yet passed on: at most a piece and a part line
-    QString text;
-    bool markSeen = false; // whether the file's start was checked for a byte order mark
-    for (;;) {
-        const qsizetype had = bytes.size();
-        bytes.resize(had + pieceBytes);
-        const qint64 got = file.read(bytes.data() + had, pieceBytes);
-        if (got < 0) {
-            if (status) *status = file.status();
-            return false;
-        }
-        bytes.truncate(had + got);
-        const bool atEnd = got == 0;
-        if (!markSeen) {
-            if (bytes.size() < utf8Bom.size() && !atEnd) continue;
-            if (bytes.startsWith(utf8Bom)) bytes.remove(0, utf8Bom.size());
-            markSeen = true;
-        }
-        // Up to the last line end that is known to end its line: an LF, or a CR with a byte after
-        // it that is not an LF.
-        qsizetype cut = bytes.size();
-        if (!atEnd) {
-            cut = bytes.lastIndexOf('\n') + 1;
-            if (cut == 0) {
-                const qsizetype cr = bytes.lastIndexOf('\r');
-                cut = cr >= 0 && cr + 1 < bytes.size() ? cr + 1 : 0;
-            }
-        }
-        if (cut > 0) {
-            text.resize(0); // keeps its room for the next piece
-            appendFileText(text, QByteArrayView(bytes).first(cut));
+    PieceDecoder decoder(file, pieceBytes);
+    bool read = true;
+    if (file.size() > 2 * pieceBytes) {
+        read = readInPiecesAhead(decoder, piece);
+    } else {
+        QString text;
+        PieceDecoder::Next next;
+        while ((next = decoder.next(text)) == PieceDecoder::Next::Piece) {
             piece(text);
-            bytes.remove(0, cut);
+            if (decoder.ended()) break;
         }
-        if (atEnd) return true;
+        read = next != PieceDecoder::Next::Failed;
     }
+    if (!read && status) *status = file.status();
+    return read;
 }
 
 bool writeTextFileAtomically(const QString& path, const QString& text) {
