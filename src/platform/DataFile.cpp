@@ -5,6 +5,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
@@ -81,26 +82,25 @@ void fsyncFolder(const QByteArray& folder) {
 // A rename is made durable by syncing its folder. The rename already stands for every reader and
 // the copy's bytes were synced before it, so the caller does not wait for the disk here: a worker
 // syncs the folder a moment later (a burst of saves into one folder costs one sync), and the
-// program's exit waits for it. A failure is not worth undoing the rename for.
+// program's exit waits for it. A failure is not worth undoing the rename for. A child forked
+// from the program (a test that kills it mid-save) has none of its threads, and maybe a lock
+// the worker held at the fork: it syncs for itself.
 class FolderSyncs {
 public:
-    ~FolderSyncs() {
-        {
-            std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        changed_.notify_all();
-        if (worker_.joinable()) worker_.join();
-    }
     void add(QByteArray folder) {
+        if (::getpid() != owner_) {
+            fsyncFolder(folder);
+            return;
+        }
         {
             std::lock_guard lock(mutex_);
             if (std::find(pending_.begin(), pending_.end(), folder) == pending_.end()) pending_.push_back(std::move(folder));
-            if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+            if (!worker_) worker_ = new std::thread([this] { run(); });
         }
         changed_.notify_all();
     }
     void wait() {
+        if (::getpid() != owner_) return;
         std::unique_lock lock(mutex_);
         changed_.wait(lock, [this] { return pending_.empty() && !busy_; });
     }
@@ -122,16 +122,24 @@ private:
         }
     }
 
+    const pid_t owner_ = ::getpid();
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<QByteArray> pending_;
     bool busy_ = false, stopping_ = false;
-    std::thread worker_;
+    // Never joined: the worker waits for work as long as the process lives.
+    std::thread* worker_ = nullptr;
 };
 
+// Never destroyed, so a child forked while the worker waited never tears down what it only
+// holds a copy of; a process that ends by returning from main waits for the syncs first.
 FolderSyncs& folderSyncs() {
-    static FolderSyncs syncs;
-    return syncs;
+    static FolderSyncs* syncs = [] {
+        auto* made = new FolderSyncs;
+        std::atexit([] { folderSyncs().wait(); });
+        return made;
+    }();
+    return *syncs;
 }
 
 void syncFolder(const QString& path) { folderSyncs().add(nativePath(QFileInfo(path).absolutePath())); }
