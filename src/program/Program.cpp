@@ -4,10 +4,12 @@
 #include "core/FrameCache.h"
 #include "core/FrameSets.h"
 #include "forms/ChatMonitorForm.h"
+#include "forms/KoeForm.h"
 #include "forms/StartForm.h"
 #include "forms/Talk2Form.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "launcher/LauncherForm.h"
 #include "platform/EndRequests.h"
 #include "platform/FontsAhead.h"
 #include "platform/RealDevices.h"
@@ -45,6 +47,10 @@ struct SplashWhile {
             app.makeAhead<forms::ChatMonitorForm>();
             app.makeAhead<forms::TalkForm>();
             app.makeAhead<forms::Talk2Form>();
+            // The voice picker hosts her voice players, and the launcher bar's timer starts the
+            // launcher: both are touched by the start though neither shows.
+            app.makeAhead<forms::KoeForm>();
+            app.makeAhead<launcher::LauncherForm>();
         });
     }
     platform::Timer timer;
