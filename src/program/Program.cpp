@@ -69,11 +69,13 @@ EarlyReads startEarlyReads() {
     early.folder = platform::executableFolder();
     early.dictionary = chatbot::readDicAhead(early.folder);
     early.notebook = chatbot::readNotebookAhead(early.folder);
-    early.fontConfig = platform::readFontConfigAhead();
     return early;
 }
 
 int runProgram(QApplication& qapp, EarlyReads early) {
+    // The font configuration is read only now: read beside the making of the application
+    // object, it held that back by more than it gained.
+    std::future<void> fontConfig = platform::readFontConfigAhead();
     // Set only by the kill run; before anything of the program can save.
     const std::unique_ptr<KillSwitch> killSwitch = killSwitchFromEnvironment();
     QApplication::setQuitOnLastWindowClosed(false);
@@ -92,7 +94,7 @@ int runProgram(QApplication& qapp, EarlyReads early) {
     // Logging out, shutting down or `kill` end her as her own exit does: the day is kept.
     platform::EndRequests endRequests([&app] { endOnRequest(app); });
     app.form<forms::StartForm>().show();
-    SplashWhile splashWhile(app, std::move(early.fontConfig));
+    SplashWhile splashWhile(app, std::move(fontConfig));
     return qapp.exec();
 }
 

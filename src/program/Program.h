@@ -12,12 +12,11 @@ class QApplication;
 namespace program {
 
 // What the start reads on workers while the application object is being made: the taught
-// dictionary and the learning notebook, which can take a while, and the font configuration.
+// dictionary and the learning notebook, which can take a while.
 struct EarlyReads {
     QString folder;
     std::future<std::unique_ptr<chatbot::Dictionary>> dictionary;
     std::future<chatbot::NotebookRead> notebook;
-    std::future<void> fontConfig;
 };
 EarlyReads startEarlyReads();
 
