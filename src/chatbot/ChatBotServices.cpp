@@ -208,6 +208,8 @@ std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder) { r
 
 void takeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead) { chatBotState(app).dic.takeAhead(std::move(ahead)); }
 
+void buildDicSearchAhead(platform::App& app) { chatBotState(app).dic.buildFinderAhead(); }
+
 int LoadAndSearchDic(platform::App& app, const QString& text) {
     ChatBotState& s = chatBotState(app);
     s.dictionaryLoaded = s.dic.load(app.programFolder() + DicFile);

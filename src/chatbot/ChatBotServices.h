@@ -100,6 +100,8 @@ void CollectPage(platform::App& app, const QString& page, QStringList notebookWo
 // for it.
 std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder);
 void takeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead);
+// Starts building the search of a dictionary read ahead, on a worker, once her window shows.
+void buildDicSearchAhead(platform::App& app);
 // Reads the dictionary again when its file changed; returns the last entry whose key occurs
 // in the text, 0 for none. An empty text only reloads.
 int LoadAndSearchDic(platform::App& app, const QString& text);

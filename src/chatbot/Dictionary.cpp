@@ -23,7 +23,7 @@ Dictionary::Dictionary() { parse(QStringView()); }
 std::future<std::unique_ptr<Dictionary>> Dictionary::readAhead(const QString& path) {
     return std::async(std::launch::async, [path] {
         auto d = std::make_unique<Dictionary>();
-        d->read(path);
+        d->read(path, FinderBuild::WhenAsked);
         return d;
     });
 }
@@ -97,18 +97,15 @@ struct Dictionary::Reading {
     }
 
     // A final line end opens no further line; a record the text ends inside is left out.
-    void finish() {
+    void finish(FinderBuild build = FinderBuild::Now) {
         // Not shrunk: the room reserved and never written takes no memory, and a copy would.
         d.values_.resize(d.start_.back());
-        // A large table's finder is built on a worker; a small one's at the first search.
-        const auto policy = spans.size() >= 4096 ? std::launch::async : std::launch::deferred;
-        d.keys_ = std::async(policy, [text = std::move(keyText), spans = std::move(spans)] {
-            std::vector<KeyFinder::Key> keys;
-            keys.reserve(spans.size());
-            for (const KeySpan& k : spans)
-                keys.push_back({QStringView(text.data() + k.from, static_cast<qsizetype>(k.size)), k.at});
-            return KeyFinder(std::move(keys));
-        });
+        // A large table's finder is built on a worker; a small one's at the first search, and
+        // so is the finder of a table read ahead until buildFinderAhead asks for it.
+        const auto policy = spans.size() >= 4096 && build == FinderBuild::Now ? std::launch::async : std::launch::deferred;
+        auto input = std::make_shared<const FinderInput>(FinderInput{std::move(keyText), std::move(spans)});
+        d.finderInput_ = policy == std::launch::deferred ? input : nullptr;
+        d.keys_ = std::async(policy, [input = std::move(input)] { return input->build(); });
     }
 
     // The value of a line is what follows its name and "=". The name itself is not compared,
@@ -171,7 +168,24 @@ bool Dictionary::load(const QString& path) {
     return read(path);
 }
 
-bool Dictionary::read(const QString& path) {
+KeyFinder Dictionary::FinderInput::build() const {
+    std::vector<KeyFinder::Key> keys;
+    keys.reserve(spans.size());
+    for (const KeySpan& k : spans)
+        keys.push_back({QStringView(text.data() + k.from, static_cast<qsizetype>(k.size)), k.at});
+    return KeyFinder(std::move(keys));
+}
+
+void Dictionary::buildFinderAhead() {
+    settle();
+    // Only a finder not yet built, nor being built, is started: a deferred one that is not ready.
+    if (!finderInput_ || !keys_.valid() ||
+        keys_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+        return;
+    keys_ = std::async(std::launch::async, [input = std::move(finderInput_)] { return input->build(); });
+}
+
+bool Dictionary::read(const QString& path, FinderBuild build) {
     const QFileInfo info(path);
     if (path == path_ && info.exists() && info.size() == size_ && info.lastModified() == modified_) return true;
     // Read a piece at a time: a large file is never held whole, neither its bytes nor its text.
@@ -179,7 +193,7 @@ bool Dictionary::read(const QString& path) {
     Reading reading(*this, info.isFile() ? std::min(info.size(), core::DictionaryLimit) : 0);
     const bool read = core::readTextFileInPieces(
         path, [&reading](QStringView piece) { reading.feed(piece); }, 1 << 20, core::DictionaryLimit);
-    reading.finish();
+    reading.finish(build);
     // A file past its limit is unreadable, not the part of it read so far.
     if (!read) Reading(*this).finish();
     path_ = path;

@@ -61,18 +61,21 @@ bool anyVoice(const core::KoeData& koe) {
     return false;
 }
 
-// The collection window of a Sunday, a Wednesday or the first start comes up as the start's last
-// step, a moment after her own window rather than before it: making and laying it out would
-// otherwise hold her window back. Its timer is off once it has fired.
-struct CollectionAtStart {
-    explicit CollectionAtStart(platform::App& app)
-        : timer(app.timers(), 1, false, QStringLiteral("CollectionAtStart")) {
+// What the start leaves to a moment after her own window shows, as its last step: done before,
+// it would hold her window back. The search of the dictionary read ahead is built on a worker
+// (her first typed sentence would otherwise wait for it), and on a Sunday, a Wednesday or the
+// first start the collection window comes up. The timer is off once it has fired.
+struct AfterHerWindow {
+    explicit AfterHerWindow(platform::App& app)
+        : timer(app.timers(), 1, false, QStringLiteral("AfterHerWindow")) {
         timer.onTick([this, &app] {
             timer.setEnabled(false);
-            chatbot::showHttpWindow(app);
+            chatbot::buildDicSearchAhead(app);
+            if (collectionDay) chatbot::showHttpWindow(app);
         });
     }
     platform::Timer timer;
+    bool collectionDay = false;
 };
 
 // The start-up's steps, in their order, on the main window being loaded.
@@ -282,7 +285,9 @@ void Startup::armTheRest() {
     a.form<launcher::LauncherForm>().StartKidou.setEnabled(true);
     mascot::startFrameWarmUp(a);
     g.TodayYoubi = static_cast<qint16>(schedule::clockWeekday(a));
-    if (g.TodayYoubi == 1 || g.TodayYoubi == 4 || u.KidouCount == 0) a.state<CollectionAtStart>().timer.setEnabled(true);
+    auto& after = a.state<AfterHerWindow>();
+    after.collectionDay = g.TodayYoubi == 1 || g.TodayYoubi == 4 || u.KidouCount == 0;
+    after.timer.setEnabled(true);
 }
 
 } // namespace program

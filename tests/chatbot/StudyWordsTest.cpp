@@ -203,6 +203,29 @@ TEST_F(DictionaryAhead, TheTableReadAheadIsTheOneTheChatBotUses) {
     }
 }
 
+// Her start counts the table read ahead, then builds its search on a worker once her window
+// shows: the answers are the same whenever that build is asked for, once or again, or never.
+TEST_F(DictionaryAhead, TheSearchBuiltAfterHerWindowAnswersAsTheOneBuiltAtTheFirstSentence) {
+    QString text;
+    for (int i = 0; i < 5000; ++i) {
+        chatbot::DicEntry e;
+        e.input = QStringLiteral("話題%1").arg(i);
+        text += chatbot::Dictionary::format(e);
+    }
+    ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("Dic.vlm")), text));
+    for (const int builds : {0, 1, 2}) {
+        SCOPED_TRACE(builds);
+        chatbot::takeDicAhead(app(), chatbot::readDicAhead(app().programFolder()));
+        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QString()), 0);
+        for (int k = 0; k < builds; ++k)
+            chatbot::buildDicSearchAhead(app());
+        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("今日は話題4321の話")), 4322);
+        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("何もない")), 0);
+        chatbot::buildDicSearchAhead(app()); // after a search: nothing to build
+        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("話題0")), 1);
+    }
+}
+
 // The notebook read on a worker as she starts is the one her first load takes, unless the file
 // changed after that read; a later load reads the file again.
 using NotebookAhead = TestApp;
