@@ -62,19 +62,22 @@ bool anyVoice(const core::KoeData& koe) {
 }
 
 // What the start leaves to a moment after her own window shows, as its last step: done before,
-// it would hold her window back. The search of the dictionary read ahead is built on a worker
-// (her first typed sentence would otherwise wait for it), and on a Sunday, a Wednesday or the
-// first start the collection window comes up. The timer is off once it has fired.
+// it would hold her window back. The chat window left open comes back (its start-up report is
+// in it by then), the search of the dictionary read ahead is built on a worker (her first typed
+// sentence would otherwise wait for it), and on a Sunday, a Wednesday or the first start the
+// collection window comes up. The timer is off once it has fired.
 struct AfterHerWindow {
     explicit AfterHerWindow(platform::App& app)
         : timer(app.timers(), 1, false, QStringLiteral("AfterHerWindow")) {
         timer.onTick([this, &app] {
             timer.setEnabled(false);
+            if (restoreChat) chatbot::RestoreChatWindow(app);
             chatbot::buildDicSearchAhead(app);
             if (collectionDay) chatbot::showHttpWindow(app);
         });
     }
     platform::Timer timer;
+    bool restoreChat = false; // as "chat.vlm" said at the start
     bool collectionDay = false;
 };
 
@@ -128,7 +131,7 @@ Startup::Data Startup::readStartupData() {
     // A registered voice greets before her window shows: the sound device opens beside it.
     if (anyVoice(core::koeData(a)) || !media::mediaLists(a).MusicFile[1].isEmpty()) a.sound().prepare();
     chatbot::LoadChatWindow(a);
-    chatbot::RestoreChatWindow(a);
+    a.state<AfterHerWindow>().restoreChat = core::globals(a).ChatWindowOpen == 1;
     return d;
 }
 

@@ -244,6 +244,27 @@ TEST_F(Startup, SplashHandsOverOnceTheGreetingStands) {
     EXPECT_FALSE(app().loaded<forms::StartForm>());
 }
 
+// The chat window left open comes back a moment after her own window shows, holding the start's
+// report; one left closed stays closed.
+class StartupChat : public Startup, public testing::WithParamInterface<bool> {};
+
+TEST_P(StartupChat, TheChatWindowLeftOpenComesBackJustAfterHerWindow) {
+    const bool open = GetParam();
+    ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("chat.vlm")),
+                                              QStringLiteral("0\r\n1500,1200\r\n6000,4500\r\n%1\r\n").arg(open ? 1 : 0)));
+    app().form<forms::StartForm>();
+    advance(20);
+    ASSERT_TRUE(start().widget()->isVisible());
+    EXPECT_FALSE(chat().widget()->isVisible()) << "not before her window";
+    advance(1);
+    EXPECT_EQ(chat().widget()->isVisible(), open);
+    EXPECT_GT(chat().ListCount(), 20);
+    if (open) {
+        EXPECT_EQ(chat().widget()->frameGeometry().topLeft(), QPoint(80, 100));
+    }
+}
+INSTANTIATE_TEST_SUITE_P(LeftOpenOrClosed, StartupChat, testing::Bool());
+
 TEST_F(Startup, SecondInstanceEndsWithoutTouchingAFile) {
     instanceLock->another = true;
     const QStringList before = QDir(folder()).entryList(QDir::Files);
