@@ -208,7 +208,34 @@ std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder) { r
 
 void takeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead) { chatBotState(app).dic.takeAhead(std::move(ahead)); }
 
-void buildDicSearchAhead(platform::App& app) { chatBotState(app).dic.buildFinderAhead(); }
+std::future<Dictionary::RecordCount> countDicAhead(const QString& folder) { return Dictionary::countAhead(folder + DicFile); }
+
+void takeDicCountAhead(platform::App& app, std::future<Dictionary::RecordCount> ahead) {
+    chatBotState(app).dicCountAhead = std::move(ahead);
+}
+
+void CountDicAtStart(platform::App& app) {
+    ChatBotState& s = chatBotState(app);
+    const QString path = app.programFolder() + DicFile;
+    if (s.dicCountAhead.valid()) {
+        const Dictionary::RecordCount c = s.dicCountAhead.get();
+        const QFileInfo now(path);
+        if ((now.exists() ? now.size() : -1) == c.size && (now.exists() ? now.lastModified() : QDateTime()) == c.modified) {
+            s.dictionaryLoaded = c.read;
+            s.DicCount = c.records;
+            s.dicToReadAfterStart = true;
+            return;
+        }
+    }
+    LoadAndSearchDic(app, QString());
+}
+
+void ReadDicAfterStart(platform::App& app) {
+    ChatBotState& s = chatBotState(app);
+    if (!s.dicToReadAfterStart) return;
+    s.dicToReadAfterStart = false;
+    s.dic.takeAhead(readDicAhead(app.programFolder()));
+}
 
 int LoadAndSearchDic(platform::App& app, const QString& text) {
     ChatBotState& s = chatBotState(app);

@@ -43,6 +43,10 @@ struct ChatBotState {
     int DicCount = 0;
     int DicFoundIndex = 0; // the entry that the last search matched
     bool dictionaryLoaded = false;
+    // The count made as the program started, for her start to report, and whether the table it
+    // counted is still to be read.
+    std::future<Dictionary::RecordCount> dicCountAhead;
+    bool dicToReadAfterStart = false;
     // The study words, one a line of "DicTemp.vlm"; StudyWordsLast is their number minus 1.
     QStringList studyWords;
     qint16 StudyWordsLast = -1;
@@ -100,8 +104,16 @@ void CollectPage(platform::App& app, const QString& page, QStringList notebookWo
 // for it.
 std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder);
 void takeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead);
-// Starts building the search of a dictionary read ahead, on a worker, once her window shows.
-void buildDicSearchAhead(platform::App& app);
+// Starts counting the records of the dictionary of the program folder (with its trailing '/')
+// on a worker: her start reports the count, and the table itself is read once her window shows.
+std::future<Dictionary::RecordCount> countDicAhead(const QString& folder);
+void takeDicCountAhead(platform::App& app, std::future<Dictionary::RecordCount> ahead);
+// The start's dictionary step: the count made ahead when the file is unchanged since, the table
+// to be read by ReadDicAfterStart; else the table read now.
+void CountDicAtStart(platform::App& app);
+// Starts reading, on a worker, the table the start only counted; whatever asks for the table
+// first waits for it.
+void ReadDicAfterStart(platform::App& app);
 // Reads the dictionary again when its file changed; returns the last entry whose key occurs
 // in the text, 0 for none. An empty text only reloads.
 int LoadAndSearchDic(platform::App& app, const QString& text);

@@ -1,12 +1,15 @@
 #include "chatbot/Dictionary.h"
 
+#include "core/FileLimits.h"
 #include "core/TextFile.h"
+#include "platform/DataFile.h"
 #include "core/TextLines.h"
 
 #include <QFileInfo>
 #include <QStringView>
 
 #include <algorithm>
+#include <cstring>
 
 namespace chatbot {
 namespace {
@@ -23,7 +26,7 @@ Dictionary::Dictionary() { parse(QStringView()); }
 std::future<std::unique_ptr<Dictionary>> Dictionary::readAhead(const QString& path) {
     return std::async(std::launch::async, [path] {
         auto d = std::make_unique<Dictionary>();
-        d->read(path, FinderBuild::WhenAsked);
+        d->read(path);
         return d;
     });
 }
@@ -97,15 +100,18 @@ struct Dictionary::Reading {
     }
 
     // A final line end opens no further line; a record the text ends inside is left out.
-    void finish(FinderBuild build = FinderBuild::Now) {
+    void finish() {
         // Not shrunk: the room reserved and never written takes no memory, and a copy would.
         d.values_.resize(d.start_.back());
-        // A large table's finder is built on a worker; a small one's at the first search, and
-        // so is the finder of a table read ahead until buildFinderAhead asks for it.
-        const auto policy = spans.size() >= 4096 && build == FinderBuild::Now ? std::launch::async : std::launch::deferred;
-        auto input = std::make_shared<const FinderInput>(FinderInput{std::move(keyText), std::move(spans)});
-        d.finderInput_ = policy == std::launch::deferred ? input : nullptr;
-        d.keys_ = std::async(policy, [input = std::move(input)] { return input->build(); });
+        // A large table's finder is built on a worker; a small one's at the first search.
+        const auto policy = spans.size() >= 4096 ? std::launch::async : std::launch::deferred;
+        d.keys_ = std::async(policy, [text = std::move(keyText), spans = std::move(spans)] {
+            std::vector<KeyFinder::Key> keys;
+            keys.reserve(spans.size());
+            for (const KeySpan& k : spans)
+                keys.push_back({QStringView(text.data() + k.from, static_cast<qsizetype>(k.size)), k.at});
+            return KeyFinder(std::move(keys));
+        });
     }
 
     // The value of a line is what follows its name and "=". The name itself is not compared,
@@ -168,24 +174,85 @@ bool Dictionary::load(const QString& path) {
     return read(path);
 }
 
-KeyFinder Dictionary::FinderInput::build() const {
-    std::vector<KeyFinder::Key> keys;
-    keys.reserve(spans.size());
-    for (const KeySpan& k : spans)
-        keys.push_back({QStringView(text.data() + k.from, static_cast<qsizetype>(k.size)), k.at});
-    return KeyFinder(std::move(keys));
+namespace {
+
+// The records' framing as the reader takes it, kept to its count: 18 lines a record; a "[Dic]"
+// line inside a record starts the next one (what was read of the short one goes); a whole
+// record whose first line is not "[Dic]" overwrites the one before it and so adds none.
+class RecordCounter {
+public:
+    void line(bool marker) {
+        if (filled_ > 0 && marker) filled_ = 0;
+        if (filled_ == 0) marked_ = marker;
+        if (++filled_ < RecordLines) return;
+        filled_ = 0;
+        if (marked_) ++records_;
+    }
+    int records() const { return records_; }
+
+private:
+    int filled_ = 0;
+    bool marked_ = false;
+    int records_ = 0;
+};
+
+} // namespace
+
+Dictionary::RecordCount Dictionary::countRecords(const QString& path) {
+    RecordCount c;
+    const QFileInfo info(path);
+    c.size = info.exists() ? info.size() : -1;
+    c.modified = info.exists() ? info.lastModified() : QDateTime();
+    platform::FileReader file(path, core::DictionaryLimit);
+    if (!file.isOpen()) return c;
+    // Lines are cut as bytes: neither UTF-8 nor CP932 has a CR or LF byte inside a character,
+    // and "[Dic]" is the same bytes in both. A CR LF is one line end, even across two reads.
+    static const QByteArray marker("[Dic]");
+    RecordCounter counter;
+    QByteArray line; // the line's bytes so far, as many as can still make the marker
+    qint64 lineSize = 0;
+    bool afterCr = false, first = true;
+    std::vector<char> buffer(1 << 20);
+    const auto endLine = [&] {
+        counter.line(lineSize == marker.size() && line == marker);
+        line.clear();
+        lineSize = 0;
+    };
+    for (;;) {
+        const qint64 got = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
+        if (got < 0) return c;
+        if (got == 0) break;
+        qint64 from = 0;
+        // The file's own byte order mark is not part of its first line (a short first read of a
+        // file this small has nothing to count anyway).
+        if (first && got >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) from = 3;
+        first = false;
+        for (qint64 p = from; p < got; ++p) {
+            const char b = buffer[static_cast<size_t>(p)];
+            if (b == '\n') {
+                if (!afterCr) endLine();
+                afterCr = false;
+            } else if (b == '\r') {
+                endLine();
+                afterCr = true;
+            } else {
+                afterCr = false;
+                if (lineSize < marker.size()) line.append(b);
+                ++lineSize;
+            }
+        }
+    }
+    if (lineSize > 0) endLine();
+    c.read = true;
+    c.records = counter.records();
+    return c;
 }
 
-void Dictionary::buildFinderAhead() {
-    settle();
-    // Only a finder not yet built, nor being built, is started: a deferred one that is not ready.
-    if (!finderInput_ || !keys_.valid() ||
-        keys_.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
-        return;
-    keys_ = std::async(std::launch::async, [input = std::move(finderInput_)] { return input->build(); });
+std::future<Dictionary::RecordCount> Dictionary::countAhead(const QString& path) {
+    return std::async(std::launch::async, [path] { return countRecords(path); });
 }
 
-bool Dictionary::read(const QString& path, FinderBuild build) {
+bool Dictionary::read(const QString& path) {
     const QFileInfo info(path);
     if (path == path_ && info.exists() && info.size() == size_ && info.lastModified() == modified_) return true;
     // Read a piece at a time: a large file is never held whole, neither its bytes nor its text.
@@ -193,7 +260,7 @@ bool Dictionary::read(const QString& path, FinderBuild build) {
     Reading reading(*this, info.isFile() ? std::min(info.size(), core::DictionaryLimit) : 0);
     const bool read = core::readTextFileInPieces(
         path, [&reading](QStringView piece) { reading.feed(piece); }, 1 << 20, core::DictionaryLimit);
-    reading.finish(build);
+    reading.finish();
     // A file past its limit is unreadable, not the part of it read so far.
     if (!read) Reading(*this).finish();
     path_ = path;

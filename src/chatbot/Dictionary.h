@@ -36,12 +36,19 @@ public:
     // Reads the file when it changed since the last read (a missing file is an empty
     // dictionary); false when it could not be read.
     bool load(const QString& path);
-    // A table read on a worker thread, so that whoever started it goes on meanwhile. Its key
-    // finder is left to buildFinderAhead, or to the first search.
+    // A table read on a worker thread, so that whoever started it goes on meanwhile.
     static std::future<std::unique_ptr<Dictionary>> readAhead(const QString& path);
-    // Starts building the key finder on a worker when it is not built or being built yet: for
-    // a table read ahead, once the start no longer needs the machine to itself.
-    void buildFinderAhead();
+
+    // How many records a read of the file would hold, counted from its bytes without decoding
+    // or keeping them: what a start reports before the table itself is read.
+    struct RecordCount {
+        bool read = false; // false: the file cannot be read (a missing one counts as empty)
+        int records = 0;
+        qint64 size = -1; // the file as it was counted
+        QDateTime modified;
+    };
+    static RecordCount countRecords(const QString& path);
+    static std::future<RecordCount> countAhead(const QString& path);
     // Takes the table a worker reads as this one's; every other call waits for that reading
     // to end first.
     void takeAhead(std::future<std::unique_ptr<Dictionary>> ahead);
@@ -61,10 +68,9 @@ public:
 
 private:
     struct Reading;
-    enum class FinderBuild { Now, WhenAsked };
     // Waits for a reading ahead to end and takes its table.
     void settle() const;
-    bool read(const QString& path, FinderBuild build = FinderBuild::Now);
+    bool read(const QString& path);
 
     // A dictionary runs to tens of thousands of records, most of their fields empty: the
     // values of every record stand in one text, each value ended by a line feed (which no
@@ -79,13 +85,6 @@ private:
         std::uint32_t from, size;
         int at;
     };
-    struct FinderInput {
-        std::u16string text;
-        std::vector<KeySpan> spans;
-        KeyFinder build() const;
-    };
-    // What a finder not yet started is built from.
-    std::shared_ptr<const FinderInput> finderInput_;
     std::shared_future<KeyFinder> keys_;
     int emptyKeyLast_ = -1; // an empty key matches any text
     // What the table was read from, so an unchanged file is not read again.

@@ -67,7 +67,7 @@ EarlyReads startEarlyReads() {
     QThread::currentThread();
     EarlyReads early;
     early.folder = platform::executableFolder();
-    early.dictionary = chatbot::readDicAhead(early.folder);
+    early.dictionaryCount = chatbot::countDicAhead(early.folder);
     early.notebook = chatbot::readNotebookAhead(early.folder);
     return early;
 }
@@ -88,7 +88,7 @@ int runProgram(QApplication& qapp, EarlyReads early) {
     if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtJapanese);
     platform::App app(platform::realDevices(early.folder));
-    chatbot::takeDicAhead(app, std::move(early.dictionary));
+    chatbot::takeDicCountAhead(app, std::move(early.dictionaryCount));
     chatbot::takeNotebookAhead(app, std::move(early.notebook));
     installWiring(app);
     // Logging out, shutting down or `kill` end her as her own exit does: the day is kept.

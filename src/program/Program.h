@@ -11,11 +11,11 @@ class QApplication;
 
 namespace program {
 
-// What the start reads on workers while the application object is being made: the taught
-// dictionary and the learning notebook, which can take a while.
+// What the start reads on workers while the application object is being made: the count of the
+// taught dictionary's records, and the learning notebook, which can take a while.
 struct EarlyReads {
     QString folder;
-    std::future<std::unique_ptr<chatbot::Dictionary>> dictionary;
+    std::future<chatbot::Dictionary::RecordCount> dictionaryCount;
     std::future<chatbot::NotebookRead> notebook;
 };
 EarlyReads startEarlyReads();

@@ -63,16 +63,16 @@ bool anyVoice(const core::KoeData& koe) {
 
 // What the start leaves to a moment after her own window shows, as its last step: done before,
 // it would hold her window back. The chat window left open comes back (its start-up report is
-// in it by then), the search of the dictionary read ahead is built on a worker (her first typed
-// sentence would otherwise wait for it), and on a Sunday, a Wednesday or the first start the
-// collection window comes up. The timer is off once it has fired.
+// in it by then), the dictionary the start only counted is read on a worker (reading a large one
+// beside the start cost her window more than the read itself), and on a Sunday, a Wednesday or
+// the first start the collection window comes up. The timer is off once it has fired.
 struct AfterHerWindow {
     explicit AfterHerWindow(platform::App& app)
         : timer(app.timers(), 1, false, QStringLiteral("AfterHerWindow")) {
         timer.onTick([this, &app] {
             timer.setEnabled(false);
             if (restoreChat) chatbot::RestoreChatWindow(app);
-            chatbot::buildDicSearchAhead(app);
+            chatbot::ReadDicAfterStart(app);
             if (collectionDay) chatbot::showHttpWindow(app);
         });
     }
@@ -154,7 +154,7 @@ void Startup::writeReportHead(const Data& d) {
         if (platform::notAFile(a.programFolder() + name))
             stage::AddLogLine(a, info(name + QStringLiteral("はファイルではないので、読み込みも保存もしません・・・")));
     stage::AddLogLine(a, loaded(d.user, QStringLiteral("ユーザーデータ")));
-    chatbot::LoadAndSearchDic(a, QString());
+    chatbot::CountDicAtStart(a);
     stage::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));
     stage::AddLogLine(a, info(QStringLiteral("教育済み会話データ数　")) + QString::number(bot.DicCount));
     // A long study list has the collection read the notebook already: once is enough.

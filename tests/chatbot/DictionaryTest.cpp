@@ -225,4 +225,50 @@ TEST(Dictionary, ALargeFileReadsAsItsWholeText) {
     EXPECT_EQ(again.entry(9000), fromText.entry(9000));
 }
 
+// A start reports the records counted from the file's bytes before the table is read: the
+// count is the one the read gives, whatever shape the file is in.
+TEST(Dictionary, TheCountFromTheBytesIsTheCountOfTheTableRead) {
+    const QByteArray two = file({entry(QStringLiteral("一")), entry(QStringLiteral("二"))}).toUtf8();
+    QByteArray unmarked = two;
+    unmarked.replace(unmarked.lastIndexOf("[Dic]"), 5, "[dic]");
+    QByteArray cp932 = QByteArray("[Dic]\r\ninput=") + QByteArray::fromHex("944c") + "\r\n";
+    for (int k = 0; k < 16; ++k) cp932 += "x=\r\n";
+    QByteArray big;
+    for (int i = 0; i < 12000; ++i) big += file({entry(QStringLiteral("話題%1").arg(i))}).toUtf8();
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"two records", two},
+        {"line feeds only", QByteArray(two).replace("\r\n", "\n")},
+        {"carriage returns only", QByteArray(two).replace("\r\n", "\r")},
+        {"a byte order mark", "\xEF\xBB\xBF" + two},
+        {"an unmarked record", unmarked},
+        {"a record cut short by a marker", two.left(two.indexOf("list2=")) + two},
+        {"a last record cut short", two.chopped(30)},
+        {"a last line without its end", two.chopped(2)},
+        {"a marker alone at the end", two + "[Dic]"},
+        {"a marker with spaces is a value", QByteArray(two).replace("[Dic]", "[Dic] ")},
+        {"cp932", cp932 + two},
+        {"empty lines between", "\r\n\r\n" + two},
+        {"empty", ""},
+        {"more than one read of 1 MiB", big},
+    };
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dic.vlm"));
+    for (const auto& [name, bytes] : cases) {
+        SCOPED_TRACE(name);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        Dictionary d;
+        const bool read = d.load(path);
+        const Dictionary::RecordCount counted = Dictionary::countAhead(path).get();
+        EXPECT_EQ(counted.read, read);
+        EXPECT_EQ(counted.records, d.count());
+        EXPECT_EQ(counted.size, bytes.size());
+    }
+    QFile::remove(path);
+    EXPECT_FALSE(Dictionary::countRecords(path).read);
+    EXPECT_EQ(Dictionary::countRecords(path).records, 0);
+}
+
 } // namespace

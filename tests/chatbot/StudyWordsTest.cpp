@@ -203,66 +203,41 @@ TEST_F(DictionaryAhead, TheTableReadAheadIsTheOneTheChatBotUses) {
     }
 }
 
-// Her start counts the table read ahead, then builds its search on a worker once her window
-// shows: the answers are the same whenever that build is asked for, once or again, or never.
-TEST_F(DictionaryAhead, TheSearchBuiltAfterHerWindowAnswersAsTheOneBuiltAtTheFirstSentence) {
-    QString text;
-    for (int i = 0; i < 5000; ++i) {
-        chatbot::DicEntry e;
-        e.input = QStringLiteral("話題%1").arg(i);
-        text += chatbot::Dictionary::format(e);
-    }
-    ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("Dic.vlm")), text));
-    for (const int builds : {0, 1, 2}) {
-        SCOPED_TRACE(builds);
-        chatbot::takeDicAhead(app(), chatbot::readDicAhead(app().programFolder()));
-        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QString()), 0);
-        for (int k = 0; k < builds; ++k)
-            chatbot::buildDicSearchAhead(app());
-        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("今日は話題4321の話")), 4322);
-        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("何もない")), 0);
-        chatbot::buildDicSearchAhead(app()); // after a search: nothing to build
-        EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("話題0")), 1);
-    }
-}
-
-// The notebook read on a worker as she starts is the one her first load takes, unless the file
-// changed after that read; a later load reads the file again.
-using NotebookAhead = TestApp;
-
-TEST_F(NotebookAhead, TheFirstLoadTakesTheReadMadeAheadUnlessTheFileChangedSince) {
+// Her start reports the records counted as the program started and reads the table itself once
+// her window shows; a file changed after the count is read at once instead, and a missing one is
+// reported as not loaded.
+TEST_F(DictionaryAhead, TheStartReportsTheCountAndTheTableReadAfterHerWindowAnswers) {
+    const auto write = [&](int records) {
+        QString text;
+        for (int i = 0; i < records; ++i) {
+            chatbot::DicEntry e;
+            e.input = QStringLiteral("話題%1").arg(i);
+            text += chatbot::Dictionary::format(e);
+        }
+        ASSERT_TRUE(core::writeTextFileAtomically(file(QStringLiteral("Dic.vlm")), text));
+    };
     struct Case {
         const char* name;
-        std::optional<QString> before, after; // the file when read ahead, and when loaded
-        QString loaded;
+        int counted, atStart; // records when counted, and when her start reaches the step (-1: no file)
     };
-    const Case cases[] = {
-        {"unchanged", QStringLiteral("天気\r\n予報\r\n"), QStringLiteral("天気\r\n予報\r\n"), QStringLiteral("天気予報")},
-        {"saved anew", QStringLiteral("天気\r\n"), QStringLiteral("ニュース速報\r\n"), QStringLiteral("ニュース速報")},
-        {"made since", std::nullopt, QStringLiteral("ニュース\r\n"), QStringLiteral("ニュース")},
-        {"removed since", QStringLiteral("天気\r\n"), std::nullopt, QString()},
-        {"missing", std::nullopt, std::nullopt, QString()},
-    };
-    const QString path = file(QStringLiteral("temporary.vlm"));
-    const auto put = [&](const std::optional<QString>& text) {
-        QFile::remove(path);
-        if (text) {
-            ASSERT_TRUE(core::writeTextFileAtomically(path, *text));
-        }
-    };
-    for (const Case& c : cases) {
+    for (const Case& c : {Case{"unchanged", 5000, 5000}, Case{"changed since", 5000, 5001}, Case{"missing", -1, -1}}) {
         SCOPED_TRACE(c.name);
-        put(c.before);
-        std::future<chatbot::NotebookRead> ahead = chatbot::readNotebookAhead(folder());
-        ahead.wait();
-        if (c.after != c.before) put(c.after);
-        chatbot::takeNotebookAhead(app(), std::move(ahead));
-        chatbot::LoadNotebook(app());
-        EXPECT_EQ(chatbot::chatBotState(app()).GakusyuText, c.loaded);
-        EXPECT_EQ(chatbot::chatBotState(app()).notebookLoaded, c.after.has_value());
-        put(QStringLiteral("次のページ\r\n"));
-        chatbot::LoadNotebook(app());
-        EXPECT_EQ(chatbot::chatBotState(app()).GakusyuText, QStringLiteral("次のページ"));
+        QFile::remove(file(QStringLiteral("Dic.vlm")));
+        if (c.counted >= 0) write(c.counted);
+        std::future<chatbot::Dictionary::RecordCount> counted = chatbot::countDicAhead(folder());
+        counted.wait();
+        if (c.atStart != c.counted) write(c.atStart);
+        chatbot::takeDicCountAhead(app(), std::move(counted));
+        chatbot::CountDicAtStart(app());
+        const chatbot::ChatBotState& s = chatbot::chatBotState(app());
+        EXPECT_EQ(s.DicCount, std::max(c.atStart, 0));
+        EXPECT_EQ(s.dictionaryLoaded, c.atStart >= 0);
+        chatbot::ReadDicAfterStart(app());
+        if (c.atStart > 0) {
+            EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("今日は話題4321の話")), 4322);
+            EXPECT_EQ(chatbot::LoadAndSearchDic(app(), QStringLiteral("何もない")), 0);
+        }
+        EXPECT_EQ(s.DicCount, std::max(c.atStart, 0));
     }
 }
 
