@@ -9,7 +9,12 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace chatbot {
 namespace {
@@ -198,6 +203,26 @@ private:
 
 } // namespace
 
+// Calls `lineEnd` with the offset in `bytes` of each CR and LF, in order. Most lines of a
+// dictionary are a dozen bytes: the breaks are found sixteen bytes at a time where the machine
+// can, so a count of ten megabytes takes a few milliseconds.
+template <class F> void eachBreak(const char* bytes, qsizetype size, F&& lineEnd) {
+    qsizetype p = 0;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+    for (; p + 16 <= size; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + p));
+        unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr))));
+        while (mask) {
+            lineEnd(p + std::countr_zero(mask));
+            mask &= mask - 1;
+        }
+    }
+#endif
+    for (; p < size; ++p)
+        if (bytes[p] == '\n' || bytes[p] == '\r') lineEnd(p);
+}
+
 Dictionary::RecordCount Dictionary::countRecords(const QString& path) {
     RecordCount c;
     const QFileInfo info(path);
@@ -207,42 +232,47 @@ Dictionary::RecordCount Dictionary::countRecords(const QString& path) {
     if (!file.isOpen()) return c;
     // Lines are cut as bytes: neither UTF-8 nor CP932 has a CR or LF byte inside a character,
     // and "[Dic]" is the same bytes in both. A CR LF is one line end, even across two reads.
-    static const QByteArray marker("[Dic]");
+    // Offsets count from the file's start; only a line of five bytes is looked at, and its
+    // bytes may start in the read before (the last five bytes read are kept for it).
+    constexpr qsizetype Marker = 5;
     RecordCounter counter;
-    QByteArray line; // the line's bytes so far, as many as can still make the marker
-    qint64 lineSize = 0;
-    bool afterCr = false, first = true;
     std::vector<char> buffer(1 << 20);
-    const auto endLine = [&] {
-        counter.line(lineSize == marker.size() && line == marker);
-        line.clear();
-        lineSize = 0;
+    char tail[Marker] = {}; // the last bytes of the reads before, the last one last
+    qint64 chunk = 0, lineStart = 0, lfAfterCr = -1;
+    bool first = true;
+    const auto byteAt = [&](qint64 at) {
+        return at >= chunk ? buffer[static_cast<size_t>(at - chunk)] : tail[Marker - (chunk - at)];
+    };
+    const auto endLine = [&](qint64 end) {
+        bool marker = end - lineStart == Marker;
+        for (qint64 k = 0; marker && k < Marker; ++k)
+            marker = byteAt(lineStart + k) == "[Dic]"[k];
+        counter.line(marker);
     };
     for (;;) {
         const qint64 got = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
         if (got < 0) return c;
         if (got == 0) break;
-        qint64 from = 0;
-        // The file's own byte order mark is not part of its first line (a short first read of a
-        // file this small has nothing to count anyway).
-        if (first && got >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) from = 3;
+        // The file's own byte order mark is not part of its first line.
+        if (first && got >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) lineStart = 3;
         first = false;
-        for (qint64 p = from; p < got; ++p) {
-            const char b = buffer[static_cast<size_t>(p)];
-            if (b == '\n') {
-                if (!afterCr) endLine();
-                afterCr = false;
-            } else if (b == '\r') {
-                endLine();
-                afterCr = true;
-            } else {
-                afterCr = false;
-                if (lineSize < marker.size()) line.append(b);
-                ++lineSize;
+        eachBreak(buffer.data(), static_cast<qsizetype>(got), [&](qsizetype p) {
+            const qint64 at = chunk + p;
+            if (at == lfAfterCr) {
+                lineStart = at + 1;
+                return;
             }
+            endLine(at);
+            lineStart = at + 1;
+            if (buffer[static_cast<size_t>(p)] == '\r') lfAfterCr = at + 1;
+        });
+        for (qint64 k = std::max<qint64>(0, got - Marker); k < got; ++k) {
+            std::memmove(tail, tail + 1, Marker - 1);
+            tail[Marker - 1] = buffer[static_cast<size_t>(k)];
         }
+        chunk += got;
     }
-    if (lineSize > 0) endLine();
+    if (lineStart < chunk) endLine(chunk);
     c.read = true;
     c.records = counter.records();
     return c;

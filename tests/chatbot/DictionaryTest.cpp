@@ -235,7 +235,12 @@ TEST(Dictionary, TheCountFromTheBytesIsTheCountOfTheTableRead) {
     for (int k = 0; k < 16; ++k) cp932 += "x=\r\n";
     QByteArray big;
     for (int i = 0; i < 12000; ++i) big += file({entry(QStringLiteral("話題%1").arg(i))}).toUtf8();
+    // The second record's marker read half in one read of 1 MiB and half in the next.
+    const QByteArray shortFirst = file({entry(QString())}).toUtf8();
+    const QByteArray straddling =
+        file({entry(QString((1 << 20) - 2 - shortFirst.size(), u'a'))}).toUtf8() + file({entry(QStringLiteral("二"))}).toUtf8();
     const std::pair<const char*, QByteArray> cases[] = {
+        {"a marker across two reads", straddling},
         {"two records", two},
         {"line feeds only", QByteArray(two).replace("\r\n", "\n")},
         {"carriage returns only", QByteArray(two).replace("\r\n", "\r")},
