@@ -131,6 +131,21 @@ qint64 residentKb() {
     return 0;
 }
 
+// The windows shown, in an order that does not depend on where they lie in memory, so that a
+// seed replays the same run.
+QList<QWidget*> shownWindows() {
+    QList<QWidget*> out;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) out << w;
+    std::sort(out.begin(), out.end(), [](QWidget* a, QWidget* b) {
+        const auto key = [](QWidget* w) {
+            return QString::fromLatin1(w->metaObject()->className()) + u'/' + w->objectName() + u'/' + w->windowTitle();
+        };
+        return key(a) < key(b);
+    });
+    return out;
+}
+
 int openFiles() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size()); }
 
 const char* const ExitPaths[] = {"quit item", "close box", "desktop's request", "automatic exit", "goodbye menu"};
@@ -161,6 +176,7 @@ private:
     void jumpClock();
     void pressTray();
     void exitAndRestart();
+    QString runningAnimations();
     void deliverPages();
 
     // ---- invariants ----
@@ -281,11 +297,27 @@ void Run::afterEnd(const QString& path) {
         ++f_.filesChecked;
         check("every file passes its checker at an exit", file.problem.isEmpty(), file.file + u' ' + file.problem);
     }
+    // What this exit left of every data file but those a start writes to by itself: the
+    // settings, the day's logs, and the study list, which takes the notebook's words or is
+    // shortened once it has grown long.
+    QHash<QString, QByteArray> kept;
+    for (const filecheck::FileResult& file : r.files) {
+        if (file.file == QStringLiteral("User07.vlm") || file.file == QStringLiteral("DicTemp.vlm") ||
+            file.file.endsWith(QStringLiteral(".txt")))
+            continue;
+        QFile f(folder_ + file.file);
+        if (f.open(QIODevice::ReadOnly)) kept.insert(file.file, f.readAll());
+    }
     stop();
     ++f_.restarts;
     start();
     if (!app_) return;
     where_ = QStringLiteral("the start after the %1").arg(path);
+    for (auto it = kept.cbegin(); it != kept.cend(); ++it) {
+        QFile f(folder_ + it.key());
+        const QByteArray now = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        check("a start finds the data files as the exit left them", now == it.value(), it.key());
+    }
     check("no copy of a save is left after a start", filecheck::checkFolder(folder_).leftovers.isEmpty(), path);
     const core::UserData& now = core::userData(app());
     check("a restart keeps the user's name and experience",
@@ -349,7 +381,10 @@ void Run::checkGate() {
     }
     if (gateSince_ < 0) gateSince_ = now;
     for (const GateHanding& h : GateHandings)
-        if (h.holds(a)) gateHanded_ = true;
+        if (h.holds(a)) {
+            if (!gateHanded_) ++f_.checksByInvariant[QStringLiteral("(the gate held across events by ") + QString::fromLatin1(h.what) + u')'];
+            gateHanded_ = true;
+        }
     check("the talk gate is held no longer than the longest turn", gateHanded_ || now - gateSince_ <= LongestTurnMs,
           QStringLiteral("held %1 s").arg((now - gateSince_) / 1000));
 }
@@ -411,7 +446,7 @@ void Run::clickHer(int button) {
         return;
     }
     const bool free = forms::Talk(a).DousaFrag == 0 && forms::Talk(a).HonyomuDousaFrag == 0 &&
-                      stage::ReadyToTalk(a) == QStringLiteral("Yes") && v.Message->text().isEmpty();
+                      !stage::anyAnimationRunning(a) && v.Message->text().isEmpty();
     const int opened = popups_->opened;
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(v.AnimeFrame->width() / 2.0, v.AnimeFrame->height() / 2.0),
                       QPointF(), button == 1 ? Qt::LeftButton : Qt::RightButton,
@@ -452,11 +487,10 @@ void Run::typeSentence() {
 // Any control of any window she shows: buttons pressed, boxes typed into, lists and drop-downs
 // chosen from, pictures and labels clicked.
 void Run::pokeWindow() {
-    QList<QWidget*> windows;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible()) windows << w;
+    const QList<QWidget*> windows = shownWindows();
     if (windows.isEmpty()) return;
     QWidget* window = user_.pick(windows);
+    ++f_.actionsByKind[QStringLiteral("window: ") + window->windowTitle()];
     QList<QWidget*> controls;
     for (QWidget* c : window->findChildren<QWidget*>())
         if (c->isVisible() && c->isEnabled() && !qobject_cast<QScrollBar*>(c)) controls << c;
@@ -506,8 +540,7 @@ void Run::pokeWindow() {
 // presses OK (or closes it).
 void Run::usePicker() {
     QList<forms::FilePicker*> pickers;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible())
+    for (QWidget* w : shownWindows())
             // The picker has no meta-object of its own: findChildren would take any widget for it.
             for (QWidget* c : w->findChildren<QWidget*>())
                 if (auto* p = dynamic_cast<forms::FilePicker*>(c); p && p->isVisible()) pickers << p;
@@ -573,6 +606,21 @@ void Run::pressTray() {
     set_.tray->press(p[user_.index(4)]);
 }
 
+QString Run::runningAnimations() {
+    QString out;
+    for (platform::Form* form : {static_cast<platform::Form*>(&V()), static_cast<platform::Form*>(&forms::Talk(app()))})
+        for (const char* name : {"Kyattosuru", "Kyattosurua", "Mabatakisuru", "Kamiwokakiageru", "Honwotoru", "Coffireru",
+                                 "Honwodasu", "Honwodasua", "Honwomodosu", "Honwomodosua", "Mekuru", "Honmabataki",
+                                 "Honwotoziru", "Modosu", "Khonwoyomu", "Warai", "Syaberi1", "Ureiwo", "Nikottosuru",
+                                 "Uruurusuru", "Gaantosuru", "Metenninaru", "Punpunsuru", "Nikottosuru2"}) {
+            try {
+                if (form->timerNamed(QString::fromLatin1(name)).enabled()) out += u' ' + QString::fromLatin1(name);
+            } catch (const std::out_of_range&) {
+            }
+        }
+    return out;
+}
+
 void Run::exitAndRestart() {
     const QString path = QString::fromLatin1(ExitPaths[exitTurn_++ % std::size(ExitPaths)]);
     where_ = path;
@@ -588,11 +636,18 @@ void Run::exitAndRestart() {
             for (int s = 0; s < 400; ++s)
                 advance(1000);
         } else {
-            // The goodbye item, then the quit menu her next click offers.
-            V().menu(QStringLiteral("mSayounara")).click();
-            for (int i = 0; i < 20; ++i) {
-                popups_->force(QStringLiteral("mSyuuryou"), QStringLiteral("mSyuuryousuru"));
-                if (V().Popupnosyurui == 2) mascot::AnimeFrame_MouseDown(app(), mascot::LeftButton);
+            // The goodbye item (again while she is too busy to say it), then the quit menu her
+            // next click offers.
+            for (int i = 0; i < 200; ++i) {
+                if (V().Popupnosyurui != 2 && V().Khonwoyomu.enabled()) {
+                    // She reads: the user's click is what puts the book down.
+                    mascot::AnimeFrame_MouseDown(app(), mascot::LeftButton);
+                } else if (V().Popupnosyurui != 2) {
+                    V().menu(QStringLiteral("mSayounara")).click();
+                } else {
+                    popups_->force(QStringLiteral("mSyuuryou"), QStringLiteral("mSyuuryousuru"));
+                    mascot::AnimeFrame_MouseDown(app(), mascot::LeftButton);
+                }
                 advance(3000);
             }
         }
@@ -600,7 +655,13 @@ void Run::exitAndRestart() {
         afterEnd(path);
         return;
     }
-    check("every exit path ends the program", false, path);
+    check("every exit path ends the program", false,
+          path + QStringLiteral(" (menu kind %1, gate %2, reading gate %3, shown %4, animations:%5)")
+                     .arg(V().Popupnosyurui)
+                     .arg(forms::Talk(app()).DousaFrag)
+                     .arg(forms::Talk(app()).HonyomuDousaFrag)
+                     .arg(V().widget()->isVisible())
+                     .arg(runningAnimations()));
 }
 
 void Run::act() {

@@ -10,6 +10,8 @@
 // by the random user of seed S. Exits 1 when any invariant failed.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Hashes seeded alike in every run: the same seed replays the same run.
+    qputenv("QT_HASH_SEED", "0");
     if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     QApplication qapp(argc, argv);
     soak::Options o;
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
                            QStringLiteral("wall time %1 s\n").arg(double(wall.elapsed()) / 1000.0, 0, 'f', 1) +
                            (o.keepFolder ? QStringLiteral("folder %1\n").arg(f.folder) : QString());
     std::fputs(report.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
     if (!reportPath.isEmpty()) {
         QFile out(reportPath);
         if (out.open(QIODevice::WriteOnly)) out.write(report.toUtf8());
