@@ -68,7 +68,7 @@ QString dayLogPath(platform::App& app) {
 bool appendToDayLog(platform::App& app, const QStringList& lines) {
     auto& logs = app.state<DailyLogs>();
     QByteArray block = std::exchange(logs.unwritten, {});
-    const auto& watch = hooks(app).loggedEntry;
+    const auto& watch = hooks(app).dayLogLine;
     for (const QString& line : lines) {
         if (watch) watch(line);
         block += line.toUtf8() + "\r\n";

@@ -14,8 +14,10 @@ struct Hooks {
     // A dictionary reply's action "actMemoHiraku" hands the memo pad over.
     void (*openMemo)(platform::App&) = nullptr;
     // Watchers for a run that checks the day's log against what she was told to say; the
-    // program installs none. Every line as it goes to the day's log, and every line the say
-    // door is told to log (her line, the user's, both for an exchange).
+    // program installs none. Every line as it goes to the day's log (a loaded log's lines
+    // among them), every entry the speech log's writers make, and every line the say door is
+    // told to log (her line, the user's, both for an exchange).
+    std::function<void(const QString& line)> dayLogLine;
     std::function<void(const QString& entry)> loggedEntry;
     std::function<void(const QString& line)> toldToLog;
 };

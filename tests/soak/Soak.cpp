@@ -23,6 +23,7 @@
 #include "stage/Hooks.h"
 #include "stage/ReplyPerforming.h"
 #include "stage/TurnGate.h"
+#include "stage/VoicedLine.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,6 +38,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -59,21 +61,23 @@ struct AllowedMessage {
     const char* reason;
 };
 constexpr AllowedMessage AllowedMessages[] = {
-    {"This plugin does not support propagateSizeHints()",
-     "the offscreen platform has no window manager to pass a window's size hints to"},
-    {"This plugin does not support raise()", "the offscreen platform cannot stack windows"},
-    {"This plugin does not support grabbing the keyboard", "the offscreen platform has no keyboard to grab"},
+    {"This plugin does not support raise()",
+     "the offscreen platform cannot stack windows (a window brought to the front)"},
     {"This plugin does not support grabbing the mouse",
-     "the offscreen platform has no pointer to grab (a drag of her window or the launcher bar)"},
+     "the offscreen platform has no pointer to grab (a pressed tool-bar button keeps the mouse until it is let go)"},
 };
 
 QStringList* messageFailures = nullptr;
+QMap<QString, qint64>* messagesAllowed = nullptr;
 QtMessageHandler previousHandler = nullptr;
 
 void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtDebugMsg || type == QtInfoMsg) return;
     for (const AllowedMessage& a : AllowedMessages)
-        if (text.contains(QLatin1String(a.contains))) return;
+        if (text.contains(QLatin1String(a.contains))) {
+            if (messagesAllowed) ++(*messagesAllowed)[QString::fromLatin1(a.contains)];
+            return;
+        }
     if (messageFailures) messageFailures->append(QStringLiteral("Qt message: ") + text);
     if (type == QtFatalMsg && previousHandler) previousHandler(type, context, text);
 }
@@ -174,6 +178,8 @@ private:
     void usePicker();
     void collectPage();
     void jumpClock();
+    void closeWindow();
+    void burst();
     void pressTray();
     void exitAndRestart();
     QString runningAnimations();
@@ -182,6 +188,7 @@ private:
     // ---- invariants ----
     void check(const char* invariant, bool holds, const QString& what);
     void checkGate();
+    void checkHerEntry(const QString& entry);
     void checkSaved(const QString& path, bool ok);
     void checkLogs();
     void checkTold();
@@ -249,10 +256,10 @@ void Run::start() {
     program::installWiring(*app_);
     app_->random().seed(o_.seed * 7919u + quint32(f_.restarts));
     stage::Hooks& h = stage::hooks(*app_);
+    h.dayLogLine = [this](const QString& line) { logs_[stage::dayLogPath(app())].add(line.toUtf8() + "\r\n"); };
     h.loggedEntry = [this](const QString& entry) {
-        const QString path = stage::dayLogPath(app());
-        logs_[path].add(entry.toUtf8() + "\r\n");
         entries_ << entry;
+        checkHerEntry(entry);
     };
     h.toldToLog = [this](const QString& line) { told_ << line; };
     gateSince_ = -1;
@@ -370,6 +377,17 @@ void Run::checkTold() {
     entries_.clear();
 }
 
+// A line of hers in the log is the line her balloon shows as it is logged: the log holds no
+// line she did not say. (A user named as she is writes the same head; such a name is passed.)
+void Run::checkHerEntry(const QString& entry) {
+    static const QRegularExpression her(QStringLiteral("^\\d{1,2}:\\d\\d:\\d\\d  ＜みるね＞(.*)$"));
+    const QRegularExpressionMatch m = her.match(entry);
+    if (!m.hasMatch() || stage::userName(app()) == QStringLiteral("みるね")) return;
+    const QString shown = V().Message->text();
+    check("the log holds no line she did not say", m.captured(1) == shown.left(40),
+          m.captured(1) + QStringLiteral(" / shown: ") + shown.left(40));
+}
+
 void Run::checkGate() {
     App& a = app();
     auto& t = forms::Talk(a);
@@ -431,8 +449,11 @@ void Run::endOfDay(int day) {
     check("open files are flat after day 1", fds <= f_.fdsDay1 + 4, QString::number(fds));
     const qint64 grown = (rss - f_.rssDay1Kb) * 1024;
     const qint64 added = std::max<qint64>(0, f_.userDataLast - f_.userDataDay1);
-    check("memory grows only with what the user added", grown <= 48ll * 1024 * 1024 + 20 * added,
+#ifndef __SANITIZE_ADDRESS__
+    // Under AddressSanitizer freed memory waits in its quarantine: the figures are reported only.
+    check("memory grows only with what the user added", grown <= 16ll * 1024 * 1024 + 20 * added,
           QStringLiteral("%1 kB grown, %2 bytes added").arg(grown / 1024).arg(added));
+#endif
 }
 
 // ---- the user ----
@@ -594,6 +615,40 @@ void Run::deliverPages() {
     set_.http->deliver();
 }
 
+// The close box of one of her other windows.
+void Run::closeWindow() {
+    QList<QWidget*> windows = shownWindows();
+    windows.removeIf([this](QWidget* w) { return w == V().widget(); });
+    if (windows.isEmpty()) return;
+    QWidget* w = user_.pick(windows);
+    ++f_.actionsByKind[QStringLiteral("closed: ") + w->windowTitle()];
+    w->close();
+}
+
+// A hurried user: a few actions a moment apart, while her answers and gestures still run.
+void Run::burst() {
+    const int n = 2 + user_.index(5);
+    for (int i = 0; i < n && app_; ++i) {
+        advance(50 + user_.index(600));
+        deliverPages();
+        switch (user_.index(5)) {
+        case 0:
+        case 1:
+            clickHer(1);
+            break;
+        case 2:
+            clickBalloon();
+            break;
+        case 3:
+            typeSentence();
+            break;
+        default:
+            pokeWindow();
+        }
+        if (app_) checkGate();
+    }
+}
+
 void Run::jumpClock() {
     const qint64 jump = user_.chance(0.25) ? -qint64(user_.index(3 * 3600)) * 1000 : qint64(user_.index(9 * 3600)) * 1000;
     set_.clock->setNow(app().now().addMSecs(jump));
@@ -628,7 +683,7 @@ void Run::exitAndRestart() {
         if (path == QStringLiteral("quit item")) {
             V().menu(QStringLiteral("mSyuuryousuru")).click();
         } else if (path == QStringLiteral("close box")) {
-            app().unload<forms::VelmorineForm>();
+            V().widget()->close();
         } else if (path == QStringLiteral("desktop's request")) {
             program::endOnRequest(app());
         } else if (path == QStringLiteral("automatic exit")) {
@@ -681,6 +736,8 @@ void Run::act() {
         {"page collected", 2, &Run::collectPage},
         {"tray icon", 2, &Run::pressTray},
         {"wall clock jump", 1, &Run::jumpClock},
+        {"close box of a window", 3, &Run::closeWindow},
+        {"hurried actions", 4, &Run::burst},
     };
     int total = 0;
     for (const Kind& k : kinds)
@@ -784,6 +841,9 @@ QString Figures::report() const {
     out += QStringLiteral("\ninvariants:");
     for (auto it = checksByInvariant.cbegin(); it != checksByInvariant.cend(); ++it)
         out += QStringLiteral("\n  %1: %2").arg(it.key()).arg(it.value());
+    out += QStringLiteral("\nQt messages allowed:");
+    for (auto it = messagesAllowed.cbegin(); it != messagesAllowed.cend(); ++it)
+        out += QStringLiteral("\n  %1: %2").arg(it.key()).arg(it.value());
     out += QStringLiteral("\nfailures %1\n").arg(failures.size());
     for (const QString& f : failures)
         out += QStringLiteral("  FAIL %1\n").arg(f);
@@ -793,7 +853,9 @@ QString Figures::report() const {
 Figures run(const Options& options) {
     Figures f;
     QStringList messages;
+    QMap<QString, qint64> allowed;
     messageFailures = &messages;
+    messagesAllowed = &allowed;
     previousHandler = qInstallMessageHandler(onQtMessage);
     {
         Run r(options);
@@ -801,6 +863,8 @@ Figures run(const Options& options) {
     }
     qInstallMessageHandler(previousHandler);
     messageFailures = nullptr;
+    messagesAllowed = nullptr;
+    f.messagesAllowed = allowed;
     f.invariantsChecked += 1;
     f.checksByInvariant[QStringLiteral("no Qt message beyond the allowed ones")] += 1;
     messages.removeDuplicates();

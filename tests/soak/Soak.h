@@ -27,6 +27,7 @@ struct Figures {
     QMap<QString, qint64> actionsByKind;
     QMap<QString, int> exitsByPath;
     QMap<QString, qint64> checksByInvariant;
+    QMap<QString, qint64> messagesAllowed; // Qt's messages let through, by the allow-list's entry
     QStringList failures; // each failed invariant once with where it happened; empty: the run passed
     // Flatness: at the end of day 1 and the largest at a later day's end.
     int timersDay1 = 0, timersLater = 0;
