@@ -15,6 +15,7 @@
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
 #include "forms/Windows.h"
+#include "launcher/LauncherData.h"
 #include "mascot/ClickRouting.h"
 #include "platform/DataFile.h"
 #include "program/Exits.h"
@@ -61,6 +62,8 @@ struct AllowedMessage {
     const char* reason;
 };
 constexpr AllowedMessage AllowedMessages[] = {
+    {"This plugin does not support propagateSizeHints()",
+     "the offscreen platform has no window manager to tell a window's size limits to (a window of fixed size)"},
     {"This plugin does not support raise()",
      "the offscreen platform cannot stack windows (a window brought to the front)"},
     {"This plugin does not support grabbing the mouse",
@@ -297,6 +300,18 @@ void Run::afterEnd(const QString& path) {
     const bool read = core::readUserData(folder_, disk);
     const core::UserData memory = core::userData(app());
     check("the settings saved at an exit are the ones in memory", read && disk == memory, path);
+    // The ways out through her main window's unload keep the launcher's entries and titles too.
+    if (path == QStringLiteral("close box") || path == QStringLiteral("desktop's request")) {
+        const launcher::LauncherEntries& e = launcher::launcherEntries(app());
+        const auto bytesOf = [this](const char16_t* name) {
+            QFile f(folder_ + QString::fromUtf16(name));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        check("the launcher saved at an exit is the one in memory",
+              bytesOf(launcher::LauncherFile) == launcher::formatLauncherText(e).toUtf8() &&
+                  bytesOf(launcher::TitleFile) == launcher::formatTitleText(e).toUtf8(),
+              path);
+    }
     checkLogs();
     checkTold();
     const filecheck::FolderResult r = filecheck::checkFolder(folder_);
