@@ -22,6 +22,7 @@
 #include "program/Wiring.h"
 #include "stage/DayLog.h"
 #include "stage/Hooks.h"
+#include "stage/PopupKinds.h"
 #include "stage/ReplyPerforming.h"
 #include "stage/TurnGate.h"
 #include "stage/VoicedLine.h"
@@ -43,6 +44,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+
+#include <malloc.h>
 
 #include <exception>
 #include <functional>
@@ -106,7 +109,7 @@ constexpr GateHanding GateHandings[] = {
      [](App& app) {
          auto& t = forms::Talk(app);
          return t.ZidouSyuuryou.enabled() || t.SokuSyuuryou.enabled() ||
-                forms::Velmorine(app).Popupnosyurui == 2;
+                forms::Velmorine(app).Popupnosyurui == stage::kind::mSyuuryou;
      }},
     {"the typed phrase that sends her into the tray",
      [](App& app) { return forms::Velmorine(app).AutoIcon.enabled() || core::globals(app).TrayFrag != 0; }},
@@ -131,6 +134,8 @@ struct Expected {
 };
 
 qint64 residentKb() {
+    // Freed memory the allocator still holds is not the program's growth.
+    malloc_trim(0);
     QFile f(QStringLiteral("/proc/self/status"));
     if (!f.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : f.readAll().split('\n'))
@@ -709,10 +714,10 @@ void Run::exitAndRestart() {
             // The goodbye item (again while she is too busy to say it), then the quit menu her
             // next click offers.
             for (int i = 0; i < 200; ++i) {
-                if (V().Popupnosyurui != 2 && V().Khonwoyomu.enabled()) {
+                if (V().Popupnosyurui != stage::kind::mSyuuryou && V().Khonwoyomu.enabled()) {
                     // She reads: the user's click is what puts the book down.
                     mascot::AnimeFrame_MouseDown(app(), mascot::LeftButton);
-                } else if (V().Popupnosyurui != 2) {
+                } else if (V().Popupnosyurui != stage::kind::mSyuuryou) {
                     V().menu(QStringLiteral("mSayounara")).click();
                 } else {
                     popups_->force(QStringLiteral("mSyuuryou"), QStringLiteral("mSyuuryousuru"));
