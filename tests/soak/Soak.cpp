@@ -98,7 +98,9 @@ struct GateHanding {
 };
 constexpr GateHanding GateHandings[] = {
     {"a typed sentence waiting for its answer",
-     [](App& app) { return app.loaded<forms::ChatMonitorForm>() && app.form<forms::ChatMonitorForm>().pendingHoldsGate; }},
+     [](App& app) {
+         return app.loaded<forms::ChatMonitorForm>() && app.form<forms::ChatMonitorForm>().pendingHoldsGate;
+     }},
     {"the reply that comes a moment after a typed sentence (the farewell, the apology)",
      [](App& app) {
          auto& t2 = forms::Talk2(app);
@@ -158,7 +160,9 @@ QList<QWidget*> shownWindows() {
     return out;
 }
 
-int openFiles() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size()); }
+int openFiles() {
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::System).size());
+}
 
 const char* const ExitPaths[] = {"quit item", "close box", "desktop's request", "automatic exit", "goodbye menu"};
 
@@ -377,7 +381,10 @@ void Run::checkLogs() {
         if (f.open(QIODevice::ReadOnly)) e.add(f.readAll());
         check("the day's log holds every line logged, in order, and nothing else",
               e.size == it.value().size && e.hash == it.value().hash,
-              QStringLiteral("%1: %2 bytes, %3 expected").arg(QFileInfo(it.key()).fileName()).arg(e.size).arg(it.value().size));
+              QStringLiteral("%1: %2 bytes, %3 expected")
+                  .arg(QFileInfo(it.key()).fileName())
+                  .arg(e.size)
+                  .arg(it.value().size));
     }
 }
 
@@ -420,7 +427,9 @@ void Run::checkGate() {
     if (gateSince_ < 0) gateSince_ = now;
     for (const GateHanding& h : GateHandings)
         if (h.holds(a)) {
-            if (!gateHanded_) ++f_.checksByInvariant[QStringLiteral("(the gate held across events by ") + QString::fromLatin1(h.what) + u')'];
+            if (!gateHanded_)
+                ++f_.checksByInvariant[QStringLiteral("(the gate held across events by ") +
+                                       QString::fromLatin1(h.what) + u')'];
             gateHanded_ = true;
         }
     check("the talk gate is held no longer than the longest turn", gateHanded_ || now - gateSince_ <= LongestTurnMs,
@@ -582,9 +591,9 @@ void Run::pokeWindow() {
 void Run::usePicker() {
     QList<forms::FilePicker*> pickers;
     for (QWidget* w : shownWindows())
-            // The picker has no meta-object of its own: findChildren would take any widget for it.
-            for (QWidget* c : w->findChildren<QWidget*>())
-                if (auto* p = dynamic_cast<forms::FilePicker*>(c); p && p->isVisible()) pickers << p;
+        // The picker has no meta-object of its own: findChildren would take any widget for it.
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (auto* p = dynamic_cast<forms::FilePicker*>(c); p && p->isVisible()) pickers << p;
     if (pickers.isEmpty()) {
         pokeWindow();
         return;
@@ -604,7 +613,8 @@ void Run::collectPage() {
     if (!app_ || !app().loaded<chatbot::HttpForm>()) return;
     auto& w = app().form<chatbot::HttpForm>();
     if (w.Combo1->count() > 0) w.Combo1->setCurrentIndex(user_.index(w.Combo1->count()));
-    if (user_.chance(0.2)) w.Combo1->setCurrentText(QStringLiteral("https://soak.example.org/page%1").arg(user_.index(5)));
+    if (user_.chance(0.2))
+        w.Combo1->setCurrentText(QStringLiteral("https://soak.example.org/page%1").arg(user_.index(5)));
     w.Command1->click();
 }
 
@@ -619,8 +629,9 @@ void Run::deliverPages() {
             page = QByteArray();
             break;
         case 1:
-            page = QStringLiteral("<html><body><p>今日の天気は晴れ、明日は雨の予報です。スポーツの結果と新しい料理の話題。</p>"
-                                  "<a href=\"/x\">次へ</a><script>var x = '<p>';</script></body></html>")
+            page = QStringLiteral(
+                       "<html><body><p>今日の天気は晴れ、明日は雨の予報です。スポーツの結果と新しい料理の話題。</p>"
+                       "<a href=\"/x\">次へ</a><script>var x = '<p>';</script></body></html>")
                        .toUtf8();
             break;
         case 2:
@@ -670,7 +681,8 @@ void Run::burst() {
 }
 
 void Run::jumpClock() {
-    const qint64 jump = user_.chance(0.25) ? -qint64(user_.index(3 * 3600)) * 1000 : qint64(user_.index(9 * 3600)) * 1000;
+    const qint64 jump =
+        user_.chance(0.25) ? -qint64(user_.index(3 * 3600)) * 1000 : qint64(user_.index(9 * 3600)) * 1000;
     set_.clock->setNow(app().now().addMSecs(jump));
 }
 
@@ -684,10 +696,11 @@ void Run::pressTray() {
 QString Run::runningAnimations() {
     QString out;
     for (platform::Form* form : {static_cast<platform::Form*>(&V()), static_cast<platform::Form*>(&forms::Talk(app()))})
-        for (const char* name : {"Kyattosuru", "Kyattosurua", "Mabatakisuru", "Kamiwokakiageru", "Honwotoru", "Coffireru",
-                                 "Honwodasu", "Honwodasua", "Honwomodosu", "Honwomodosua", "Mekuru", "Honmabataki",
-                                 "Honwotoziru", "Modosu", "Khonwoyomu", "Warai", "Syaberi1", "Ureiwo", "Nikottosuru",
-                                 "Uruurusuru", "Gaantosuru", "Metenninaru", "Punpunsuru", "Nikottosuru2"}) {
+        for (const char* name :
+             {"Kyattosuru",  "Kyattosurua", "Mabatakisuru", "Kamiwokakiageru", "Honwotoru",  "Coffireru",
+              "Honwodasu",   "Honwodasua",  "Honwomodosu",  "Honwomodosua",    "Mekuru",     "Honmabataki",
+              "Honwotoziru", "Modosu",      "Khonwoyomu",   "Warai",           "Syaberi1",   "Ureiwo",
+              "Nikottosuru", "Uruurusuru",  "Gaantosuru",   "Metenninaru",     "Punpunsuru", "Nikottosuru2"}) {
             try {
                 if (form->timerNamed(QString::fromLatin1(name)).enabled()) out += u' ' + QString::fromLatin1(name);
             } catch (const std::out_of_range&) {
@@ -773,7 +786,9 @@ void Run::act() {
     }
     ++f_.actions;
     ++f_.actionsByKind[QString::fromLatin1(chosen->name)];
-    where_ = QStringLiteral("%1, day %2 %3").arg(QString::fromLatin1(chosen->name)).arg(elapsed_ / 86'400'000 + 1)
+    where_ = QStringLiteral("%1, day %2 %3")
+                 .arg(QString::fromLatin1(chosen->name))
+                 .arg(elapsed_ / 86'400'000 + 1)
                  .arg(app().now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     if (!chosen->run)
         clickHer(chosen->weight == 24 ? 1 : 2);

@@ -28,7 +28,7 @@ struct Figures {
     QMap<QString, int> exitsByPath;
     QMap<QString, qint64> checksByInvariant;
     QMap<QString, qint64> messagesAllowed; // Qt's messages let through, by the allow-list's entry
-    QStringList failures; // each failed invariant once with where it happened; empty: the run passed
+    QStringList failures;                  // each failed invariant once with where it happened; empty: the run passed
     // Flatness: at the end of day 1 and the largest at a later day's end.
     int timersDay1 = 0, timersLater = 0;
     int widgetsDay1 = 0, widgetsLater = 0;

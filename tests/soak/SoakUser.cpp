@@ -44,10 +44,15 @@ QStringList typedCorpus() {
     for (const chatbot::PhraseGroup& g : chatbot::phraseGroups())
         out += chatbot::phrasesOf(g);
     out += hostileStrings();
-    out += QStringList{QStringLiteral("こんにちは"), QStringLiteral("今日はいい天気ですね"),
-                       QStringLiteral("パソコンが遅い"), QStringLiteral("https://www.example.org/mirune/"),
-                       QStringLiteral("mailto:someone@example.org"), QStringLiteral("12:30"),
-                       QStringLiteral("2026/12/24"), QStringLiteral("-1"), QStringLiteral("99999999999")};
+    out += QStringList{QStringLiteral("こんにちは"),
+                       QStringLiteral("今日はいい天気ですね"),
+                       QStringLiteral("パソコンが遅い"),
+                       QStringLiteral("https://www.example.org/mirune/"),
+                       QStringLiteral("mailto:someone@example.org"),
+                       QStringLiteral("12:30"),
+                       QStringLiteral("2026/12/24"),
+                       QStringLiteral("-1"),
+                       QStringLiteral("99999999999")};
     return out;
 }
 
@@ -194,7 +199,8 @@ QStringList makePickableFiles(const QString& folder) {
         {"liar.wav", goodBmp},
         {"liar.bmp", goodWav},
         {"huge-header.wav", QByteArray("RIFF\xff\xff\xff\x7fWAVEfmt \xff\xff\xff\x7f", 20) + QByteArray(64, '\xff')},
-        {"huge-header.bmp", QByteArray("BM\xff\xff\xff\x7f\0\0\0\0\x36\0\0\0\x28\0\0\0\xff\xff\xff\x7f\xff\xff\xff\x7f", 26)},
+        {"huge-header.bmp",
+         QByteArray("BM\xff\xff\xff\x7f\0\0\0\0\x36\0\0\0\x28\0\0\0\xff\xff\xff\x7f\xff\xff\xff\x7f", 26)},
         {"nonsense.mid", QByteArray("MThd\0\0\0\x06\0\x01\0\x01\x01\xe0MTrk\xff\xff\xff\xff", 22)},
         {"波〜ダッシュ.wav", goodWav},
         {"space name.bmp", goodBmp},
