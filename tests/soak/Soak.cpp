@@ -458,6 +458,7 @@ void Run::endOfDay(int day) {
     const int widgets = int(QApplication::allWidgets().size());
     const int fds = openFiles();
     const qint64 rss = residentKb();
+    f_.rssByDayKb << rss;
     if (day == 1) {
         f_.timersDay1 = timers;
         f_.widgetsDay1 = widgets;
@@ -867,7 +868,10 @@ QString Figures::report() const {
                .arg(userDataDay1)
                .arg(userDataLast)
                .arg(added > 0 ? QString::number(double(grown) / double(added), 'f', 2) : QStringLiteral("n/a"));
-    out += QStringLiteral("exits:");
+    out += QStringLiteral("memory at each day's end (kB):");
+    for (qint64 kb : rssByDayKb)
+        out += QStringLiteral(" %1").arg(kb);
+    out += QStringLiteral("\nexits:");
     for (auto it = exitsByPath.cbegin(); it != exitsByPath.cend(); ++it)
         out += QStringLiteral(" %1 %2;").arg(it.key()).arg(it.value());
     out += QStringLiteral("\nactions:");

@@ -34,6 +34,7 @@ struct Figures {
     int widgetsDay1 = 0, widgetsLater = 0;
     int fdsDay1 = 0, fdsLater = 0;
     qint64 rssDay1Kb = 0, rssLastKb = 0;
+    QList<qint64> rssByDayKb;
     qint64 userDataDay1 = 0, userDataLast = 0; // bytes of what the user added (taught, study, memo)
     QString folder;
 
