@@ -6,6 +6,7 @@
 #include "core/TextFile.h"
 #include "platform/App.h"
 #include "platform/DataFile.h"
+#include "stage/Hooks.h"
 
 #include <QDate>
 #include <QSet>
@@ -67,8 +68,11 @@ QString dayLogPath(platform::App& app) {
 bool appendToDayLog(platform::App& app, const QStringList& lines) {
     auto& logs = app.state<DailyLogs>();
     QByteArray block = std::exchange(logs.unwritten, {});
-    for (const QString& line : lines)
+    const auto& watch = hooks(app).dayLogLine;
+    for (const QString& line : lines) {
+        if (watch) watch(line);
         block += line.toUtf8() + "\r\n";
+    }
     const bool written = fileFor(app, dayLogPath(app)).append(block);
     if (!written) keepUnwritten(logs.unwritten, block);
     // Told once: the notice is a line of the list too, and its own failed write finds the

@@ -1,6 +1,7 @@
 #include "stage/Say.h"
 
 #include "core/Globals.h"
+#include "stage/Hooks.h"
 #include "stage/ReplyTurn.h"
 #include "stage/SpeechLog.h"
 
@@ -43,6 +44,11 @@ void say(platform::App& app, const Spoken& spoken, const Logged& logged) {
         if (qint16* story = storyOf(app, spoken.storyOf)) *story = spoken.story;
     forms::playVoice(app, spoken.voice);
     if (logged.user) core::globals(app).UserUtterance = *logged.user;
+    if (const auto& watch = hooks(app).toldToLog) {
+        if (logged.what == Logged::What::User || logged.what == Logged::What::Exchange)
+            watch(core::globals(app).UserUtterance);
+        if (logged.what == Logged::What::Her || logged.what == Logged::What::Exchange) watch(v.Message->text());
+    }
     switch (logged.what) {
     case Logged::What::Nothing:
         break;

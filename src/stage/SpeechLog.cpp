@@ -2,6 +2,7 @@
 
 #include "forms/ChatMonitorForm.h"
 #include "stage/DayLog.h"
+#include "stage/Hooks.h"
 #include "stage/ReplyPerforming.h"
 #include "stage/Say.h"
 #include "core/Globals.h"
@@ -19,6 +20,7 @@ forms::ChatMonitorForm& chat(platform::App& app) { return app.form<forms::ChatMo
 
 // Into the list and, at once, into the day's log.
 void addLine(platform::App& app, const QString& entry) {
+    if (const auto& watch = hooks(app).loggedEntry) watch(entry);
     chat(app).AddItem(entry);
     appendToDayLog(app, {entry});
 }

@@ -3,6 +3,8 @@
 #include "platform/App.h"
 #include "platform/VirtualTimers.h"
 
+#include "Doubles.h"
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,3 @@ private:
     QTemporaryDir dir_;
     std::unique_ptr<platform::App> app_;
 };
-
-// The generated program folder of this build (artwork, chime, manual).
-QString builtProgramFolder();
