@@ -289,7 +289,7 @@ bool Dictionary::read(const QString& path) {
     // Only a regular file has a size to go by, and no more than the limit is ever read.
     Reading reading(*this, info.isFile() ? std::min(info.size(), core::DictionaryLimit) : 0);
     const bool read = core::readTextFileInPieces(
-        path, [&reading](QStringView piece) { reading.feed(piece); }, 1 << 20, core::DictionaryLimit);
+        path, [&reading](QStringView piece) { reading.feed(piece); }, 1 << 18, core::DictionaryLimit);
     reading.finish();
     // A file past its limit is unreadable, not the part of it read so far.
     if (!read) Reading(*this).finish();

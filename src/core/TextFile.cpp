@@ -141,8 +141,8 @@ private:
 };
 
 // Decoding takes as long as the caller's use of the text: for a file of several pieces a worker
-// reads and decodes the next pieces while the caller takes in the last one. At most two pieces
-// wait, so the memory stays a few pieces whatever the file's size.
+// reads and decodes the next piece while the caller takes in the last one. One piece at most
+// waits, so the memory stays three pieces whatever the file's size.
 bool readInPiecesAhead(PieceDecoder& decoder, const std::function<void(QStringView)>& piece) {
     std::mutex mutex;
     std::condition_variable changed;
@@ -154,7 +154,7 @@ bool readInPiecesAhead(PieceDecoder& decoder, const std::function<void(QStringVi
             const PieceDecoder::Next next = decoder.next(text);
             std::unique_lock lock(mutex);
             if (next == PieceDecoder::Next::Piece) {
-                changed.wait(lock, [&] { return ready.size() < 2 || stop; });
+                changed.wait(lock, [&] { return ready.empty() || stop; });
                 if (stop) return;
                 ready.push_back(std::move(text));
                 if (decoder.ended()) done = true;
