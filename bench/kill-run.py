@@ -1,16 +1,20 @@
 #!/usr/bin/env python3
 """The kill run's driver (started by bench/kill-run.sh, which gives it a display).
 
-Runs the real program from a copy of the program folder, its scripted input the presses of her
-memo pad and schedule book buttons, and kills it: first through the program's own switch
+Runs the real program from a copy of the program folder, its scripted input (xdotool) the
+presses of her memo pad and schedule book buttons, or a sentence typed into her chat window until
+she asks to be taught it and a reply taught in Japanese, or a quick-launch slot registered
+through her menus and its window, or a voice, a picture and a tune released and registered on the
+registration hub and its pickers; and kills it: first through the program's own switch
 (VELMORINE_KILL_AT) at each step of each save it makes, then with the real SIGKILL at random
 moments of its start and its exit. After every kill it checks what the kill left against the
 program's side log of saves (VELMORINE_SAVE_LOG): a file written whole equals its last completed
 save or the one in flight; a file appended to keeps every completed append as a prefix. Then it
 starts the program again: the start must get past its tidying and show her window with no copy
 the kill left still there, and after its exit every data file must pass its checker
-(tools/check-files) with no temporary copy left. The report gives the kills, the files checked
-and the failures.
+(tools/check-files) with no temporary copy left, and what she was taught must be in both her
+dictionary and the user's own file of it, or in neither. The report gives the kills, the files
+checked and the failures.
 """
 import argparse
 import hashlib
@@ -137,9 +141,9 @@ class Run:
                 return None
             time.sleep(0.1)
 
-    def click(self, window, x, y, button=1, twice=False):
+    def click(self, window, x, y, button=1):
         self.xdo("mousemove", "--window", window, str(x), str(y))
-        self.xdo("click", *(["--repeat", "2", "--delay", "80"] if twice else []), str(button))
+        self.xdo("click", str(button))
         time.sleep(0.25)
 
     def keys(self, *keys):
@@ -451,12 +455,16 @@ class Run:
         if self.shown(proc, log, self.args.timeout):
             self.scripted_input(proc, SCRIPT_OF.get(name, "bars"))
             time.sleep(self.args.linger)
+        shot = None
         if self.args.shots and proc.poll() is None:
-            # The screen of a kill point the input did not reach, to see where it went astray.
+            # The screen before the exit, kept for a kill point not reached: where the input went
+            # astray.
             os.makedirs(self.args.shots, exist_ok=True)
-            subprocess.run(["import", "-window", "root", os.path.join(self.args.shots, "%s-%s-%d.png" % (name, step, count))],
-                           capture_output=True)
+            shot = os.path.join(self.args.shots, "%s-%s-%d.png" % (name, step, count))
+            subprocess.run(["import", "-window", "root", shot], capture_output=True)
         self.end(proc)
+        if shot and proc.returncode == -signal.SIGKILL and os.path.exists(shot):
+            os.remove(shot)
         if proc.returncode != -signal.SIGKILL:
             self.not_reached += 1
             if proc.returncode != 0:
