@@ -4,6 +4,8 @@
 # program's log of its saves and followed by a start that must work and leave every file whole.
 # Run by hand after a build: bench/kill-run.sh [options of bench/kill-run.py], e.g.
 #   bench/kill-run.sh --random 20 --files User07.vlm,sch.vlm
+#   bench/kill-run.sh --random 0 --files Dic.vlm,Appre.vlm --shots /tmp/shots   (a kill point not
+#   reached leaves a screenshot of where the input went astray)
 # Environment: BUILD (default build/), KILL_RUN_DISPLAY (default 96).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

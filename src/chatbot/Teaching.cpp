@@ -1,12 +1,10 @@
 #include "chatbot/Teaching.h"
 
 #include "core/FileLimits.h"
+#include "core/PairedAppend.h"
 #include "core/TextFile.h"
 #include "core/TextLines.h"
 #include "platform/DataFile.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <array>
 
@@ -23,14 +21,6 @@ bool isWholeRecordAt(const QList<QStringView>& lines, qsizetype at) {
         if (!lines[at + 1 + static_cast<qsizetype>(k)].startsWith(QStringView(Keys[k]))) return false;
     // An empty key matches every sentence: merged, it would answer everything after it.
     return lines[at + 1].size() > 6;
-}
-
-// A file whose last line has no end (a hand edit) would run its last value into the marker of
-// the record appended after it.
-QByteArray afterLastLine(const QString& path, QByteArray bytes) {
-    QFile f(path);
-    if (f.size() > 0 && f.open(QIODevice::ReadOnly) && f.seek(f.size() - 1) && f.read(1) != "\n") bytes.prepend("\r\n");
-    return bytes;
 }
 
 } // namespace
@@ -51,21 +41,10 @@ bool appendTaughtEntry(const QString& folder, const DicEntry& entry) {
         l = recordValue(l);
     e.anime = recordValue(e.anime);
     e.voice = recordValue(e.voice);
-    const QByteArray bytes = Dictionary::format(e).toUtf8();
-    const QString dic = folder + QStringLiteral("Dic.vlm");
-    const QFileInfo before(dic);
-    const bool existed = before.isFile();
-    const qint64 size = existed ? before.size() : 0;
-    if (!platform::appendFile(dic, afterLastLine(dic, bytes))) return false;
-    const QString user = folder + QStringLiteral("DicUser.vld");
-    if (platform::appendFile(user, afterLastLine(user, bytes))) return true;
-    // The user's own copy could not take it: the dictionary gives the record back, so that the
-    // two files never tell apart what was taught.
-    if (existed)
-        QFile(dic).resize(size);
-    else
-        QFile::remove(dic);
-    return false;
+    // Both or neither, a kill included: the user's own file is the one passed on and merged
+    // into a fresh dictionary, so it must never lack what the dictionary was taught.
+    return core::appendToBoth(folder + QStringLiteral("Dic.vlm"), folder + QStringLiteral("DicUser.vld"),
+                              Dictionary::format(e).toUtf8());
 }
 
 WholeRecords wholeRecords(QStringView fileText) {
@@ -104,7 +83,7 @@ MergeResult mergeConversationFile(const QString& file, const QString& dicPath) {
     }
     const WholeRecords r = wholeRecords(*text);
     m.skipped = r.skipped;
-    if (r.count > 0 && !platform::appendFile(dicPath, afterLastLine(dicPath, r.text.toUtf8()))) {
+    if (r.count > 0 && !platform::appendFile(dicPath, core::afterLastLine(dicPath, r.text.toUtf8()))) {
         m.status = MergeResult::Status::WriteFailed;
         return m;
     }

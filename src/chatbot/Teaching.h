@@ -13,8 +13,9 @@ namespace chatbot {
 QString recordValue(const QString& text);
 
 // Appends one taught entry to "Dic.vlm" and then to "DicUser.vld" in the folder (with its
-// trailing '/'), each in one write: both or neither. False when either could not take it; the
-// files then hold what they held.
+// trailing '/'), each in one write: both or neither, a kill included (core::appendToBoth; the
+// next start finishes a pair a kill left). False when either could not take it; the files then
+// hold what they held.
 bool appendTaughtEntry(const QString& folder, const DicEntry& entry);
 
 // The whole records of a conversation file's text: line 1 exactly "[Dic]", lines 2 to 18

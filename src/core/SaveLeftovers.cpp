@@ -3,6 +3,7 @@
 #include "core/AppFolder.h"
 #include "core/FileLimits.h"
 #include "core/KoeData.h"
+#include "core/PairedAppend.h"
 #include "core/TextFile.h"
 #include "core/TextLines.h"
 #include "core/UserData.h"
@@ -166,6 +167,10 @@ LeftoverTidy tidySaveLeftovers(const QString& folder) {
         if (cutTornTail(dir + name, readLimit(name))) done.cut << name;
     for (const QString& name : recordFiles())
         if (cutTornRecord(dir + name)) done.cut << name;
+    // After the cuts: a taught record torn in the dictionary is given again whole.
+    const QStringList& taught = recordFiles();
+    if (finishPairedAppend(dir + taught[0], dir + taught[1]) == PairRepair::Finished)
+        done.rolledForward << taught.join(u'+');
     QMap<QString, QList<QFileInfo>> byFile;
     // The program folder holds a hundred pictures: only names that can be copies are looked at
     // closer, and nothing is sorted.

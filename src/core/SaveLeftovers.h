@@ -13,7 +13,7 @@ namespace core {
 struct LeftoverTidy {
     QStringList removed;                   // stale copies deleted
     QStringList restored;                  // files taken back from their newest whole copy
-    QStringList rolledBack, rolledForward; // file sets ("sch.vlm+schtime.vlm") a kill left half saved
+    QStringList rolledBack, rolledForward; // file sets ("sch.vlm+schtime.vlm") and the taught pair a kill left half saved
     QStringList cut;                       // appended files cut back to their last whole line
 };
 
@@ -27,7 +27,8 @@ struct LeftoverTidy {
 // Before that, every file set a killed save left half renamed is settled (platform::
 // finishFileSet), and every file that is only appended to is cut back to its last whole line
 // (cutTornTail), and every dictionary, appended to a record at a time, back to its last whole
-// record (cutTornRecord). A FIFO, device or folder in a file's place is left as it is, copies
+// record (cutTornRecord), and then a taught record a kill left in only one of the two
+// dictionaries is given to the other (finishPairedAppend). A FIFO, device or folder in a file's place is left as it is, copies
 // and all.
 LeftoverTidy tidySaveLeftovers(const QString& folder);
 
@@ -35,7 +36,8 @@ LeftoverTidy tidySaveLeftovers(const QString& folder);
 const QList<QStringList>& fileSets();
 // The program's files that are only ever appended to, line by line.
 const QStringList& appendedFiles();
-// The program's files that are only ever appended to a whole 18-line record at a time.
+// The program's files that are only ever appended to a whole 18-line record at a time; the
+// first two are the taught pair, appended together.
 const QStringList& recordFiles();
 
 // A dictionary whose last append a kill cut short: a merged conversation file goes in pieces of

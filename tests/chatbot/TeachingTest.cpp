@@ -7,13 +7,19 @@
 #include "chatbot/Teaching.h"
 #include "core/Cp932.h"
 #include "core/Globals.h"
+#include "core/SaveLeftovers.h"
 #include "core/TextFile.h"
 #include "platform/DataFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -147,6 +153,50 @@ TEST_F(Teaching, AFailedWriteTeachesNothingAndKeepsTheBoxes) {
         EXPECT_TRUE(V().Message->text().contains(q(u"書き込めませんでした")));
         EXPECT_EQ(chatbot::LoadAndSearchDic(app(), q(u"ペンギン")), 0);
     }
+}
+
+// Killed anywhere in teaching, the program leaves for its next start the record in both files
+// or in neither: the user's own file of what she was taught, the one passed on and merged into a
+// fresh dictionary, never lacks an entry the dictionary holds. The kill is real (a child process
+// raising SIGKILL in the write path), each step of each file in turn.
+TEST(TaughtPair, AKillAnywhereLeavesBothFilesAgreeingAfterTheNextStart) {
+    const QByteArray heldDic = Dictionary::format(record(q(u"前"), q(u"ある"))).toUtf8();
+    const QByteArray heldUser = heldDic;
+    const DicEntry taught = record(q(u"ペンギン"), q(u"可愛い"));
+    const QByteArray added = Dictionary::format(taught).toUtf8();
+    int kills = 0;
+    for (const char* file : {"DicUser.vld~", "Dic.vlm", "DicUser.vld"}) {
+        for (const platform::SaveStep step :
+             {platform::SaveStep::Open, platform::SaveStep::Flush, platform::SaveStep::Sync}) {
+            SCOPED_TRACE(std::string(file) + " step " + std::to_string(static_cast<int>(step)));
+            QTemporaryDir dir;
+            const QString dic = dir.filePath(QStringLiteral("Dic.vlm"));
+            const QString user = dir.filePath(QStringLiteral("DicUser.vld"));
+            writeBytes(dic, heldDic);
+            writeBytes(user, heldUser);
+            const QString name = QString::fromLatin1(file);
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const platform::ScopedFileSeam kill({.before = [&](platform::SaveStep s, const QString& path) {
+                    if (s == step && QFileInfo(path).fileName() == name) ::raise(SIGKILL);
+                }});
+                chatbot::appendTaughtEntry(dir.path() + u'/', taught);
+                ::_exit(0);
+            }
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            if (WIFSIGNALED(status)) ++kills;
+
+            core::tidySaveLeftovers(dir.path());
+            const QByteArray nowDic = bytesOf(dic), nowUser = bytesOf(user);
+            EXPECT_TRUE(nowDic == heldDic || nowDic == heldDic + added);
+            EXPECT_TRUE(nowUser == heldUser || nowUser == heldUser + added);
+            EXPECT_EQ(nowDic == heldDic + added, nowUser == heldUser + added);
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                      (QStringList{QStringLiteral("Dic.vlm"), QStringLiteral("DicUser.vld")}));
+        }
+    }
+    EXPECT_EQ(kills, 9);
 }
 
 // She reads and does not hear: nothing is taught, the boxes keep their text, the book shuts.
