@@ -16,46 +16,34 @@ void linkAssets(const QString& to) {
         QFile::link(fi.absoluteFilePath(), to + fi.fileName());
 }
 
-platform::Devices makeDoubles(const QString& folder, const QDateTime& start, bool realHttp, DoubleSet& set) {
-    auto clockOwn = std::make_unique<platform::VirtualClock>(start);
-    set.clock = clockOwn.get();
-    auto timersOwn = std::make_unique<platform::VirtualTimers>(*set.clock);
-    set.timers = timersOwn.get();
+namespace {
 
+// Makes a double, hands it to the program's devices and returns it for the test to drive.
+template <class T, class Slot, class... Args> T* install(std::unique_ptr<Slot>& slot, Args&&... args) {
+    auto made = std::make_unique<T>(std::forward<Args>(args)...);
+    T* kept = made.get();
+    slot = std::move(made);
+    return kept;
+}
+
+} // namespace
+
+platform::Devices makeDoubles(const QString& folder, const QDateTime& start, bool realHttp, DoubleSet& set) {
     platform::Devices d;
-    d.clock = std::move(clockOwn);
-    d.timers = std::move(timersOwn);
-    auto p = std::make_unique<platform::ScriptedPopups>();
-    set.popups = p.get();
-    d.popups = std::move(p);
-    auto dl = std::make_unique<platform::ScriptedDialogs>();
-    set.dialogs = dl.get();
-    d.dialogs = std::move(dl);
-    auto s = std::make_unique<platform::RecordingSound>();
-    set.sound = s.get();
-    d.sound = std::move(s);
-    if (realHttp) {
+    set.clock = install<platform::VirtualClock>(d.clock, start);
+    set.timers = install<platform::VirtualTimers>(d.timers, *set.clock);
+    set.popups = install<platform::ScriptedPopups>(d.popups);
+    set.dialogs = install<platform::ScriptedDialogs>(d.dialogs);
+    set.sound = install<platform::RecordingSound>(d.sound);
+    if (realHttp)
         d.http = std::make_unique<platform::LazyHttp>(builtProgramFolder(), *set.timers);
-    } else {
-        auto h = std::make_unique<platform::CannedHttp>();
-        set.http = h.get();
-        d.http = std::move(h);
-    }
-    auto sh = std::make_unique<platform::RecordingShell>();
-    set.shell = sh.get();
-    d.shell = std::move(sh);
-    auto t = std::make_unique<platform::RecordingTray>();
-    set.tray = t.get();
-    d.tray = std::move(t);
-    auto tm = std::make_unique<platform::RecordingTopMost>();
-    set.topMost = tm.get();
-    d.topMost = std::move(tm);
-    auto il = std::make_unique<platform::FixedInstanceLock>();
-    set.instanceLock = il.get();
-    d.instanceLock = std::move(il);
-    auto e = std::make_unique<platform::ThrowingEnd>();
-    set.ending = e.get();
-    d.programEnd = std::move(e);
+    else
+        set.http = install<platform::CannedHttp>(d.http);
+    set.shell = install<platform::RecordingShell>(d.shell);
+    set.tray = install<platform::RecordingTray>(d.tray);
+    set.topMost = install<platform::RecordingTopMost>(d.topMost);
+    set.instanceLock = install<platform::FixedInstanceLock>(d.instanceLock);
+    set.ending = install<platform::ThrowingEnd>(d.programEnd);
     d.programFolder = folder;
     return d;
 }
