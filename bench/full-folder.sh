@@ -46,10 +46,22 @@ python3 - "$work/trace" "$mapped" "$work/program/" "$work/year/media/" > "$work/
 import os, re, struct, sys
 trace, mapped, folders = sys.argv[1], float(sys.argv[2]), sys.argv[3:]
 seen = []
+# A call another thread interrupts is traced in two lines, "<unfinished ...>" and "resumed":
+# the opens of the workers that read ahead are often such.
+pending = {}
 for line in open(trace, errors="replace"):
-    m = re.match(r'\d+\s+([\d.]+) openat\([^"]*"([^"]+)", ([A-Z_|]+).*= (\d+)', line)
-    if not m or float(m.group(1)) > mapped or "O_RDONLY" not in m.group(3): continue
-    path = m.group(2)
+    u = re.match(r'(\d+)\s+([\d.]+) openat\([^"]*"([^"]+)", ([A-Z_|]+).*<unfinished \.\.\.>', line)
+    if u:
+        pending[u.group(1)] = (u.group(2), u.group(3), u.group(4))
+        continue
+    r = re.match(r'(\d+)\s+[\d.]+ <\.\.\. openat resumed>.*= (\d+)', line)
+    if r and r.group(1) in pending:
+        when, path, flags = pending.pop(r.group(1))
+    else:
+        m = re.match(r'\d+\s+([\d.]+) openat\([^"]*"([^"]+)", ([A-Z_|]+).*= (\d+)', line)
+        if not m: continue
+        when, path, flags = m.group(1), m.group(2), m.group(3)
+    if float(when) > mapped or "O_RDONLY" not in flags: continue
     if any(path.startswith(f) for f in folders) and os.path.isfile(path) and path not in seen \
             and not path.endswith("/velmorine"):
         seen.append(path)
