@@ -88,6 +88,13 @@ void CollectStudyWords(platform::App& app, QStringList words) {
 
 namespace {
 
+// Whether the file is as a read made ahead found it: its size and time of change (-1 and none
+// when it was missing).
+bool unchangedSince(const QString& path, qint64 size, const QDateTime& modified) {
+    const QFileInfo now(path);
+    return (now.exists() ? now.size() : -1) == size && (now.exists() ? now.lastModified() : QDateTime()) == modified;
+}
+
 NotebookRead readNotebook(const QString& path) {
     NotebookRead r;
     const QFileInfo before(path);
@@ -102,10 +109,7 @@ NotebookRead readNotebook(const QString& path) {
 NotebookRead notebookNow(ChatBotState& s, const QString& path) {
     if (s.notebookAhead.valid()) {
         NotebookRead ahead = s.notebookAhead.get();
-        const QFileInfo now(path);
-        if ((now.exists() ? now.size() : -1) == ahead.size &&
-            (now.exists() ? now.lastModified() : QDateTime()) == ahead.modified)
-            return ahead;
+        if (unchangedSince(path, ahead.size, ahead.modified)) return ahead;
     }
     return readNotebook(path);
 }
@@ -219,8 +223,7 @@ void CountDicAtStart(platform::App& app) {
     const QString path = app.programFolder() + DicFile;
     if (s.dicCountAhead.valid()) {
         const Dictionary::RecordCount c = s.dicCountAhead.get();
-        const QFileInfo now(path);
-        if ((now.exists() ? now.size() : -1) == c.size && (now.exists() ? now.lastModified() : QDateTime()) == c.modified) {
+        if (unchangedSince(path, c.size, c.modified)) {
             s.dictionaryLoaded = c.read;
             s.DicCount = c.records;
             s.dicToReadAfterStart = true;

@@ -5,8 +5,8 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cerrno>
+#include <cstdlib>
 #include <condition_variable>
 #include <fcntl.h>
 #include <memory>
@@ -109,8 +109,7 @@ private:
     void run() {
         std::unique_lock lock(mutex_);
         for (;;) {
-            changed_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
-            if (pending_.empty()) return; // stopping, and nothing left to sync
+            changed_.wait(lock, [this] { return !pending_.empty(); });
             const QByteArray folder = pending_.front();
             pending_.erase(pending_.begin());
             busy_ = true;
@@ -126,7 +125,7 @@ private:
     std::mutex mutex_;
     std::condition_variable changed_;
     std::vector<QByteArray> pending_;
-    bool busy_ = false, stopping_ = false;
+    bool busy_ = false;
     // Never joined: the worker waits for work as long as the process lives.
     std::thread* worker_ = nullptr;
 };
