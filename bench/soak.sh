@@ -48,7 +48,9 @@ run() {
 run "normal build" "$build/tests/soak/soak"
 if [[ ${SOAK_SKIP_ASAN:-0} != 1 ]]; then
   # Any sanitizer report stops the run and fails it.
-  export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=0
+  # Full stacks on every allocation: the suppressions name frames that a fast unwind loses inside
+  # Qt, whose libraries keep no frame pointers.
+  export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=0:fast_unwind_on_malloc=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export LSAN_OPTIONS=suppressions=$root/bench/soak-lsan.supp
   run "ASan + UBSan build" "$asan/tests/soak/soak"
