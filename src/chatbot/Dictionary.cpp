@@ -2,8 +2,8 @@
 
 #include "core/FileLimits.h"
 #include "core/TextFile.h"
-#include "platform/DataFile.h"
 #include "core/TextLines.h"
+#include "platform/DataFile.h"
 
 #include <QFileInfo>
 #include <QStringView>
@@ -201,8 +201,6 @@ private:
     int records_ = 0;
 };
 
-} // namespace
-
 // Calls `lineEnd` with the offset in `bytes` of each CR and LF, in order. Most lines of a
 // dictionary are a dozen bytes: the breaks are found sixteen bytes at a time where the machine
 // can, so a count of ten megabytes takes a few milliseconds.
@@ -222,6 +220,8 @@ template <class F> void eachBreak(const char* bytes, qsizetype size, F&& lineEnd
     for (; p < size; ++p)
         if (bytes[p] == '\n' || bytes[p] == '\r') lineEnd(p);
 }
+
+} // namespace
 
 Dictionary::RecordCount Dictionary::countRecords(const QString& path) {
     RecordCount c;
