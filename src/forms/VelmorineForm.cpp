@@ -102,9 +102,8 @@ void VelmorineForm::buildControls() {
     Bar1[0]->setToolTip(QStringLiteral("タスクトレイへ"));
     Bar5[2]->setToolTip(QStringLiteral("ランチャー"));
 
-    AnimeFrame = new QLabel(w);
+    AnimeFrame = new platform::FramePicture(w);
     AnimeFrame->setGeometry(35, 4, 151, 171);
-    AnimeFrame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     // The balloon: the black line, and in front of it, one pixel up and left, its copy in
     // the balloon colour; together they read on any frame.

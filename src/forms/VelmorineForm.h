@@ -3,6 +3,7 @@
 #include "core/FrameSets.h"
 #include "core/Value.h"
 #include "platform/App.h"
+#include "platform/FramePicture.h"
 #include "platform/Menu.h"
 #include "platform/PictureBox.h"
 #include "platform/Sound.h"
@@ -91,7 +92,7 @@ public:
     std::array<qint16, 16> replyIndexes{};
 
     // ---- controls ----
-    QLabel* AnimeFrame = nullptr;
+    platform::FramePicture* AnimeFrame = nullptr;
     QLabel* Message = nullptr;
     QLabel* Messageft = nullptr;
     QLabel* Mune1 = nullptr;
