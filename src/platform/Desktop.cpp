@@ -18,6 +18,10 @@
 
 namespace platform {
 
+void sendPixelsThroughTheSocket() {
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 SystemTray::SystemTray() = default;
 SystemTray::~SystemTray() = default;
 

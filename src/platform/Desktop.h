@@ -93,6 +93,13 @@ public:
 
 ScreenMetrics primaryScreenMetrics();
 
+// Before the application object is made, while no other thread reads the environment. Her
+// windows change a few small pieces at a time (a blink, a page, the clock's second hand). Over
+// shared memory, X makes each repaint that touches the last one wait for the server first: a
+// round trip and three thread wake-ups, more than sending the few changed pixels down the
+// display's socket. Unless the user chose otherwise, her pixels take the socket.
+void sendPixelsThroughTheSocket();
+
 // Gives a window, before it is first shown, a caption and a close box and no minimise or
 // maximise box. Its flags already ask for that and most window managers do as asked; Openbox
 // leaves the two boxes out only for a window of the toolbar kind, so the window names that kind

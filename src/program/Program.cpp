@@ -10,6 +10,7 @@
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
 #include "launcher/LauncherForm.h"
+#include "platform/Desktop.h"
 #include "platform/EndRequests.h"
 #include "platform/FontsAhead.h"
 #include "platform/RealDevices.h"
@@ -65,6 +66,7 @@ EarlyReads startEarlyReads() {
     // Qt takes the first thread that touches it for its main thread, and the workers below
     // touch it (a file is a QObject): this thread touches it first.
     QThread::currentThread();
+    platform::sendPixelsThroughTheSocket();
     EarlyReads early;
     early.folder = platform::executableFolder();
     early.dictionaryCount = chatbot::countDicAhead(early.folder);
