@@ -82,19 +82,37 @@ void SkdlZikandesuyo_Timer(platform::App& app) {
     forms::Talk(app).MiruneCall.setEnabled(true);
 }
 
+namespace {
+
+qint64 workFrom(const SkdlAlarmState& s, const QDateTime& now, qint64 mono) {
+    const qint64 intoMinute = now.time().second() * 1000 + now.time().msec();
+    if (intoMinute < 1000 && minuteOf(now) != s.minuteSeen) return mono + 1000 - intoMinute;
+    return mono + 60000 - intoMinute + 1000;
+}
+
+} // namespace
+
 bool skdlWatchAtRest(platform::App& app) {
     // Asked between any two events: it must never be what makes a window.
     if (!app.loaded<forms::VelmorineForm>()) return false;
+    SkdlAlarmState& s = skdlAlarm(app);
+    // Only the wall clock gives it work (nothing else makes a minute unseen or another day), so
+    // its answer stands for the rest of the second.
+    if (s.rests.holds(app.clock())) return true;
+    const qint64 mono = app.clock().monotonicMs();
     const QDateTime now = app.now();
-    return !minuteDue(app, now) && core::globals(app).TodayYoubi == core::clockWeekday(now.date());
+    const bool atRest = !minuteDue(app, now) && core::globals(app).TodayYoubi == core::clockWeekday(now.date());
+    if (atRest) {
+        s.rests.grant(app.clock(), mono + 1000 - now.time().msec());
+        s.workAt = workFrom(s, now, mono);
+    }
+    return atRest;
 }
 
 qint64 nextSkdlMinute(platform::App& app) {
-    const QTime now = app.now().time();
-    const qint64 intoMinute = now.second() * 1000 + now.msec();
-    const qint64 mono = app.clock().monotonicMs();
-    if (intoMinute < 1000 && minuteOf(app.now()) != skdlAlarm(app).minuteSeen) return mono + 1000 - intoMinute;
-    return mono + 60000 - intoMinute + 1000;
+    const SkdlAlarmState& s = skdlAlarm(app);
+    if (s.rests.holds(app.clock())) return s.workAt;
+    return workFrom(s, app.now(), app.clock().monotonicMs());
 }
 
 } // namespace schedule

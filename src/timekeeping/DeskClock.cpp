@@ -69,21 +69,42 @@ void drawDeskClock(forms::VelmorineForm& v, platform::Canvas& box, const QTime& 
     v.SecondHandY = static_cast<qint16>(tip.y());
 }
 
+namespace {
+
+// The hands stand until the wall clock's second is over; the rest test looks at the wall clock
+// again only then, or when it is set.
+void standUntilTheNextSecond(platform::App& app, const QTime& now) {
+    forms::Velmorine(app).HandsStand.grant(app.clock(), app.clock().monotonicMs() + 1000 - now.msec());
+}
+
+} // namespace
+
 void TokeinoHari_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
-    drawDeskClock(v, *v.TokeiGazou, app.now().time());
+    const QTime now = app.now().time();
+    drawDeskClock(v, *v.TokeiGazou, now);
+    standUntilTheNextSecond(app, now);
 }
 
 bool clockAtRest(platform::App& app) {
     // Asked between any two events: it must never be what makes a window.
     if (!app.loaded<forms::VelmorineForm>()) return false;
     const auto& v = forms::Velmorine(app);
+    if (v.NowVelmorineWindowState == RedrawAll) return false;
+    if (v.HandsStand.holds(app.clock())) return true;
     const QTime now = app.now().time();
     const QPoint tip = secondHandPoint(now.second());
-    return v.NowVelmorineWindowState != RedrawAll && v.ShownMinute == now.minute() && v.ShownHour == now.hour() &&
-           v.SecondHandX == tip.x() && v.SecondHandY == tip.y();
+    const bool atRest =
+        v.ShownMinute == now.minute() && v.ShownHour == now.hour() && v.SecondHandX == tip.x() && v.SecondHandY == tip.y();
+    // Also a new second whose hand lands where the last one's did.
+    if (atRest) standUntilTheNextSecond(app, now);
+    return atRest;
 }
 
-qint64 nextSecondHand(platform::App& app) { return app.clock().monotonicMs() + 1000 - app.now().time().msec(); }
+qint64 nextSecondHand(platform::App& app) {
+    const platform::WallTimeLease& stand = forms::Velmorine(app).HandsStand;
+    if (stand.holds(app.clock())) return stand.until();
+    return app.clock().monotonicMs() + 1000 - app.now().time().msec();
+}
 
 } // namespace timekeeping

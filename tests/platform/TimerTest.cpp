@@ -231,3 +231,28 @@ TEST_F(Timers, ASleeperThatKnowsWhenItHasWorkWakesOnItsBeatFromThen) {
 }
 
 } // namespace
+
+namespace {
+
+// An answer drawn from the wall time holds until its moment while time runs on, and no longer
+// once the wall clock is set.
+TEST(WallTimeLease, HoldsUntilItsMomentUnlessTheWallClockIsSet) {
+    platform::VirtualClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0, 300)));
+    platform::WallTimeLease lease;
+    EXPECT_FALSE(lease.holds(clock));
+    lease.grant(clock, clock.monotonicMs() + 700);
+    clock.advanceMs(699);
+    EXPECT_TRUE(lease.holds(clock));
+    clock.advanceMs(1);
+    EXPECT_FALSE(lease.holds(clock));
+
+    lease.grant(clock, clock.monotonicMs() + 1000);
+    for (const int setBy : {-60'000, -3, 3, 3'600'000}) {
+        clock.setNow(clock.now().addMSecs(setBy));
+        EXPECT_FALSE(lease.holds(clock)) << setBy;
+        clock.setNow(clock.now().addMSecs(-setBy));
+        EXPECT_TRUE(lease.holds(clock)) << setBy;
+    }
+}
+
+} // namespace
