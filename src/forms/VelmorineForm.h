@@ -74,8 +74,8 @@ public:
     // of the second hand now on it (SecondHandX 999: none).
     qint16 ShownHour = 0, ShownMinute = 0;
     qint16 SecondHandX = 0, SecondHandY = 0;
-    // The hands drawn are those of the wall clock's second while this holds.
-    platform::WallTimeLease HandsStand;
+    // The time the clock reads.
+    platform::LocalTimeReading ClockReading;
     // The tool bar's buttons: which are open (mascot/ToolBar):
     qint16 Bar234Frag = 0, Bar2234Frag = 0, Bar3234Frag = 0, Bar5234Frag = 0, Bar6234Frag = 0;
     // Twips per pixel of the screen, and the window's state (forms, mascot/Tray):

@@ -39,14 +39,18 @@ constexpr qint64 SameSetting = 2;
 
 } // namespace
 
-bool WallTimeLease::holds(const Clock& clock) const {
+LocalTimeReading::Local LocalTimeReading::now(const Clock& clock) {
     const qint64 mono = clock.monotonicMs();
-    return mono < until_ && std::abs(clock.wallMs() - mono - wallLessMonotonic_) <= SameSetting;
-}
-
-void WallTimeLease::grant(const Clock& clock, qint64 untilMonotonicMs) {
-    until_ = untilMonotonicMs;
-    wallLessMonotonic_ = clock.wallMs() - clock.monotonicMs();
+    const qint64 wallLessMonotonic = clock.wallMs() - mono;
+    const qint64 since = mono - readAtMs_;
+    if (read_.time.isValid() && std::abs(wallLessMonotonic - wallLessMonotonic_) <= SameSetting && since >= 0 &&
+        read_.time.msecsSinceStartOfDay() % 60000 + since < 60000)
+        return {read_.date, read_.time.addMSecs(static_cast<int>(since))};
+    const QDateTime now = clock.now();
+    read_ = {now.date(), now.time()};
+    readAtMs_ = mono;
+    wallLessMonotonic_ = wallLessMonotonic;
+    return read_;
 }
 
 } // namespace platform

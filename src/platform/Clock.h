@@ -17,17 +17,21 @@ public:
     virtual qint64 wallMs() const = 0;
 };
 
-// An answer drawn from the local wall time that holds until a moment of the monotonic clock,
-// unless the wall clock is set meanwhile. The timers' rest tests are asked at every turn of the
-// loop, and the local time costs the C library a look at the time zone file each time.
-class WallTimeLease {
+// The local date and time, read from the wall clock once a minute and followed within the
+// minute on the monotonic clock. The timers' rest tests ask for the time at every turn of the
+// loop, and the local time costs the C library a look at the time zone file each time; a time
+// zone changes only at the turn of a minute, and a wall clock set meanwhile is read again at once.
+class LocalTimeReading {
 public:
-    bool holds(const Clock& clock) const;
-    void grant(const Clock& clock, qint64 untilMonotonicMs);
-    qint64 until() const { return until_; }
+    struct Local {
+        QDate date;
+        QTime time;
+    };
+    Local now(const Clock& clock);
 
 private:
-    qint64 until_ = 0;
+    Local read_;
+    qint64 readAtMs_ = 0; // monotonic
     qint64 wallLessMonotonic_ = 0;
 };
 

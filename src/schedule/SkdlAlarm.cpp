@@ -15,11 +15,12 @@
 namespace schedule {
 namespace {
 
-qint64 minuteOf(const QDateTime& t) { return t.date().toJulianDay() * 1440 + t.time().hour() * 60 + t.time().minute(); }
+qint64 minuteOf(const QDate& date, const QTime& time) { return date.toJulianDay() * 1440 + time.hour() * 60 + time.minute(); }
+qint64 minuteOf(const QDateTime& t) { return minuteOf(t.date(), t.time()); }
 
 // Its second 1 has come and nobody has looked at it yet.
-bool minuteDue(platform::App& app, const QDateTime& now) {
-    return now.time().second() >= 1 && minuteOf(now) != skdlAlarm(app).minuteSeen;
+bool minuteDue(platform::App& app, const QDate& date, const QTime& time) {
+    return time.second() >= 1 && minuteOf(date, time) != skdlAlarm(app).minuteSeen;
 }
 
 void spendSkdlRepeat(forms::VelmorineForm& v) { --skdlAlarm(v.app()).Yobidasukaisuub; }
@@ -44,7 +45,7 @@ void SkdlCall_Timer(platform::App& app) {
     const QDateTime now = app.now();
     const int youbi = core::clockWeekday(now.date());
     core::globals(app).TodayYoubi = static_cast<qint16>(youbi);
-    if (!minuteDue(app, now)) return;
+    if (!minuteDue(app, now.date(), now.time())) return;
     skdlAlarm(app).minuteSeen = minuteOf(now);
     const WeekTables& week = weekTables(app);
     const auto t = static_cast<size_t>(tableOfClockWeekday(youbi));
@@ -82,37 +83,20 @@ void SkdlZikandesuyo_Timer(platform::App& app) {
     forms::Talk(app).MiruneCall.setEnabled(true);
 }
 
-namespace {
-
-qint64 workFrom(const SkdlAlarmState& s, const QDateTime& now, qint64 mono) {
-    const qint64 intoMinute = now.time().second() * 1000 + now.time().msec();
-    if (intoMinute < 1000 && minuteOf(now) != s.minuteSeen) return mono + 1000 - intoMinute;
-    return mono + 60000 - intoMinute + 1000;
-}
-
-} // namespace
-
 bool skdlWatchAtRest(platform::App& app) {
     // Asked between any two events: it must never be what makes a window.
     if (!app.loaded<forms::VelmorineForm>()) return false;
-    SkdlAlarmState& s = skdlAlarm(app);
-    // Only the wall clock gives it work (nothing else makes a minute unseen or another day), so
-    // its answer stands for the rest of the second.
-    if (s.rests.holds(app.clock())) return true;
-    const qint64 mono = app.clock().monotonicMs();
-    const QDateTime now = app.now();
-    const bool atRest = !minuteDue(app, now) && core::globals(app).TodayYoubi == core::clockWeekday(now.date());
-    if (atRest) {
-        s.rests.grant(app.clock(), mono + 1000 - now.time().msec());
-        s.workAt = workFrom(s, now, mono);
-    }
-    return atRest;
+    const platform::LocalTimeReading::Local now = skdlAlarm(app).reading.now(app.clock());
+    return !minuteDue(app, now.date, now.time) && core::globals(app).TodayYoubi == core::clockWeekday(now.date);
 }
 
 qint64 nextSkdlMinute(platform::App& app) {
-    const SkdlAlarmState& s = skdlAlarm(app);
-    if (s.rests.holds(app.clock())) return s.workAt;
-    return workFrom(s, app.now(), app.clock().monotonicMs());
+    SkdlAlarmState& s = skdlAlarm(app);
+    const platform::LocalTimeReading::Local now = s.reading.now(app.clock());
+    const qint64 intoMinute = now.time.second() * 1000 + now.time.msec();
+    const qint64 mono = app.clock().monotonicMs();
+    if (intoMinute < 1000 && minuteOf(now.date, now.time) != s.minuteSeen) return mono + 1000 - intoMinute;
+    return mono + 60000 - intoMinute + 1000;
 }
 
 } // namespace schedule

@@ -25,10 +25,8 @@ struct SkdlAlarmState {
     qint16 Yobidasukaisuub = 2;
     // The last minute looked at (minutes of the local wall clock since the calendar's day 0).
     qint64 minuteSeen = std::numeric_limits<qint64>::min();
-    // The rest test's last answer "at rest" while this holds, and when the watch has work again
-    // (monotonic ms).
-    platform::WallTimeLease rests;
-    qint64 workAt = 0;
+    // The time the rest test reads.
+    platform::LocalTimeReading reading;
 };
 SkdlAlarmState& skdlAlarm(platform::App& app);
 

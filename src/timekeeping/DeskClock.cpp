@@ -69,42 +69,24 @@ void drawDeskClock(forms::VelmorineForm& v, platform::Canvas& box, const QTime& 
     v.SecondHandY = static_cast<qint16>(tip.y());
 }
 
-namespace {
-
-// The hands stand until the wall clock's second is over; the rest test looks at the wall clock
-// again only then, or when it is set.
-void standUntilTheNextSecond(platform::App& app, const QTime& now) {
-    forms::Velmorine(app).HandsStand.grant(app.clock(), app.clock().monotonicMs() + 1000 - now.msec());
-}
-
-} // namespace
-
 void TokeinoHari_Timer(platform::App& app) {
     auto& v = forms::Velmorine(app);
-    const QTime now = app.now().time();
-    drawDeskClock(v, *v.TokeiGazou, now);
-    standUntilTheNextSecond(app, now);
+    drawDeskClock(v, *v.TokeiGazou, v.ClockReading.now(app.clock()).time);
 }
 
 bool clockAtRest(platform::App& app) {
     // Asked between any two events: it must never be what makes a window.
     if (!app.loaded<forms::VelmorineForm>()) return false;
-    const auto& v = forms::Velmorine(app);
+    auto& v = forms::Velmorine(app);
     if (v.NowVelmorineWindowState == RedrawAll) return false;
-    if (v.HandsStand.holds(app.clock())) return true;
-    const QTime now = app.now().time();
+    const QTime now = v.ClockReading.now(app.clock()).time;
     const QPoint tip = secondHandPoint(now.second());
-    const bool atRest =
-        v.ShownMinute == now.minute() && v.ShownHour == now.hour() && v.SecondHandX == tip.x() && v.SecondHandY == tip.y();
-    // Also a new second whose hand lands where the last one's did.
-    if (atRest) standUntilTheNextSecond(app, now);
-    return atRest;
+    return v.ShownMinute == now.minute() && v.ShownHour == now.hour() && v.SecondHandX == tip.x() &&
+           v.SecondHandY == tip.y();
 }
 
 qint64 nextSecondHand(platform::App& app) {
-    const platform::WallTimeLease& stand = forms::Velmorine(app).HandsStand;
-    if (stand.holds(app.clock())) return stand.until();
-    return app.clock().monotonicMs() + 1000 - app.now().time().msec();
+    return app.clock().monotonicMs() + 1000 - forms::Velmorine(app).ClockReading.now(app.clock()).time.msec();
 }
 
 } // namespace timekeeping

@@ -234,25 +234,45 @@ TEST_F(Timers, ASleeperThatKnowsWhenItHasWorkWakesOnItsBeatFromThen) {
 
 namespace {
 
-// An answer drawn from the wall time holds until its moment while time runs on, and no longer
-// once the wall clock is set.
-TEST(WallTimeLease, HoldsUntilItsMomentUnlessTheWallClockIsSet) {
-    platform::VirtualClock clock(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 0, 300)));
-    platform::WallTimeLease lease;
-    EXPECT_FALSE(lease.holds(clock));
-    lease.grant(clock, clock.monotonicMs() + 700);
-    clock.advanceMs(699);
-    EXPECT_TRUE(lease.holds(clock));
-    clock.advanceMs(1);
-    EXPECT_FALSE(lease.holds(clock));
-
-    lease.grant(clock, clock.monotonicMs() + 1000);
-    for (const int setBy : {-60'000, -3, 3, 3'600'000}) {
-        clock.setNow(clock.now().addMSecs(setBy));
-        EXPECT_FALSE(lease.holds(clock)) << setBy;
-        clock.setNow(clock.now().addMSecs(-setBy));
-        EXPECT_TRUE(lease.holds(clock)) << setBy;
+// The clock that tells how often the local time was asked of it.
+class CountingClock final : public platform::Clock {
+public:
+    platform::VirtualClock clock{QDateTime(QDate(2026, 12, 13), QTime(9, 0, 58, 500))};
+    mutable int reads = 0;
+    QDateTime now() const override {
+        ++reads;
+        return clock.now();
     }
+    qint64 monotonicMs() const override { return clock.monotonicMs(); }
+    qint64 wallMs() const override { return clock.wallMs(); }
+};
+
+// The local time is read once a minute, and followed on the monotonic clock in between; a wall
+// clock set meanwhile is read again at once.
+TEST(LocalTimeReading, ReadsTheWallClockOnceAMinuteAndWhenItIsSet) {
+    CountingClock c;
+    platform::LocalTimeReading reading;
+    const auto expect = [&](const QDateTime& t, int reads) {
+        const platform::LocalTimeReading::Local local = reading.now(c);
+        EXPECT_EQ(QDateTime(local.date, local.time), t);
+        EXPECT_EQ(c.reads, reads) << qPrintable(t.toString());
+    };
+    expect(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 58, 500)), 1);
+    c.clock.advanceMs(1'499);
+    expect(QDateTime(QDate(2026, 12, 13), QTime(9, 0, 59, 999)), 1);
+    c.clock.advanceMs(1);
+    expect(QDateTime(QDate(2026, 12, 13), QTime(9, 1)), 2);
+    c.clock.advanceMs(59'999);
+    expect(QDateTime(QDate(2026, 12, 13), QTime(9, 1, 59, 999)), 2);
+    for (const int setBy : {-60'000, -3, 3, 3'600'000}) {
+        const QDateTime set = c.clock.now().addMSecs(setBy);
+        c.clock.setNow(set);
+        expect(set, c.reads + 1);
+    }
+    c.clock.setNow(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59, 900)));
+    expect(QDateTime(QDate(2026, 12, 13), QTime(23, 59, 59, 900)), c.reads + 1);
+    c.clock.advanceMs(100);
+    expect(QDateTime(QDate(2026, 12, 14), QTime(0, 0)), c.reads + 1);
 }
 
 } // namespace
