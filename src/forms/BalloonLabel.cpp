@@ -1,5 +1,6 @@
 #include "forms/BalloonLabel.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -47,17 +48,41 @@ QFont BalloonLabel::shownFont() const {
 }
 
 void BalloonLabel::paintEvent(QPaintEvent* e) {
-    const QFont shown = shownFont();
-    if (shown == font()) {
-        QLabel::paintEvent(e);
-        return;
+    if (text().isEmpty()) return;
+    const qreal ratio = devicePixelRatioF();
+    if (drawn_.isNull() || drawnText_ != text() || drawn_.devicePixelRatio() != ratio) {
+        drawn_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn_.setDevicePixelRatio(ratio);
+        drawn_.fill(Qt::transparent);
+        // Drawn as the label draws its plain text, in the font that fits.
+        QPainter painter(&drawn_);
+        painter.setFont(shownFont());
+        style()->drawItemText(&painter, contentsRect(),
+                              int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap,
+                              palette(), isEnabled(), text(), foregroundRole());
+        drawnText_ = text();
     }
-    // Drawn as the label draws its plain text, in the smaller font.
-    QPainter painter(this);
-    painter.setFont(shown);
-    style()->drawItemText(&painter, contentsRect(),
-                          int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap, palette(),
-                          isEnabled(), text(), foregroundRole());
+    const QRect r = e->rect();
+    QPainter(this).drawImage(QPointF(r.topLeft()), drawn_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+}
+
+void BalloonLabel::changeEvent(QEvent* e) {
+    QLabel::changeEvent(e);
+    switch (e->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::EnabledChange:
+        drawn_ = QImage();
+        break;
+    default:
+        break;
+    }
+}
+
+void BalloonLabel::resizeEvent(QResizeEvent* e) {
+    QLabel::resizeEvent(e);
+    drawn_ = QImage();
 }
 
 } // namespace forms

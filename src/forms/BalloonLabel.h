@@ -18,9 +18,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void changeEvent(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     bool fits(const QFont& font) const;
+
+    // The line as drawn, on a clear ground, kept until the text, the font, the colour or the
+    // size changes: her frames change beneath the balloon several times a second, and each
+    // change would otherwise lay the line out again.
+    QImage drawn_;
+    QString drawnText_;
 
     // The last fitting, kept until the text, the font or the size changes: a repaint does not
     // measure again.
