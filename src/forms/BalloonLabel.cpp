@@ -48,7 +48,11 @@ QFont BalloonLabel::shownFont() const {
 }
 
 void BalloonLabel::paintEvent(QPaintEvent* e) {
-    if (text().isEmpty()) return;
+    if (text().isEmpty()) {
+        // The balloon is empty most of the day: what it last said need not be kept.
+        drawn_ = QImage();
+        return;
+    }
     const qreal ratio = devicePixelRatioF();
     if (drawn_.isNull() || drawnText_ != text() || drawn_.devicePixelRatio() != ratio) {
         drawn_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
