@@ -43,7 +43,10 @@ FramePicture::FramePicture(QWidget* parent) : QWidget(parent) {}
 
 void FramePicture::setPixmap(const QPixmap& picture) {
     QImage pixels = picture.toImage();
-    lastChange_ = picture_.isNull() || picture.isNull() ? rect() : changedRect(pixels_, pixels);
+    // A frame of another size may leave pixels of the last one beside it.
+    lastChange_ = picture_.isNull() || picture.isNull() || picture.size() != picture_.size()
+                      ? rect()
+                      : changedRect(pixels_, pixels);
     picture_ = picture;
     pixels_ = std::move(pixels);
     takeCover();

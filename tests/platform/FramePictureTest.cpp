@@ -72,6 +72,9 @@ TEST(FramePicture, AFrameRepaintsOnlyWhatChangedAndNeverTheWindowBeneathWhileItC
     EXPECT_FALSE(frames->testAttribute(Qt::WA_OpaquePaintEvent));
     QApplication::processEvents();
     EXPECT_GT(window.paints, before);
+    // And a frame of yet another size repaints the whole place, the last one's pixels with it.
+    frames->setPixmap(QPixmap::fromImage(figure().copy(0, 0, 5, 10)));
+    EXPECT_EQ(frames->lastChange(), QRect(0, 0, 20, 10));
 }
 
 } // namespace
