@@ -67,7 +67,8 @@ void BalloonLabel::paintEvent(QPaintEvent* e) {
         drawnText_ = text();
     }
     const QRect r = e->rect();
-    QPainter(this).drawImage(QPointF(r.topLeft()), drawn_, QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
+    QPainter(this).drawImage(QPointF(r.topLeft()), drawn_,
+                             QRectF(QPointF(r.topLeft()) * ratio, QSizeF(r.size()) * ratio));
 }
 
 void BalloonLabel::changeEvent(QEvent* e) {

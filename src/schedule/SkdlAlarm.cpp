@@ -15,7 +15,9 @@
 namespace schedule {
 namespace {
 
-qint64 minuteOf(const QDate& date, const QTime& time) { return date.toJulianDay() * 1440 + time.hour() * 60 + time.minute(); }
+qint64 minuteOf(const QDate& date, const QTime& time) {
+    return date.toJulianDay() * 1440 + time.hour() * 60 + time.minute();
+}
 qint64 minuteOf(const QDateTime& t) { return minuteOf(t.date(), t.time()); }
 
 // Its second 1 has come and nobody has looked at it yet.
