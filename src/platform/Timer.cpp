@@ -56,7 +56,8 @@ bool TimerService::awake(Timer* t, qint64 now) {
     // Its due times that passed while it slept were ticks with nothing to do: its beat goes on
     // from them. (Each change of the program's state is followed by a look at the timers, so a
     // due time before now was indeed slept through.)
-    if (t->sleeping_) t->due_ = firstBeatFrom(t->due_, t->interval_, now);
+    // The beat it was told to wake at is not one of those, even when the wake-up comes late.
+    if (t->sleeping_) t->due_ = firstBeatFrom(t->due_, t->interval_, std::min(now, t->wakeBeat_));
     t->sleeping_ = !t->handler_ || (t->idle_ && t->idle_());
     return !t->sleeping_;
 }
@@ -81,10 +82,12 @@ qint64 TimerService::nextDue() {
         // now, and its old due time would wake the program for nothing.
         const bool working = awake(t, now);
         qint64 due = t->due_;
+        t->wakeBeat_ = Timer::NoWakeBeat;
         if (!working) {
             if (!t->workFrom_) continue;
             // Asleep until a moment it knows: its first beat from then.
             due = firstBeatFrom(due, t->interval_, t->workFrom_());
+            t->wakeBeat_ = due;
         }
         if (best < 0 || due < best) best = due;
     }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -115,6 +116,10 @@ private:
     bool inTick_ = false;
     bool sleeping_ = false;
     qint64 due_ = 0;
+    // The beat a sleeper was last told to wake at, from its workFrom: the wake-up may come
+    // after it, and that beat is the one it woke for, not one it slept through.
+    qint64 wakeBeat_ = NoWakeBeat;
+    static constexpr qint64 NoWakeBeat = std::numeric_limits<qint64>::max();
     qint64 tickStart_ = 0;
     quint64 seq_ = 0;
 };

@@ -230,6 +230,20 @@ TEST_F(Timers, ASleeperThatKnowsWhenItHasWorkWakesOnItsBeatFromThen) {
     EXPECT_EQ(ticksOf("hand"), (std::vector<qint64>{2400, 2600, 2800, 3000}));
 }
 
+// The loop's wake-up comes a little after the beat it was armed for: the sleeper ticks then,
+// instead of taking that beat for one it slept through and waking again a beat later.
+TEST_F(Timers, ASleeperWokenLateForItsBeatTicksThen) {
+    const qint64 workAt = 2250;
+    auto t = make("hand", 200, true);
+    t->idleWhen([&] { return clock.monotonicMs() < workAt; }, [&] { return workAt; });
+    ASSERT_EQ(service.nextDue(), 2400);
+    clock.advanceMs(2401);
+    service.fireDue();
+    EXPECT_EQ(ticksOf("hand"), (std::vector<qint64>{2401}));
+    service.advance(400);
+    EXPECT_EQ(ticksOf("hand"), (std::vector<qint64>{2401, 2601, 2801}));
+}
+
 } // namespace
 
 namespace {
