@@ -21,6 +21,10 @@ void EventLoopTimers::scheduleWake() {
         wake_.stop();
         return;
     }
+    // Most looks find the wake-up already armed where it should be: arming it again would
+    // cost a system timer's removal and insertion each time.
+    if (wake_.isActive() && due == armedDue_) return;
+    armedDue_ = due;
     const qint64 wait = std::max<qint64>(0, due - nowMs());
     wake_.start(static_cast<int>(std::min<qint64>(wait, 24 * 3600 * 1000)));
 }

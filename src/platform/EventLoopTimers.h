@@ -17,6 +17,7 @@ protected:
 
 private:
     QTimer wake_;
+    qint64 armedDue_ = -1;
 };
 
 } // namespace platform
