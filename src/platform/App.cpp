@@ -14,6 +14,7 @@ App::~App() {
     forms_.clear();
     ahead_.clear();
     graveyard_.clear();
+    stateBySlot_.clear();
     states_.clear();
 }
 

@@ -14,6 +14,7 @@
 #include <QScopedValueRollback>
 #include <QWidget>
 
+#include <atomic>
 #include <functional>
 #include <map>
 #include <memory>
@@ -106,6 +107,17 @@ private:
     Devices d_;
     Random random_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
+    // The states by a number of their type's own: the timers' idle tests ask for states
+    // between any two events, and a type_index compares the types' names letter by letter.
+    static std::size_t nextStateSlot() {
+        static std::atomic<std::size_t> next{0};
+        return next++;
+    }
+    template <class T> static std::size_t stateSlot() {
+        static const std::size_t slot = nextStateSlot();
+        return slot;
+    }
+    std::vector<void*> stateBySlot_;
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::map<std::type_index, std::unique_ptr<Form>> ahead_;
     bool makingAhead_ = false;
@@ -147,6 +159,8 @@ template <class T> void App::makeAhead() {
 }
 
 template <class T> T& App::state() {
+    const std::size_t slot = stateSlot<T>();
+    if (slot < stateBySlot_.size() && stateBySlot_[slot]) return *static_cast<T*>(stateBySlot_[slot]);
     const auto key = std::type_index(typeid(T));
     auto it = states_.find(key);
     if (it == states_.end()) {
@@ -157,6 +171,8 @@ template <class T> T& App::state() {
             made = std::make_shared<T>();
         it = states_.emplace(key, std::move(made)).first;
     }
+    if (slot >= stateBySlot_.size()) stateBySlot_.resize(slot + 1, nullptr);
+    stateBySlot_[slot] = it->second.get();
     return *static_cast<T*>(it->second.get());
 }
 
