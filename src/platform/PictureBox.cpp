@@ -26,6 +26,7 @@ void PictureBox::setScale(double left, double top, double right, double bottom) 
 }
 
 void PictureBox::cls() {
+    endStrokes();
     image_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     image_.fill(palette().color(QPalette::Window));
     if (!picture_.isNull()) {
@@ -44,10 +45,18 @@ QPoint PictureBox::toPixel(QPointF p) const {
     return {static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
 }
 
+QPainter& PictureBox::strokes() {
+    if (!strokes_) {
+        strokes_.emplace(&image_);
+        strokes_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    return *strokes_;
+}
+
 void PictureBox::line(QPointF from, QPointF to, QColor colour) {
-    QPainter painter(&image_);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (mode_ == DrawMode::NotXorPen) painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+    QPainter& painter = strokes();
+    painter.setCompositionMode(mode_ == DrawMode::NotXorPen ? QPainter::RasterOp_NotSourceXorDestination
+                                                            : QPainter::CompositionMode_SourceOver);
     QPen pen(colour, width_ <= 1 ? 0 : width_);
     pen.setCapStyle(Qt::SquareCap);
     painter.setPen(pen);
@@ -61,6 +70,7 @@ void PictureBox::line(QPointF from, QPointF to, QColor colour) {
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
+    endStrokes();
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
 }

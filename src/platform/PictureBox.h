@@ -3,8 +3,11 @@
 #include "platform/Canvas.h"
 
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
+
+#include <optional>
 
 namespace platform {
 
@@ -18,7 +21,10 @@ public:
     // The picture every cls() comes back to, drawn at the top left corner; the box takes its
     // size.
     void setPicture(const QPixmap& picture);
-    const QImage& image() const { return image_; }
+    const QImage& image() const {
+        endStrokes();
+        return image_;
+    }
 
     void setScale(double left, double top, double right, double bottom) override;
     void cls() override;
@@ -33,12 +39,18 @@ protected:
 
 private:
     QPoint toPixel(QPointF p) const;
+    // The strokes of one turn of the loop (a clock's hand wiped and drawn again) share one
+    // painter: opening a painter costs more than the thin lines drawn with it. It is closed
+    // before anything reads or replaces the picture.
+    QPainter& strokes();
+    void endStrokes() const { strokes_.reset(); }
 
     QPixmap picture_;
     QImage image_;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
     DrawMode mode_ = DrawMode::Copy;
     int width_ = 1;
+    mutable std::optional<QPainter> strokes_; // after image_: closed before the image goes
 };
 
 } // namespace platform

@@ -56,4 +56,34 @@ TEST(PictureBox, AnInvertedLineDrawnTwiceLeavesThePictureAsItWasAndClsClearsTheR
     EXPECT_EQ(box.image(), before);
 }
 
+// Strokes drawn one after another without a look between them (a clock's turn) leave the
+// picture that the same strokes leave when it is looked at after each: no mode or width of one
+// stroke carries over to the next.
+TEST(PictureBox, StrokesInARowDrawWhatTheyDrawOneByOne) {
+    struct Stroke {
+        Mode mode;
+        int width;
+        QPointF to;
+        QColor colour;
+    };
+    const Stroke strokes[] = {{Mode::Copy, 1, {-1, 0}, Qt::black},   {Mode::Copy, 2, {6, 7}, Qt::black},
+                              {Mode::Copy, 1, {-11, -1}, Qt::black}, {Mode::NotXorPen, 1, {9, 0}, Qt::red},
+                              {Mode::NotXorPen, 1, {6, 7}, Qt::red}, {Mode::NotXorPen, 1, {9, 0}, Qt::red},
+                              {Mode::Copy, 2, {-1, 10}, Qt::blue}};
+    platform::PictureBox inARow(nullptr), oneByOne(nullptr);
+    for (platform::PictureBox* box : {&inARow, &oneByOne}) {
+        box->setPicture(dial());
+        box->setScale(-15, 15, 15, -15);
+    }
+    for (const Stroke& s : strokes)
+        for (platform::PictureBox* box : {&inARow, &oneByOne}) {
+            box->setDrawMode(s.mode);
+            box->setDrawWidth(s.width);
+            box->line({-1, 0}, s.to, s.colour);
+            if (box == &oneByOne) (void)box->image().pixel(0, 0);
+        }
+    EXPECT_EQ(inARow.image(), oneByOne.image());
+    EXPECT_NE(inARow.image(), dial().toImage());
+}
+
 } // namespace
