@@ -29,7 +29,7 @@ public:
 
 private:
     struct Packed {
-        QByteArray pixels; // compressed RGB888 rows
+        QByteArray pixels; // RGB888 rows, deflated
         int width = 0;
         int height = 0;
         qsizetype bytesPerLine = 0;
