@@ -10,11 +10,20 @@ EventLoopTimers::EventLoopTimers(const Clock& clock) : TimerService(clock) {
     QObject::connect(&wake_, &QTimer::timeout, [this] { fireDue(); });
     // Whatever the last event did may have given a sleeping timer work again: look before the
     // loop sleeps, so its tick comes on its beat.
-    if (auto* dispatcher = QAbstractEventDispatcher::instance())
-        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &wake_, [this] { scheduleWake(); });
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &wake_, [this] { look(); });
+        looksBeforeSleep_ = true;
+    }
 }
 
 void EventLoopTimers::scheduleWake() {
+    // The loop looks before each of its sleeps, and no tick can come before it sleeps: a look at
+    // each change would only repeat it (a turn of the loop switches timers many times, and each
+    // look asks every timer's idle test).
+    if (!looksBeforeSleep_) look();
+}
+
+void EventLoopTimers::look() {
     // Held, nothing may tick, and the timers' idle tests are not asked: the App may be going.
     const qint64 due = held() ? -1 : nextDue();
     if (due < 0) {

@@ -16,8 +16,11 @@ protected:
     void scheduleWake() override;
 
 private:
+    void look();
+
     QTimer wake_;
     qint64 armedDue_ = -1;
+    bool looksBeforeSleep_ = false;
 };
 
 } // namespace platform
