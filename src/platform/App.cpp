@@ -11,6 +11,8 @@ App::~App() {
     // Windows first: their timers and players belong to the devices below. Nothing ticks while
     // they go.
     const TimerService::Hold hold(*d_.timers);
+    ending_ = true;
+    formBySlot_.clear();
     forms_.clear();
     ahead_.clear();
     graveyard_.clear();
@@ -18,7 +20,7 @@ App::~App() {
     states_.clear();
 }
 
-void App::unload(std::type_index key) {
+void App::unload(std::type_index key, std::size_t slot) {
     auto it = forms_.find(key);
     if (it == forms_.end() || it->second->unloading_) return;
     Form& f = *it->second;
@@ -28,6 +30,7 @@ void App::unload(std::type_index key) {
     if (it == forms_.end()) return;
     std::unique_ptr<Form> gone = std::move(it->second);
     forms_.erase(it);
+    if (slot < formBySlot_.size()) formBySlot_[slot] = nullptr;
     gone->killTimers();
     if (QWidget* w = gone->widget()) w->hide();
     // The unload may have been asked from one of its own handlers, which is still on the

@@ -80,10 +80,13 @@ public:
     // and the hooks and the load handler run at the first touch, as if it were made then.
     // Does nothing when T is already made.
     template <class T> void makeAhead();
-    template <class T> bool loaded() const { return forms_.count(std::type_index(typeid(T))) > 0; }
+    template <class T> bool loaded() const {
+        const std::size_t slot = typeSlot<T>();
+        return (slot < formBySlot_.size() && formBySlot_[slot]) || forms_.count(std::type_index(typeid(T))) > 0;
+    }
     // Runs the unload handler, then the window and its timers are gone; the next touch
     // builds it anew from its design-time state.
-    template <class T> void unload() { unload(std::type_index(typeid(T))); }
+    template <class T> void unload() { unload(std::type_index(typeid(T)), typeSlot<T>()); }
 
     // True while a window is being made ahead (see makeAhead).
     bool makingAhead() const { return makingAhead_; }
@@ -101,23 +104,30 @@ public:
     void collect();
 
 private:
-    void unload(std::type_index key);
+    void unload(std::type_index key, std::size_t slot);
     void scheduleCollect();
 
     Devices d_;
     Random random_;
     std::map<std::type_index, std::shared_ptr<void>> states_;
-    // The states by a number of their type's own: the timers' idle tests ask for states
-    // between any two events, and a type_index compares the types' names letter by letter.
-    static std::size_t nextStateSlot() {
+    // The states and the windows also by a number of their type's own: the timers' idle tests
+    // ask for them between any two events, and a type_index compares the types' names letter
+    // by letter. A window is found there from its making until it is unloaded.
+    static std::size_t nextTypeSlot() {
         static std::atomic<std::size_t> next{0};
         return next++;
     }
-    template <class T> static std::size_t stateSlot() {
-        static const std::size_t slot = nextStateSlot();
+    template <class T> static std::size_t typeSlot() {
+        static const std::size_t slot = nextTypeSlot();
         return slot;
     }
+    template <class P> static void putInSlot(std::vector<P*>& table, std::size_t slot, P* p) {
+        if (slot >= table.size()) table.resize(slot + 1, nullptr);
+        table[slot] = p;
+    }
     std::vector<void*> stateBySlot_;
+    std::vector<Form*> formBySlot_;
+    bool ending_ = false; // the windows are going: none is put in its slot again
     std::map<std::type_index, std::unique_ptr<Form>> forms_;
     std::map<std::type_index, std::unique_ptr<Form>> ahead_;
     bool makingAhead_ = false;
@@ -128,6 +138,8 @@ private:
 };
 
 template <class T> T& App::form() {
+    const std::size_t slot = typeSlot<T>();
+    if (slot < formBySlot_.size() && formBySlot_[slot]) return static_cast<T&>(*formBySlot_[slot]);
     const auto key = std::type_index(typeid(T));
     if (auto it = forms_.find(key); it != forms_.end()) return static_cast<T&>(*it->second);
     std::unique_ptr<Form> made;
@@ -142,6 +154,7 @@ template <class T> T& App::form() {
     }
     T& ref = static_cast<T&>(*made);
     forms_.emplace(key, std::move(made));
+    if (!ending_) putInSlot<Form>(formBySlot_, slot, &ref);
     if (auto hook = made_.find(key); hook != made_.end()) hook->second(ref);
     ref.onLoad();
     return ref;
@@ -159,7 +172,7 @@ template <class T> void App::makeAhead() {
 }
 
 template <class T> T& App::state() {
-    const std::size_t slot = stateSlot<T>();
+    const std::size_t slot = typeSlot<T>();
     if (slot < stateBySlot_.size() && stateBySlot_[slot]) return *static_cast<T*>(stateBySlot_[slot]);
     const auto key = std::type_index(typeid(T));
     auto it = states_.find(key);
@@ -171,8 +184,7 @@ template <class T> T& App::state() {
             made = std::make_shared<T>();
         it = states_.emplace(key, std::move(made)).first;
     }
-    if (slot >= stateBySlot_.size()) stateBySlot_.resize(slot + 1, nullptr);
-    stateBySlot_[slot] = it->second.get();
+    putInSlot<void>(stateBySlot_, slot, it->second.get());
     return *static_cast<T*>(it->second.get());
 }
 
