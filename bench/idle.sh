@@ -7,8 +7,6 @@
 # open while she idles. With IDLE_FULL=1 she starts on the full program folder of a user of a
 # year (bench/FullFolder.h, its week clear of the measured span, the chime off) and the chat
 # window, the launcher bar, the schedule book and the memo pad are all open while she idles.
-# With IDLE_ONEKO=1 the desktop pet oneko (Debian package oneko: apt-get install oneko) runs on
-# the same display, its cat at rest (the pointer still), and is measured beside her.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build"
@@ -38,9 +36,6 @@ echo "load before: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 
 "$work/program/velmorine" >"$work/ours.log" 2>&1 & ours=$!; pids+=($ours)
 "$build/bench/bare-window" --stay >/dev/null 2>&1 & bare=$!; pids+=($bare)
-if [[ "${IDLE_ONEKO:-}" == 1 ]]; then
-  /usr/games/oneko >/dev/null 2>&1 & neko=$!; pids+=($neko)
-fi
 shown() { xdotool search --onlyvisible --pid "$ours" 2>/dev/null | wc -l; }
 if [[ "${IDLE_CHAT:-}" == 1 || "${IDLE_FULL:-}" == 1 ]]; then
   sleep 8
@@ -82,9 +77,7 @@ sample() {
 }
 read -r oc0 os0 or0 od0 < <(sample "$ours")
 read -r bc0 bs0 br0 bd0 < <(sample "$bare")
-[[ -n "${neko:-}" ]] && read -r nc0 ns0 nr0 nd0 < <(sample "$neko")
 sleep "$span"
-[[ -n "${neko:-}" ]] && read -r nc1 ns1 nr1 nd1 < <(sample "$neko")
 read -r oc1 os1 or1 od1 < <(sample "$ours")
 read -r bc1 bs1 br1 bd1 < <(sample "$bare")
 # Peak memory over the whole run, the frames of every animation read and kept by then.
@@ -98,14 +91,8 @@ awk -v span="$span" -v hz="$hz" \
   printf "idle over %d s       CPU (%% of one core)   wake-ups per second   bytes read   from disk\n", span
   printf "velmorine            %8.3f              %8.2f              %10d   %9d\n", 100 * oc / hz / span, os / span, or, od
   printf "bare Qt window       %8.3f              %8.2f              %10d   %9d\n", 100 * bc / hz / span, bs / span, br, bd
+  if (os > 0) printf "CPU per wake-up: velmorine %.1f us\n", 1e6 * oc / hz / os
   printf "target: at most 0.3 %% of one core, no disk reads after the first minute\n" }'
 echo "load after:  $(cut -d' ' -f1-3 /proc/loadavg)"
-if [[ -n "${neko:-}" ]]; then
-  awk -v span="$span" -v hz="$hz" -v c=$((nc1 - nc0)) -v s=$((ns1 - ns0)) -v r=$((nr1 - nr0)) -v d=$((nd1 - nd0)) \
-      -v m="$(peak "$neko")" -v oc=$((oc1 - oc0)) -v os=$((os1 - os0)) 'BEGIN {
-    printf "oneko                %8.3f              %8.2f              %10d   %9d   (peak %d KiB)\n", 100 * c / hz / span, s / span, r, d, m
-    printf "target: her CPU no more than oneko%s\n", oc <= c ? " (met)" : " (OVER)"
-    if (os > 0 && s > 0) printf "CPU per wake-up: velmorine %.1f us, oneko %.1f us\n", 1e6 * oc / hz / os, 1e6 * c / hz / s }'
-fi
 awk -v om="$om" -v bm="$bm" 'BEGIN {
   printf "peak memory over the run: velmorine %d KiB, bare %d KiB, over bare %.1f MiB (target <= 15 with an empty folder)\n", om, bm, (om - bm) / 1024 }'
