@@ -81,8 +81,9 @@ public:
     // Does nothing when T is already made.
     template <class T> void makeAhead();
     template <class T> bool loaded() const {
+        if (ending_) return forms_.count(std::type_index(typeid(T))) > 0;
         const std::size_t slot = typeSlot<T>();
-        return (slot < formBySlot_.size() && formBySlot_[slot]) || forms_.count(std::type_index(typeid(T))) > 0;
+        return slot < formBySlot_.size() && formBySlot_[slot];
     }
     // Runs the unload handler, then the window and its timers are gone; the next touch
     // builds it anew from its design-time state.
@@ -112,7 +113,8 @@ private:
     std::map<std::type_index, std::shared_ptr<void>> states_;
     // The states and the windows also by a number of their type's own: the timers' idle tests
     // ask for them between any two events, and a type_index compares the types' names letter
-    // by letter. A window is found there from its making until it is unloaded.
+    // by letter. A window is there from its making until it is unloaded, except while the App
+    // ends.
     static std::size_t nextTypeSlot() {
         static std::atomic<std::size_t> next{0};
         return next++;

@@ -54,8 +54,8 @@ qint64 firstBeatFrom(qint64 due, int interval, qint64 from) {
 
 bool TimerService::awake(Timer* t, qint64 now) {
     // Its due times that passed while it slept were ticks with nothing to do: its beat goes on
-    // from them. (Each change of the program's state is followed by a look at the timers, so a
-    // due time before now was indeed slept through.)
+    // from them. (The timers are looked at after each change of the program's state, before
+    // anything can tick, so a due time before now was indeed slept through.)
     // The beat it was told to wake at is not one of those, even when the wake-up comes late.
     if (t->sleeping_) t->due_ = firstBeatFrom(t->due_, t->interval_, std::min(now, t->wakeBeat_));
     t->sleeping_ = !t->handler_ || (t->idle_ && t->idle_());
