@@ -82,8 +82,7 @@ public:
     template <class T> void makeAhead();
     template <class T> bool loaded() const {
         if (ending_) return forms_.count(std::type_index(typeid(T))) > 0;
-        const std::size_t slot = typeSlot<T>();
-        return slot < formBySlot_.size() && formBySlot_[slot];
+        return inSlot(formBySlot_, typeSlot<T>()) != nullptr;
     }
     // Runs the unload handler, then the window and its timers are gone; the next touch
     // builds it anew from its design-time state.
@@ -123,6 +122,9 @@ private:
         static const std::size_t slot = nextTypeSlot();
         return slot;
     }
+    template <class P> static P* inSlot(const std::vector<P*>& table, std::size_t slot) {
+        return slot < table.size() ? table[slot] : nullptr;
+    }
     template <class P> static void putInSlot(std::vector<P*>& table, std::size_t slot, P* p) {
         if (slot >= table.size()) table.resize(slot + 1, nullptr);
         table[slot] = p;
@@ -141,7 +143,7 @@ private:
 
 template <class T> T& App::form() {
     const std::size_t slot = typeSlot<T>();
-    if (slot < formBySlot_.size() && formBySlot_[slot]) return static_cast<T&>(*formBySlot_[slot]);
+    if (Form* f = inSlot(formBySlot_, slot)) return static_cast<T&>(*f);
     const auto key = std::type_index(typeid(T));
     if (auto it = forms_.find(key); it != forms_.end()) return static_cast<T&>(*it->second);
     std::unique_ptr<Form> made;
@@ -175,7 +177,7 @@ template <class T> void App::makeAhead() {
 
 template <class T> T& App::state() {
     const std::size_t slot = typeSlot<T>();
-    if (slot < stateBySlot_.size() && stateBySlot_[slot]) return *static_cast<T*>(stateBySlot_[slot]);
+    if (void* p = inSlot(stateBySlot_, slot)) return *static_cast<T*>(p);
     const auto key = std::type_index(typeid(T));
     auto it = states_.find(key);
     if (it == states_.end()) {
