@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "chatbot/StudyWords.h"
+#include "core/DataFiles.h"
 #include "core/FileLimits.h"
 #include "core/SaveNotices.h"
 #include "core/TextLines.h"
@@ -43,10 +44,15 @@ ChatBotState& chatBotState(platform::App& app) { return app.state<ChatBotState>(
 
 void LoadStudyWords(platform::App& app, const QString& fileName) {
     ChatBotState& s = chatBotState(app);
-    const std::optional<QString> text = core::readTextFile(app.programFolder() + fileName, core::StudyWordsLimit);
+    const QString path = app.programFolder() + fileName;
+    const std::optional<QString> text = core::readDataFile(core::dataFiles(app), path, core::StudyWordsLimit);
     s.studyWordsLoaded = text.has_value();
-    s.studyWords = text ? parseStudyWords(*text) : QStringList();
+    bool cut = false;
+    s.studyWords = text ? parseStudyWords(*text, &cut) : QStringList();
     s.StudyWordsLast = static_cast<qint16>(s.studyWords.size() - 1);
+    // The words past what the list holds are dropped: the shortening that rewrites the file
+    // would lose them.
+    if (cut) core::dataFileDamaged(core::dataFiles(app), path);
 }
 
 void CollectStudyWords(platform::App& app) { CollectStudyWords(app, ExtractWords(chatBotState(app).GakusyuText)); }
@@ -59,7 +65,7 @@ void CollectStudyWords(platform::App& app, QStringList words) {
         QString add = s.unsavedStudyWords;
         for (const QString& w : s.ExtractedWords)
             add += w + QStringLiteral("\r\n");
-        const bool saved = core::appendText(path, add);
+        const bool saved = core::saveDataFiles(core::dataFiles(app), {path}, [&] { return core::appendText(path, add); });
         s.unsavedStudyWords = saved ? QString() : add;
         core::noteSave(app, core::SavedData::StudyWords, saved);
         return;
@@ -81,7 +87,8 @@ void CollectStudyWords(platform::App& app, QStringList words) {
     text += s.unsavedStudyWords;
     for (const QString& w : s.ExtractedWords)
         text += w + QStringLiteral("\r\n");
-    const bool saved = core::writeTextFileAtomically(path, text);
+    const bool saved =
+        core::saveDataFiles(core::dataFiles(app), {path}, [&] { return core::writeTextFileAtomically(path, text); });
     if (saved) s.unsavedStudyWords.clear();
     core::noteSave(app, core::SavedData::StudyWords, saved);
 }
@@ -100,7 +107,7 @@ NotebookRead readNotebook(const QString& path) {
     const QFileInfo before(path);
     r.size = before.exists() ? before.size() : -1;
     r.modified = before.exists() ? before.lastModified() : QDateTime();
-    const std::optional<QString> text = core::readTextFile(path, core::NotebookLimit, &r.status);
+    const std::optional<QString> text = core::readTextFile(path, core::NotebookLimit, &r.status, &r.flaws);
     if (text) r.text = parseNotebook(*text);
     return r;
 }
@@ -129,21 +136,19 @@ void LoadNotebook(platform::App& app) {
     const QString path = app.programFolder() + NotebookFile;
     NotebookRead read = notebookNow(s, path);
     // A notebook past its limit is moved aside whole, as it is: the save at the exit would
-    // otherwise put an empty one in its place.
-    if (read.status == platform::ReadStatus::TooLarge) {
-        QFile::remove(core::badCopyPath(path));
-        platform::renameFile(path, core::badCopyPath(path));
-    }
+    // otherwise put an empty one in its place. One that is there but could not be read is not
+    // written over.
+    core::judgeRead(core::dataFiles(app), path, read.status, read.flaws);
     s.notebookLoaded = read.status == platform::ReadStatus::Read;
-    // One that is there but could not be read is not written over.
-    s.notebookUnreadable = read.status == platform::ReadStatus::Failed;
     s.notebookRead = true;
     s.GakusyuText = std::move(read.text);
 }
 
 bool SaveNotebook(platform::App& app, const QString& text) {
-    if (chatBotState(app).notebookUnreadable) return false;
-    const bool saved = core::writeTextFileAtomically(app.programFolder() + NotebookFile, text + QStringLiteral("\r\n"));
+    const QString path = app.programFolder() + NotebookFile;
+    const bool saved = core::saveDataFiles(core::dataFiles(app), {path}, [&] {
+        return core::writeTextFileAtomically(path, text + QStringLiteral("\r\n"));
+    });
     core::noteSave(app, core::SavedData::Notebook, saved);
     return saved;
 }
@@ -176,7 +181,6 @@ void takeNotebookAsSaved(ChatBotState& s, const QString& text) {
     }
     s.GakusyuText = std::move(joined);
     s.notebookLoaded = true;
-    s.notebookUnreadable = false;
     s.notebookRead = true;
 }
 
@@ -197,7 +201,8 @@ void CollectPage(platform::App& app, const QString& page, QStringList notebookWo
     ChatBotState& s = chatBotState(app);
     // A collection that shortens the study list saves the notebook read back over the page at
     // once: the page itself is not written a moment before.
-    if (s.StudyWordsLast > 1000 && !s.notebookUnreadable && readsBackPlain(page)) {
+    if (s.StudyWordsLast > 1000 && !core::leftAlone(core::dataFiles(app), app.programFolder() + NotebookFile) &&
+        readsBackPlain(page)) {
         takeNotebookAsSaved(s, page);
         CollectStudyWords(app, std::move(notebookWords));
         return;
@@ -224,6 +229,9 @@ void CountDicAtStart(platform::App& app) {
     if (s.dicCountAhead.valid()) {
         const Dictionary::RecordCount c = s.dicCountAhead.get();
         if (unchangedSince(path, c.size, c.modified)) {
+            // Only its being there or not is judged: the dictionary is only ever appended to,
+            // so nothing is written in its place.
+            core::judgeRead(core::dataFiles(app), path, c.status);
             s.dictionaryLoaded = c.read;
             s.DicCount = c.records;
             s.dicToReadAfterStart = true;
@@ -242,7 +250,9 @@ void ReadDicAfterStart(platform::App& app) {
 
 int LoadAndSearchDic(platform::App& app, const QString& text) {
     ChatBotState& s = chatBotState(app);
-    s.dictionaryLoaded = s.dic.load(app.programFolder() + DicFile);
+    const QString path = app.programFolder() + DicFile;
+    s.dictionaryLoaded = s.dic.load(path);
+    core::judgeRead(core::dataFiles(app), path, s.dic.readStatus());
     s.DicCount = s.dic.count();
     const int found = s.dic.search(text);
     if (found > 0) s.DicFoundIndex = found;

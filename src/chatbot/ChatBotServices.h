@@ -3,6 +3,7 @@
 #include "chatbot/ChatSaves.h"
 #include "chatbot/Dictionary.h"
 #include "chatbot/StudyWords.h"
+#include "core/TextFile.h"
 #include "platform/DataFile.h"
 
 #include <QDateTime>
@@ -30,6 +31,7 @@ struct ChatWindowGeometry {
 // file's size and time of change as they were before that read.
 struct NotebookRead {
     platform::ReadStatus status = platform::ReadStatus::Missing;
+    core::TextFlaws flaws;
     QString text;
     qint64 size = -1;
     QDateTime modified;
@@ -57,7 +59,6 @@ struct ChatBotState {
     QString GakusyuText;
     bool notebookLoaded = false;
     bool notebookRead = false; // LoadNotebook has run (whether or not there was a file)
-    bool notebookUnreadable = false; // a notebook is there that could not be read: never saved over
     // The read begun on a worker as the program started, for the first LoadNotebook to take.
     std::future<NotebookRead> notebookAhead;
     // The words of the last extraction.
@@ -67,8 +68,10 @@ struct ChatBotState {
     // The sentence being answered; kept until the next one.
     QString TypedSentence;
     ChatWindowGeometry ChatWinNormal;
-    // The window's state and place as "chat.vlm" keeps them.
+    // The window's state and place as "chat.vlm" keeps them, and whether its last closing
+    // saved them.
     SavedChatWindow ChatWinGeometry;
+    bool savedAtClose = true;
     // The outer size (pixels) the window was given while its frame was not known yet; fitted
     // once the frame shows, so a place kept and restored start after start never grows by it.
     QSize outerToFit;
@@ -89,7 +92,8 @@ void LoadNotebook(platform::App& app);
 // takes the read when the file is still as it found it.
 std::future<NotebookRead> readNotebookAhead(const QString& folder);
 void takeNotebookAhead(platform::App& app, std::future<NotebookRead> ahead);
-// false when it could not be saved (or an unreadable notebook is there, never written over).
+// false when it could not be saved (or a notebook is there that could not be read: it is never
+// written over).
 bool SaveNotebook(platform::App& app, const QString& text);
 // SaveNotebook, then LoadNotebook; true when the notebook now holds the text without its line
 // breaks, as saved, and false when it holds what the file held before, or what the read made of

@@ -1,6 +1,7 @@
 #include "chatbot/ChatSaves.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "core/DataFiles.h"
 #include "core/FileLimits.h"
 #include "core/Globals.h"
 #include "core/RecordReader.h"
@@ -34,15 +35,17 @@ int pixels(const std::optional<double>& twips, int perPixel) {
 
 QString field(const std::optional<double>& v) { return v ? QString::number(*v, 'g', 12) : QString(); }
 
-// An empty field empties the value; anything that is not a number leaves it as it was.
-void readNumber(const QString& text, std::optional<double>& into) {
+// An empty field empties the value; anything that is not a number leaves it as it was, and is
+// false.
+bool readNumber(const QString& text, std::optional<double>& into) {
     if (text.isEmpty()) {
         into.reset();
-        return;
+        return true;
     }
     bool ok = false;
     const double v = text.toDouble(&ok);
     if (ok && std::isfinite(v)) into = v;
+    return ok && std::isfinite(v);
 }
 
 qint64 distance(const QRect& a, const QRect& b) {
@@ -86,21 +89,25 @@ bool SaveChatWindow(platform::App& app) {
     const QString text = QString::number(state) + crlf + field(g.ChatWinTop) + u',' + field(g.ChatWinLeft) + crlf +
                          field(g.ChatWinHeight) + u',' + field(g.ChatWinWidth) + crlf +
                          QString::number(core::globals(app).ChatWindowOpen) + crlf;
-    return core::writeTextFileAtomically(chatFilePath(app), text);
+    const QString path = chatFilePath(app);
+    return core::saveDataFiles(core::dataFiles(app), {path}, [&] { return core::writeTextFileAtomically(path, text); });
 }
 
 void LoadChatWindow(platform::App& app) {
-    const std::optional<QString> text = core::readTextFile(chatFilePath(app), core::PathListLimit);
+    const QString path = chatFilePath(app);
+    const std::optional<QString> text = core::readDataFile(core::dataFiles(app), path, core::PathListLimit);
     if (!text) return;
     core::RecordReader r(*text);
     SavedChatWindow& g = chatBotState(app).ChatWinGeometry;
+    bool whole = true;
     for (std::optional<double>* v :
          {&g.ChatWinState, &g.ChatWinTop, &g.ChatWinLeft, &g.ChatWinHeight, &g.ChatWinWidth}) {
         const std::optional<QString> f = r.text();
         if (!f) return;
-        readNumber(*f, *v);
+        whole = readNumber(*f, *v) && whole;
     }
-    r.read(core::globals(app).ChatWindowOpen);
+    if (!r.atEnd() && !r.read(core::globals(app).ChatWindowOpen)) whole = false;
+    if (!whole) core::dataFileDamaged(core::dataFiles(app), path);
 }
 
 void RestoreChatWindow(platform::App& app) {

@@ -260,7 +260,7 @@ void ChatMonitor_Form_Unload(platform::App& app) {
     c.setTopIndex(c.ListCount() - 1);
     stage::TrimChatList(app);
     core::globals(app).ChatClosedByUser = 1;
-    SaveChatWindow(app);
+    chatBotState(app).savedAtClose = SaveChatWindow(app);
 }
 
 void KaiwalogSetFocus_Timer(platform::App& app) {

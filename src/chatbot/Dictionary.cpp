@@ -179,6 +179,11 @@ bool Dictionary::load(const QString& path) {
     return read(path);
 }
 
+platform::ReadStatus Dictionary::readStatus() const {
+    settle();
+    return status_;
+}
+
 namespace {
 
 // The records' framing as the reader takes it, kept to its count: 18 lines a record; a "[Dic]"
@@ -229,6 +234,7 @@ Dictionary::RecordCount Dictionary::countRecords(const QString& path) {
     c.size = info.exists() ? info.size() : -1;
     c.modified = info.exists() ? info.lastModified() : QDateTime();
     platform::FileReader file(path, core::DictionaryLimit);
+    c.status = file.status();
     if (!file.isOpen()) return c;
     // Lines are cut as bytes: neither UTF-8 nor CP932 has a CR or LF byte inside a character,
     // and "[Dic]" is the same bytes in both. A CR LF is one line end, even across two reads.
@@ -251,7 +257,10 @@ Dictionary::RecordCount Dictionary::countRecords(const QString& path) {
     };
     for (;;) {
         const qint64 got = file.read(buffer.data(), static_cast<qint64>(buffer.size()));
-        if (got < 0) return c;
+        if (got < 0) {
+            c.status = file.status();
+            return c;
+        }
         if (got == 0) break;
         // The file's own byte order mark is not part of its first line.
         if (first && got >= 3 && std::memcmp(buffer.data(), "\xEF\xBB\xBF", 3) == 0) lineStart = 3;
@@ -289,7 +298,7 @@ bool Dictionary::read(const QString& path) {
     // Only a regular file has a size to go by, and no more than the limit is ever read.
     Reading reading(*this, info.isFile() ? std::min(info.size(), core::DictionaryLimit) : 0);
     const bool read = core::readTextFileInPieces(
-        path, [&reading](QStringView piece) { reading.feed(piece); }, 1 << 18, core::DictionaryLimit);
+        path, [&reading](QStringView piece) { reading.feed(piece); }, 1 << 18, core::DictionaryLimit, &status_);
     reading.finish();
     // A file past its limit is unreadable, not the part of it read so far.
     if (!read) Reading(*this).finish();

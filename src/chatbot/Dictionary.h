@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/DataFile.h"
+
 #include "chatbot/KeyFinder.h"
 
 #include <QDateTime>
@@ -36,6 +38,8 @@ public:
     // Reads the file when it changed since the last read (a missing file is an empty
     // dictionary); false when it could not be read.
     bool load(const QString& path);
+    // What the last read of the file found.
+    platform::ReadStatus readStatus() const;
     // A table read on a worker thread, so that whoever started it goes on meanwhile.
     static std::future<std::unique_ptr<Dictionary>> readAhead(const QString& path);
 
@@ -43,6 +47,7 @@ public:
     // or keeping them: what a start reports before the table itself is read.
     struct RecordCount {
         bool read = false; // false: the file cannot be read (a missing one counts as empty)
+        platform::ReadStatus status = platform::ReadStatus::Missing; // why, when it was not read
         int records = 0;
         qint64 size = -1; // the file as it was counted
         QDateTime modified;
@@ -89,6 +94,7 @@ private:
     int emptyKeyLast_ = -1; // an empty key matches any text
     // What the table was read from, so an unchanged file is not read again.
     QString path_;
+    platform::ReadStatus status_ = platform::ReadStatus::Missing;
     qint64 size_ = -1;
     QDateTime modified_;
     mutable std::future<std::unique_ptr<Dictionary>> ahead_;

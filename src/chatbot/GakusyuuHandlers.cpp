@@ -4,6 +4,7 @@
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/KaiwaFileForm.h"
 #include "chatbot/Teaching.h"
+#include "core/DataFiles.h"
 #include "chatbot/TeachingTexts.h"
 #include "chatbot/WordLines.h"
 #include "forms/Windows.h"
@@ -110,7 +111,9 @@ void RegisterTaughtEntry(GakusyuuForm& form) {
     }
     stage::freeReadingGate(app);
     // The dictionary file first: only what both files took is in the table and answered.
-    if (!appendTaughtEntry(app.programFolder(), e)) {
+    const QString& folder = app.programFolder();
+    if (!core::saveDataFiles(core::dataFiles(app), {folder + QStringLiteral("Dic.vlm"), folder + QStringLiteral("DicUser.vld")},
+                             [&] { return appendTaughtEntry(folder, e); })) {
         performCoded(app, teach::TeachFailed);
         stage::say(app, stage::Spoken::nothing(), stage::Logged::her());
         return;

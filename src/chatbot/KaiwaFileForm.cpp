@@ -3,6 +3,7 @@
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/GakusyuuHandlers.h"
 #include "chatbot/Teaching.h"
+#include "core/DataFiles.h"
 #include "chatbot/TeachingTexts.h"
 #include "forms/LayoutTable.h"
 #include "forms/VelmorineForm.h"
@@ -111,7 +112,11 @@ void cmdTuika_Click(KaiwaFileForm& form) {
         finish(app, caption);
         return;
     }
-    const MergeResult m = mergeConversationFile(form.Label1->text(), app.programFolder() + QStringLiteral("Dic.vlm"));
+    const QString dic = app.programFolder() + QStringLiteral("Dic.vlm");
+    // A dictionary that could not be read is not appended to either.
+    const MergeResult m = core::leftAlone(core::dataFiles(app), dic)
+                              ? MergeResult{.status = MergeResult::Status::WriteFailed}
+                              : mergeConversationFile(form.Label1->text(), dic);
     switch (m.status) {
     case MergeResult::Status::Unreadable:
         performCoded(app, teach::MergeUnreadable);

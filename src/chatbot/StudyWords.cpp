@@ -27,8 +27,9 @@ bool isWordCharacter(QChar c) {
 
 } // namespace
 
-QStringList parseStudyWords(const QString& fileText) {
+QStringList parseStudyWords(const QString& fileText, bool* cut) {
     QStringList words = core::splitLinesCopy(fileText);
+    if (cut) *cut = words.size() > MaxStudyWords;
     if (words.size() > MaxStudyWords) words.resize(MaxStudyWords);
     return words;
 }

@@ -10,8 +10,6 @@
 namespace core {
 namespace {
 
-QString koeDataPath(const QString& folder) { return withTrailingSeparator(folder) + QStringLiteral("Koe07.vlm"); }
-
 // W1 to W23, in file order; W24 follows them.
 constexpr std::array<Value KoeData::*, 23> numberedVoices{
     &KoeData::W1,  &KoeData::W2,  &KoeData::W3,  &KoeData::W4,  &KoeData::W5,  &KoeData::W6,
@@ -49,9 +47,20 @@ QString formatKoeData(const KoeData& data) {
     return writer.text(data.W24).endRecord().data();
 }
 
+QString koeDataPath(const QString& folder) { return withTrailingSeparator(folder) + QStringLiteral("Koe07.vlm"); }
+
+bool readKoeData(const QString& folder, KoeData& data, DataFiles& files) {
+    const QString path = koeDataPath(folder);
+    const auto text = readDataFile(files, path, PathListLimit);
+    if (!text) return false;
+    if (parseKoeData(*text, data)) return true;
+    if (!text->isEmpty()) dataFileDamaged(files, path);
+    return false;
+}
+
 bool readKoeData(const QString& folder, KoeData& data) {
-    const auto text = readTextFile(koeDataPath(folder), PathListLimit);
-    return text && parseKoeData(*text, data);
+    DataFiles once;
+    return readKoeData(folder, data, once);
 }
 
 bool writeKoeData(const QString& folder, const KoeData& data) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DataFiles.h"
+
 #include "core/Value.h"
 
 #include <QString>
@@ -24,7 +26,9 @@ struct KoeData {
 };
 
 // Reads "Koe07.vlm" from the folder; the same rules as readUserData.
+bool readKoeData(const QString& folder, KoeData& data, DataFiles& files);
 bool readKoeData(const QString& folder, KoeData& data);
+QString koeDataPath(const QString& folder);
 // Replaces "Koe07.vlm" in the folder with the 24 fields as one record; false when it could not.
 bool writeKoeData(const QString& folder, const KoeData& data);
 

@@ -22,7 +22,7 @@ namespace {
 
 // The copy's name is the file's own name, a dot and six random ASCII letters.
 const QRegularExpression& leftoverName() {
-    static const QRegularExpression re(QStringLiteral("^(.+\\.vlm(?:\\.bad)?)\\.[A-Za-z]{6}$"),
+    static const QRegularExpression re(QStringLiteral("^(.+\\.vlm(?:\\.bad(?:\\.[0-9]+)?)?)\\.[A-Za-z]{6}$"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -52,10 +52,8 @@ void tidyOne(const QString& folder, const QString& name, QList<QFileInfo> copies
             take = std::find_if(copies.begin(), copies.end(),
                                 [](const QFileInfo& c) { return c.isFile() && c.size() > 0; });
         if (take != copies.end()) {
-            if (QFile::exists(real)) {
-                QFile::remove(badCopyPath(real));
-                platform::renameFile(real, badCopyPath(real));
-            }
+            // The file it replaces is kept beside it, never over an earlier copy.
+            if (QFile::exists(real)) platform::renameFile(real, freeBadCopyPath(real));
             if (platform::renameFile(take->filePath(), real)) {
                 done.restored << name;
                 copies.erase(take);

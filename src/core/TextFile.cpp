@@ -2,11 +2,13 @@
 
 #include "core/Cp932.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -29,8 +31,14 @@ qsizetype lineEnd(QByteArrayView bytes, qsizetype from) {
 enum class Encoding { Either, Utf8, Cp932 };
 
 // Appends the bytes, decoded, to the text, in place: a large file is never held twice as text.
-void appendDecoded(QString& text, Encoding encoding, QByteArrayView bytes) {
-    if (encoding == Encoding::Cp932) return appendCp932(text, bytes);
+// CP932 has no code for U+FFFD, so one in its decoding stands for bytes it leaves undefined.
+void appendDecoded(QString& text, Encoding encoding, QByteArrayView bytes, TextFlaws* flaws) {
+    if (encoding == Encoding::Cp932) {
+        const qsizetype had = text.size();
+        appendCp932(text, bytes);
+        if (flaws && QStringView(text).sliced(had).contains(QChar(0xFFFD))) flaws->undecodable = true;
+        return;
+    }
     // ConvertInitialBom: a line that starts with U+FEFF keeps it; only the file's own mark goes.
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     const qsizetype had = text.size();
@@ -41,9 +49,10 @@ void appendDecoded(QString& text, Encoding encoding, QByteArrayView bytes) {
 
 // The text of bytes that hold whole lines, appended: each line is decoded as UTF-8 when it is
 // valid UTF-8 and as CP932 otherwise.
-void appendFileText(QString& text, QByteArrayView body) {
+void appendFileText(QString& text, QByteArrayView body, TextFlaws* flaws) {
+    if (flaws && std::memchr(body.data(), 0, static_cast<size_t>(body.size()))) flaws->nulBytes = true;
     // Most files are UTF-8 throughout and decode in one go.
-    if (body.isValidUtf8()) return appendDecoded(text, Encoding::Utf8, body);
+    if (body.isValidUtf8()) return appendDecoded(text, Encoding::Utf8, body, flaws);
     // A run of lines of one kind, with the plain ASCII lines between them that read alike in
     // both, is decoded in one go, so an older file in CP932 throughout is decoded at once, not
     // line by line. Neither UTF-8 nor CP932 has a CR or LF byte inside a character, so the lines
@@ -60,32 +69,41 @@ void appendFileText(QString& text, QByteArrayView body) {
         const Encoding kind = body.sliced(from, to - from).isValidUtf8() ? Encoding::Utf8 : Encoding::Cp932;
         if (kind != run) {
             if (run != Encoding::Either) {
-                appendDecoded(text, run, body.sliced(runFrom, from - runFrom));
+                appendDecoded(text, run, body.sliced(runFrom, from - runFrom), flaws);
                 runFrom = from;
             }
             run = kind;
         }
         at = to;
     }
-    appendDecoded(text, run, body.sliced(runFrom));
+    appendDecoded(text, run, body.sliced(runFrom), flaws);
 }
 
 } // namespace
 
-QString decodeFileText(const QByteArray& bytes) {
+QString decodeFileText(const QByteArray& bytes, TextFlaws* flaws) {
     QString text;
-    appendFileText(text, bytes.startsWith(utf8Bom) ? QByteArrayView(bytes).sliced(utf8Bom.size()) : bytes);
+    appendFileText(text, bytes.startsWith(utf8Bom) ? QByteArrayView(bytes).sliced(utf8Bom.size()) : bytes, flaws);
     return text;
 }
 
 QString badCopyPath(const QString& path) { return path + QStringLiteral(".bad"); }
 
-std::optional<QString> readTextFile(const QString& path, qint64 limit, platform::ReadStatus* status) {
+QString freeBadCopyPath(const QString& path) {
+    const auto taken = [](const QString& p) { return QFileInfo::exists(p) || QFileInfo(p).isSymLink(); };
+    QString copy = badCopyPath(path);
+    for (int n = 2; taken(copy); ++n)
+        copy = badCopyPath(path) + u'.' + QString::number(n);
+    return copy;
+}
+
+std::optional<QString> readTextFile(const QString& path, qint64 limit, platform::ReadStatus* status,
+                                    TextFlaws* flaws) {
     QByteArray bytes;
     const platform::ReadStatus read = platform::readFile(path, limit, bytes);
     if (status) *status = read;
     if (read != platform::ReadStatus::Read) return std::nullopt;
-    return decodeFileText(bytes);
+    return decodeFileText(bytes, flaws);
 }
 
 namespace {
@@ -94,7 +112,8 @@ namespace {
 class PieceDecoder {
 public:
     enum class Next { Piece, End, Failed };
-    PieceDecoder(platform::FileReader& file, qsizetype pieceBytes) : file_(file), pieceBytes_(pieceBytes) {}
+    PieceDecoder(platform::FileReader& file, qsizetype pieceBytes, TextFlaws* flaws)
+        : file_(file), pieceBytes_(pieceBytes), flaws_(flaws) {}
 
     Next next(QString& text) {
         for (;;) {
@@ -121,7 +140,7 @@ public:
             }
             if (cut > 0) {
                 text.resize(0); // keeps its room for the next piece
-                appendFileText(text, QByteArrayView(bytes_).first(cut));
+                appendFileText(text, QByteArrayView(bytes_).first(cut), flaws_);
                 bytes_.remove(0, cut);
                 ended_ = atEnd;
                 return Next::Piece;
@@ -135,6 +154,7 @@ public:
 private:
     platform::FileReader& file_;
     const qsizetype pieceBytes_;
+    TextFlaws* flaws_; // written by whichever thread decodes, read once the reading is over
     QByteArray bytes_; // what is read and not yet passed on: at most a piece and a part line
     bool markSeen_ = false; // whether the file's start was checked for a byte order mark
     bool ended_ = false;
@@ -193,11 +213,11 @@ bool readInPiecesAhead(PieceDecoder& decoder, const std::function<void(QStringVi
 } // namespace
 
 bool readTextFileInPieces(const QString& path, const std::function<void(QStringView)>& piece, qsizetype pieceBytes,
-                          qint64 limit, platform::ReadStatus* status) {
+                          qint64 limit, platform::ReadStatus* status, TextFlaws* flaws) {
     platform::FileReader file(path, limit);
     if (status) *status = file.status();
     if (!file.isOpen()) return false;
-    PieceDecoder decoder(file, pieceBytes);
+    PieceDecoder decoder(file, pieceBytes, flaws);
     bool read = true;
     if (file.size() > 2 * pieceBytes) {
         read = readInPiecesAhead(decoder, piece);
@@ -235,9 +255,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) { return 
 
 bool appendText(const QString& path, const QString& text) { return platform::appendFile(path, text.toUtf8()); }
 
-bool cutTornTail(const QString& path, qint64 limit) {
+bool cutTornTail(const QString& path, qint64 limit, platform::ReadStatus* status) {
     QByteArray bytes;
-    if (platform::readFile(path, limit, bytes) != platform::ReadStatus::Read || bytes.isEmpty()) return false;
+    const platform::ReadStatus read = platform::readFile(path, limit, bytes);
+    if (status) *status = read;
+    if (read != platform::ReadStatus::Read || bytes.isEmpty()) return false;
     if (bytes.endsWith('\n') || bytes.endsWith('\r')) return false;
     const qsizetype whole = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
     // The tail first, after any torn tail kept before: should the cut fail, nothing is lost.

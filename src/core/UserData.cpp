@@ -5,14 +5,10 @@
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
 
-#include <QFile>
-
 #include <tuple>
 
 namespace core {
 namespace {
-
-QString userDataPath(const QString& folder) { return withTrailingSeparator(folder) + QStringLiteral("User07.vlm"); }
 
 // The 30 fields in file order, for reading and writing alike.
 constexpr auto Fields = std::make_tuple(
@@ -57,21 +53,23 @@ QString formatUserData(const UserData& data) {
     return writer.endRecord().data();
 }
 
-bool readUserData(const QString& folder, UserData& data) {
-    QByteArray bytes;
+QString userDataPath(const QString& folder) { return withTrailingSeparator(folder) + QStringLiteral("User07.vlm"); }
+
+bool readUserData(const QString& folder, UserData& data, DataFiles& files) {
     const QString path = userDataPath(folder);
-    const platform::ReadStatus read = platform::readFile(path, UserDataLimit, bytes);
-    // A file past its limit is not read to be copied: it is moved aside whole, as it is.
-    if (read == platform::ReadStatus::TooLarge) {
-        QFile::remove(badCopyPath(path));
-        platform::renameFile(path, badCopyPath(path));
-    }
-    if (read != platform::ReadStatus::Read) return false;
-    if (parseUserData(decodeFileText(bytes), data)) return true;
+    std::optional<QString> text = readDataFile(files, path, UserDataLimit);
+    if (!text) return false;
+    const bool empty = text->isEmpty();
+    if (parseUserData(std::move(*text), data)) return true;
     // The next write would replace what could not be read with defaults: the file as it was
     // is kept beside it first, so a hand edit gone wrong or a damaged disk costs nothing.
-    if (!bytes.isEmpty()) writeFileAtomically(badCopyPath(path), bytes);
+    if (!empty) dataFileDamaged(files, path);
     return false;
+}
+
+bool readUserData(const QString& folder, UserData& data) {
+    DataFiles once;
+    return readUserData(folder, data, once);
 }
 
 bool writeUserData(const QString& folder, const UserData& data) {

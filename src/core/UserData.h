@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/DataFiles.h"
+
 #include "core/Value.h"
 
 #include <QString>
@@ -50,11 +52,15 @@ struct UserData {
 // Reads "User07.vlm" from the folder, field by field in order, and gives true when every field
 // was read. A field that does not fit its variable (a text in a number, a number out of range)
 // takes its default and the reading goes on with the next; the fields a short record does not
-// reach, and all of them when there is no file, keep what they held. When the file was there
-// but could not be read whole, it is first copied as it is to "User07.vlm.bad", so the next
-// write loses nothing the user had; a file past its limit (UserDataLimit) is moved there whole,
-// unread. A FIFO, device or folder in its place is not read at all and stays.
+// reach, and all of them when there is no file, keep what they held. The file is read by the
+// rule of the data files (DataFiles.h): one that did not read whole is kept in a ".bad" copy
+// first, one that cannot be read is left alone and recorded in `files` so that no save goes
+// over it.
+bool readUserData(const QString& folder, UserData& data, DataFiles& files);
+// The same, with a record of its own (for a look at the file outside a run).
 bool readUserData(const QString& folder, UserData& data);
+// The settings file in the folder.
+QString userDataPath(const QString& folder);
 // Replaces "User07.vlm" in the folder with all 30 fields as one record; false when the file
 // could not be written (the data stays as it is in memory).
 bool writeUserData(const QString& folder, const UserData& data);

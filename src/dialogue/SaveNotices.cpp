@@ -2,8 +2,12 @@
 
 #include "forms/ChatMonitorForm.h"
 #include "stage/SpeechLog.h"
+#include "stage/TimerTurn.h"
+#include "platform/Timer.h"
 #include "forms/VelmorineForm.h"
 #include "platform/App.h"
+
+#include <QFileInfo>
 
 #include <utility>
 
@@ -21,9 +25,74 @@ const std::pair<core::SavedData, const char16_t*> Notices[] = {
     {core::SavedData::StudyWords, u"＜予習用会話データを保存できませんでした＞"},
     {core::SavedData::DayLog,     u"＜会話ログを保存できませんでした＞"},
 };
+
+// What became of a data file, "%1" its name and "%2" its copy's: the report's words, then the
+// notice's.
+struct FindingWords {
+    const char16_t* report;
+    const char16_t* notice;
+};
+const FindingWords Unreadable{u"■information:%1を読み込めなかったので、そのままにして保存もしません・・・",
+                              u"＜%1を読み込めなかったので、そのままにして保存もしません＞"};
+const FindingWords NotAFile{u"■information:%1はファイルではないので、読み込みも保存もしません・・・",
+                            u"＜%1はファイルではないので、読み込みも保存もしません＞"};
+const FindingWords Damaged{u"■information:%1に読めないところがありました・・・元のファイルは%2に残しました・・・",
+                           u"＜%1に読めないところがあったので、元のファイルを%2に残しました＞"};
+const FindingWords DamagedNotKept{
+    u"■information:%1に読めないところがあり、控えも作れないので、そのままにして保存もしません・・・",
+    u"＜%1に読めないところがあり、控えも作れないので、そのままにして保存もしません＞"};
 // clang-format on
 
+const FindingWords& wordsFor(const core::DataFiles::File& f) {
+    switch (f.finding) {
+    case core::FileFinding::Unreadable:
+        return Unreadable;
+    case core::FileFinding::NotAFile:
+        return NotAFile;
+    case core::FileFinding::Damaged:
+        break;
+    }
+    return f.copy.isEmpty() ? DamagedNotKept : Damaged;
+}
+
+QString filled(const char16_t* words, const core::DataFiles::File& f) {
+    QString text = QString::fromUtf16(words);
+    text.replace(QStringLiteral("%1"), QFileInfo(f.path).fileName());
+    return text.replace(QStringLiteral("%2"), QFileInfo(f.copy).fileName());
+}
+
 } // namespace
+
+QString fileFindingReport(const core::DataFiles::File& file) { return filled(wordsFor(file).report, file); }
+
+QString fileFindingNotice(const core::DataFiles::File& file) { return filled(wordsFor(file).notice, file); }
+
+namespace {
+
+// A file is found in the middle of whatever read it, often a turn of hers about to say its own
+// line: its notice waits for the balloon to be free, a second at a time, and the timer sleeps
+// while none waits.
+struct WaitingFindings {
+    explicit WaitingFindings(platform::App& app) : timer(app.timers(), 1000, false, QStringLiteral("FileFindings")) {
+        timer.onTick([this, &app] {
+            if (stage::balloonInUse(app)) return;
+            stage::SayAndLog(app, lines.takeFirst());
+            if (lines.isEmpty()) timer.setEnabled(false);
+        });
+    }
+    platform::Timer timer;
+    QStringList lines;
+};
+
+} // namespace
+
+void tellFileFinding(platform::App& app, const core::DataFiles::File& file) {
+    if (!app.loaded<forms::VelmorineForm>() || app.form<forms::VelmorineForm>().unloading()) return;
+    if (app.loaded<forms::ChatMonitorForm>() && app.form<forms::ChatMonitorForm>().unloading()) return;
+    auto& waiting = app.state<WaitingFindings>();
+    waiting.lines << fileFindingNotice(file);
+    waiting.timer.setEnabled(true);
+}
 
 QString saveFailedNotice(core::SavedData what) {
     for (const auto& [data, line] : Notices)

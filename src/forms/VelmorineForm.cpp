@@ -122,13 +122,15 @@ void VelmorineForm::buildControls() {
     applyBalloonFont();
 }
 
-void VelmorineForm::ReadUserData() { core::readUserData(app().programFolder(), core::userData(app())); }
-
-void VelmorineForm::ReadKoeData() { core::readKoeData(app().programFolder(), core::koeData(app())); }
-
-bool VelmorineForm::WriteKoeData() {
-    return core::noteSave(app(), core::SavedData::Voices, core::writeKoeData(app().programFolder(), core::koeData(app())));
+void VelmorineForm::ReadUserData() {
+    core::readUserData(app().programFolder(), core::userData(app()), core::dataFiles(app()));
 }
+
+void VelmorineForm::ReadKoeData() {
+    core::readKoeData(app().programFolder(), core::koeData(app()), core::dataFiles(app()));
+}
+
+bool VelmorineForm::WriteKoeData() { return core::saveVoices(app()); }
 
 void VelmorineForm::playVoice(int k) {
     const core::Globals& g = core::globals(app());

@@ -1,5 +1,6 @@
 #include "launcher/AppreData.h"
 
+#include "core/DataFiles.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/ShownText.h"
@@ -18,12 +19,14 @@ constexpr char16_t DefaultCaption[] = u"アプリケーション";
 QString apprePath(platform::App& app) { return app.programFolder() + QStringLiteral("Appre.vlm"); }
 
 // One record: flag, name, folder, file. A field that cannot be read leaves its value alone
-// and the next one is tried; whatever the line holds beyond the four fields is dropped.
-void readSlot(core::RecordReader& in, AppreTable& t, int k) {
-    in.read(t.AppreFlag[k]);
+// and the next one is tried; whatever the line holds beyond the four fields is dropped. False
+// when a field that is there could not be read.
+bool readSlot(core::RecordReader& in, AppreTable& t, int k) {
+    bool whole = in.atEnd() || in.read(t.AppreFlag[k]);
     for (QString* field : {&t.AppreName[k], &t.AppreFolder[k], &t.AppreFile[k]})
         if (in.read(*field)) *field = unescapeField(*field);
     in.skipRestOfLine();
+    return whole;
 }
 
 } // namespace
@@ -35,14 +38,17 @@ void ReadAppreData(platform::App& app) {
         t.AppreFolder[k].clear();
         t.AppreFile[k].clear();
     }
-    const std::optional<QString> text = core::readTextFile(apprePath(app), core::AppreLimit);
-    if (text) parseAppreText(*text, t);
+    const QString path = apprePath(app);
+    const std::optional<QString> text = core::readDataFile(core::dataFiles(app), path, core::AppreLimit);
+    if (text && !parseAppreText(*text, t)) core::dataFileDamaged(core::dataFiles(app), path);
 }
 
-void parseAppreText(const QString& text, AppreTable& t) {
+bool parseAppreText(const QString& text, AppreTable& t) {
     core::RecordReader in(text);
+    bool whole = true;
     for (int k = 1; k <= Slots; ++k)
-        readSlot(in, t, k);
+        whole = readSlot(in, t, k) && whole;
+    return whole;
 }
 
 QString formatAppreText(const AppreTable& t) {
@@ -58,7 +64,9 @@ QString formatAppreText(const AppreTable& t) {
 
 bool WriteAppreData(platform::App& app) {
     AppreTable& t = appreTable(app);
-    const bool ok = core::writeTextFileAtomically(apprePath(app), formatAppreText(t));
+    const QString path = apprePath(app);
+    const bool ok = core::saveDataFiles(core::dataFiles(app), {path},
+                                        [&] { return core::writeTextFileAtomically(path, formatAppreText(t)); });
     if (ok) {
         t.saveFailureTold = false;
     } else if (!t.saveFailureTold) {

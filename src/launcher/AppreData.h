@@ -31,9 +31,10 @@ bool WriteAppreData(platform::App& app);
 
 // The text of "Appre.vlm" for the table, and the table read back from such a text. A quote,
 // a percent sign or a line break in a name or path is written as "%22", "%25", "%0D", "%0A", so
-// that every field reads back whole.
+// that every field reads back whole. The read is false when a record held a field it could not
+// take.
 QString formatAppreText(const AppreTable& t);
-void parseAppreText(const QString& text, AppreTable& t);
+bool parseAppreText(const QString& text, AppreTable& t);
 
 // "アプリケーション" and the full-width digit of k: the name of a slot given none.
 QString appreDefaultName(int k);

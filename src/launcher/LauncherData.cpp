@@ -1,7 +1,6 @@
 #include "launcher/LauncherData.h"
 
-#include <QFile>
-
+#include "core/DataFiles.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
@@ -19,17 +18,18 @@ constexpr qsizetype SettingsLine = LauncherEntries::Count; // index of the line 
 
 QString path(platform::App& app, const char16_t* name) { return app.programFolder() + QString::fromUtf16(name); }
 
-// One entry's record; a line that does not read whole leaves the entry as it was.
-void parseEntry(const QString& line, LauncherEntries& e, size_t n) {
+// One entry's record; a line that does not read whole leaves the entry as it was, and is false.
+bool parseEntry(const QString& line, LauncherEntries& e, size_t n) {
     core::RecordReader r(line);
     qint16 kind = 0;
     QString folder, target;
     qint16 atStart = 0;
-    if (!r.read(kind) || !r.read(folder) || !r.read(target) || !r.read(atStart)) return;
+    if (!r.read(kind) || !r.read(folder) || !r.read(target) || !r.read(atStart)) return false;
     e.LaunchKind[n] = kind >= 0 && kind <= 4 ? kind : 0;
     e.LaunchFolder[n] = unescapeField(folder);
     e.LaunchTarget[n] = unescapeField(target);
     e.LaunchAtStart[n] = atStart == 1 ? 1 : 0;
+    return true;
 }
 
 // A setting's line: a number stays a number, an empty line gives the empty value.
@@ -53,19 +53,6 @@ void wholeWrite(platform::App& app, bool ok) {
     w.saveFailureTold = true;
     stage::say(app, {.line = lines::SaveFailed, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
                stage::Logged::her());
-}
-
-// A file past its limit is moved aside whole, so that the entries written later lose nothing of
-// it; one that is there but cannot be read keeps both files from being written at all.
-std::optional<QString> readKept(platform::App& app, const QString& file) {
-    platform::ReadStatus read = platform::ReadStatus::Read;
-    std::optional<QString> text = core::readTextFile(file, core::DataFileLimit, &read);
-    if (read == platform::ReadStatus::TooLarge) {
-        QFile::remove(core::badCopyPath(file));
-        platform::renameFile(file, core::badCopyPath(file));
-    }
-    if (read == platform::ReadStatus::Failed) launcherWork(app).unreadable = true;
-    return text;
 }
 
 } // namespace
@@ -93,10 +80,11 @@ QString formatTitleText(const LauncherEntries& e) {
     return out;
 }
 
-void parseLauncherText(const QString& text, LauncherEntries& e) {
+bool parseLauncherText(const QString& text, LauncherEntries& e) {
     const QStringList lines = core::splitLinesCopy(text);
+    bool whole = true;
     for (qsizetype i = 0; i < lines.size() && i < SettingsLine; ++i)
-        parseEntry(lines[i], e, static_cast<size_t>(i + 1));
+        whole = parseEntry(lines[i], e, static_cast<size_t>(i + 1)) && whole;
     core::Value* settings[] = {&e.LauncherLeft, &e.LauncherTop, &e.LauncherStartPage};
     for (qsizetype k = 0; k < 3 && SettingsLine + k < lines.size(); ++k)
         parseSetting(lines[SettingsLine + k], *settings[k]);
@@ -104,6 +92,7 @@ void parseLauncherText(const QString& text, LauncherEntries& e) {
         core::RecordReader r(lines[SettingsLine + 3]);
         r.read(e.LauncherSpare);
     }
+    return whole;
 }
 
 void parseTitleText(const QString& text, LauncherEntries& e) {
@@ -115,17 +104,22 @@ void parseTitleText(const QString& text, LauncherEntries& e) {
 void ReadLauncherData(platform::App& app) {
     if (launcherWork(app).unsaved) return;
     LauncherEntries& e = launcherEntries(app);
-    if (const auto text = readKept(app, path(app, LauncherFile))) parseLauncherText(*text, e);
-    if (const auto text = readKept(app, path(app, TitleFile))) parseTitleText(*text, e);
+    core::DataFiles& files = core::dataFiles(app);
+    const QString entries = path(app, LauncherFile);
+    if (const auto text = core::readDataFile(files, entries, core::DataFileLimit))
+        if (!parseLauncherText(*text, e)) core::dataFileDamaged(files, entries);
+    if (const auto text = core::readDataFile(files, path(app, TitleFile), core::DataFileLimit)) parseTitleText(*text, e);
 }
 
 bool writeLauncherFiles(platform::App& app) {
-    if (launcherWork(app).unreadable) return false;
     const LauncherEntries& e = launcherEntries(app);
+    const QString entries = path(app, LauncherFile), titles = path(app, TitleFile);
     // The entries and their titles are one save: a kill between the two never pairs an entry
     // with another's title (the next start settles the set, core::tidySaveLeftovers).
-    const bool saved = platform::saveFileSet({{path(app, LauncherFile), formatLauncherText(e).toUtf8()},
-                                              {path(app, TitleFile), formatTitleText(e).toUtf8()}});
+    const bool saved = core::saveDataFiles(core::dataFiles(app), {entries, titles}, [&] {
+        return platform::saveFileSet(
+            {{entries, formatLauncherText(e).toUtf8()}, {titles, formatTitleText(e).toUtf8()}});
+    });
     wholeWrite(app, saved);
     return saved;
 }

@@ -16,10 +16,11 @@ inline constexpr char16_t LauncherFile[] = u"Launcher.vlm";
 inline constexpr char16_t TitleFile[] = u"LcName.vlm";
 
 // The files' texts, and back. A text written by an older version, damaged or short gives what it
-// holds; every line it lacks or that cannot be read leaves that entry or setting as it was.
+// holds; every line it lacks or that cannot be read leaves that entry or setting as it was. The
+// entries' read is false when an entry's line could not be read.
 QString formatLauncherText(const LauncherEntries& e);
 QString formatTitleText(const LauncherEntries& e);
-void parseLauncherText(const QString& text, LauncherEntries& e);
+bool parseLauncherText(const QString& text, LauncherEntries& e);
 void parseTitleText(const QString& text, LauncherEntries& e);
 
 // Reads both files into memory; a missing file leaves what was there.

@@ -38,8 +38,6 @@ struct LauncherWork {
     QString LastLaunchFile;
     // The files could not take the last change: what is in memory is newer, and is not read over.
     bool unsaved = false;
-    // A file is there that could not be read: it is never written over.
-    bool unreadable = false;
     // A save that failed has been told once; told again only after one has succeeded.
     bool saveFailureTold = false;
 };

@@ -1,6 +1,7 @@
 #include "media/MediaLists.h"
 
 #include "core/AppFolder.h"
+#include "core/DataFiles.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/SaveNotices.h"
@@ -23,12 +24,17 @@ QString listPath(platform::App& app, const char16_t* name) { return core::appFol
 bool readList(platform::App& app, const char16_t* name, std::span<QString> list) {
     for (QString& entry : list)
         entry.clear();
-    const auto text = core::readTextFile(listPath(app, name), core::PathListLimit);
+    const QString path = listPath(app, name);
+    const auto text = core::readDataFile(core::dataFiles(app), path, core::PathListLimit);
     if (!text) return false;
     core::RecordReader reader(*text);
     for (QString& entry : list.subspan(1)) {
         const std::optional<QString> field = reader.text();
-        if (!field) return false;
+        if (!field) {
+            // A list cut short: the entries it lost stay in its copy.
+            if (!text->isEmpty()) core::dataFileDamaged(core::dataFiles(app), path);
+            return false;
+        }
         entry = *field;
         reader.skipRestOfLine();
     }
@@ -39,7 +45,9 @@ bool writeList(platform::App& app, const char16_t* name, std::span<const QString
     core::RecordWriter writer;
     for (const QString& entry : list.subspan(1))
         writer.text(entry).endRecord();
-    return core::writeTextFileAtomically(listPath(app, name), writer.data());
+    const QString path = listPath(app, name);
+    return core::saveDataFiles(core::dataFiles(app), {path},
+                               [&] { return core::writeTextFileAtomically(path, writer.data()); });
 }
 
 const char16_t* const GazouFile = u"Gazou07.vlm";

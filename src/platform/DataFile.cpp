@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <condition_variable>
 #include <fcntl.h>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <sys/stat.h>
@@ -162,11 +163,24 @@ constexpr qsizetype BufferSize = 1 << 16;
 
 } // namespace
 
+namespace {
+
+// Whether a save may put a file of its own at the path: nothing there, or a regular file.
+bool replaceable(const QString& path) { return !notAFile(path) && !linkLeadsNowhere(path); }
+
+} // namespace
+
 void waitForFolderSyncs() { folderSyncs().wait(); }
 
 bool notAFile(const QString& path) {
     struct stat st {};
     return ::stat(nativePath(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
+bool linkLeadsNowhere(const QString& path) {
+    const QByteArray native = nativePath(path);
+    struct stat st {};
+    return ::lstat(native.constData(), &st) == 0 && S_ISLNK(st.st_mode) && ::stat(native.constData(), &st) != 0;
 }
 
 bool isRegularFile(const QString& path) {
@@ -180,11 +194,17 @@ FileReader::FileReader(const QString& path, qint64 limit) : limit_(limit) {
     const QByteArray native = nativePath(path);
     struct stat st {};
     if (path.isEmpty() || ::stat(native.constData(), &st) != 0) {
-        status_ = errno == ENOENT || errno == ENOTDIR || path.isEmpty() ? ReadStatus::Missing : ReadStatus::Failed;
+        const bool gone = path.isEmpty() || errno == ENOENT || errno == ENOTDIR;
+        // A link whose file is gone is there all the same: it is not ours to replace.
+        status_ = gone && !linkLeadsNowhere(path) ? ReadStatus::Missing : ReadStatus::Failed;
         return;
     }
     if (!S_ISREG(st.st_mode)) {
         status_ = ReadStatus::NotAFile;
+        return;
+    }
+    if (const int e = seam && seam->failRead ? seam->failRead(path) : 0) {
+        status_ = e == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
         return;
     }
     fd_ = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -282,7 +302,7 @@ FileWriter::FileWriter(const QString& path, const QString& copyPath)
     // Until the copy is made there is nothing of ours to remove.
     finished_ = true;
     ok_ = false;
-    if (notAFile(path_)) return;
+    if (!replaceable(path_)) return;
     if (injected(SaveStep::Open, path_)) return;
     // A named copy left by an earlier save that was never settled is stale by now.
     if (!copyPath.isEmpty()) ::unlink(nativePath(copy_).constData());
@@ -371,6 +391,30 @@ bool renameFile(const QString& from, const QString& to) {
     return ::rename(nativePath(from).constData(), nativePath(to).constData()) == 0;
 }
 
+bool keepBytesAs(const QString& path, const QString& keptPath) {
+    const QString from = writtenPath(path);
+    const QByteArray to = nativePath(keptPath);
+    struct stat st {};
+    if (::lstat(to.constData(), &st) == 0 || !isRegularFile(from)) return false;
+    if (::link(nativePath(from).constData(), to.constData()) == 0) {
+        syncFolder(keptPath);
+        return true;
+    }
+    // A file system without second names (FAT), or the file on another one: a copy, written and
+    // synced as every save is, under a name of its own until it is whole.
+    FileReader in(from, std::numeric_limits<qint64>::max() - 1);
+    FileWriter out(keptPath);
+    if (!in.isOpen() || !out.ok()) return false;
+    QByteArray piece(BufferSize, Qt::Uninitialized);
+    for (;;) {
+        const qint64 got = in.read(piece.data(), piece.size());
+        if (got < 0) return false;
+        if (got == 0) break;
+        if (!out.write(QByteArrayView(piece).first(got))) return false;
+    }
+    return out.commit();
+}
+
 bool writeFile(const QString& path, QByteArrayView bytes) {
     FileWriter file(path);
     return file.write(bytes) && file.commit();
@@ -383,7 +427,7 @@ namespace {
 // The file opened for appending, made when missing, a regular file only; -1 when it cannot be.
 // `st` tells what it held.
 int openForAppend(const QString& target, struct stat& st) {
-    if (notAFile(target) || injected(SaveStep::Open, target)) return -1;
+    if (!replaceable(target) || injected(SaveStep::Open, target)) return -1;
     const int fd = ::open(nativePath(target).constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -466,60 +510,73 @@ bool AppendingFile::append(QByteArrayView bytes) {
 QString fileSetCopyPath(const QString& path) { return path + u'~'; }
 
 bool saveFileSet(const std::vector<FileInSet>& files) {
+    // A file of the set that is a link is saved through it: its copy lies beside its file and is
+    // renamed over that, so the link stays.
+    QStringList targets;
+    for (const FileInSet& f : files)
+        targets << writtenPath(f.path);
     std::vector<std::unique_ptr<FileWriter>> copies;
     // The first copy goes last: while it is there, the next start rolls the set back, so a kill
     // between two removals never leaves later copies to be taken for a finished save.
     const auto removeCopies = [&] {
-        for (auto f = files.rbegin(); f != files.rend(); ++f)
-            ::unlink(nativePath(fileSetCopyPath(f->path)).constData());
+        for (auto t = targets.crbegin(); t != targets.crend(); ++t)
+            ::unlink(nativePath(fileSetCopyPath(*t)).constData());
         return false;
     };
-    for (const FileInSet& f : files) {
-        if (notAFile(f.path)) return removeCopies();
-        auto w = std::make_unique<FileWriter>(f.path, fileSetCopyPath(f.path));
-        if (!w->write(f.bytes) || !w->finishCopy()) return removeCopies();
+    for (size_t i = 0; i < files.size(); ++i) {
+        const QString& target = targets[static_cast<qsizetype>(i)];
+        if (!replaceable(target)) return removeCopies();
+        auto w = std::make_unique<FileWriter>(target, fileSetCopyPath(target));
+        if (!w->write(files[i].bytes) || !w->finishCopy()) return removeCopies();
         copies.push_back(std::move(w));
     }
     // Every copy is whole on the disk now: from the first rename on, the new set is the one.
     if (toldOfSaves())
-        for (const FileInSet& f : files)
-            announce(f.path, false, QCryptographicHash::hash(f.bytes, QCryptographicHash::Sha256), f.bytes.size(), 0);
-    for (const FileInSet& f : files)
-        if (!renameFile(fileSetCopyPath(f.path), f.path)) {
+        for (size_t i = 0; i < files.size(); ++i)
+            announce(targets[static_cast<qsizetype>(i)], false,
+                     QCryptographicHash::hash(files[i].bytes, QCryptographicHash::Sha256), files[i].bytes.size(), 0);
+    for (const QString& target : targets)
+        if (!renameFile(fileSetCopyPath(target), target)) {
             // Before the first rename nothing changed; after it the copies left are the new
             // set's, and the next start finishes it.
-            if (&f == &files.front()) removeCopies();
+            if (&target == &targets.front()) removeCopies();
             if (toldOfSaves())
-                for (const FileInSet& g : files)
-                    tellSaved(g.path, false);
+                for (const QString& t : targets)
+                    tellSaved(t, false);
             return false;
         }
-    syncFolder(files.front().path);
+    for (const QString& target : targets)
+        syncFolder(target);
     if (toldOfSaves())
-        for (const FileInSet& f : files)
-            tellSaved(f.path, true);
+        for (const QString& t : targets)
+            tellSaved(t, true);
     return true;
 }
 
 SetRepair finishFileSet(const QStringList& paths) {
     if (paths.isEmpty()) return SetRepair::None;
-    QStringList left;
-    for (const QString& p : paths)
-        if (QFileInfo::exists(fileSetCopyPath(p)) || QFileInfo(fileSetCopyPath(p)).isSymLink()) left << p;
+    // The copies lie beside the files a link leads to, as saveFileSet wrote them.
+    QStringList targets, left;
+    for (const QString& p : paths) {
+        const QString t = writtenPath(p);
+        targets << t;
+        if (QFileInfo::exists(fileSetCopyPath(t)) || QFileInfo(fileSetCopyPath(t)).isSymLink()) left << t;
+    }
     if (left.isEmpty()) return SetRepair::None;
-    if (left.front() == paths.front()) {
+    if (left.front() == targets.front()) {
         // The first copy last, for a kill during the repair itself (see saveFileSet).
-        for (auto p = left.crbegin(); p != left.crend(); ++p)
-            ::unlink(nativePath(fileSetCopyPath(*p)).constData());
+        for (auto t = left.crbegin(); t != left.crend(); ++t)
+            ::unlink(nativePath(fileSetCopyPath(*t)).constData());
         return SetRepair::RolledBack;
     }
-    for (const QString& p : left)
+    for (const QString& t : left)
         // A copy is only taken when it is a regular file; anything else is not ours.
-        if (isRegularFile(fileSetCopyPath(p)))
-            ::rename(nativePath(fileSetCopyPath(p)).constData(), nativePath(p).constData());
+        if (isRegularFile(fileSetCopyPath(t)))
+            ::rename(nativePath(fileSetCopyPath(t)).constData(), nativePath(t).constData());
         else
-            ::unlink(nativePath(fileSetCopyPath(p)).constData());
-    syncFolder(paths.front());
+            ::unlink(nativePath(fileSetCopyPath(t)).constData());
+    for (const QString& t : targets)
+        syncFolder(t);
     return SetRepair::RolledForward;
 }
 

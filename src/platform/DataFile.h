@@ -33,6 +33,9 @@ enum class ReadStatus {
 // Whether something that is not a regular file stands at the path (a link is followed): a save
 // there would replace it, so every writer refuses.
 bool notAFile(const QString& path);
+// Whether a link stands at the path that leads to nothing (a loop, or a file that is gone): a
+// save there would replace the link with a file of its own, so every writer refuses that too.
+bool linkLeadsNowhere(const QString& path);
 // Whether a regular file is there (a link is followed).
 bool isRegularFile(const QString& path);
 
@@ -95,6 +98,9 @@ struct FileSeam {
     // Told of each save before it can stand, and whether it stood after.
     std::function<void(const SaveAnnounce&)> saving;
     std::function<void(const QString& path, bool ok)> saved;
+    // errno to fail the opening of a file for reading with (EACCES, EIO, as a failing disk or a
+    // file of another user's would); 0 lets it open.
+    std::function<int(const QString& path)> failRead;
 };
 // Installs a seam for its lifetime.
 class ScopedFileSeam {
@@ -179,6 +185,12 @@ void waitForFolderSyncs();
 
 // Renames checked through the seam.
 bool renameFile(const QString& from, const QString& to);
+
+// The file's bytes kept whole under a new name that nothing stands at yet: a second name for the
+// same bytes where the file system allows it (nothing is copied, and the file itself stays in
+// place, so a save after it replaces the file while the new name keeps the old bytes), else a
+// synced copy. False, and nothing made, when neither can be done or the name is taken.
+bool keepBytesAs(const QString& path, const QString& keptPath);
 
 // ---- a save across files ----
 

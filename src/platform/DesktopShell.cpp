@@ -75,12 +75,18 @@ bool isAddress(const QString& target) {
 QString desktopOpener() { return QStringLiteral("xdg-open"); }
 
 // A relative path is the program folder's own: one that climbs out of it ("../../bin/x", from a
-// data file or a hand edit) is not taken as anything.
+// data file or a hand edit) is not taken as anything, nor one that a link inside the folder
+// leads out of it. Where it leads is judged, not its text: the folder's own links resolved too.
 bool leavesFolder(const QString& folder, const QString& target) {
     const QString bare = QString(target).replace(u'\\', u'/');
     if (QFileInfo(bare).isAbsolute()) return false;
-    const QString inside = QDir::cleanPath(folder) + u'/';
-    return !(resolvePath(folder, target) + u'/').startsWith(inside);
+    const QString resolved = resolvePath(folder, target);
+    if (!(resolved + u'/').startsWith(QDir::cleanPath(folder) + u'/')) return true;
+    const QString real = QFileInfo(resolved).canonicalFilePath();
+    // Nothing there: nothing can be opened either, and the caller says so.
+    if (real.isEmpty()) return false;
+    const QString realFolder = QFileInfo(folder).canonicalFilePath();
+    return !(real + u'/').startsWith((realFolder.isEmpty() ? QDir::cleanPath(folder) : realFolder) + u'/');
 }
 
 ShellResult missing(const QFileInfo& file) {

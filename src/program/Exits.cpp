@@ -3,6 +3,7 @@
 #include "chatbot/ChatBotServices.h"
 #include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
+#include "core/SaveNotices.h"
 #include "core/Settings.h"
 #include "stage/SpeechLog.h"
 #include "dialogue/main/Farewells.h"
@@ -11,6 +12,7 @@
 #include "forms/Windows.h"
 #include "launcher/LauncherSave.h"
 #include "media/ThemeMusic.h"
+#include "program/ExitNote.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
 
@@ -22,21 +24,35 @@
 namespace program {
 namespace {
 
-// One step of a way out. A step that fails is noted and passed over: whatever the disk or a
-// window does, the next step runs and the program still ends.
-template <class Step> void runStep(const char* what, Step&& step) {
+// One step of a way out; false when it failed. A step that fails is noted and passed over:
+// whatever the disk or a window does, the next step runs and the program still ends.
+template <class Step> bool runStep(const char* what, Step&& step) {
     try {
         if constexpr (std::is_same_v<decltype(step()), bool>) {
-            if (!step()) qWarning("exit: %s failed", what);
+            if (step()) return true;
+            qWarning("exit: %s failed", what);
+            return false;
         } else {
             step();
+            return true;
         }
     } catch (const platform::ProgramEnded&) {
         throw;
     } catch (const std::exception& e) {
         qWarning("exit: %s failed: %s", what, e.what());
+        return false;
     }
 }
+
+// The steps that save, each remembered when it failed, for the next start to tell.
+struct ExitSaves {
+    platform::App& app;
+    QList<ExitSave> failed;
+    template <class Step> void run(ExitSave save, const char* what, Step&& step) {
+        if (!runStep(what, std::forward<Step>(step))) failed << save;
+    }
+    ~ExitSaves() { noteExitFailures(app, failed); }
+};
 
 bool normalState(const forms::VelmorineForm& v) {
     return !(v.widget()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
@@ -66,20 +82,25 @@ void closeAllPlayers(platform::App& app) {
 
 void removeTrayIcon(platform::App& app) { app.tray().remove(); }
 
-// The chat window remembers whether it was open, and its unload appends the day's log.
-void closeChatWindow(platform::App& app) {
+// The chat window remembers whether it was open, and its unload saves its state and appends
+// the day's log: true when both were written.
+bool closeChatWindow(platform::App& app) {
     core::globals(app).ChatWindowOpen = app.form<forms::ChatMonitorForm>().widget()->isVisible() ? 1 : 0;
     app.unload<forms::ChatMonitorForm>();
+    return chatbot::chatBotState(app).savedAtClose && !core::saveNotices(app).failing.contains(core::SavedData::DayLog);
 }
 
 void mSyuuryousuru_Click(platform::App& app) {
-    runStep("schedule book", [&] { return schedule::saveSkdlAtExit(app); });
-    runStep("memo pad", [&] { return schedule::saveMemoAtExit(app); });
-    runStep("window position", [&] { keepWindowPosition(app); });
-    runStep("start count", [&] { countStart(app); });
-    runStep("settings", [&] { return core::saveSettings(app); });
-    runStep("tray icon", [&] { removeTrayIcon(app); });
-    runStep("chat window", [&] { closeChatWindow(app); });
+    {
+        ExitSaves saves{app};
+        saves.run(ExitSave::Schedule, "schedule book", [&] { return schedule::saveSkdlAtExit(app); });
+        saves.run(ExitSave::Memo, "memo pad", [&] { return schedule::saveMemoAtExit(app); });
+        runStep("window position", [&] { keepWindowPosition(app); });
+        runStep("start count", [&] { countStart(app); });
+        saves.run(ExitSave::Settings, "settings", [&] { return core::saveSettings(app); });
+        runStep("tray icon", [&] { removeTrayIcon(app); });
+        saves.run(ExitSave::ChatWindow, "chat window", [&] { return closeChatWindow(app); });
+    }
     app.end();
 }
 
@@ -112,19 +133,23 @@ void SokuSyuuryou_Timer(platform::App& app) {
 
 void velmorineUnload(forms::VelmorineForm& v) {
     platform::App& app = v.app();
-    runStep("launcher position", [&] { launcher::keepLauncherPosition(app); });
-    runStep("launcher file", [&] { return launcher::WriteLauncherData(app); });
-    runStep("schedule book", [&] { return schedule::saveSkdlAtExit(app); });
-    runStep("memo pad", [&] { return schedule::saveMemoAtExit(app); });
-    runStep("window position", [&] {
-        if (normalState(v)) keepWindowPosition(app);
-    });
-    runStep("start count", [&] { countStart(app); });
-    runStep("settings", [&] { return core::saveSettings(app); });
-    runStep("learning notebook", [&] { chatbot::SaveNotebook(app, chatbot::chatBotState(app).GakusyuText); });
-    runStep("sound players", [&] { closeAllPlayers(app); });
-    runStep("tray icon", [&] { removeTrayIcon(app); });
-    runStep("chat window", [&] { closeChatWindow(app); });
+    {
+        ExitSaves saves{app};
+        runStep("launcher position", [&] { launcher::keepLauncherPosition(app); });
+        saves.run(ExitSave::Launcher, "launcher file", [&] { return launcher::WriteLauncherData(app); });
+        saves.run(ExitSave::Schedule, "schedule book", [&] { return schedule::saveSkdlAtExit(app); });
+        saves.run(ExitSave::Memo, "memo pad", [&] { return schedule::saveMemoAtExit(app); });
+        runStep("window position", [&] {
+            if (normalState(v)) keepWindowPosition(app);
+        });
+        runStep("start count", [&] { countStart(app); });
+        saves.run(ExitSave::Settings, "settings", [&] { return core::saveSettings(app); });
+        saves.run(ExitSave::Notebook, "learning notebook",
+                  [&] { return chatbot::SaveNotebook(app, chatbot::chatBotState(app).GakusyuText); });
+        runStep("sound players", [&] { closeAllPlayers(app); });
+        runStep("tray icon", [&] { removeTrayIcon(app); });
+        saves.run(ExitSave::ChatWindow, "chat window", [&] { return closeChatWindow(app); });
+    }
     app.end();
 }
 

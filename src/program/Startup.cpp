@@ -4,6 +4,7 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "forms/ChatMonitorForm.h"
+#include "core/DataFiles.h"
 #include "core/FileLimits.h"
 #include "core/Globals.h"
 #include "core/KoeData.h"
@@ -27,6 +28,7 @@
 #include "platform/DataFile.h"
 #include "platform/Timer.h"
 #include "media/MediaLists.h"
+#include "program/ExitNote.h"
 #include "program/RankTitle.h"
 #include "program/StartupReport.h"
 #include "schedule/SkdlAlarm.h"
@@ -116,6 +118,8 @@ void Startup::run() {
     // From now on a save that fails is hers to tell; one that failed during the start-up was
     // told by the report.
     core::saveNotices(v.app()).tell = [&a = v.app()](core::SavedData what) { dialogue::tellSaveFailed(a, what); };
+    core::tellFindings(core::dataFiles(v.app()),
+                       [&a = v.app()](const core::DataFiles::File& f) { dialogue::tellFileFinding(a, f); });
 }
 
 Startup::Data Startup::readStartupData() {
@@ -124,10 +128,10 @@ Startup::Data Startup::readStartupData() {
     // The splash holds the single-instance lock by now: no other copy is in the middle of a
     // save, so a temporary copy still lying here was left by a copy that was killed.
     core::tidySaveLeftovers(a.programFolder());
-    d.user = core::readUserData(a.programFolder(), core::userData(a));
+    d.user = core::readUserData(a.programFolder(), core::userData(a), core::dataFiles(a));
     d.pictures = media::ReadGazouData(a);
     d.music = media::ReadMusicData(a);
-    d.voices = core::readKoeData(a.programFolder(), core::koeData(a));
+    d.voices = core::readKoeData(a.programFolder(), core::koeData(a), core::dataFiles(a));
     // A registered voice greets before her window shows: the sound device opens beside it.
     if (anyVoice(core::koeData(a)) || !media::mediaLists(a).MusicFile[1].isEmpty()) a.sound().prepare();
     chatbot::LoadChatWindow(a);
@@ -149,10 +153,16 @@ void Startup::writeReportHead(const Data& d) {
     stage::AddLogLine(
         a, info(QStringLiteral("チャットモニター（青い画面）右クリックで会話入力支援メニューがオープンします☆")));
     stage::AddLogLine(a, info(QStringLiteral("パラメーターを初期化中です・・・")));
-    // A FIFO, device or folder in a data file's place is read as no file and never replaced.
+    // A FIFO, device or folder in a data file's place is read as no file and never replaced,
+    // whether or not the start reads that file. Every data file found unreadable or damaged so
+    // far, and until her start is over, is named here.
+    core::DataFiles& files = core::dataFiles(a);
     for (const QString& name : core::dataFileNames())
         if (platform::notAFile(a.programFolder() + name))
-            stage::AddLogLine(a, info(name + QStringLiteral("はファイルではないので、読み込みも保存もしません・・・")));
+            core::judgeRead(files, a.programFolder() + name, platform::ReadStatus::NotAFile);
+    core::tellFindings(files, [&a](const core::DataFiles::File& f) { stage::AddLogLine(a, dialogue::fileFindingReport(f)); });
+    for (const QString& line : takeExitFailures(a))
+        stage::AddLogLine(a, line);
     stage::AddLogLine(a, loaded(d.user, QStringLiteral("ユーザーデータ")));
     chatbot::CountDicAtStart(a);
     stage::AddLogLine(a, loaded(bot.dictionaryLoaded, QStringLiteral("べるもりね・みるねちゃんの辞書ライブラリ")));

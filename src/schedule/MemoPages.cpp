@@ -1,5 +1,6 @@
 #include "schedule/MemoPages.h"
 
+#include "core/DataFiles.h"
 #include "core/FileLimits.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
@@ -7,7 +8,6 @@
 #include "platform/App.h"
 #include "platform/DataFile.h"
 
-#include <QFile>
 
 namespace schedule {
 namespace {
@@ -65,21 +65,18 @@ PageFile readMemoPage(platform::App& app, int page) {
     PageFile out;
     if (!memoPageInRange(page)) return out;
     const QString path = app.programFolder() + memoPageFile(page);
-    platform::ReadStatus status = platform::ReadStatus::Read;
-    const std::optional<QString> text = core::readTextFile(path, core::DataFileLimit, &status);
-    if (status == platform::ReadStatus::TooLarge) {
-        // Kept aside whole; the page starts empty and its next save is a file of normal size.
-        QFile::remove(core::badCopyPath(path));
-        platform::renameFile(path, core::badCopyPath(path));
-    }
-    out.unreadable = status == platform::ReadStatus::Failed || status == platform::ReadStatus::NotAFile;
+    core::DataFiles& files = core::dataFiles(app);
+    const std::optional<QString> text = core::readDataFile(files, path, core::DataFileLimit);
+    out.unreadable = core::leftAlone(files, path);
     if (text) out.page = parseMemoPage(*text);
     return out;
 }
 
 bool writeMemoPage(platform::App& app, int page, const QString& text, const QString& heading) {
     if (!memoPageInRange(page)) return false;
-    return core::writeTextFileAtomically(app.programFolder() + memoPageFile(page), formatMemoPage(text, heading));
+    const QString path = app.programFolder() + memoPageFile(page);
+    return core::saveDataFiles(core::dataFiles(app), {path},
+                               [&] { return core::writeTextFileAtomically(path, formatMemoPage(text, heading)); });
 }
 
 } // namespace schedule

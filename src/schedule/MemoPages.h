@@ -33,9 +33,9 @@ MemoPage parseMemoPage(const QString& fileText);
 // The one record a page file holds, its line breaks CR LF.
 QString formatMemoPage(const QString& text, const QString& heading);
 
-// A page read from its file. A missing, empty or too large file is an empty page (one too
-// large is moved aside first); one that is there but cannot be read is an empty page too,
-// and is never written over.
+// A page read from its file, by the rule of the data files (core/DataFiles.h). A missing,
+// empty or too large file is an empty page (one too large is moved aside first); one that is
+// there but cannot be read is an empty page too, and is never written over.
 struct PageFile {
     MemoPage page;
     bool unreadable = false;

@@ -1,6 +1,7 @@
 #include "schedule/WeekSchedule.h"
 
 #include "core/ClockPattern.h"
+#include "core/DataFiles.h"
 #include "core/RecordReader.h"
 #include "core/RecordWriter.h"
 #include "core/TextFile.h"
@@ -146,10 +147,12 @@ void parseSchTimeText(const QString& text, WeekTables& week) {
 void ReadWeekSkdl(platform::App& app) {
     WeekTables& week = weekTables(app);
     if (week.unsaved) return;
-    const std::optional<QString> texts = core::readTextFile(app.programFolder() + SchFile, core::ScheduleTextLimit);
+    core::DataFiles& files = core::dataFiles(app);
+    const std::optional<QString> texts = core::readDataFile(files, app.programFolder() + SchFile, core::ScheduleTextLimit);
     if (!texts) return;
     parseSchText(*texts, week);
-    const std::optional<QString> times = core::readTextFile(app.programFolder() + SchTimeFile, core::ScheduleTimeLimit);
+    const std::optional<QString> times =
+        core::readDataFile(files, app.programFolder() + SchTimeFile, core::ScheduleTimeLimit);
     if (!times) return;
     parseSchTimeText(*times, week);
 }
@@ -158,8 +161,11 @@ bool WriteSkdlFiles(platform::App& app) {
     WeekTables& week = weekTables(app);
     // The texts and their times are one save: a kill between the two never pairs the new texts
     // with the old times (the next start settles the set, core::tidySaveLeftovers).
-    week.unsaved = !platform::saveFileSet({{app.programFolder() + SchFile, formatSchText(week).toUtf8()},
-                                           {app.programFolder() + SchTimeFile, formatSchTimeText(week).toUtf8()}});
+    const QString texts = app.programFolder() + SchFile, times = app.programFolder() + SchTimeFile;
+    week.unsaved = !core::saveDataFiles(core::dataFiles(app), {texts, times}, [&] {
+        return platform::saveFileSet(
+            {{texts, formatSchText(week).toUtf8()}, {times, formatSchTimeText(week).toUtf8()}});
+    });
     return !week.unsaved;
 }
 

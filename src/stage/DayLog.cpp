@@ -1,6 +1,7 @@
 #include "stage/DayLog.h"
 
 #include "core/DailyLogName.h"
+#include "core/DataFiles.h"
 #include "core/SaveNotices.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
@@ -36,7 +37,11 @@ platform::AppendingFile& fileFor(platform::App& app, const QString& path) {
     auto& logs = app.state<DailyLogs>();
     if (!logs.file || logs.file->path() != path) {
         if (!logs.checked.contains(path)) {
-            core::cutTornTail(path, core::DayLogLimit);
+            platform::ReadStatus read = platform::ReadStatus::Read;
+            core::cutTornTail(path, core::DayLogLimit, &read);
+            // A log that cannot be read is not appended to; one past the limit only grows, as
+            // nothing is written in its place.
+            if (read != platform::ReadStatus::TooLarge) core::judgeRead(core::dataFiles(app), path, read);
             logs.checked.insert(path);
         }
         logs.file = std::make_unique<platform::AppendingFile>(path);
@@ -73,7 +78,9 @@ bool appendToDayLog(platform::App& app, const QStringList& lines) {
         if (watch) watch(line);
         block += line.toUtf8() + "\r\n";
     }
-    const bool written = fileFor(app, dayLogPath(app)).append(block);
+    const QString path = dayLogPath(app);
+    platform::AppendingFile& file = fileFor(app, path);
+    const bool written = !core::leftAlone(core::dataFiles(app), path) && file.append(block);
     if (!written) keepUnwritten(logs.unwritten, block);
     // Told once: the notice is a line of the list too, and its own failed write finds the
     // failure already told.

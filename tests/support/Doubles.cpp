@@ -11,9 +11,13 @@ QString builtProgramFolder() { return QStringLiteral(VELMORINE_PROGRAM_DIR "/");
 void linkAssets(const QString& to) {
     const QDir from(builtProgramFolder());
     const QStringList patterns{QStringLiteral("*.bmp"), QStringLiteral("*.png"), QStringLiteral("*.WAV"),
-                               QStringLiteral("*.wav"), QStringLiteral("*.htm")};
+                               QStringLiteral("*.wav")};
     for (const QFileInfo& fi : from.entryInfoList(patterns, QDir::Files))
         QFile::link(fi.absoluteFilePath(), to + fi.fileName());
+    // The manual is opened through the shell, which opens nothing a link leads out of the folder
+    // to: it is copied, as a program folder holds it.
+    for (const QFileInfo& fi : from.entryInfoList({QStringLiteral("*.htm")}, QDir::Files))
+        QFile::copy(fi.absoluteFilePath(), to + fi.fileName());
 }
 
 namespace {

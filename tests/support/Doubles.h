@@ -27,8 +27,8 @@ struct DoubleSet {
 // The raw pointers in `set` stay valid while the devices (then the App) live.
 platform::Devices makeDoubles(const QString& folder, const QDateTime& start, bool realHttp, DoubleSet& set);
 
-// Links the built program folder's artwork, chime and manual into `to` (trailing '/'): they
-// are only read.
+// Links the built program folder's artwork and chime into `to` (trailing '/'): they are only
+// read. The manual is copied.
 void linkAssets(const QString& to);
 
 // The generated program folder of this build (artwork, chime, manual).
