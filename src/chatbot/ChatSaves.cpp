@@ -107,7 +107,7 @@ void LoadChatWindow(platform::App& app) {
         whole = readNumber(*f, *v) && whole;
     }
     if (!r.atEnd() && !r.read(core::globals(app).ChatWindowOpen)) whole = false;
-    if (!whole) core::dataFileDamaged(core::dataFiles(app), path);
+    if (!whole || !r.atEnd()) core::dataFileDamaged(core::dataFiles(app), path);
 }
 
 void RestoreChatWindow(platform::App& app) {

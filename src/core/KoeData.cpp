@@ -32,12 +32,14 @@ void KoeData::setPath(int voice, const QString& file) {
         this->*numberedVoices[voice - 1] = Value(file);
 }
 
-bool parseKoeData(const QString& fileText, KoeData& data) {
+bool parseKoeData(const QString& fileText, KoeData& data, bool* more) {
     RecordReader reader(fileText);
     for (auto voice : numberedVoices) {
         if (!reader.read(data.*voice)) return false;
     }
-    return reader.read(data.W24);
+    const bool whole = reader.read(data.W24);
+    if (more) *more = !reader.atEnd();
+    return whole;
 }
 
 QString formatKoeData(const KoeData& data) {
@@ -53,9 +55,10 @@ bool readKoeData(const QString& folder, KoeData& data, DataFiles& files) {
     const QString path = koeDataPath(folder);
     const auto text = readDataFile(files, path, PathListLimit);
     if (!text) return false;
-    if (parseKoeData(*text, data)) return true;
-    if (!text->isEmpty()) dataFileDamaged(files, path);
-    return false;
+    bool more = false;
+    const bool whole = parseKoeData(*text, data, &more);
+    if ((!whole || more) && !text->isEmpty()) dataFileDamaged(files, path);
+    return whole;
 }
 
 bool readKoeData(const QString& folder, KoeData& data) {

@@ -32,7 +32,8 @@ QString koeDataPath(const QString& folder);
 // Replaces "Koe07.vlm" in the folder with the 24 fields as one record; false when it could not.
 bool writeKoeData(const QString& folder, const KoeData& data);
 
-bool parseKoeData(const QString& fileText, KoeData& data);
+// `more` as parseUserData has it.
+bool parseKoeData(const QString& fileText, KoeData& data, bool* more = nullptr);
 QString formatKoeData(const KoeData& data);
 
 } // namespace core

@@ -180,8 +180,15 @@ LeftoverTidy tidySaveLeftovers(const QString& folder) {
         const auto m = leftoverName().match(name);
         if (m.hasMatch()) byFile[m.captured(1)] << QFileInfo(dir + name);
     }
-    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it)
+    for (auto it = byFile.cbegin(); it != byFile.cend(); ++it) {
+        // A copy of a damaged file that a kill cut short: the file it was copying is still there.
+        if (it.key().contains(QStringLiteral(".vlm.bad"), Qt::CaseInsensitive)) {
+            for (const QFileInfo& c : it.value())
+                if (QFile::remove(c.filePath())) done.removed << c.fileName();
+            continue;
+        }
         tidyOne(dir, it.key(), it.value(), done);
+    }
     return done;
 }
 

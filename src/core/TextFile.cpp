@@ -262,6 +262,11 @@ bool cutTornTail(const QString& path, qint64 limit, platform::ReadStatus* status
     if (read != platform::ReadStatus::Read || bytes.isEmpty()) return false;
     if (bytes.endsWith('\n') || bytes.endsWith('\r')) return false;
     const qsizetype whole = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
+    // A kill tears only the last line of a text of ours. A file that is no text before it was
+    // damaged otherwise, and is left whole for its reader to keep.
+    TextFlaws flaws;
+    decodeFileText(bytes.first(whole), &flaws);
+    if (flaws.any()) return false;
     // The tail first, after any torn tail kept before: should the cut fail, nothing is lost.
     if (!platform::appendFile(badCopyPath(path), QByteArrayView(bytes).sliced(whole))) return false;
     return platform::writeFile(path, QByteArrayView(bytes).first(whole));

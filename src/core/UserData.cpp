@@ -30,7 +30,7 @@ void put(RecordWriter& w, qint64 n) { w.integer(n); }
 
 } // namespace
 
-bool parseUserData(QString fileText, UserData& data) {
+bool parseUserData(QString fileText, UserData& data, bool* more) {
     static const UserData defaults;
     RecordReader reader(std::move(fileText));
     bool whole = true;
@@ -44,6 +44,7 @@ bool parseUserData(QString fileText, UserData& data) {
             whole = false;
         }
     });
+    if (more) *more = !reader.atEnd();
     return whole;
 }
 
@@ -60,11 +61,13 @@ bool readUserData(const QString& folder, UserData& data, DataFiles& files) {
     std::optional<QString> text = readDataFile(files, path, UserDataLimit);
     if (!text) return false;
     const bool empty = text->isEmpty();
-    if (parseUserData(std::move(*text), data)) return true;
-    // The next write would replace what could not be read with defaults: the file as it was
-    // is kept beside it first, so a hand edit gone wrong or a damaged disk costs nothing.
-    if (!empty) dataFileDamaged(files, path);
-    return false;
+    bool more = false;
+    const bool whole = parseUserData(std::move(*text), data, &more);
+    // The next write would replace what could not be read with defaults, and drop what the
+    // record does not hold: the file as it was is kept beside it first, so a hand edit gone
+    // wrong or a damaged disk costs nothing.
+    if ((!whole || more) && !empty) dataFileDamaged(files, path);
+    return whole;
 }
 
 bool readUserData(const QString& folder, UserData& data) {

@@ -67,7 +67,9 @@ bool writeUserData(const QString& folder, const UserData& data);
 
 // The same on the file's text, as readUserData and writeUserData use it.
 // A text moved in is taken apart in place: a name of megabytes is not copied.
-bool parseUserData(QString fileText, UserData& data);
+// `more`, when given, tells whether the text held more than the record (fields past the 30th,
+// other lines): a save would not keep it.
+bool parseUserData(QString fileText, UserData& data, bool* more = nullptr);
 QString formatUserData(const UserData& data);
 
 } // namespace core

@@ -48,7 +48,7 @@ bool parseAppreText(const QString& text, AppreTable& t) {
     bool whole = true;
     for (int k = 1; k <= Slots; ++k)
         whole = readSlot(in, t, k) && whole;
-    return whole;
+    return whole && in.atEnd();
 }
 
 QString formatAppreText(const AppreTable& t) {

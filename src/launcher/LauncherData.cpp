@@ -55,6 +55,9 @@ void wholeWrite(platform::App& app, bool ok) {
                stage::Logged::her());
 }
 
+// Whether the text has lines past the ones the file holds: a save would drop them.
+bool beyond(const QStringList& lines, qsizetype held) { return lines.size() > held; }
+
 } // namespace
 
 QString formatLauncherText(const LauncherEntries& e) {
@@ -92,13 +95,14 @@ bool parseLauncherText(const QString& text, LauncherEntries& e) {
         core::RecordReader r(lines[SettingsLine + 3]);
         r.read(e.LauncherSpare);
     }
-    return whole;
+    return whole && !beyond(lines, SettingsLine + 4);
 }
 
-void parseTitleText(const QString& text, LauncherEntries& e) {
+bool parseTitleText(const QString& text, LauncherEntries& e) {
     const QStringList lines = core::splitLinesCopy(text);
     for (qsizetype i = 0; i < lines.size() && i < LauncherEntries::Count; ++i)
         e.LaunchTitle[static_cast<size_t>(i + 1)] = lines[i];
+    return !beyond(lines, LauncherEntries::Count);
 }
 
 void ReadLauncherData(platform::App& app) {
@@ -108,7 +112,9 @@ void ReadLauncherData(platform::App& app) {
     const QString entries = path(app, LauncherFile);
     if (const auto text = core::readDataFile(files, entries, core::DataFileLimit))
         if (!parseLauncherText(*text, e)) core::dataFileDamaged(files, entries);
-    if (const auto text = core::readDataFile(files, path(app, TitleFile), core::DataFileLimit)) parseTitleText(*text, e);
+    const QString titles = path(app, TitleFile);
+    if (const auto text = core::readDataFile(files, titles, core::DataFileLimit))
+        if (!parseTitleText(*text, e)) core::dataFileDamaged(files, titles);
 }
 
 bool writeLauncherFiles(platform::App& app) {

@@ -21,7 +21,7 @@ inline constexpr char16_t TitleFile[] = u"LcName.vlm";
 QString formatLauncherText(const LauncherEntries& e);
 QString formatTitleText(const LauncherEntries& e);
 bool parseLauncherText(const QString& text, LauncherEntries& e);
-void parseTitleText(const QString& text, LauncherEntries& e);
+bool parseTitleText(const QString& text, LauncherEntries& e);
 
 // Reads both files into memory; a missing file leaves what was there.
 void ReadLauncherData(platform::App& app);

@@ -38,6 +38,8 @@ bool readList(platform::App& app, const char16_t* name, std::span<QString> list)
         entry = *field;
         reader.skipRestOfLine();
     }
+    // Lines past the list's would be dropped by its next save.
+    if (!reader.atEnd()) core::dataFileDamaged(core::dataFiles(app), path);
     return true;
 }
 

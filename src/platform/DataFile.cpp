@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <condition_variable>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <limits>
 #include <memory>
 #include <mutex>
@@ -393,26 +395,43 @@ bool renameFile(const QString& from, const QString& to) {
 
 bool keepBytesAs(const QString& path, const QString& keptPath) {
     const QString from = writtenPath(path);
-    const QByteArray to = nativePath(keptPath);
     struct stat st {};
-    if (::lstat(to.constData(), &st) == 0 || !isRegularFile(from)) return false;
-    if (::link(nativePath(from).constData(), to.constData()) == 0) {
-        syncFolder(keptPath);
-        return true;
+    if (::lstat(nativePath(keptPath).constData(), &st) == 0 || !isRegularFile(from)) return false;
+    const int in = ::open(nativePath(from).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0) return false;
+    // A copy under a name of its own until it is whole and synced, as every save is. A file
+    // that is appended to or cut later in place keeps its copy apart: a clone shares nothing
+    // that a write can change, a second name for the file would.
+    const QString copy = randomCopyName(keptPath);
+    int out = -1;
+    bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && !injected(SaveStep::Open, keptPath);
+    if (ok) out = ::open(nativePath(copy).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0666);
+    ok = ok && out >= 0;
+    if (ok && ::ioctl(out, FICLONE, in) != 0) {
+        QByteArray piece(BufferSize, Qt::Uninitialized);
+        for (;;) {
+            const ssize_t n = ::read(in, piece.data(), static_cast<size_t>(piece.size()));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            if (!checkedWrite(SaveStep::Write, keptPath, out, QByteArrayView(piece).first(n))) {
+                ok = false;
+                break;
+            }
+        }
     }
-    // A file system without second names (FAT), or the file on another one: a copy, written and
-    // synced as every save is, under a name of its own until it is whole.
-    FileReader in(from, std::numeric_limits<qint64>::max() - 1);
-    FileWriter out(keptPath);
-    if (!in.isOpen() || !out.ok()) return false;
-    QByteArray piece(BufferSize, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = in.read(piece.data(), piece.size());
-        if (got < 0) return false;
-        if (got == 0) break;
-        if (!out.write(QByteArrayView(piece).first(got))) return false;
+    ok = ok && checkedSync(keptPath, out);
+    if (out >= 0 && ::close(out) != 0) ok = false;
+    ::close(in);
+    ok = ok && renameFile(copy, keptPath);
+    if (!ok) {
+        if (out >= 0) ::unlink(nativePath(copy).constData());
+        return false;
     }
-    return out.commit();
+    syncFolder(keptPath);
+    return true;
 }
 
 bool writeFile(const QString& path, QByteArrayView bytes) {

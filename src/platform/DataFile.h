@@ -186,10 +186,10 @@ void waitForFolderSyncs();
 // Renames checked through the seam.
 bool renameFile(const QString& from, const QString& to);
 
-// The file's bytes kept whole under a new name that nothing stands at yet: a second name for the
-// same bytes where the file system allows it (nothing is copied, and the file itself stays in
-// place, so a save after it replaces the file while the new name keeps the old bytes), else a
-// synced copy. False, and nothing made, when neither can be done or the name is taken.
+// The file's bytes kept whole under a new name that nothing stands at yet, the file itself left
+// in place: a clone where the file system makes one (nothing is copied), else a copy; synced,
+// and under the name only once whole. False, and nothing made, when it cannot be done or the
+// name is taken. A link is followed: its file is what is kept.
 bool keepBytesAs(const QString& path, const QString& keptPath);
 
 // ---- a save across files ----

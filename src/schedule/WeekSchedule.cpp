@@ -132,16 +132,17 @@ void parseSchText(const QString& text, WeekTables& week) {
     }
 }
 
-void parseSchTimeText(const QString& text, WeekTables& week) {
+bool parseSchTimeText(const QString& text, WeekTables& week) {
     core::RecordReader r(text);
     for (size_t k = 1; k <= SlotCount; ++k)
         for (int youbi = 1; youbi <= 7; ++youbi) {
             const auto t = static_cast<size_t>(tableOfClockWeekday(youbi));
-            if (!r.read(week.SkdlHour[t][k])) return;
-            if (!r.read(week.SkdlMin[t][k])) return;
+            if (!r.read(week.SkdlHour[t][k])) return true;
+            if (!r.read(week.SkdlMin[t][k])) return true;
             // A line with a field too many never shifts the slots after it.
             r.skipRestOfLine();
         }
+    return r.atEnd();
 }
 
 void ReadWeekSkdl(platform::App& app) {
@@ -151,10 +152,10 @@ void ReadWeekSkdl(platform::App& app) {
     const std::optional<QString> texts = core::readDataFile(files, app.programFolder() + SchFile, core::ScheduleTextLimit);
     if (!texts) return;
     parseSchText(*texts, week);
-    const std::optional<QString> times =
-        core::readDataFile(files, app.programFolder() + SchTimeFile, core::ScheduleTimeLimit);
+    const QString timesPath = app.programFolder() + SchTimeFile;
+    const std::optional<QString> times = core::readDataFile(files, timesPath, core::ScheduleTimeLimit);
     if (!times) return;
-    parseSchTimeText(*times, week);
+    if (!parseSchTimeText(*times, week)) core::dataFileDamaged(files, timesPath);
 }
 
 bool WriteSkdlFiles(platform::App& app) {

@@ -73,6 +73,7 @@ bool WriteSkdlFiles(platform::App& app);
 QString formatSchText(const WeekTables& week);
 QString formatSchTimeText(const WeekTables& week);
 void parseSchText(const QString& text, WeekTables& week);
-void parseSchTimeText(const QString& text, WeekTables& week);
+// The times' read is false when the text held more than the week's times.
+bool parseSchTimeText(const QString& text, WeekTables& week);
 
 } // namespace schedule

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -150,6 +151,66 @@ TEST_P(NotAFile, IsUnreadableAndNeverReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile, ::testing::Values(Odd::Fifo, Odd::DevZero, Odd::Folder, Odd::Socket));
+
+// A link that loops or whose file is gone is there all the same: unreadable, and never replaced
+// by a file of ours.
+TEST(DataFile, ALinkThatLeadsNowhereIsUnreadableAndStays) {
+    for (const char* to : {"s", "gone"}) {
+        SCOPED_TRACE(to);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("s"));
+        ASSERT_EQ(::symlink(to, QFile::encodeName(path).constData()), 0);
+        QByteArray bytes;
+        EXPECT_EQ(platform::readFile(path, 1 << 20, bytes), ReadStatus::Failed);
+        EXPECT_TRUE(platform::linkLeadsNowhere(path));
+        EXPECT_FALSE(platform::writeFile(path, "x"));
+        EXPECT_FALSE(platform::appendFile(path, "x"));
+        EXPECT_FALSE(platform::saveFileSet({{path, "x"}}));
+        EXPECT_EQ(QFileInfo(path).symLinkTarget(), dir.filePath(QString::fromLatin1(to)));
+        EXPECT_EQ(entries(dir), QStringList{QStringLiteral("s")});
+    }
+}
+
+// A link to a file is saved through, whole, appended or as one of a set: the link stays and
+// the file it leads to takes the bytes, its copies made beside it.
+TEST(DataFile, ALinkToAFileIsSavedThrough) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kept")));
+    const QString a = dir.filePath(QStringLiteral("a.vlm")), b = dir.filePath(QStringLiteral("b.vlm"));
+    const QString keptA = dir.filePath(QStringLiteral("kept/a.vlm")), keptB = dir.filePath(QStringLiteral("kept/b.vlm"));
+    put(keptA, "old a");
+    put(keptB, "old b");
+    ASSERT_TRUE(QFile::link(keptA, a));
+    ASSERT_TRUE(QFile::link(keptB, b));
+    EXPECT_TRUE(platform::writeFile(a, "whole a"));
+    EXPECT_TRUE(platform::appendFile(a, " more"));
+    EXPECT_EQ(bytesOf(keptA), "whole a more");
+    EXPECT_TRUE(platform::saveFileSet({{a, "set a"}, {b, "set b"}}));
+    EXPECT_EQ(bytesOf(keptA), "set a");
+    EXPECT_EQ(bytesOf(keptB), "set b");
+    EXPECT_TRUE(QFileInfo(a).isSymLink() && QFileInfo(b).isSymLink());
+    EXPECT_EQ(entries(dir), (QStringList{"a.vlm", "b.vlm", "kept"}));
+    // A kill after the first rename of a set leaves the second copy beside its file: the next
+    // start renames it there, not over the link.
+    put(platform::fileSetCopyPath(keptB), "killed b");
+    EXPECT_EQ(platform::finishFileSet({a, b}), platform::SetRepair::RolledForward);
+    EXPECT_EQ(bytesOf(keptB), "killed b");
+    EXPECT_TRUE(QFileInfo(b).isSymLink());
+}
+
+// The bytes kept under a new name stay as they were whatever happens to the file after, and a
+// name already taken is never written over.
+TEST(DataFile, KeptBytesStayApartAndNeverReplaceAName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("DicTemp.vlm")), kept = path + QStringLiteral(".bad");
+    put(path, "as it was\r\n");
+    ASSERT_TRUE(platform::keepBytesAs(path, kept));
+    EXPECT_TRUE(platform::appendFile(path, "appended\r\n"));
+    EXPECT_EQ(bytesOf(kept), "as it was\r\n");
+    EXPECT_FALSE(platform::keepBytesAs(path, kept));
+    EXPECT_EQ(bytesOf(kept), "as it was\r\n");
+    EXPECT_EQ(entries(dir), (QStringList{"DicTemp.vlm", "DicTemp.vlm.bad"}));
+}
 
 TEST(DataFile, AFileOneByteOverItsLimitIsUnreadable) {
     QTemporaryDir dir;

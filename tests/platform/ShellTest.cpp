@@ -151,6 +151,10 @@ TEST_F(Shell, RelativePathsAreTheProgramFoldersAndStraysAreRefused) {
     // The way out of the program folder to the other one, as a data file could spell it.
     const QString out = QStringLiteral("../") + QFileInfo(elsewhere.path()).fileName() + u'/';
     const QString back = QStringLiteral("../") + QFileInfo(dir.path()).fileName() + u'/';
+    // Links inside the folder: where they lead is what counts, not their names.
+    ASSERT_TRUE(QFile::link(elsewhere.filePath(QStringLiteral("tool")), root + QStringLiteral("outlink")));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), root + QStringLiteral("outfolder")));
+    ASSERT_TRUE(QFile::link(root + QStringLiteral("tool"), root + QStringLiteral("inlink")));
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
     const QString opener = QStringLiteral("xdg-open");
@@ -170,6 +174,9 @@ TEST_F(Shell, RelativePathsAreTheProgramFoldersAndStraysAreRefused) {
         {QStringLiteral("ftp://example.org/file"), ShellResult::PathNotFound, {}},
         {QStringLiteral("javascript:alert(1)"), ShellResult::FileNotFound, {}},
         {QStringLiteral("file:///etc/passwd"), ShellResult::PathNotFound, {}},
+        {QStringLiteral("outlink"), ShellResult::PathNotFound, {}},
+        {QStringLiteral("outfolder/stray.txt"), ShellResult::PathNotFound, {}},
+        {QStringLiteral("inlink"), ShellResult::Ok, {{root + QStringLiteral("inlink"), {}}}},
     };
     for (const auto& c : table) {
         SCOPED_TRACE(c.target.toStdString());
@@ -181,6 +188,8 @@ TEST_F(Shell, RelativePathsAreTheProgramFoldersAndStraysAreRefused) {
     EXPECT_EQ(shell.run(QStringLiteral("tool"), {}), ShellResult::Ok);
     EXPECT_EQ(shell.run(QStringLiteral("./stray.txt"), {}), ShellResult::FileNotFound);
     EXPECT_EQ(shell.run(out + QStringLiteral("tool"), {}), ShellResult::PathNotFound);
+    EXPECT_EQ(shell.run(QStringLiteral("outlink"), {}), ShellResult::PathNotFound);
+    EXPECT_EQ(shell.run(QStringLiteral("outfolder/tool"), {}), ShellResult::PathNotFound);
     EXPECT_EQ(launched, (std::vector<Launch>{{root + QStringLiteral("tool"), {}}}));
     QDir::setCurrent(before);
 }

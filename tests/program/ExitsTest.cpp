@@ -4,6 +4,7 @@
 #include "core/DailyLogName.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "platform/DataFile.h"
 #include "stage/SpeechLog.h"
 #include "dialogue/main/Farewells.h"
 #include "mascot/ClickRouting.h"
@@ -126,6 +127,39 @@ TEST_F(Exits, AFailingSettingsWriteStopsNeitherTheLogNorTheTrayNorTheEnd) {
         EXPECT_TRUE(dailyLog().endsWith(QStringLiteral("今日の会話\r\n\r\n")));
         EXPECT_EQ(tray->removes, 1);
         EXPECT_EQ(ending->ends, 1);
+    }
+}
+
+// No one is left at the exit to hear that a save failed: the next start's report says what, once.
+TEST_F(Exits, ASaveThatFailsAtTheExitIsToldAtTheNextStart) {
+    const QString settings = QStringLiteral("■information:前回の終了時に設定を保存できませんでした・・・");
+    const QString chatWindow =
+        QStringLiteral("■information:前回の終了時にチャットモニターの状態と会話ログを保存できませんでした・・・");
+    for (bool quitItem : {false, true}) {
+        SCOPED_TRACE(quitItem);
+        TearDown();
+        SetUp();
+        {
+            const platform::ScopedFileSeam diskFull({[](platform::SaveStep step, const QString& path) {
+                                                         const bool ours = path.endsWith(QStringLiteral("User07.vlm")) ||
+                                                                           path.endsWith(QStringLiteral("chat.vlm"));
+                                                         return ours && step == platform::SaveStep::Flush ? ENOSPC : 0;
+                                                     },
+                                                     {}});
+            ASSERT_TRUE(quitItem ? ends([this] { pick("mSyuuryousuru"); }) : unloadEnds());
+        }
+        EXPECT_TRUE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
+        TearDown();
+        SetUp();
+        EXPECT_TRUE(chatLines().contains(settings));
+        EXPECT_TRUE(chatLines().contains(chatWindow));
+        EXPECT_FALSE(chatLines().contains(QStringLiteral("■information:前回の終了時にスケジュール帳を保存できませんでした・・・")));
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
+        // Said once: an exit that saved everything leaves nothing to say.
+        ASSERT_TRUE(unloadEnds());
+        TearDown();
+        SetUp();
+        EXPECT_FALSE(chatLines().contains(settings));
     }
 }
 
