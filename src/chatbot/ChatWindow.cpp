@@ -8,6 +8,7 @@
 #include "chatbot/TypedSentenceResponder.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "stage/Perform.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyTurn.h"
 #include "stage/Say.h"
@@ -57,34 +58,29 @@ void answerAtOnce(platform::App& app, const QString& line, forms::Voice voice) {
     stage::say(app, {.line = line, .voice = voice}, stage::Logged::exchange(typed));
 }
 
-// Enter while she reads: she closes the book and answers; the sentence is not kept.
-void interruptReading(platform::App& app) {
-    const stage::ReplyRow& row = chatReadingRows()[static_cast<size_t>(app.random().index(6))];
-    auto& c = chat(app);
-    core::globals(app).UserUtterance = c.TextInput->text();
-    c.TextInput->clear();
-    stage::closeBookAndSay(app, row);
-}
-
 bool acceptEnter(platform::App& app) {
-    stage::HonyomuDousa(app);
-    if (stage::readingUndisturbed(app)) {
-        interruptReading(app);
-        return false;
-    }
-    stage::TalkTurn gate(app);
-    if (!gate) {
+    auto& c = chat(app);
+    // Enter while she reads: she closes the book and answers; the sentence is not kept.
+    const stage::TurnPlan plan{.reading = stage::Reading::Interrupts,
+                               .whileReading = {.rows = chatReadingRows(),
+                                                .selector = {.pick = stage::Pick::Draw, .n = 6},
+                                                .logged = stage::Logged::What::Exchange,
+                                                .user = c.TextInput->text(),
+                                                .balloon = stage::Balloon::Message,
+                                                .kindAfter = stage::kind::mOhanasi,
+                                                .after = [&c] { c.TextInput->clear(); }}};
+    const stage::Outcome o = stage::perform(app, plan, [&](stage::TurnHold& gate) {
+        stage::LogTypedLine(app);
+        c.KaiwaDelay.setEnabled(true);
+        // The sentence waits in the box; the gate waits with it for her answer.
+        if (gate.handOver()) c.pendingHoldsGate = true;
+    });
+    if (o == stage::Outcome::Refused) {
         // Not kept: she asks for it again a little later.
         answerAtOnce(app, QString::fromUtf16(ChatBusy), forms::Voice::None);
         forms::Talk2(app).timAtodekiku.setEnabled(true);
-        return false;
     }
-    stage::LogTypedLine(app);
-    auto& c = chat(app);
-    c.KaiwaDelay.setEnabled(true);
-    // The sentence waits in the box; the gate waits with it for her answer.
-    if (gate.handOver()) c.pendingHoldsGate = true;
-    return true;
+    return o == stage::Outcome::Granted;
 }
 
 // Now and then a press on the list wakes her idle topics.

@@ -9,6 +9,7 @@
 #include "chatbot/WordLines.h"
 #include "forms/Windows.h"
 #include "platform/App.h"
+#include "stage/Perform.h"
 #include "stage/Actions.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyPerforming.h"
@@ -100,16 +101,16 @@ void RegisterTaughtEntry(GakusyuuForm& form) {
         stage::say(app, stage::Spoken::nothing(), {stage::Logged::What::Her, caption});
         return;
     }
-    stage::HonyomuDousa(app);
-    if (stage::readingUndisturbed(app)) {
-        // She reads and did not hear: nothing is taught and the boxes keep their text.
-        stage::closeBook(app);
-        stage::offer(app, 0);
-        stage::say(app, stage::Spoken::nothing(), stage::Logged::userLine(caption));
-        stage::SayAndLog(app, str(teach::NotListening));
-        return;
-    }
-    stage::freeReadingGate(app);
+    // She reads and did not hear: nothing is taught and the boxes keep their text.
+    const stage::TurnPlan plan{.reading = stage::Reading::Interrupts,
+                               .flag = stage::ReadingFlag::ClearedIfNotReading,
+                               .whileReading = {.logged = stage::Logged::What::User,
+                                                .user = caption,
+                                                .balloon = stage::Balloon::Keep,
+                                                .kindAfter = 0,
+                                                .after = [&app] { stage::SayAndLog(app, str(teach::NotListening)); }},
+                               .gate = stage::Gate::None};
+    if (stage::perform(app, plan, nullptr) == stage::Outcome::Reading) return;
     // The dictionary file first: only what both files took is in the table and answered.
     const QString& folder = app.programFolder();
     if (!core::saveDataFiles(core::dataFiles(app), {folder + QStringLiteral("Dic.vlm"), folder + QStringLiteral("DicUser.vld")},

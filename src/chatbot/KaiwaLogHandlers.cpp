@@ -3,7 +3,7 @@
 #include "chatbot/ChatSaves.h"
 #include "chatbot/KaiwaLogForm.h"
 #include "chatbot/KaiwaLogTexts.h"
-#include "stage/ReadingInterruption.h"
+#include "stage/Perform.h"
 #include "stage/ReplyTurn.h"
 #include "stage/Say.h"
 #include "stage/TurnGate.h"
@@ -25,18 +25,6 @@ void Dir1_Change(KaiwaLogForm& w) {
 // The picker has put the log's full path in the label.
 void File1_Click(KaiwaLogForm& w) { w.LogFileChosen = 1; }
 
-// She was reading: she closes the book and asks what it is; the log stays chosen.
-void interruptReading(KaiwaLogForm& w) {
-    platform::App& app = w.app();
-    stage::closeBook(app);
-    stage::say(app,
-               {.line = QString::fromUtf16(w.LogFileChosen ? kaiwalog::ReadingFileChosen : kaiwalog::ReadingNoFile),
-                .balloon = stage::Balloon::MessageAndShadow,
-                .voice = forms::Voice::Omatase,
-                .kind = stage::kind::mOhanasi},
-               stage::Logged::her());
-}
-
 } // namespace
 
 void KaiwaLog_Form_Load(KaiwaLogForm& w) {
@@ -47,20 +35,19 @@ void KaiwaLog_Form_Load(KaiwaLogForm& w) {
 
 void KaiwaLog_LaunchOk_Click(KaiwaLogForm& w) {
     platform::App& app = w.app();
-    stage::setCounters(app, {7, 8});
-    stage::HonyomuDousa(app);
-    if (stage::readingUndisturbed(app)) {
-        interruptReading(w);
-        return;
-    }
-    stage::freeReadingGate(app);
     const bool chosen = w.LogFileChosen != 0;
-    {
-        const stage::TalkTurn turn(app);
-        if (!turn) return;
-        stage::sayRow(app, drawn(app, chosen ? kaiwalog::loadedRows() : kaiwalog::noFileRows()), stage::Logged::her());
-    }
-    if (!chosen) return;
+    // She was reading: she closes the book and asks what it is; the log stays chosen.
+    const stage::TurnPlan plan{
+        .counters = {7, 8},
+        .reading = stage::Reading::Interrupts,
+        .flag = stage::ReadingFlag::ClearedIfNotReading,
+        .whileReading = {.rows = kaiwalog::saidRows().subspan(chosen ? kaiwalog::ReadingFileChosenRow
+                                                                        : kaiwalog::ReadingNoFileRow,
+                                                              1),
+                         .logged = stage::Logged::What::Her,
+                         .kindAfter = stage::kind::mOhanasi}};
+    const std::span rows = chosen ? kaiwalog::loadedRows() : kaiwalog::noFileRows();
+    if (stage::perform(app, plan, rows, static_cast<int>(rows.size())) != stage::Outcome::Granted || !chosen) return;
     // Her line first, then the log's lines after it.
     LoadLogIntoChat(app, w.Label2->text());
     app.unload<KaiwaLogForm>();

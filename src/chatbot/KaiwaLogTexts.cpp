@@ -36,4 +36,13 @@ std::span<const stage::ReplyRow> noFileRows() { return NoFile; }
 std::span<const stage::ReplyRow> loadedRows() { return Loaded; }
 std::span<const stage::ReplyRow> closeRows() { return Close; }
 
+std::span<const stage::ReplyRow> saidRows() {
+    static constexpr stage::ReplyRow Said[] = {
+        {.key = ReadingNoFileRow, .line = ReadingNoFile, .voice = stage::Voice::Omatase},
+        {.key = ReadingFileChosenRow, .line = ReadingFileChosen, .voice = stage::Voice::Omatase},
+        {.key = ClosingBusyRow, .line = ClosingBusy},
+    };
+    return Said;
+}
+
 } // namespace chatbot::kaiwalog

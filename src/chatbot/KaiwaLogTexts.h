@@ -25,5 +25,9 @@ inline constexpr const char16_t* ClosingBusy = u"＜ウインドウを閉じま�
 std::span<const stage::ReplyRow> noFileRows();
 std::span<const stage::ReplyRow> loadedRows();
 std::span<const stage::ReplyRow> closeRows();
+// The lines said as they stand: 0 and 1 OK while she reads (no log, a log chosen), 2 closed
+// while she is busy.
+enum SaidRow { ReadingNoFileRow, ReadingFileChosenRow, ClosingBusyRow };
+std::span<const stage::ReplyRow> saidRows();
 
 } // namespace chatbot::kaiwalog

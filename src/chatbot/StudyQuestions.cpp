@@ -12,6 +12,7 @@
 #include "stage/ReplyPerforming.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
+#include "stage/Perform.h"
 #include "stage/TurnGate.h"
 
 #include <algorithm>
@@ -53,9 +54,8 @@ void Yosyuu_Timer(platform::App& app) {
                stage::Logged::her());
     chatBotState(app).WordToLearn = *word;
     // Back to her book; the question waits until she has read again.
-    app.form<forms::VelmorineForm>().Honwotoru.setEnabled(true);
+    stage::backToBook(app);
     t2.Yosyuu.setEnabled(false);
-    stage::freeReadingGate(app);
     t2.YosyuuData.setEnabled(true);
 }
 

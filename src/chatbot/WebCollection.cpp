@@ -11,9 +11,8 @@
 #include "launcher/Openers.h"
 #include "platform/App.h"
 #include "platform/Http.h"
-#include "stage/ReadingInterruption.h"
+#include "stage/Perform.h"
 #include "stage/Say.h"
-#include "stage/TurnGate.h"
 
 #include <QUrl>
 
@@ -165,16 +164,10 @@ void Zisyoka_Tick(platform::App& app) {
     t2.Zisyokasuru.setEnabled(true);
 }
 
-void Zisyokasuru_Timer(platform::App& app) {
-    if (!forms::Velmorine(app).Message->text().isEmpty()) return;
-    // The stage that keeps the page's words waits for them as for an empty balloon.
-    if (collection(app).ZisyokaStage == 1 && !pageWordsRead(app)) return;
-    // Reading, she puts the book away first; the stage waits for a later tick.
-    stage::HonyomuDousa(app);
-    if (forms::Velmorine(app).Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1) stage::closeBook(app);
-    stage::TalkTurn turn(app, 5, 7);
-    turn.releaseEvenIfRefused();
-    if (!turn) return;
+namespace {
+
+// The collection's next stage: analysing the page, telling the words kept, recording them.
+void nextStage(platform::App& app) {
     auto& t2 = forms::Talk2(app);
     Collection& c = collection(app);
     switch (c.ZisyokaStage) {
@@ -215,6 +208,20 @@ void Zisyokasuru_Timer(platform::App& app) {
     default:
         break;
     }
+}
+
+} // namespace
+
+void Zisyokasuru_Timer(platform::App& app) {
+    if (!forms::Velmorine(app).Message->text().isEmpty()) return;
+    // The stage that keeps the page's words waits for them as for an empty balloon.
+    if (collection(app).ZisyokaStage == 1 && !pageWordsRead(app)) return;
+    // Reading, she puts the book away first; the stage waits for a later tick.
+    const stage::TurnPlan plan{.counters = {5, 7},
+                               .reading = stage::Reading::PutsBookAway,
+                               .check = stage::ReadingCheck::AnyBook,
+                               .releaseEvenIfRefused = true};
+    stage::perform(app, plan, [&app](stage::TurnHold&) { nextStage(app); });
 }
 
 bool askAccessCounter(platform::App& app) {

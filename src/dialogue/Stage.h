@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogue/Stage.h"
+#include "stage/Perform.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyTurn.h"
 #include "stage/Say.h"

@@ -7,7 +7,7 @@
 #include "launcher/QuickLaunchLines.h"
 #include "launcher/ShellOpening.h"
 #include "platform/App.h"
-#include "stage/ReadingInterruption.h"
+#include "stage/Perform.h"
 #include "stage/Say.h"
 #include "stage/TurnGate.h"
 
@@ -49,32 +49,22 @@ void File1_Click(ApprecationForm& w) { w.AppreFileFlag = 1; }
 // again) or busy. Only OK logs her line.
 void registerPicked(ApprecationForm& w, bool logged) {
     platform::App& app = w.app();
-    stage::setCounters(app, {7, 8});
     const QString name = w.Text1->text();
-    stage::HonyomuDousa(app);
-    if (stage::readingUndisturbed(app)) {
-        stage::closeBook(app);
-        stage::say(app,
-                   {.line = lines::ReadingInterrupted,
-                    .balloon = stage::Balloon::MessageAndShadow,
-                    .voice = forms::Voice::Omatase,
-                    .kind = stage::kind::mOhanasi},
-                   logged ? stage::Logged::her() : stage::Logged::nothing());
-        return;
-    }
-    stage::freeReadingGate(app);
-    {
-        const stage::TalkTurn turn(app);
-        if (!turn) return;
+    const stage::Logged::What log = logged ? stage::Logged::What::Her : stage::Logged::What::Nothing;
+    const stage::TurnPlan plan{.counters = {7, 8},
+                               .reading = stage::Reading::Interrupts,
+                               .flag = stage::ReadingFlag::ClearedIfNotReading,
+                               .whileReading = {.rows = std::span(&lines::ReadingInterrupted, 1), .logged = log}};
+    const stage::Outcome o = stage::perform(app, plan, [&](stage::TurnHold&) {
         const AppreTable& t = appreTable(app);
         const int k = t.AppreNo;
         const QString shownName = name.isEmpty() ? appreDefaultName(k) : name;
         const stage::ReplyRow& row = drawn(app, lines::registeredEndings());
         stage::say(app, spoken(shownName + QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow),
-                   logged ? stage::Logged::her() : stage::Logged::nothing());
+                   stage::Logged{log, std::nullopt});
         if (k >= 1 && k <= 5) registerAppre(app, k, name, w.Picker->path(), w.Label2->text());
-    }
-    app.unload<ApprecationForm>();
+    });
+    if (o == stage::Outcome::Granted) app.unload<ApprecationForm>();
 }
 
 void LaunchOk_Click(ApprecationForm& w) {

@@ -74,7 +74,6 @@ std::span<const stage::ReplyRow> registeredEndings() { return Registered; }
 std::span<const stage::ReplyRow> notRegisteredLines() { return NotRegisteredNow; }
 
 const QString NotRegistered = QStringLiteral("＜登録されていません＞");
-const QString ReadingInterrupted = QStringLiteral("何か御用ですか？");
 
 const QString AppreCaption = QStringLiteral("　アプリケーションの登録");
 const QString AppreNameFrame = QStringLiteral("アプリケーションのお名前");

@@ -25,7 +25,9 @@ std::span<const stage::ReplyRow> registeredEndings();
 std::span<const stage::ReplyRow> notRegisteredLines();
 
 extern const QString NotRegistered;      // "＜登録されていません＞"
-extern const QString ReadingInterrupted; // her book closed for the registration
+// Her book closed for the registration.
+inline constexpr stage::ReplyRow ReadingInterrupted{
+    .line = u"何か御用ですか？", .voice = stage::Voice::Omatase, .kind = stage::kind::mOhanasi};
 
 // The registration window.
 extern const QString AppreCaption;    // "　アプリケーションの登録"

@@ -5,6 +5,7 @@
 #include "dialogue/main/PopupCaptions.h"
 #include "forms/Windows.h"
 #include "launcher/Apprecation.h"
+#include "stage/Perform.h"
 #include "stage/PopupKinds.h"
 #include "stage/Say.h"
 
@@ -76,12 +77,11 @@ void AnimeFrame_MouseDown(platform::App& app, int button) {
     launcher::unloadApprecation(app);
     dialogue::VaryPopupCaptions(app, g.PopupCaptionMode);
     idleTopicStep(app);
-    auto& v = forms::Velmorine(app);
     stage::setCounters(app, {7, 9});
     if (button == LeftButton) leftPress(app);
     if (button == RightButton) rightPress(app);
     // A follow-up chosen while she reads is dropped.
-    if (v.Khonwoyomu.enabled()) {
+    if (stage::isReading(app)) {
         dialogue::VaryPopupCaptions(app, 0);
         stage::offer(app, stage::kind::mOhanasi);
     }
@@ -94,7 +94,7 @@ void Message_MouseDown(platform::App& app, int button) {
         if (const stage::PopupKind* row = stage::popupKind(v.Popupnosyurui))
             app.popups().popup(stage::popupMenu(app, *row), v.widget(), std::nullopt, platform::PopupAlign::Left);
     }
-    if (v.Khonwoyomu.enabled()) stage::offer(app, stage::kind::mOhanasi);
+    if (stage::isReading(app)) stage::offer(app, stage::kind::mOhanasi);
 }
 
 bool captionAtRest(platform::App& app) {

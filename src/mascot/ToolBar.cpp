@@ -14,6 +14,7 @@
 #include "stage/PopupKinds.h"
 #include "mascot/ToolBarLines.h"
 #include "mascot/Tray.h"
+#include "stage/Perform.h"
 #include "stage/TurnGate.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
@@ -167,14 +168,6 @@ void toggleRelease(platform::App& app, const Toggle& t, int button) {
 
 // ---- the countdown button ----
 
-bool bookBusy(const forms::VelmorineForm& v) {
-    return v.Honwotoziru.enabled() || v.Modosu.enabled() || v.Mekuru.enabled();
-}
-
-bool reading(platform::App& app) {
-    return forms::Velmorine(app).Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1;
-}
-
 void showCountdownImage(platform::App& app, int button, bool active) {
     if (button != LeftButton) return;
     const forms::ImageArray& b = forms::Velmorine(app).Bar6;
@@ -201,42 +194,32 @@ void countdownOff(platform::App& app) {
 }
 
 void countdownAgree(platform::App& app, int button) {
-    auto& v = forms::Velmorine(app);
-    setCounters(app, 7, 10);
-    forms::Talk(app).HonyomuDousa();
-    if (reading(app)) {
-        // A press she cannot take up while handling the book leaves nothing asked for.
-        if (bookBusy(v)) {
-            showCountdownImage(app, button, false);
-            return;
-        }
-        stage::sayRow(app, stage::drawRow(app, countdownInterruptedRows(), 6));
-        stage::closeBook(app);
-        showCountdownImage(app, button, true);
-        // Asked all the same: without the watchdog the button would stay active for good
-        // once her line has gone.
-        offerCountdownMenu(app);
+    const stage::TurnPlan plan{
+        .counters = {7, 10},
+        .reading = stage::Reading::Interrupts,
+        .check = stage::ReadingCheck::BookAtRestElseNothing,
+        .whileReading = {.rows = countdownInterruptedRows(), .selector = {.pick = stage::Pick::Draw, .n = 6}}};
+    const stage::Outcome o = stage::perform(app, plan, countdownAgreeRows(), 6);
+    // A press she cannot take up while handling the book leaves nothing asked for.
+    if (o == stage::Outcome::BookMoving) {
+        showCountdownImage(app, button, false);
         return;
     }
-    if (const stage::TalkTurn turn(app); turn) {
-        say(app, stage::drawRow(app, countdownAgreeRows(), 6));
-    } else {
-        say(app, stage::rowWithKey(countdownNoticeRows(), Busy));
-    }
+    if (o == stage::Outcome::Refused) say(app, stage::rowWithKey(countdownNoticeRows(), Busy));
     showCountdownImage(app, button, true);
+    // Asked all the same while she puts the book away: without the watchdog the button would
+    // stay active for good once her line has gone.
     offerCountdownMenu(app);
 }
 
 void countdownRefuse(platform::App& app, int button) {
-    setCounters(app, 7, 10);
-    forms::Talk(app).HonyomuDousa();
-    if (stage::readingUndisturbed(app)) {
-        say(app, stage::drawRow(app, countdownReluctantRows(), 6));
-        stage::closeBook(app);
-    }
-    if (const stage::TalkTurn turn(app); turn) {
-        say(app, stage::drawRow(app, countdownRefusalRows(), 6));
-    }
+    const stage::TurnPlan plan{
+        .counters = {7, 10},
+        .reading = stage::Reading::PutsBookAway,
+        .whileReading = {.rows = countdownReluctantRows(),
+                         .selector = {.pick = stage::Pick::Draw, .n = 6},
+                         .logged = stage::Logged::What::Her}};
+    stage::perform(app, plan, countdownRefusalRows(), 6);
     // Nothing was asked for: the button rests again instead of staying pressed.
     showCountdownImage(app, button, false);
 }

@@ -25,26 +25,8 @@ void sayAnswer(platform::App& app, const stage::ReplyRow& row) {
     stage::offer(app, stage::kind::mOhanasi);
 }
 
-} // namespace
-
-void handBackSkdl(SkdlForm& book) {
+void putAway(SkdlForm& book, bool willing) {
     platform::App& app = book.app();
-    stage::setCounters(app, HandBackCounters);
-    // Her mood as the button found it: the gates below raise it when they let her talk.
-    const bool willing = core::userData(app).MirunenoKigen >= Willing;
-
-    stage::HonyomuDousa(app);
-    if (stage::readingUndisturbed(app)) {
-        core::globals(app).UserUtterance = skdl::HandBackCaption;
-        stage::closeBookAndSay(app, drawRow(app, lines::PutAwayInterruptionRows));
-        if (willing) storeAndRefresh(book);
-    } else {
-        stage::freeReadingGate(app);
-    }
-
-    // After an interruption her closing book keeps the gate shut: the user presses again.
-    const stage::TalkTurn turn(app);
-    if (!turn) return;
     if (!willing) {
         sayAnswer(app, drawRow(app, lines::PutAwayRefusalRows));
         return;
@@ -54,6 +36,31 @@ void handBackSkdl(SkdlForm& book) {
     forms::Velmorine(app).Honwomodosu.setEnabled(true);
     SaveSkdlEntry(book);
     app.unload<SkdlForm>();
+}
+
+} // namespace
+
+stage::TurnPlan putAwayPlan(stage::Counters counters, const QString& user) {
+    return {.counters = counters,
+            .reading = stage::Reading::PutsBookAway,
+            .flag = stage::ReadingFlag::ClearedIfNotReading,
+            .whileReading = {.rows = lines::PutAwayInterruptionRows,
+                             .selector = {.pick = stage::Pick::Draw, .n = 6},
+                             .logged = stage::Logged::What::Exchange,
+                             .user = user,
+                             .balloon = stage::Balloon::Message,
+                             .kindAfter = stage::kind::mOhanasi}};
+}
+
+void handBackSkdl(SkdlForm& book) {
+    // Her mood as the button found it: the gates below raise it when they let her talk.
+    const bool willing = core::userData(book.app()).MirunenoKigen >= Willing;
+    stage::TurnPlan plan = putAwayPlan(HandBackCounters, skdl::HandBackCaption);
+    plan.whileReading.after = [&book, willing] {
+        if (willing) storeAndRefresh(book);
+    };
+    // After an interruption her closing book keeps the gate shut: the user presses again.
+    stage::perform(book.app(), plan, [&book, willing](stage::TurnHold&) { putAway(book, willing); });
 }
 
 } // namespace schedule

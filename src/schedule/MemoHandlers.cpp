@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "forms/Windows.h"
+#include "schedule/HandBack.h"
 #include "schedule/HandOver.h"
 #include "schedule/MemoPages.h"
 #include "schedule/MemoTexts.h"
@@ -231,23 +232,10 @@ void memOsirasesimasen_Click(platform::App& app) {
     setOpenAtStart(app, 0, QStringLiteral("memOsirasesimasen"), memo::NotAtStartNotice);
 }
 
-void memKaesu_Click(platform::App& app) {
-    stage::setCounters(app, memo::PutAwayCounters);
-    const QString user = talkMenu(app, QStringLiteral("memKaesu")).caption;
-    // Her mood as the item found it: the gates below raise it when they let her talk.
-    const bool willing = core::userData(app).MirunenoKigen >= Willing;
+namespace {
 
-    stage::HonyomuDousa(app);
-    if (stage::readingUndisturbed(app)) {
-        core::globals(app).UserUtterance = user;
-        stage::closeBookAndSay(app, stage::drawRow(app, lines::PutAwayInterruptionRows, 6));
-    } else {
-        stage::freeReadingGate(app);
-    }
-
-    // After an interruption her closing book keeps the gate shut: the user chooses again.
-    const stage::TalkTurn turn(app);
-    if (!turn) return;
+// The pad handed back to her, once she is free: she takes it when willing, refuses when not.
+void putAway(platform::App& app, const QString& user, bool willing) {
     if (!willing) {
         stage::sayRow(app, stage::drawRow(app, lines::PutAwayRefusalRows, 6), stage::Logged::exchange(user));
         stage::offer(app, stage::kind::mOhanasi);
@@ -260,6 +248,17 @@ void memKaesu_Click(platform::App& app) {
     forms::Velmorine(app).Honwomodosu.setEnabled(true);
     stage::offer(app, stage::kind::mOhanasi);
     SaveMemoPage(memo);
+}
+
+} // namespace
+
+void memKaesu_Click(platform::App& app) {
+    const QString user = talkMenu(app, QStringLiteral("memKaesu")).caption;
+    // Her mood as the item found it: the gates below raise it when they let her talk.
+    const bool willing = core::userData(app).MirunenoKigen >= Willing;
+    // After an interruption her closing book keeps the gate shut: the user chooses again.
+    stage::perform(app, putAwayPlan(memo::PutAwayCounters, user),
+                   [&](stage::TurnHold&) { putAway(app, user, willing); });
 }
 
 void memMemosyuuryou_Click(platform::App& app) {

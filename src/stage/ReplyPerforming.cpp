@@ -10,6 +10,7 @@
 #include "forms/Windows.h"
 #include "stage/Hooks.h"
 #include "stage/Actions.h"
+#include "stage/Perform.h"
 #include "stage/TurnGate.h"
 
 #include <array>
@@ -84,15 +85,6 @@ constexpr VoiceCode Voices[] = {
     {u"voiceGaan", Voice::Gaan},
 };
 
-// A reply that finds her reading: she closes the book with a shared interruption line.
-void interrupt(platform::App& app) {
-    auto& v = forms::Velmorine(app);
-    v.KaiwaCount = 8;
-    v.KaiwaOffCount = 9;
-    const int k = RandomIndex(app, 6);
-    closeBookAndSay(app, ReadingInterruptionRows[static_cast<size_t>(k)]);
-}
-
 } // namespace
 
 QString ReadyToTalk(platform::App& app) {
@@ -121,18 +113,13 @@ bool playVoiceCode(platform::App& app, const QString& voice) {
 }
 
 void PerformReply(platform::App& app, const QString& anime, const QString& text, const QString& voice) {
-    const QString ready = ReadyToTalk(app);
-    auto& talk = forms::Talk(app);
-    talk.HonyomuDousa();
-    if (forms::Velmorine(app).Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
-        interrupt(app);
-        return;
-    }
-    if (ready != QStringLiteral("Yes")) return;
-    // A reply taught in the dictionary file may be of any length; the balloon shows its start.
-    if (!text.isEmpty()) SayLine(app, core::shownText(text));
-    playVoiceCode(app, voice);
-    performAction(app, anime);
+    perform(app, chatBotPlan(), [&](TurnHold&) {
+        // A reply taught in the dictionary file may be of any length; the balloon shows its start.
+        if (!text.isEmpty())
+            say(app, {.line = core::shownText(text), .balloon = Balloon::MessageAndShadow, .counters = {8, 9}});
+        playVoiceCode(app, voice);
+        performAction(app, anime);
+    });
 }
 
 

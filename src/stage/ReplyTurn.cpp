@@ -4,6 +4,7 @@
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "stage/Actions.h"
+#include "stage/ReadingInterruption.h"
 #include "stage/TurnGate.h"
 #include "platform/Menu.h"
 
@@ -114,6 +115,7 @@ Spoken spokenRow(platform::App& app, const ReplyRow& row, Balloon balloon, MenuO
                                     .kind = row.kind,
                                     .story = row.story});
     spoken.balloon = row.line == Silent ? Balloon::Keep : balloon;
+    spoken.counters = row.counters;
     return spoken;
 }
 
@@ -156,6 +158,13 @@ void attachReplies(platform::App& app, MenuOwner form, std::span<const ReplyTabl
 void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item, const ReplyTurn& turn) {
     Turn t{.app = app, .item = item, .form = form, .turn = turn};
     runHook(turn.before, t);
+    if (turn.whileReading) {
+        HonyomuDousa(app);
+        if (readingUndisturbed(app)) {
+            runReplyTurn(app, form, item, *turn.whileReading);
+            closeBook(app);
+        }
+    }
     setCounters(app, turn.counters);
     {
         std::optional<stage::TalkTurn> gate;

@@ -61,6 +61,9 @@ struct ReplyRow {
     qint16 story = Unchanged; // the window's story afterwards (FollowUpTopic, Talk.MesRes)
     // Rewrites what the row shows (Turn::shown) just before it is shown.
     TurnHook amend = nullptr;
+    // How long a row said by itself stays in the balloon and keeps her in conversation mode;
+    // none: as the turn left them.
+    Counters counters;
 };
 
 // Rows that several items share, joined after each item's own: one table holds them once.
@@ -111,6 +114,10 @@ struct ReplyTurn {
     bool gated = true;
     // The few items that clear the busy flag even when she refused the turn.
     bool releaseEvenIfRefused = false;
+    // An item that may find her reading: when the reading gate lets it through while she reads
+    // undisturbed, this turn is said first (after `before`), then the book closes; the item's
+    // own turn follows, its gate refusing while the book closes.
+    const ReplyTurn* whileReading = nullptr;
     // Items whose rows set no kind or face of their own: one for all, after FinishTurn.
     qint16 kindAfterFinish = Unchanged;
     Face faceAfterFinish = Face::None;

@@ -7,6 +7,7 @@
 #include "forms/Windows.h"
 #include "stage/Faces.h"
 #include "mascot/Tray.h"
+#include "stage/Perform.h"
 #include "stage/TurnGate.h"
 #include "timekeeping/TimeSignal.h"
 
@@ -44,19 +45,23 @@ bool announceFree(platform::App& app, const Announcement& a) {
     return true;
 }
 
+// Reading, she shows both windows, closes her book and calls. Otherwise nothing: the free
+// announcement has had its turn.
 void announceReading(platform::App& app, const Announcement& a) {
-    auto& v = forms::Velmorine(app);
-    auto& talk = forms::Talk(app);
-    talk.HonyomuDousa();
-    if (!v.Khonwoyomu.enabled() || talk.HonyomuDousaFrag != 1) return;
-    // Shows both windows and closes her book.
-    AnnounceReady(app);
-    mascot::comeBack(app);
-    say(app, a, a.readingRows.front());
-    talk.MiruneCall.setEnabled(true);
-    a.spend(v);
-    stage::offer(app, stage::kind::mOhanasi);
-    stage::freeReadingGate(app);
+    const auto reading = [&app, &a] {
+        AnnounceReady(app);
+        mascot::comeBack(app);
+        say(app, a, a.readingRows.front());
+        forms::Talk(app).MiruneCall.setEnabled(true);
+        a.spend(forms::Velmorine(app));
+        stage::offer(app, stage::kind::mOhanasi);
+    };
+    const stage::TurnPlan plan{.reading = stage::Reading::Interrupts,
+                               .check = stage::ReadingCheck::AnyBook,
+                               .flag = stage::ReadingFlag::ClearedWhenSaid,
+                               .whileReading = {.instead = reading},
+                               .gate = stage::Gate::None};
+    stage::perform(app, plan, nullptr);
 }
 
 } // namespace

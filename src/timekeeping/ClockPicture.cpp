@@ -1,7 +1,7 @@
 #include "timekeeping/ClockPicture.h"
 
 #include "core/Settings.h"
-#include "stage/ReadingInterruption.h"
+#include "stage/Perform.h"
 #include "stage/SpeechLog.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
@@ -16,35 +16,27 @@ namespace timekeeping {
 namespace {
 
 // Reading undisturbed, she answers from the book and closes it; the talk gate then refuses,
-// since the book is still closing.
-void answerFromTheBook(platform::App& app, std::span<const stage::ReplyRow> rows) {
-    stage::HonyomuDousa(app);
-    if (!stage::readingUndisturbed(app)) return;
-    stage::sayRow(app, stage::drawRow(app, rows, 6), stage::Logged::her());
-    stage::closeBook(app);
-}
-
-// Free, she answers with a face; the gate is hers only for the line.
-bool answerFree(platform::App& app, std::span<const stage::ReplyRow> rows) {
-    const stage::TalkTurn turn(app);
-    if (!turn) return false;
-    stage::sayRow(app, stage::drawRow(app, rows, 6), stage::Logged::her());
-    return true;
+// since the book is still closing. Free, she answers with a face; the gate is hers only for
+// the line.
+bool answer(platform::App& app, std::span<const stage::ReplyRow> fromTheBook, std::span<const stage::ReplyRow> free) {
+    const stage::TurnPlan plan{.counters = {8, 10},
+                               .reading = stage::Reading::PutsBookAway,
+                               .whileReading = {.rows = fromTheBook,
+                                                .selector = {.pick = stage::Pick::Draw, .n = 6},
+                                                .logged = stage::Logged::What::Her}};
+    return stage::perform(app, plan, free, 6) == stage::Outcome::Granted;
 }
 
 } // namespace
 
 void TokeiGazou_Click(platform::App& app) {
     core::userData(app).TotalExperience += 2;
-    stage::setCounters(app, {8, 10});
     const bool willing = core::userData(app).MirunenoKigen > 79;
     if (willing) {
-        answerFromTheBook(app, clockInterruptedRows());
-        answerFree(app, clockAgreeRows());
+        answer(app, clockInterruptedRows(), clockAgreeRows());
         stage::offer(app, stage::kind::Talk50);
     } else {
-        answerFromTheBook(app, clockReluctantRows());
-        if (answerFree(app, clockRefusalRows())) stage::offer(app, stage::kind::mOhanasi);
+        if (answer(app, clockReluctantRows(), clockRefusalRows())) stage::offer(app, stage::kind::mOhanasi);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
-#include "stage/ReadingInterruption.h"
+#include "stage/Perform.h"
 #include "stage/ReplyTurn.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
@@ -12,15 +12,15 @@
 
 namespace timekeeping {
 
+// Reading, she announces the hour from her book; otherwise when she is free. Either way the
+// reading gate is free afterwards, and the talk gate is freed by the turn that took it: a turn
+// that holds it across events (a typed sentence waiting for its answer) keeps it through the
+// signal's tick.
 void Osirase_Timer(platform::App& app) {
-    forms::Talk(app).HonyomuDousa();
-    if (stage::readingUndisturbed(app)) {
-        ZihouTalk(app);
-        return;
-    }
-    // The gate is freed by the turn that took it: a turn that holds it across events (a typed
-    // sentence waiting for its answer) keeps it through the signal's tick.
-    if (const stage::TalkTurn turn(app); turn) ZihouTalk(app);
+    const stage::TurnPlan plan{.reading = stage::Reading::Interrupts,
+                               .flag = stage::ReadingFlag::ClearedWhenSaid,
+                               .whileReading = {.instead = [&app] { ZihouTalk(app); }}};
+    stage::perform(app, plan, [&app](stage::TurnHold&) { ZihouTalk(app); });
 }
 
 void ZihouTalk(platform::App& app) {
@@ -36,13 +36,12 @@ void ZihouTalk(platform::App& app) {
         stage::setCounters(app, {8, 9});
         stage::sayRow(app, stage::rowWithKey(hourRows(), now.hour(), draw), stage::Logged::her());
     }
-    stage::freeReadingGate(app);
 }
 
 void AnnounceReady(platform::App& app) {
     auto& v = forms::Velmorine(app);
     const core::Globals& g = core::globals(app);
-    if (v.Khonwoyomu.enabled() && forms::Talk(app).HonyomuDousaFrag == 1) v.Honwotoziru.setEnabled(true);
+    stage::closeBookForAnnouncement(app);
     if (!v.widget()->isVisible()) v.widget()->show();
     if (g.ChatClosedByUser == 0) app.form<forms::ChatMonitorForm>().widget()->show();
     if (g.SoundFrag == 1) {

@@ -8,8 +8,8 @@ namespace timekeeping {
 
 // The hourly time signal. Osirase (15 s) passes the reading gate or the turn gate; what passes
 // goes to ZihouTalk, which at minute 0 brings her back and says one of the hour's eleven
-// lines, and at every minute frees the gates. Nothing remembers an announcement: each tick of
-// minute 0 that passes a gate announces again.
+// lines; the gates are free after it at every minute. Nothing remembers an announcement: each
+// tick of minute 0 that passes a gate announces again.
 void Osirase_Timer(platform::App& app);
 void ZihouTalk(platform::App& app);
 

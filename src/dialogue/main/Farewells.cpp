@@ -5,7 +5,7 @@
 #include "forms/Windows.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyNames.h"
-#include "stage/TurnGate.h"
+#include "stage/Perform.h"
 
 #include <array>
 
@@ -33,18 +33,17 @@ void stopAutomaticExit(platform::App& app) {
     forms::Talk(app).ZidouSyuuryou.setEnabled(false);
 }
 
+// Reading, she puts the book away with a line of her own; the good night itself then waits for
+// the book to close.
 void SayounaraTalk(platform::App& app) {
-    setCounters(app, {5, 8});
-    HonyomuDousa(app);
-    if (readingUndisturbed(app)) {
-        sayRow(app, BedtimeReadingRows[static_cast<size_t>(app.random().index(6))]);
-        closeBook(app);
-    }
-    const TalkTurn turn(app);
-    if (!turn) return;
-    const int i = app.random().index(6);
-    const int s = app.random().index(2);
-    sayRow(app, BedtimeRows[static_cast<size_t>(i * 2 + s)], s == 0 ? Logged::nothing() : Logged::her());
+    const TurnPlan plan{.counters = {5, 8},
+                        .reading = Reading::PutsBookAway,
+                        .whileReading = {.rows = BedtimeReadingRows, .selector = {.pick = Pick::Draw, .n = 6}}};
+    perform(app, plan, [&app](TurnHold&) {
+        const int i = app.random().index(6);
+        const int s = app.random().index(2);
+        sayRow(app, BedtimeRows[static_cast<size_t>(i * 2 + s)], s == 0 ? Logged::nothing() : Logged::her());
+    });
 }
 
 } // namespace dialogue

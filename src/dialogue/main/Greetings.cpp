@@ -40,13 +40,6 @@ void showHourRow(Turn& t, std::span<const ReplyRow> rows) {
     t.shown.kind = row.kind;
 }
 
-// She closes the book and answers the call instead; no face, no greeting, no look-up.
-void interruptReading(platform::App& app, const platform::Menu& item, std::span<const ReplyRow> rows) {
-    const ReplyRow& row = rows[static_cast<size_t>(app.random().index(static_cast<int>(rows.size())))];
-    core::globals(app).UserUtterance = item.caption;
-    closeBookAndSay(app, row);
-}
-
 // Her reply to the topic word from the dictionary. No busy check of its own: the teary line
 // and the reply speak only when she is free, the rest happens all the same.
 void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu& item, const QString& word) {
@@ -75,17 +68,24 @@ void choose(platform::App& app, const GreetingItem& g) {
     auto& v = forms::Velmorine(app);
     const platform::Menu& item = v.menu(QString::fromUtf16(g.reply.item));
     const QString word = item.caption;
-    setCounters(app, {8, 9});
-    auto& talk = forms::Talk(app);
-    talk.HonyomuDousa();
-    if (v.Khonwoyomu.enabled() && talk.HonyomuDousaFrag == 1) {
-        interruptReading(app, item, g.reading);
-        return;
-    }
-    if (item.caption == core::globals(app).*g.kept)
-        runReplyTurn(app, g.reply.form, item, g.reply.turn);
-    else
-        answerTopic(app, g, item, word);
+    // Reading, she closes the book and answers the call instead: no face, no greeting, no
+    // look-up. Otherwise the greeting's own turn, or the topic's, has its own busy check.
+    const TurnPlan plan{.counters = {8, 9},
+                        .reading = Reading::Interrupts,
+                        .check = ReadingCheck::AnyBook,
+                        .whileReading = {.rows = g.reading,
+                                         .selector = {.pick = Pick::Draw, .n = static_cast<int>(g.reading.size())},
+                                         .logged = Logged::What::Exchange,
+                                         .user = item.caption,
+                                         .balloon = Balloon::Message,
+                                         .kindAfter = kind::mOhanasi},
+                        .gate = Gate::None};
+    perform(app, plan, [&](TurnHold&) {
+        if (item.caption == core::globals(app).*g.kept)
+            runReplyTurn(app, g.reply.form, item, g.reply.turn);
+        else
+            answerTopic(app, g, item, word);
+    });
 }
 
 } // namespace

@@ -45,10 +45,10 @@ void askHonorific(platform::App& app, std::span<const stage::ReplyRow> rows, Fac
 // talking face, which every later test looks for, so she asks at most once.
 void askHonorificWhenFree(platform::App& app) {
     forms::VelmorineForm& v = forms::Velmorine(app);
-    if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Khonwoyomu})) {
+    if (!isReading(app) && allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru})) {
         askHonorific(app, askHonorificRows(), Face::Syaberi1);
     }
-    if (allOff(v, {&v.Khonwoyomu, &v.Kmabatakisuru, &v.KKaiwawosuru})) {
+    if (!isReading(app) && allOff(v, {&v.Kmabatakisuru, &v.KKaiwawosuru})) {
         askHonorific(app, askHonorificRows(), Face::None);
     }
     if (allOff(v, {&v.Mabatakisuru, &v.Kamiwokakiageru, &v.Kmabatakisuru, &v.KKaiwawosuru})) {

@@ -43,20 +43,19 @@ constexpr ReplyRow Nandeokoruno[] = {
     {.key = 5, .face = Punpunsuru, .line = u"ふんっだ！（・・・しばらく仲直りしてあげないんだから）", .voice = KoeSirimasen, .kind = kind::mOhanasi},
 };
 
-constexpr ReplyItem Items[] = {
-    {OnTalk, u"mGomenne", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Gomenne, .before = closeBookFirst, .last = forgive}},
-    {OnTalk, u"mNandeokoruno", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Nandeokoruno, .before = closeBookFirst, .last = takeOffence}},
-};
 // clang-format on
 
-// Not attached to an item: both apologies run it first when they find her reading.
-constexpr ReplyItem ReadingApology{OnTalk,
-                                   u"Talk20",
-                                   {.selector = {Pick::Draw, 6},
-                                    .rows = BookAway,
-                                    .afterFinish = bookClosed,
-                                    .gated = false,
-                                    .kindAfterFinish = kind::mOhanasi}};
+// Not attached to an item: both apologies say it first when they find her reading, and the
+// talk gate that follows refuses because the book is closing.
+constexpr ReplyItem ReadingApology{
+    OnTalk, u"Talk20", {.selector = {Pick::Draw, 6}, .rows = BookAway, .gated = false, .kindAfterFinish = kind::mOhanasi}};
+
+// clang-format off
+constexpr ReplyItem Items[] = {
+    {OnTalk, u"mGomenne", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Gomenne, .last = forgive, .whileReading = &ReadingApology.turn}},
+    {OnTalk, u"mNandeokoruno", {.counters = TalkCounters, .selector = {Pick::Draw, 6}, .rows = Nandeokoruno, .last = takeOffence, .whileReading = &ReadingApology.turn}},
+};
+// clang-format on
 
 } // namespace
 

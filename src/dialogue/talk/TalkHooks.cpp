@@ -32,15 +32,6 @@ void countSheep(Turn& t) {
     count = count >= 1000 ? 0 : static_cast<qint16>(count + 1);
 }
 
-// The reading gate lets the apology through while she reads; she closes the book with a
-// line of her own, and the talk gate that follows refuses because the book is closing.
-void closeBookFirst(Turn& t) {
-    stage::HonyomuDousa(t.app);
-    if (readingUndisturbed(t.app)) runReplyTurn(t.app, t.form, t.item, readingApologyItem().turn);
-}
-
-void bookClosed(Turn& t) { closeBook(t.app); }
-
 void forgive(Turn& t) {
     forms::Talk(t.app).KigenCount.setEnabled(true);
     stage::raiseMood(t.app, 50);

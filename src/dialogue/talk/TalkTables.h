@@ -32,8 +32,6 @@ qint16 sheepCount(platform::App& app);   // Talk.Zzz
 // The steps the items add.
 void sheepCountLine(Turn& t); // the count itself into the line
 void countSheep(Turn& t);     // one more sheep; after 1000 the count starts again from 0
-void closeBookFirst(Turn& t); // an apology that finds her reading: she puts the book away
-void bookClosed(Turn& t);
 void forgive(Turn& t);     // the mood mends a little and starts its recovery
 void takeOffence(Turn& t); // the mood sinks
 void goToSleep(Turn& t);   // the program ends five seconds later
