@@ -1,6 +1,7 @@
 #pragma once
 
-#include "stage/VoicedLine.h"
+#include "stage/LineFamily.h"
+#include "stage/ReplyTurn.h"
 
 #include <span>
 
@@ -8,7 +9,7 @@ namespace chatbot {
 
 // What she says when a typed command opens something: six lines each, drawn uniformly, each
 // with its voice (or none). "{name}" is the user's name and honorific. Data only.
-using CommandLines = std::span<const stage::VoicedLine, 6>;
+using CommandLines = std::span<const stage::ReplyRow, 6>;
 
 CommandLines memoLines();
 CommandLines scheduleLines();
@@ -17,5 +18,8 @@ CommandLines scheduleLines();
 CommandLines launcherLines();
 CommandLines manualLines();
 CommandLines mailLines();
+
+// The chat commands' lines, for the lines tool.
+stage::LineFamily chatCommandFamily();
 
 } // namespace chatbot

@@ -16,8 +16,7 @@ namespace {
 
 // Her line goes into the balloon before its voice plays; the caller copies and logs it.
 void sayOneOf(platform::App& app, CommandLines lines) {
-    const stage::VoicedLine& l = lines[static_cast<size_t>(app.random().index(6))];
-    stage::say(app, {.line = stage::withName(app, l.text), .voice = l.voice});
+    stage::sayRow(app, stage::drawRow(app, lines, 6), {}, stage::Balloon::Message);
 }
 
 // The memo pad and the schedule book: she takes the book out, and its watcher opens the window

@@ -40,9 +40,9 @@ QString str(const char16_t* s) { return s ? QString::fromUtf16(s) : QString(); }
 QString ActionCaptionToCode(const QString& caption) { return codeOf(teach::actionCaptions(), caption); }
 QString VoiceCaptionToCode(const QString& caption) { return codeOf(teach::voiceCaptions(), caption); }
 
-void performCoded(platform::App& app, const teach::CodedLine& line) {
-    stage::PerformReply(app, str(line.anime), str(line.line), str(line.voice));
-    if (line.kind >= 0) stage::offer(app, line.kind);
+void performCoded(platform::App& app, const stage::ReplyRow& row) {
+    stage::perform(app, stage::chatBotPlan(), row, stage::Logged::nothing());
+    stage::offer(app, row.kind);
 }
 
 void wireGakusyuu(GakusyuuForm& form) {
@@ -125,8 +125,15 @@ void RegisterTaughtEntry(GakusyuuForm& form) {
     for (int k = 1; k <= 5; ++k)
         form.txtHenzi[static_cast<size_t>(k)]->clear();
     form.txtLink->clear();
-    if (ready == QStringLiteral("Yes"))
-        stage::PerformReply(app, QStringLiteral("actNiko1"), LearnedWordLine(app), QStringLiteral("voiceWakattawa"));
+    if (ready == QStringLiteral("Yes")) {
+        // The line is drawn before the reply asks whether she is free, which she is asked again.
+        const QString learned = LearnedWordLine(app);
+        stage::perform(app, stage::chatBotPlan(), [&](stage::TurnHold&) {
+            stage::Spoken said = stage::spokenRow(app, teach::Learned);
+            said.line = learned;
+            stage::say(app, said);
+        });
+    }
     else
         stage::SayLine(app, str(teach::LearnedBusy));
     form.TaughtFlag = 1;

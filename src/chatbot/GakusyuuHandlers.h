@@ -5,13 +5,13 @@
 namespace platform {
 class App;
 }
+namespace stage {
+struct ReplyRow;
+}
 
 namespace chatbot {
 
 class GakusyuuForm;
-namespace teach {
-struct CodedLine;
-}
 
 // The teaching window's handlers, attached when it is made.
 void wireGakusyuu(GakusyuuForm& form);
@@ -28,7 +28,8 @@ void cdToziru_Click(GakusyuuForm& form);      // close
 QString ActionCaptionToCode(const QString& caption);
 QString VoiceCaptionToCode(const QString& caption);
 
-// One of her replies in the chat-bot's codes, with its popup kind; not logged.
-void performCoded(platform::App& app, const teach::CodedLine& line);
+// One of her lines about teaching, said as the chat-bot's replies are, then its popup kind;
+// not logged.
+void performCoded(platform::App& app, const stage::ReplyRow& row);
 
 } // namespace chatbot

@@ -4,6 +4,7 @@
 #include "chatbot/GakusyuuHandlers.h"
 #include "chatbot/Teaching.h"
 #include "core/DataFiles.h"
+#include "stage/Perform.h"
 #include "chatbot/TeachingTexts.h"
 #include "forms/LayoutTable.h"
 #include "forms/VelmorineForm.h"
@@ -129,8 +130,12 @@ void cmdTuika_Click(KaiwaFileForm& form) {
     case MergeResult::Status::Merged:
         break;
     }
-    const teach::CountLine& c = teach::mergedLines()[static_cast<size_t>(stage::RandomIndex(app, 3))];
-    stage::PerformReply(app, str(c.anime), str(c.before) + QString::number(m.appended) + str(c.after), str(c.voice));
+    const stage::ReplyRow& c = teach::mergedLines()[static_cast<size_t>(stage::RandomIndex(app, 3))];
+    stage::perform(app, stage::chatBotPlan(), [&](stage::TurnHold&) {
+        stage::Spoken said = stage::spokenRow(app, c);
+        said.line = said.line.arg(m.appended);
+        stage::say(app, said);
+    });
     finish(app, caption);
     if (m.skipped > 0)
         stage::AddLogLine(app, str(teach::SkippedBefore) + QString::number(m.skipped) + str(teach::SkippedAfter));

@@ -45,4 +45,16 @@ std::span<const stage::ReplyRow> saidRows() {
     return Said;
 }
 
+stage::LineFamily logViewerFamily() {
+    using stage::drawOf;
+    using stage::lineGroup;
+    return {QStringLiteral("the log viewer"),
+            {lineGroup(QStringLiteral("OK with no log chosen"), drawOf(4), noFileRows()),
+             lineGroup(QStringLiteral("OK, the log loaded"), drawOf(4), loadedRows()),
+             lineGroup(QStringLiteral("閉じる"), drawOf(4), closeRows()),
+             lineGroup(QStringLiteral("said as they stand"), stage::StateValue, saidRows(),
+                       QStringLiteral("0 and 1: OK while she reads, no log or a log chosen (the book closes); 2: 閉じる while "
+                                      "she is busy"))}};
+}
+
 } // namespace chatbot::kaiwalog

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <span>
@@ -29,5 +30,8 @@ std::span<const stage::ReplyRow> closeRows();
 // while she is busy.
 enum SaidRow { ReadingNoFileRow, ReadingFileChosenRow, ClosingBusyRow };
 std::span<const stage::ReplyRow> saidRows();
+
+// The log viewer's lines, for the lines tool.
+stage::LineFamily logViewerFamily();
 
 } // namespace chatbot::kaiwalog

@@ -9,6 +9,7 @@
 #include "forms/Windows.h"
 #include "platform/App.h"
 #include "stage/Actions.h"
+#include "stage/Perform.h"
 #include "stage/ReplyPerforming.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
@@ -22,13 +23,12 @@ bool ready(platform::App& app) { return stage::ReadyToTalk(app) == QStringLitera
 
 // Her reply to an answer, logged as the end of the turn with the item's caption; the row's
 // popup kind is left for the item to set at its place in the turn.
-void reply(platform::App& app, const teach::CodedLine& row, const QString& caption) {
-    stage::PerformReply(app, QString::fromUtf16(row.anime), QString::fromUtf16(row.line),
-                        QString::fromUtf16(row.voice));
+void reply(platform::App& app, const stage::ReplyRow& row, const QString& caption) {
+    stage::perform(app, stage::chatBotPlan(), row, stage::Logged::nothing());
     stage::say(app, {.balloon = stage::Balloon::Keep}, stage::Logged::exchange(caption));
 }
 
-const teach::CodedLine& draw(platform::App& app, std::span<const teach::CodedLine> rows) {
+const stage::ReplyRow& draw(platform::App& app, std::span<const stage::ReplyRow> rows) {
     return rows[static_cast<size_t>(stage::RandomIndex(app, static_cast<qint16>(rows.size())))];
 }
 
@@ -37,7 +37,7 @@ void putWordIn(platform::App& app) {
 }
 
 void mOsieru(platform::App& app, const QString& caption) {
-    const teach::CodedLine& row = teach::osieruLines()[0];
+    const stage::ReplyRow& row = teach::osieruLines()[0];
     if (!ready(app)) return;
     reply(app, row, caption);
     putWordIn(app);
@@ -46,15 +46,15 @@ void mOsieru(platform::App& app, const QString& caption) {
 }
 
 // "どうしようかな" and "えーーと・・・": the question stays open or drops, the word stays.
-void keepAsking(platform::App& app, const QString& caption, std::span<const teach::CodedLine> rows) {
-    const teach::CodedLine& row = draw(app, rows);
+void keepAsking(platform::App& app, const QString& caption, std::span<const stage::ReplyRow> rows) {
+    const stage::ReplyRow& row = draw(app, rows);
     if (!ready(app)) return;
     stage::offer(app, row.kind);
     reply(app, row, caption);
 }
 
 void mYameru(platform::App& app, const QString& caption) {
-    const teach::CodedLine& row = draw(app, teach::yameruLines());
+    const stage::ReplyRow& row = draw(app, teach::yameruLines());
     if (ready(app)) {
         reply(app, row, caption);
         stage::offer(app, row.kind);
@@ -71,7 +71,7 @@ void mYameru(platform::App& app, const QString& caption) {
 }
 
 void mZyaaOsieteageru(platform::App& app, const QString& caption) {
-    const teach::CodedLine& row = draw(app, teach::zyaaOsieteageruLines());
+    const stage::ReplyRow& row = draw(app, teach::zyaaOsieteageruLines());
     if (!ready(app)) return;
     stage::offer(app, row.kind);
     app.form<GakusyuuForm>().Show();
@@ -80,7 +80,7 @@ void mZyaaOsieteageru(platform::App& app, const QString& caption) {
 }
 
 void mKottimoYokuwakaranai(platform::App& app, const QString& caption) {
-    const teach::CodedLine& row = draw(app, teach::kottimoYokuwakaranaiLines());
+    const stage::ReplyRow& row = draw(app, teach::kottimoYokuwakaranaiLines());
     if (!ready(app)) return;
     stage::offer(app, row.kind);
     reply(app, row, caption);

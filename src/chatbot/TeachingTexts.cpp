@@ -19,6 +19,12 @@ const QString NoVoice = QStringLiteral("ＷＡＶファイルの設定無し");
 
 namespace {
 
+using F = stage::Face;
+using V = stage::Voice;
+// Said as the dictionary's replies are: eight seconds in the balloon, nine ticks of
+// conversation.
+constexpr stage::Counters Said{8, 9};
+
 constexpr CaptionCode ActionCaptions[] = {
     {u"何もしない", u""},
     {u"コーヒーを出す", u"actCoffee"},
@@ -97,59 +103,58 @@ constexpr Example Examples[] = {
      u"そ、そんな～☆　ヒントでいいから教えてよ！"},
 };
 
-constexpr CodedLine CloseUntaught[] = {
-    {u"actGaan", u"あら・・・☆", u"voiceGaan", 0},
-    {u"actUruuru", u"いいんだもーーん～・・・☆", u"", 0},
-    {u"actSyaberikei", u"じゃあまた今度、教えて下さいね・・・☆", u"", 0},
+constexpr stage::ReplyRow CloseUntaught[] = {
+    {.key = 0, .face = F::Gaantosuru, .line = u"あら・・・☆", .voice = V::Gaan, .kind = 0, .counters = Said},
+    {.key = 1, .face = F::Uruurusuru, .line = u"いいんだもーーん～・・・☆", .kind = 0, .counters = Said},
+    {.key = 2, .face = F::RandomGesture, .line = u"じゃあまた今度、教えて下さいね・・・☆", .kind = 0, .counters = Said},
 };
-constexpr CodedLine CloseTaught[] = {
-    {u"actNiko1", u"よーーーし、何か賢くなったような気がするわ！！", u"voiceAha", 0},
-    {u"actSyaberu", u"はい、こんど勉強の成果を見せますよ～☆", u"voiceHai", 0},
-    {u"actSyaberikei", u"よーーく分かりました、今日は調子いいみたいです（＾＾・・・", u"voiceWakattawa", 0},
-};
-
-constexpr CountLine MergedLines[] = {
-    {u"actSyaberikei", u"えーーと、", u"個のライブラリーデータを読み込みましたよ・・・☆", u"voiceAha"},
-    {u"actNiko1", u"はい、", u"個のライブラリーデータを読み込みました・・・", u"voiceHai"},
-    {u"actSyaberikei", u"ＯＫ！　", u"個のライブラリーデータを読み込みました・・・", u"voiceWakattawa"},
+constexpr stage::ReplyRow CloseTaught[] = {
+    {.key = 0, .face = F::Nikottosuru, .line = u"よーーーし、何か賢くなったような気がするわ！！", .voice = V::Aha, .kind = 0, .counters = Said},
+    {.key = 1, .face = F::Syaberi1, .line = u"はい、こんど勉強の成果を見せますよ～☆", .voice = V::Hai, .kind = 0, .counters = Said},
+    {.key = 2, .face = F::RandomGesture, .line = u"よーーく分かりました、今日は調子いいみたいです（＾＾・・・", .voice = V::Wakattawa, .kind = 0, .counters = Said},
 };
 
-constexpr CodedLine ObtainLines[] = {
-    {u"actGaan", u"うん、会話データの入手について調査しますね・・・☆", u"voiceUn", 0},
-    {u"actUruuru", u"ＯＫ～会話データの入手についてご説明いたします・・・☆", u"voiceHai", 0},
-    {u"actSyaberikei", u"分かりました　会話データの入手方法について作者サイトを調査します・・・☆", u"voiceWakattawa",
-     0},
+constexpr stage::ReplyRow MergedLines[] = {
+    {.key = 0, .face = F::RandomGesture, .line = u"えーーと、%1個のライブラリーデータを読み込みましたよ・・・☆", .voice = V::Aha, .counters = Said},
+    {.key = 1, .face = F::Nikottosuru, .line = u"はい、%1個のライブラリーデータを読み込みました・・・", .voice = V::Hai, .counters = Said},
+    {.key = 2, .face = F::RandomGesture, .line = u"ＯＫ！　%1個のライブラリーデータを読み込みました・・・", .voice = V::Wakattawa, .counters = Said},
 };
 
-constexpr CodedLine OsieruLines[] = {
-    {u"actSyaberikei", u"ありがとうございます！　・・・勉強してみます☆", u"voiceArigatou", 0},
+constexpr stage::ReplyRow ObtainLines[] = {
+    {.key = 0, .face = F::Gaantosuru, .line = u"うん、会話データの入手について調査しますね・・・☆", .voice = V::Un, .kind = 0, .counters = Said},
+    {.key = 1, .face = F::Uruurusuru, .line = u"ＯＫ～会話データの入手についてご説明いたします・・・☆", .voice = V::Hai, .kind = 0, .counters = Said},
+    {.key = 2, .face = F::RandomGesture, .line = u"分かりました　会話データの入手方法について作者サイトを調査します・・・☆", .voice = V::Wakattawa, .kind = 0, .counters = Said},
 };
-constexpr CodedLine DousiyoukanaLines[] = {
-    {u"actSyaberikei", u"わたし・・・、とってもその言葉に興味があるんです・・・", u"", 155},
-    {u"actMeten", u"あ、ごめんなさい～・・・　やっぱりいいです", u"", 0},
-    {u"actNiko1", u"え～、まあまあ、そんなことおっしゃらずに・・・", u"", 155},
-    {u"actNiko2", u"あ、やっぱりいいです　あはははは～", u"", 0},
+
+constexpr stage::ReplyRow OsieruLines[] = {
+    {.key = 0, .face = F::RandomGesture, .line = u"ありがとうございます！　・・・勉強してみます☆", .voice = V::Arigatou, .kind = 0, .counters = Said},
 };
-constexpr CodedLine EetoLines[] = {
-    {u"actSyaberikei", u"いえ・・・あの～　分からなければいいんです・・・", u"", 155},
-    {u"actMeten", u"あ、何か考えてますね・・・・", u"", 156},
-    {u"actNiko1", u"さーー、あなたの回答は・・・？？", u"", 155},
-    {u"actNiko2", u"さーー、あなたのお返事は・・・わくわく！！", u"", 156},
+constexpr stage::ReplyRow DousiyoukanaLines[] = {
+    {.key = 0, .face = F::RandomGesture, .line = u"わたし・・・、とってもその言葉に興味があるんです・・・", .kind = 155, .counters = Said},
+    {.key = 1, .face = F::Metenninaru, .line = u"あ、ごめんなさい～・・・　やっぱりいいです", .kind = 0, .counters = Said},
+    {.key = 2, .face = F::Nikottosuru, .line = u"え～、まあまあ、そんなことおっしゃらずに・・・", .kind = 155, .counters = Said},
+    {.key = 3, .face = F::Nikottosuru2, .line = u"あ、やっぱりいいです　あはははは～", .kind = 0, .counters = Said},
 };
-constexpr CodedLine YameruLines[] = {
-    {u"actGaan", u"あら・・・☆", u"voiceGaan", 0},
-    {u"actUruuru", u"いいんだもーーん～・・・☆", u"", 0},
-    {u"actSyaberikei", u"じゃあまた今度、教えて下さいね・・・☆", u"", 0},
+constexpr stage::ReplyRow EetoLines[] = {
+    {.key = 0, .face = F::RandomGesture, .line = u"いえ・・・あの～　分からなければいいんです・・・", .kind = 155, .counters = Said},
+    {.key = 1, .face = F::Metenninaru, .line = u"あ、何か考えてますね・・・・", .kind = 156, .counters = Said},
+    {.key = 2, .face = F::Nikottosuru, .line = u"さーー、あなたの回答は・・・？？", .kind = 155, .counters = Said},
+    {.key = 3, .face = F::Nikottosuru2, .line = u"さーー、あなたのお返事は・・・わくわく！！", .kind = 156, .counters = Said},
 };
-constexpr CodedLine ZyaaOsieteageruLines[] = {
-    {u"actSyaberikei", u"あ、・・・本当ですか？　嬉しいな～！", u"voiceHai", 0},
-    {u"actSyaberikei", u"え？　本当？（＾＾", u"", 0},
-    {u"actNiko1", u"わーーい、本当ですか・・・？？", u"voiceHai", 0},
+constexpr stage::ReplyRow YameruLines[] = {
+    {.key = 0, .face = F::Gaantosuru, .line = u"あら・・・☆", .voice = V::Gaan, .kind = 0, .counters = Said},
+    {.key = 1, .face = F::Uruurusuru, .line = u"いいんだもーーん～・・・☆", .kind = 0, .counters = Said},
+    {.key = 2, .face = F::RandomGesture, .line = u"じゃあまた今度、教えて下さいね・・・☆", .kind = 0, .counters = Said},
 };
-constexpr CodedLine KottimoYokuwakaranaiLines[] = {
-    {u"actSyaberikei", u"あの～　ごめんなさい　分からなければいいんです・・・", u"", 0},
-    {u"actMeten", u"それじゃあ、今度調べてみましょうか・・・・", u"", 0},
-    {u"actNiko1", u"あはははは、私も同じ～☆", u"", 0},
+constexpr stage::ReplyRow ZyaaOsieteageruLines[] = {
+    {.key = 0, .face = F::RandomGesture, .line = u"あ、・・・本当ですか？　嬉しいな～！", .voice = V::Hai, .kind = 0, .counters = Said},
+    {.key = 1, .face = F::RandomGesture, .line = u"え？　本当？（＾＾", .kind = 0, .counters = Said},
+    {.key = 2, .face = F::Nikottosuru, .line = u"わーーい、本当ですか・・・？？", .voice = V::Hai, .kind = 0, .counters = Said},
+};
+constexpr stage::ReplyRow KottimoYokuwakaranaiLines[] = {
+    {.key = 0, .face = F::RandomGesture, .line = u"あの～　ごめんなさい　分からなければいいんです・・・", .kind = 0, .counters = Said},
+    {.key = 1, .face = F::Metenninaru, .line = u"それじゃあ、今度調べてみましょうか・・・・", .kind = 0, .counters = Said},
+    {.key = 2, .face = F::Nikottosuru, .line = u"あはははは、私も同じ～☆", .kind = 0, .counters = Said},
 };
 
 } // namespace
@@ -158,12 +163,12 @@ std::span<const CaptionCode> actionCaptions() { return ActionCaptions; }
 std::span<const CaptionCode> voiceCaptions() { return VoiceCaptions; }
 std::span<const Example> examples() { return Examples; }
 
-const CodedLine EmptyInputPrompt{u"actNiko1", u"入力する言葉とわたしの返事を記入してくださいね・・・", u""};
+const stage::ReplyRow EmptyInputPrompt{.face = F::Nikottosuru, .line = u"入力する言葉とわたしの返事を記入してくださいね・・・", .counters = Said};
 const char16_t* const NotListening = u"＜（ユーザー）　おかしいな～　聞いていないぞ・・・？＞";
+const stage::ReplyRow Learned{.face = F::Nikottosuru, .voice = V::Wakattawa, .counters = Said};
 const char16_t* const LearnedBusy = u"＜みるねちゃんは一つ賢くなりました！・・・＞";
-const CodedLine TeachFailed{u"actUruuru",
-                            u"あれれ・・・辞書ファイルに書き込めませんでした（＾＾；　もう一度お願いできますか？", u""};
-std::span<const CodedLine> closeLines(bool taught) {
+const stage::ReplyRow TeachFailed{.face = F::Uruurusuru, .line = u"あれれ・・・辞書ファイルに書き込めませんでした（＾＾；　もう一度お願いできますか？", .counters = Said};
+std::span<const stage::ReplyRow> closeLines(bool taught) {
     if (taught) return CloseTaught;
     return CloseUntaught;
 }
@@ -175,26 +180,52 @@ const QString ObtainCaption = QStringLiteral("入手方法");
 const QString FileCloseCaption = QStringLiteral("閉じる");
 // A reserved example domain until our own page on conversation data is up.
 const QString ConversationDataPage = QStringLiteral("https://www.example.org/velmorine/conversation-data.html");
-const CodedLine ChooseFilePrompt{u"actSyaberikei", u"＜ファイルを選択してから追加ボタンを押してください＞", u""};
-std::span<const CountLine> mergedLines() { return MergedLines; }
+const stage::ReplyRow ChooseFilePrompt{.face = F::RandomGesture, .line = u"＜ファイルを選択してから追加ボタンを押してください＞", .counters = Said};
+std::span<const stage::ReplyRow> mergedLines() { return MergedLines; }
 const char16_t* const SkippedBefore = u"■information:形式の合わない";
 const char16_t* const SkippedAfter = u"個のデータは読み込みませんでした";
-const CodedLine MergeUnreadable{u"actMeten",
-                                u"あれ？　このファイルは読めませんでした・・・（＾＾；　何も追加していませんよ", u""};
-const CodedLine MergeFailed{u"actUruuru",
-                            u"ごめんなさい・・・辞書ファイルに書き込めませんでした、何も追加していません・・・", u""};
-std::span<const CodedLine> obtainLines() { return ObtainLines; }
+const stage::ReplyRow MergeUnreadable{.face = F::Metenninaru, .line = u"あれ？　このファイルは読めませんでした・・・（＾＾；　何も追加していませんよ", .counters = Said};
+const stage::ReplyRow MergeFailed{.face = F::Uruurusuru, .line = u"ごめんなさい・・・辞書ファイルに書き込めませんでした、何も追加していません・・・", .counters = Said};
+std::span<const stage::ReplyRow> obtainLines() { return ObtainLines; }
 
 const char16_t* const RequestBefore = u"あの～";
 const char16_t* const RequestAfter = u"・・・という言葉について教えて頂けませんか？・・・";
 const char16_t* const StudyAnnounceBefore = u"え～と、";
 const char16_t* const StudyAnnounceAfter = u"・・・という言葉の意味について予習してみようかしら・・・";
 const char16_t* const StudyAskBefore = u"そうそう、";
-std::span<const CodedLine> osieruLines() { return OsieruLines; }
-std::span<const CodedLine> dousiyoukanaLines() { return DousiyoukanaLines; }
-std::span<const CodedLine> eetoLines() { return EetoLines; }
-std::span<const CodedLine> yameruLines() { return YameruLines; }
-std::span<const CodedLine> zyaaOsieteageruLines() { return ZyaaOsieteageruLines; }
-std::span<const CodedLine> kottimoYokuwakaranaiLines() { return KottimoYokuwakaranaiLines; }
+std::span<const stage::ReplyRow> osieruLines() { return OsieruLines; }
+std::span<const stage::ReplyRow> dousiyoukanaLines() { return DousiyoukanaLines; }
+std::span<const stage::ReplyRow> eetoLines() { return EetoLines; }
+std::span<const stage::ReplyRow> yameruLines() { return YameruLines; }
+std::span<const stage::ReplyRow> zyaaOsieteageruLines() { return ZyaaOsieteageruLines; }
+std::span<const stage::ReplyRow> kottimoYokuwakaranaiLines() { return KottimoYokuwakaranaiLines; }
+
+stage::LineFamily teachingFamily() {
+    using stage::codedGroup;
+    std::vector<stage::ReplyRow> said;
+    for (const char16_t* line :
+         {NotListening, LearnedBusy, RequestBefore, RequestAfter, StudyAnnounceBefore, StudyAnnounceAfter, StudyAskBefore})
+        said.push_back({.key = static_cast<int>(said.size()), .line = line});
+    return {QStringLiteral("teaching"),
+            {codedGroup(QStringLiteral("the teach button, nothing typed"), std::span(&EmptyInputPrompt, 1)),
+             codedGroup(QStringLiteral("the teach button, the files failing"), std::span(&TeachFailed, 1)),
+             codedGroup(QStringLiteral("said plainly: not heard while reading, learned while busy, the request around its word"),
+                        stage::keepRows(std::move(said)),
+                        QStringLiteral("said as they stand: 0 while she reads, 1 while she is busy; 2 and 3 around the word to "
+                                       "learn; 4 and 5 around the study word announced, 6 and 3 around the study word asked about")),
+             codedGroup(QStringLiteral("closing, nothing taught"), closeLines(false)),
+             codedGroup(QStringLiteral("closing, something taught"), closeLines(true)),
+             codedGroup(QStringLiteral("conversation files: no file chosen"), std::span(&ChooseFilePrompt, 1)),
+             codedGroup(QStringLiteral("conversation files: merged, n records"), mergedLines()),
+             codedGroup(QStringLiteral("conversation files: unreadable"), std::span(&MergeUnreadable, 1)),
+             codedGroup(QStringLiteral("conversation files: not written"), std::span(&MergeFailed, 1)),
+             codedGroup(QStringLiteral("conversation files: how to obtain"), obtainLines()),
+             codedGroup(QStringLiteral("Talk2.mOsieru"), osieruLines()),
+             codedGroup(QStringLiteral("Talk2.mDousiyoukana"), dousiyoukanaLines()),
+             codedGroup(QStringLiteral("Talk2.mEeto"), eetoLines()),
+             codedGroup(QStringLiteral("Talk2.mYameru"), yameruLines()),
+             codedGroup(QStringLiteral("Talk2.mZyaaOsieteageru"), zyaaOsieteageruLines()),
+             codedGroup(QStringLiteral("Talk2.mKottimoYokuwakaranai"), kottimoYokuwakaranaiLines())}};
+}
 
 } // namespace chatbot::teach

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "stage/LineFamily.h"
+#include "stage/ReplyTurn.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -12,14 +15,9 @@ namespace chatbot {
 // teaching, as data.
 namespace teach {
 
-// A reply of hers in the chat-bot's codes: an action code, the line, a voice code (empty: none),
-// and the popup kind afterwards (-1: left as it is).
-struct CodedLine {
-    const char16_t* anime;
-    const char16_t* line;
-    const char16_t* voice;
-    qint16 kind = -1;
-};
+// Her lines here are said as the chat-bot's replies are (stage::chatBotPlan): when she is free,
+// with their face and voice, eight seconds in the balloon; the popup kind of a row is the one
+// the handler leaves once the turn is over.
 
 // A caption of a combo box and the code it stands for.
 struct CaptionCode {
@@ -48,48 +46,48 @@ struct Example {
 };
 std::span<const Example> examples();
 
-extern const CodedLine EmptyInputPrompt;
+extern const stage::ReplyRow EmptyInputPrompt;
 extern const char16_t* const NotListening; // she reads and did not hear
 extern const char16_t* const LearnedBusy;  // she learned it while busy with something else
-extern const CodedLine TeachFailed;        // the dictionary files could not take the entry
+extern const stage::ReplyRow TeachFailed;        // the dictionary files could not take the entry
+// Taught: a smile and her "分かったわ" with a line of WordLines (LearnedWordLine).
+extern const stage::ReplyRow Learned;
 // The close button's replies, by whether something was taught, three each.
-std::span<const CodedLine> closeLines(bool taught);
+std::span<const stage::ReplyRow> closeLines(bool taught);
 
 // ---- the conversation-file window ----
 extern const QString FileCaptionWindow; // "Library Collection"
 extern const QString FileFrameCaption;
 extern const QString AppendCaption, ObtainCaption, FileCloseCaption;
 extern const QString ConversationDataPage; // where conversation data is to be had
-extern const CodedLine ChooseFilePrompt;
-// The count lines: the line's text around the number of records appended.
-struct CountLine {
-    const char16_t* anime;
-    const char16_t* before;
-    const char16_t* after;
-    const char16_t* voice;
-};
-std::span<const CountLine> mergedLines();
+extern const stage::ReplyRow ChooseFilePrompt;
+// The count lines: "%1" the number of records appended.
+std::span<const stage::ReplyRow> mergedLines();
 // Our notice of the records left out, around their number.
 extern const char16_t* const SkippedBefore;
 extern const char16_t* const SkippedAfter;
-extern const CodedLine MergeUnreadable;
-extern const CodedLine MergeFailed;
-std::span<const CodedLine> obtainLines();
+extern const stage::ReplyRow MergeUnreadable;
+extern const stage::ReplyRow MergeFailed;
+std::span<const stage::ReplyRow> obtainLines();
 
 // ---- her requests to be taught ----
 extern const char16_t* const RequestBefore; // "あの～" + word + RequestAfter
 extern const char16_t* const RequestAfter;
-std::span<const CodedLine> osieruLines();
-std::span<const CodedLine> dousiyoukanaLines();
-std::span<const CodedLine> eetoLines();
-std::span<const CodedLine> yameruLines();
-std::span<const CodedLine> zyaaOsieteageruLines();
-std::span<const CodedLine> kottimoYokuwakaranaiLines();
+std::span<const stage::ReplyRow> osieruLines();
+std::span<const stage::ReplyRow> dousiyoukanaLines();
+std::span<const stage::ReplyRow> eetoLines();
+std::span<const stage::ReplyRow> yameruLines();
+std::span<const stage::ReplyRow> zyaaOsieteageruLines();
+std::span<const stage::ReplyRow> kottimoYokuwakaranaiLines();
 
 // ---- her study words: the announcement while she reads, the question afterwards ----
 extern const char16_t* const StudyAnnounceBefore; // "え～と、" + word + StudyAnnounceAfter
 extern const char16_t* const StudyAnnounceAfter;
 extern const char16_t* const StudyAskBefore; // "そうそう、" + word + RequestAfter
 
+// The lines around teaching, for the lines tool.
+stage::LineFamily teachingFamily();
+
 } // namespace teach
+
 } // namespace chatbot

@@ -28,4 +28,13 @@ const char16_t* const CollectedAfter = u"の会話データを自動収集しま
 const char16_t* const Recording = u"さきほど収集したデータを忘れずに辞書ファイルに記入しておきますね・・・";
 const char16_t* const Counted = u"＜みるねちゃんはご機嫌です・・・（＾＾＞";
 
+stage::LineFamily webCollectionFamily() {
+    std::vector<stage::ReplyRow> said;
+    for (const char16_t* line : {AddressHint, Analysing, CollectedBefore, CollectedAfter, Recording, Counted})
+        said.push_back({.key = static_cast<int>(said.size()), .line = line});
+    return {QStringLiteral("web collection"),
+            {stage::codedGroup(QStringLiteral("the address hint, the three stages, the access counter"),
+                               stage::keepRows(std::move(said)), QStringLiteral("2 and 3 around the number of words collected"))}};
+}
+
 } // namespace chatbot::web

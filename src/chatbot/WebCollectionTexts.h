@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include <QString>
 
 namespace chatbot {
@@ -28,5 +29,9 @@ extern const char16_t* const CollectedAfter;
 extern const char16_t* const Recording; // stage 2
 extern const char16_t* const Counted;   // the access counter asked
 
+// The web collection's lines, for the lines tool.
+stage::LineFamily webCollectionFamily();
+
 } // namespace web
+
 } // namespace chatbot

@@ -4,61 +4,60 @@ namespace launcher::lines {
 namespace {
 
 using forms::Voice;
-using stage::VoicedLine;
 
 // clang-format off
-constexpr VoicedLine HomePage[] = {
-    {u"ブラウザーを起動し、みるねちゃんの休日にアクセスしまーす", Voice::Arigatou},
-    {u"あ・・はい・・・みるねちゃんの休日にアクセスしますね☆", Voice::Hai},
-    {u"ちょっと待って下さいね・・・みるねちゃんの休日にジャンプします", Voice::Un},
-    {u"ブラウザーを起動して、みるねちゃんの休日へアクセスします！", Voice::Arigatou},
-    {u"インターネット経由でみるねちゃんの休日へアクセスします！", Voice::Arigatou},
-    {u"みるねちゃんの休日は更新しているのでしょうか（＾＾", Voice::Un},
+constexpr stage::ReplyRow HomePage[] = {
+    {.key = 0, .line = u"ブラウザーを起動し、みるねちゃんの休日にアクセスしまーす", .voice = Voice::Arigatou},
+    {.key = 1, .line = u"あ・・はい・・・みるねちゃんの休日にアクセスしますね☆", .voice = Voice::Hai},
+    {.key = 2, .line = u"ちょっと待って下さいね・・・みるねちゃんの休日にジャンプします", .voice = Voice::Un},
+    {.key = 3, .line = u"ブラウザーを起動して、みるねちゃんの休日へアクセスします！", .voice = Voice::Arigatou},
+    {.key = 4, .line = u"インターネット経由でみるねちゃんの休日へアクセスします！", .voice = Voice::Arigatou},
+    {.key = 5, .line = u"みるねちゃんの休日は更新しているのでしょうか（＾＾", .voice = Voice::Un},
 };
 
-constexpr VoicedLine MakerMail[] = {
-    {u"べるもりね・みるねちゃんへの御意見・ご要望をお待ちしていまーす！", Voice::Arigatou},
-    {u"バグ、その他お気軽に御連絡下さいね", Voice::Hai},
-    {u"ちょっと待って下さいね・・・メーラーを起動します　作者へ何か御意見をどうぞ～", Voice::Un},
-    {u"何か御要望等ありましたら、メールして下さいね・・・", Voice::Arigatou},
-    {u"メーラーを起動します　感想お待ちしておりまーす・・・", Voice::Arigatou},
-    {u"うん、メーラーを起動しますね　お気軽にどうぞ～", Voice::Un},
+constexpr stage::ReplyRow MakerMail[] = {
+    {.key = 0, .line = u"べるもりね・みるねちゃんへの御意見・ご要望をお待ちしていまーす！", .voice = Voice::Arigatou},
+    {.key = 1, .line = u"バグ、その他お気軽に御連絡下さいね", .voice = Voice::Hai},
+    {.key = 2, .line = u"ちょっと待って下さいね・・・メーラーを起動します　作者へ何か御意見をどうぞ～", .voice = Voice::Un},
+    {.key = 3, .line = u"何か御要望等ありましたら、メールして下さいね・・・", .voice = Voice::Arigatou},
+    {.key = 4, .line = u"メーラーを起動します　感想お待ちしておりまーす・・・", .voice = Voice::Arigatou},
+    {.key = 5, .line = u"うん、メーラーを起動しますね　お気軽にどうぞ～", .voice = Voice::Un},
 };
 
-constexpr VoicedLine Manual[] = {
-    {u"べるもりね・みるねちゃんの説明書を表示します～", Voice::Hai},
-    {u"分かりました・・・本ソフトの説明書を表示いたします♪", Voice::Wakattawa},
-    {u"うん・・・ソフトの説明書を表示します～", Voice::Un},
-    {u"分からない事が有りましたら、こちらをごらん下さいね", Voice::Omatase},
-    {u"くすくす　ソフトの説明書を表示しますので一度見てくださいね☆", Voice::Aha},
-    {u"じゃあ、ソフトの説明書を表示しますーー", Voice::Un},
+constexpr stage::ReplyRow Manual[] = {
+    {.key = 0, .line = u"べるもりね・みるねちゃんの説明書を表示します～", .voice = Voice::Hai},
+    {.key = 1, .line = u"分かりました・・・本ソフトの説明書を表示いたします♪", .voice = Voice::Wakattawa},
+    {.key = 2, .line = u"うん・・・ソフトの説明書を表示します～", .voice = Voice::Un},
+    {.key = 3, .line = u"分からない事が有りましたら、こちらをごらん下さいね", .voice = Voice::Omatase},
+    {.key = 4, .line = u"くすくす　ソフトの説明書を表示しますので一度見てくださいね☆", .voice = Voice::Aha},
+    {.key = 5, .line = u"じゃあ、ソフトの説明書を表示しますーー", .voice = Voice::Un},
 };
 
-constexpr VoicedLine Launcher[] = {
-    {u"了解！べるもりねランチャーを発進します", Voice::Wakattawa},
-    {u"はーい！ランチャーを起動します", Voice::Hai},
-    {u"ちょっと待って下さいね・・・はい、どうぞ☆", Voice::Un},
-    {u"分かったわ、起動・・・しました・・・", Voice::Wakattawa},
-    {u"ランチャー起動ミュージック！あれ？無かったっけ？・・・", Voice::None},
-    {u"はい！　みるねちゃん特製ランチャー発進しました", Voice::Hai},
+constexpr stage::ReplyRow Launcher[] = {
+    {.key = 0, .line = u"了解！べるもりねランチャーを発進します", .voice = Voice::Wakattawa},
+    {.key = 1, .line = u"はーい！ランチャーを起動します", .voice = Voice::Hai},
+    {.key = 2, .line = u"ちょっと待って下さいね・・・はい、どうぞ☆", .voice = Voice::Un},
+    {.key = 3, .line = u"分かったわ、起動・・・しました・・・", .voice = Voice::Wakattawa},
+    {.key = 4, .line = u"ランチャー起動ミュージック！あれ？無かったっけ？・・・", .voice = Voice::None},
+    {.key = 5, .line = u"はい！　みるねちゃん特製ランチャー発進しました", .voice = Voice::Hai},
 };
 
-constexpr VoicedLine WebPage[] = {
-    {u"ブラウザーを起動し、インターネットにアクセスしまーす", Voice::Wakattawa},
-    {u"あ・・はい・・・指定ＵＲＬへアクセスしますね☆", Voice::Hai},
-    {u"ちょっと待って下さいね・・・指定ＵＲＬへジャンプします", Voice::Omatase},
-    {u"ブラウザーを起動して、インターネットへアクセスします！", Voice::Omatase},
-    {u"インターネット経由で指定されたサイトへアクセスします！　楽しみですね", Voice::Aha},
-    {u"お気に入りのサイトは更新しているのでしょうか（＾＾", Voice::Un},
+constexpr stage::ReplyRow WebPage[] = {
+    {.key = 0, .line = u"ブラウザーを起動し、インターネットにアクセスしまーす", .voice = Voice::Wakattawa},
+    {.key = 1, .line = u"あ・・はい・・・指定ＵＲＬへアクセスしますね☆", .voice = Voice::Hai},
+    {.key = 2, .line = u"ちょっと待って下さいね・・・指定ＵＲＬへジャンプします", .voice = Voice::Omatase},
+    {.key = 3, .line = u"ブラウザーを起動して、インターネットへアクセスします！", .voice = Voice::Omatase},
+    {.key = 4, .line = u"インターネット経由で指定されたサイトへアクセスします！　楽しみですね", .voice = Voice::Aha},
+    {.key = 5, .line = u"お気に入りのサイトは更新しているのでしょうか（＾＾", .voice = Voice::Un},
 };
 
-constexpr VoicedLine Mail[] = {
-    {u"ＯＫ！　登録したアドレスにメールを送信します", Voice::Wakattawa},
-    {u"あ・・はーーい・・・メールするんですね☆", Voice::Hai},
-    {u"ちょっと待って下さいね・・・どんなメールを書くんですか？？", Voice::Omatase},
-    {u"メーラーを起動して、指定アドレスへメールします！", Voice::Omatase},
-    {u"メールするんですか？　どんな返事が来るか、楽しみですね", Voice::Aha},
-    {u"うん、メールの送信準備ＯＫでーーーすっ！！（＾＾", Voice::Un},
+constexpr stage::ReplyRow Mail[] = {
+    {.key = 0, .line = u"ＯＫ！　登録したアドレスにメールを送信します", .voice = Voice::Wakattawa},
+    {.key = 1, .line = u"あ・・はーーい・・・メールするんですね☆", .voice = Voice::Hai},
+    {.key = 2, .line = u"ちょっと待って下さいね・・・どんなメールを書くんですか？？", .voice = Voice::Omatase},
+    {.key = 3, .line = u"メーラーを起動して、指定アドレスへメールします！", .voice = Voice::Omatase},
+    {.key = 4, .line = u"メールするんですか？　どんな返事が来るか、楽しみですね", .voice = Voice::Aha},
+    {.key = 5, .line = u"うん、メールの送信準備ＯＫでーーーすっ！！（＾＾", .voice = Voice::Un},
 };
 
 // The fetch's reports, by state; our home page's say whose page it is.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/VoicedLine.h"
+#include "stage/ReplyTurn.h"
 
 #include <QString>
 
@@ -12,7 +12,8 @@ namespace launcher::lines {
 // Every word of the launcher: her lines when something opens, the fetch's reports, the bar's
 // captions. Data only.
 
-using SixLines = std::span<const stage::VoicedLine, 6>;
+// Six rows each, keyed 0 to 5, drawn uniformly.
+using SixLines = std::span<const stage::ReplyRow, 6>;
 
 // The three items of her right-click menu that open something of ours, drawn uniformly.
 SixLines homePageLines();

@@ -29,17 +29,14 @@ platform::ShellCall inProgramFolder(platform::App& app, const QString& target) {
     return {platform::ShellVerb::Open, target, {}, app.programFolder()};
 }
 
-const stage::VoicedLine& drawn(platform::App& app, lines::SixLines six) {
-    return six[static_cast<size_t>(app.random().index(6))];
-}
+const stage::ReplyRow& drawn(platform::App& app, lines::SixLines six) { return stage::drawRow(app, six, 6); }
 
 // Her answer to an opening that worked: the line with its voice while she talks.
-stage::Spoken answer(platform::App& app, lines::SixLines six) {
-    const stage::VoicedLine& l = drawn(app, six);
-    return {.line = stage::withName(app, l.text),
-            .face = stage::Face::Syaberi1,
-            .voice = l.voice,
-            .kind = stage::kind::mOhanasi};
+stage::Spoken answer(platform::App& app, lines::SixLines six, stage::Face face = stage::Face::Syaberi1) {
+    stage::Spoken spoken = stage::spokenRow(app, drawn(app, six), stage::Balloon::Message);
+    spoken.face = face;
+    spoken.kind = stage::kind::mOhanasi;
+    return spoken;
 }
 
 // Our home page, the maker's mail and the manual: a failure is told at once, even while she
@@ -147,12 +144,7 @@ void mRantya_Click(platform::App& app) {
         if (!turn) return;
         auto& v = forms::Velmorine(app);
         v.Bar5.showOnly(v.Bar5.active());
-        const stage::VoicedLine& l = drawn(app, lines::launcherLines());
-        stage::say(app,
-                   {.line = stage::withName(app, l.text),
-                    .face = stage::Face::Nikottosuru2,
-                    .voice = l.voice,
-                    .kind = stage::kind::mOhanasi},
+        stage::say(app, answer(app, lines::launcherLines(), stage::Face::Nikottosuru2),
                    stage::Logged::exchange(stage::itemCaption(app, u"mRantya")));
     }
     app.form<LauncherForm>().Show();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <QString>
@@ -36,5 +37,8 @@ extern const QString AppreNamePrompt; // the name box's design text
 extern const QString AppreWhere;      // "所在"
 extern const QString OkCaption;
 extern const QString CloseCaption;
+
+// The quick-launch applications' lines, for the lines tool.
+stage::LineFamily quickLaunchFamily();
 
 } // namespace launcher::lines

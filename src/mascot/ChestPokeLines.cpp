@@ -78,4 +78,13 @@ std::span<const ReplyRow> angryPokeRows() {
     return rows;
 }
 
+stage::LineFamily chestPokeFamily() {
+    return {QStringLiteral("a poke at her chest"),
+            {stage::lineGroup(QStringLiteral("in a willing mood"), {.pick = stage::Pick::TwoDraws, .n = 6, .m = 8},
+                              willingPokeRows(),
+                              QStringLiteral("the second draw names the rows: 0; 1 to 3 the rows of 1; 4 and 5 those of 4; 6; 7. "
+                                             "The line by the first draw (1 to 5), a draw of its own (0, 6) or the only one (7)")),
+             stage::lineGroup(QStringLiteral("in a low mood"), stage::drawOf(6), angryPokeRows())}};
+}
+
 } // namespace mascot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <array>
@@ -26,5 +27,8 @@ std::span<const stage::ReplyRow> willingPokeRows();
 
 // A low mood: one row for each of 6 draws, each with its face.
 std::span<const stage::ReplyRow> angryPokeRows();
+
+// A poke at her chest, for the lines tool.
+stage::LineFamily chestPokeFamily();
 
 } // namespace mascot

@@ -58,4 +58,15 @@ std::span<const ReplyRow> sulkRows() {
     return rows;
 }
 
+stage::LineFamily offerFamily() {
+    using stage::drawOf;
+    using stage::lineGroup;
+    const QString drawnFirst = QStringLiteral("the line drawn before what she does");
+    return {QStringLiteral("her own offers"),
+            {lineGroup(QStringLiteral("coffee"), drawOf(6), coffeeOfferRows(), drawnFirst),
+             lineGroup(QStringLiteral("a book to lend"), drawOf(6), bookOfferRows(), drawnFirst),
+             lineGroup(QStringLiteral("the book back"), drawOf(6), bookReturnRows(), drawnFirst),
+             lineGroup(QStringLiteral("her sulk at a low mood"), stage::OneRow, sulkRows())}};
+}
+
 } // namespace mascot

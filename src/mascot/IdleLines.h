@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <span>
@@ -14,5 +15,8 @@ std::span<const stage::ReplyRow> bookReturnRows();
 
 // Her silent sulk at a low mood: one row.
 std::span<const stage::ReplyRow> sulkRows();
+
+// Her own offers, for the lines tool.
+stage::LineFamily offerFamily();
 
 } // namespace mascot

@@ -120,4 +120,24 @@ QString countdownTip(bool running, int secondsLeft, int minutesChosen) {
            QStringLiteral("分程でお呼びします");
 }
 
+stage::LineFamily toolBarFamily() {
+    using stage::drawOf;
+    using stage::lineGroup;
+    using stage::StateValue;
+    return {QStringLiteral("the tool bar"),
+            {lineGroup(QStringLiteral("memo pad"), StateValue, MemoToggle, QStringLiteral("0 closed, 1 opened")),
+             lineGroup(QStringLiteral("schedule book"), StateValue, SkdlToggle, QStringLiteral("0 closed, 1 opened")),
+             lineGroup(QStringLiteral("sound"), StateValue, SoundToggle, QStringLiteral("0 closed, 1 opened")),
+             lineGroup(QStringLiteral("launcher"), StateValue, LauncherToggle,
+                       QStringLiteral("0 closed, also when the launcher closes; 1 opened")),
+             lineGroup(QStringLiteral("the countdown: she puts the book away, willing"), drawOf(6),
+                       countdownInterruptedRows(), QStringLiteral("unlogged")),
+             lineGroup(QStringLiteral("the countdown: she agrees"), drawOf(6), countdownAgreeRows()),
+             lineGroup(QStringLiteral("the countdown: she puts the book away, unwilling"), drawOf(6),
+                       countdownReluctantRows()),
+             lineGroup(QStringLiteral("the countdown: she refuses"), drawOf(6), countdownRefusalRows()),
+             lineGroup(QStringLiteral("the countdown: busy, and switched off"), StateValue, countdownNoticeRows(),
+                       QStringLiteral("0 busy, 1 off"))}};
+}
+
 } // namespace mascot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <QString>
@@ -53,5 +54,8 @@ QString scheduleTip(qint64 today, qint64 tomorrow);
 QString launcherTip(int folders, int files, int mails, int urls);
 // running: the countdown tick runs; secondsLeft and minutesChosen as the countdown holds them.
 QString countdownTip(bool running, int secondsLeft, int minutesChosen);
+
+// The tool bar's lines, for the lines tool.
+stage::LineFamily toolBarFamily();
 
 } // namespace mascot

@@ -24,4 +24,10 @@ std::span<const stage::ReplyRow> topMostRows() {
     return rows;
 }
 
+stage::LineFamily topMostFamily() {
+    return {QStringLiteral("settings items that speak outside the reply tables"),
+            {stage::lineGroup(QStringLiteral("mTunenitemae, mTunenitemaeKaizyo"), stage::StateValue, topMostRows(),
+                              QStringLiteral("the mode switched to"))}};
+}
+
 } // namespace mascot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <array>
@@ -18,5 +19,9 @@ const std::array<TopMostItem, 2>& topMostItems();
 
 // Her answer, keyed by the mode switched to.
 std::span<const stage::ReplyRow> topMostRows();
+
+// Her answer to always-on-top, for the lines tool: the first group of the settings items that
+// speak outside the reply tables.
+stage::LineFamily topMostFamily();
 
 } // namespace mascot

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 #include "stage/TimerTurn.h"
 
@@ -16,21 +17,10 @@ std::span<const stage::ReplyTable> replyTables();
 std::span<const stage::TimerTable> timerTables();
 
 // Every line of hers, as rows grouped by what says them, for the lines tool: the reply and timer
-// tables item by item, then the rows her handlers pick and say by themselves. The start-up
-// greetings and the chat phrases keep shapes of their own and are not here.
-struct LineGroup {
-    QString heading;          // the item or timer ("Velmorine.mYaa"), or what the rows answer
-    stage::Selector selector; // how the row is picked
-    stage::Counters counters; // the turn's balloon counters; none for rows said by a handler
-    stage::Face faceAfter = stage::Face::None;
-    qint16 kindAfter = stage::Unchanged; // a popup kind for every row, after the log
-    QString note;                        // what the handler adds to the selector
-    std::span<const stage::ReplyRow> rows;
-};
-struct LineFamily {
-    QString title;
-    std::vector<LineGroup> groups;
-};
+// tables item by item, then the families of rows her handlers pick and say by themselves. The
+// start-up greetings and the chat phrases keep shapes of their own and are not here.
+using stage::LineFamily;
+using stage::LineGroup;
 const std::vector<LineFamily>& lineFamilies();
 
 } // namespace program

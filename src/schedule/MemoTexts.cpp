@@ -1,4 +1,5 @@
 #include "schedule/MemoTexts.h"
+#include "schedule/ScheduleLines.h"
 
 namespace schedule::memo {
 
@@ -57,5 +58,16 @@ const std::array<stage::ReplyRow, 6> ReminderRows = {{
     {.key = 5, .line = u"えーーと、そうそうメモを最初に開いておかなきゃいけないんでした　忘れるところだったわ！"},
 }};
 // clang-format on
+
+stage::LineFamily memoFamily() {
+    using stage::drawOf;
+    using stage::lineGroup;
+    return {QStringLiteral("the memo pad"),
+            {lineGroup(QStringLiteral("メモを返す: she puts it away, willing"), drawOf(6), PutAwayRows),
+             lineGroup(QStringLiteral("メモを返す: she refuses"), drawOf(6), lines::PutAwayRefusalRows,
+                       QStringLiteral("every book handed back; reading, the interruption lines with 1 and 4 KoeOmatase")),
+             lineGroup(QStringLiteral("MemoOsirase: she hands it over at start-up"), drawOf(6), ReminderRows,
+                       QStringLiteral("her line alone is logged"))}};
+}
 
 } // namespace schedule::memo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 #include "stage/Say.h"
 
@@ -43,5 +44,8 @@ inline constexpr stage::Counters PutAwayCounters{4, 7};
 // The start-up reminder: she hands the pad over by herself.
 extern const std::array<stage::ReplyRow, 6> ReminderRows;
 inline constexpr stage::Counters ReminderCounters{3, 5};
+
+// The memo pad's lines, for the lines tool.
+stage::LineFamily memoFamily();
 
 } // namespace schedule::memo

@@ -38,12 +38,13 @@ constexpr FaceAnimation Animations[] = {
     {Face::Metenninaru, "Metenninaru", true},
     {Face::Gaantosuru, "Gaantosuru", true},
     {Face::RandomReaction, "RandomReaction"},
+    {Face::RandomGesture, "RandomGesture"},
 };
 
 constexpr bool inFaceOrder() {
     for (size_t k = 0; k < std::size(Animations); ++k)
         if (static_cast<size_t>(Animations[k].face) != k) return false;
-    return std::size(Animations) == static_cast<size_t>(Face::RandomReaction) + 1;
+    return std::size(Animations) == static_cast<size_t>(Face::RandomGesture) + 1;
 }
 static_assert(inFaceOrder(), "one row per face, in the order of Face");
 
@@ -85,6 +86,9 @@ void showFace(platform::App& app, Face face) {
         return;
     case Face::RandomReaction:
         RandomReaction(app);
+        return;
+    case Face::RandomGesture:
+        RandomGesture(app);
         return;
     default:
         break;

@@ -9,7 +9,8 @@ class App;
 namespace stage {
 
 // Her faces and gestures by the animation timer that plays each (on the main window or on
-// Talk), and the random reaction, which picks one of five with a voice.
+// Talk), the random reaction, which picks one of five with a voice, and the random gesture,
+// the same without the voice.
 enum class Face : quint8 {
     None,
     Nikottosuru,
@@ -27,6 +28,7 @@ enum class Face : quint8 {
     Metenninaru,
     Gaantosuru,
     RandomReaction,
+    RandomGesture,
 };
 
 // The face's name as the tables write it ("Nikottosuru"; "" for None).

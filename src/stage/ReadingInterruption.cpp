@@ -25,4 +25,10 @@ void closeBookAndSay(platform::App& app, const ReplyRow& row) {
     offer(app, kind::mOhanasi);
 }
 
+LineFamily readingInterruptionFamily() {
+    return {QStringLiteral("a call that finds her reading: she closes the book"),
+            {lineGroup(QStringLiteral("the voices most callers give"), drawOf(6), ReadingInterruptionRows,
+                       QStringLiteral("others give the same lines their own voices"))}};
+}
+
 } // namespace stage

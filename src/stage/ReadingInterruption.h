@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <array>
@@ -46,5 +47,8 @@ inline constexpr auto ReadingInterruptionRows =
 // turn ends as an answered turn (FinishTurn), with the user's line the caller left in
 // UserUtterance.
 void closeBookAndSay(platform::App& app, const ReplyRow& row);
+
+// The interruption lines, for the lines tool.
+LineFamily readingInterruptionFamily();
 
 } // namespace stage

@@ -28,29 +28,30 @@ void openMemo(platform::App& app) {
 struct ActionCode {
     const char16_t* code;
     void (*start)(platform::App&);
+    Face face = Face::None; // the face of her tables it starts, if any
 };
 
-// The actions a dictionary record or a handler may name, compared exactly.
+// The actions a dictionary record may name, compared exactly.
 constexpr ActionCode Actions[] = {
-    {u"actCoffee", StartCoffireru},
-    {u"actGaan", StartGaantosuru},
+    {u"actCoffee", StartCoffireru, Face::Coffireru},
+    {u"actGaan", StartGaantosuru, Face::Gaantosuru},
     {u"actHondasu", StartHonwodasu},
-    {u"actKamikakiageru", StartKamiwokakiageru},
+    {u"actKamikakiageru", StartKamiwokakiageru, Face::Kamiwokakiageru},
     {u"actKigenteika", LowerMoodAndSulk},
-    {u"actKya1", StartKyattosuru},
-    {u"actKya2", StartKyattosurua},
-    {u"actMabataki", StartMabatakisuru},
+    {u"actKya1", StartKyattosuru, Face::Kyattosuru},
+    {u"actKya2", StartKyattosurua, Face::Kyattosurua},
+    {u"actMabataki", StartMabatakisuru, Face::Mabatakisuru},
     {u"actMemoHiraku", openMemo},
-    {u"actMeten", StartMetenninaru},
-    {u"actNiko1", StartNikottosuru},
-    {u"actNiko2", StartNikottosuru2},
-    {u"actPunpun", StartPunpunsuru},
-    {u"actSyaberikei", RandomGesture},
+    {u"actMeten", StartMetenninaru, Face::Metenninaru},
+    {u"actNiko1", StartNikottosuru, Face::Nikottosuru},
+    {u"actNiko2", StartNikottosuru2, Face::Nikottosuru2},
+    {u"actPunpun", StartPunpunsuru, Face::Punpunsuru},
+    {u"actSyaberikei", RandomGesture, Face::RandomGesture},
     {u"actSyaberiKei", RandomGesture}, // as the teaching window writes it
-    {u"actSyaberu", StartSyaberi1},
-    {u"actUrei", StartUreiwo},
-    {u"actUruuru", StartUruurusuru},
-    {u"actWarau", StartWarai},
+    {u"actSyaberu", StartSyaberi1, Face::Syaberi1},
+    {u"actUrei", StartUreiwo, Face::Ureiwo},
+    {u"actUruuru", StartUruurusuru, Face::Uruurusuru},
+    {u"actWarau", StartWarai, Face::Warai},
 };
 
 struct VoiceCode {
@@ -101,6 +102,20 @@ bool performAction(platform::App& app, const QString& anime) {
             return true;
         }
     return false;
+}
+
+QString actionCode(Face face) {
+    if (face != Face::None)
+        for (const ActionCode& a : Actions)
+            if (a.face == face) return QString::fromUtf16(a.code);
+    return {};
+}
+
+QString voiceCode(Voice voice) {
+    if (voice != Voice::None)
+        for (const VoiceCode& c : Voices)
+            if (c.voice == voice) return QString::fromUtf16(c.code);
+    return {};
 }
 
 bool playVoiceCode(platform::App& app, const QString& voice) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "forms/Voices.h"
+#include "stage/Faces.h"
+
 #include <QString>
 
 namespace platform {
@@ -19,5 +22,9 @@ void PerformReply(platform::App& app, const QString& anime, const QString& text,
 bool performAction(platform::App& app, const QString& anime);
 // Plays the voice a voice code names; false for an empty or unknown code.
 bool playVoiceCode(platform::App& app, const QString& voice);
+// The codes the dictionary writes for a face and a voice of her tables ("actNiko1",
+// "voiceHai"); "" for none.
+QString actionCode(Face face);
+QString voiceCode(forms::Voice voice);
 
 } // namespace stage

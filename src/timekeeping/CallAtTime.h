@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <QtGlobal>
@@ -49,5 +50,8 @@ void Zikandesuyo_Timer(platform::App& app);
 bool callWatchAtRest(platform::App& app);
 // When the minute next changes (monotonic ms).
 qint64 nextMinute(platform::App& app);
+
+// The announcements of the call and the countdown, for the lines tool.
+stage::LineFamily alarmFamily();
 
 } // namespace timekeeping

@@ -3,6 +3,7 @@
 // (1 a smile, 0 talking) where a step has one line; the morning and afternoon answers are drawn
 // from three and followed by a random reaction.
 #include "timekeeping/CallAtTime.h"
+#include "timekeeping/Countdown.h"
 
 #include "stage/ReplyNames.h"
 #include "timekeeping/AlarmAnnouncement.h"
@@ -122,5 +123,18 @@ std::span<const ReplyRow> callReadingAnnouncementRows() {
 
 std::span<const stage::ReplyItem> callItems() { return Items; }
 std::span<const MinuteChoice> minuteChoices() { return Minutes; }
+
+stage::LineFamily alarmFamily() {
+    using stage::lineGroup;
+    const QString draws = QStringLiteral("her face drawn, then the call voice");
+    constexpr stage::Selector FaceThenVoice{.pick = Pick::TwoDraws, .n = 2, .m = 2};
+    return {QStringLiteral("the alarms' announcements"),
+            {lineGroup(QStringLiteral("call: %1 the hour, %2 the minute"), FaceThenVoice, callAnnouncementRows(), draws),
+             lineGroup(QStringLiteral("call, reading"), stage::OneRow, callReadingAnnouncementRows()),
+             lineGroup(QStringLiteral("countdown: %1 the minutes"), FaceThenVoice, countdownAnnouncementRows(), draws),
+             lineGroup(QStringLiteral("countdown, reading"), stage::OneRow, countdownReadingAnnouncementRows()),
+             lineGroup(QStringLiteral("the countdown's items when she is busy"), stage::StateValue, countdownBusyRows(),
+                       QStringLiteral("by the item's minutes; 0: mNarasanaid"))}};
+}
 
 } // namespace timekeeping

@@ -24,4 +24,8 @@ std::span<const ReplyRow> callUpClosingRows() {
     return rows;
 }
 
+stage::LineFamily callUpFamily() {
+    return {QStringLiteral("the call-up window closed"), {stage::lineGroup({}, stage::drawOf(6), callUpClosingRows())}};
+}
+
 } // namespace timekeeping

@@ -68,4 +68,16 @@ QString callTip(bool armed, int hour, int minute) {
            QString::number(minute) + QStringLiteral("分");
 }
 
+stage::LineFamily clockPictureFamily() {
+    using stage::drawOf;
+    using stage::lineGroup;
+    return {QStringLiteral("the clock picture"),
+            {lineGroup(QStringLiteral("she puts the book away, willing"), drawOf(6), clockInterruptedRows()),
+             lineGroup(QStringLiteral("she agrees"), drawOf(6), clockAgreeRows(),
+                       QStringLiteral("-> Velmorine.Talk50 after the line")),
+             lineGroup(QStringLiteral("she puts the book away, unwilling"), drawOf(6), clockReluctantRows()),
+             lineGroup(QStringLiteral("she refuses"), drawOf(6), clockRefusalRows(),
+                       QStringLiteral("-> Velmorine.mOhanasi after the line"))}};
+}
+
 } // namespace timekeeping

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "mascot/ToolBarLines.h"
 
 #include <QString>
@@ -18,5 +19,8 @@ std::span<const stage::ReplyRow> clockRefusalRows();
 
 // The clock's tool-tip: the armed call's time, or that none is set.
 QString callTip(bool armed, int hour, int minute);
+
+// The clock picture's lines, for the lines tool.
+stage::LineFamily clockPictureFamily();
 
 } // namespace timekeeping

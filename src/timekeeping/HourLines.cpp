@@ -376,4 +376,12 @@ std::span<const stage::ReplyRow> hourRows(int hour) {
 
 const char16_t* hourPhrase(int hour) { return Phrases[hour]; }
 
+stage::LineFamily timeSignalFamily() {
+    stage::LineFamily f{QStringLiteral("the hourly time signal"), {}};
+    for (int hour = 0; hour < 24; ++hour)
+        f.groups.push_back(stage::lineGroup(QString::fromUtf16(hourPhrase(hour)), stage::StateValue, hourRows(hour),
+                                            QStringLiteral("the hour, then a draw of 11")));
+    return f;
+}
+
 } // namespace timekeeping

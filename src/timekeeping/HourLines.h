@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <array>
@@ -19,5 +20,8 @@ std::span<const stage::ReplyRow> hourRows(int hour);
 
 // The hour as her lines name it: "午前０時" at midnight, "午後０時" at noon, "午後１１時" at 23.
 const char16_t* hourPhrase(int hour);
+
+// The hourly time signal's lines, for the lines tool.
+stage::LineFamily timeSignalFamily();
 
 } // namespace timekeeping

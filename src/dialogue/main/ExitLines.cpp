@@ -100,4 +100,11 @@ const std::array<ReplyRow, 12> StayRows = pairRows(Stay, Face::Nikottosuru, Face
 const std::array<ReplyRow, 6> BedtimeReadingRows = readingRows();
 const std::array<ReplyRow, 12> BedtimeRows = pairRows(Bedtime, Face::Nikottosuru, Face::Nikottosuru2, kind::Talk21);
 
+LineFamily goodNightFamily() {
+    return {QStringLiteral("the automatic exit's good night"),
+            {lineGroup(QStringLiteral("while she reads"), drawOf(6), BedtimeReadingRows),
+             lineGroup(QStringLiteral("otherwise"), {.pick = Pick::TwoDraws, .n = 6, .m = 2}, BedtimeRows,
+                       QStringLiteral("set 0 unlogged"))}};
+}
+
 } // namespace dialogue

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "dialogue/Stage.h"
 #include "stage/ReplyTurn.h"
 #include "stage/VoicedLine.h"
@@ -20,5 +21,8 @@ extern const std::array<ReplyRow, 6> BedtimeReadingRows;
 // The automatic exit's good-night: set 0 with a smile, set 1 with the second smile. Set 0 is
 // not logged, set 1 is.
 extern const std::array<ReplyRow, 12> BedtimeRows;
+
+// Her good-night lines of the automatic exit, for the lines tool.
+LineFamily goodNightFamily();
 
 } // namespace dialogue

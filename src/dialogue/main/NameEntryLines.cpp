@@ -58,4 +58,18 @@ std::span<const ReplyRow> honorificQuestionRows() {
 }
 // clang-format on
 
+stage::LineFamily nameEntryFamily() {
+    using stage::drawOf;
+    using stage::lineGroup;
+    return {QStringLiteral("name entry"),
+            {lineGroup(QStringLiteral("mUser"), stage::OneRow, nameQuestionRows()),
+             lineGroup(QStringLiteral("the honorific asked after the name, while she was idle or blinking"), drawOf(6),
+                       askHonorificRows(), QStringLiteral("Syaberi1 first when she was idle")),
+             lineGroup(QStringLiteral("the honorific asked after the name, while she had her book open"), drawOf(6),
+                       askHonorificAfterReadingRows()),
+             lineGroup(QStringLiteral("the honorific chosen"), stage::StateValue, honorificQuestionRows(),
+                       QStringLiteral("by the item: 0 mAfterName, 1 mAfterNameKun, 2 mAfterNameSenpai, 3 mAfterNameSama, "
+                                      "4 mAfterNameDono, 5 mAfterNameNasi; the name with the honorific chosen"))}};
+}
+
 } // namespace dialogue

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
 #include <array>
@@ -24,5 +25,8 @@ extern const std::array<Honorific, 6> Honorifics;
 // Her question after an honorific item, keyed by the item's place in Honorifics; "{name}" is
 // the name with the honorific just chosen.
 std::span<const stage::ReplyRow> honorificQuestionRows();
+
+// The name entry's lines, for the lines tool.
+stage::LineFamily nameEntryFamily();
 
 } // namespace dialogue

@@ -99,14 +99,28 @@ std::span<const ReplyRow> talkModeNoticeRows() {
 
 const std::array<TalkMode, 2> TalkModes{{
     {u"mSizuka", 1,
-     {{{u"actSyaberikei", u"了解しました　静かにしていますね・・・☆", u"voiceHai"},
-       {u"actUruuru", u"それじゃあ、おとなしくしています～・・・☆", u""},
-       {u"actMeten", u"はーーーい・・・☆", u""}}}},
+     {{{.key = 0, .face = Face::RandomGesture, .line = u"了解しました　静かにしていますね・・・☆", .voice = Voice::Hai, .counters = {8, 9}},
+       {.key = 1, .face = Face::Uruurusuru, .line = u"それじゃあ、おとなしくしています～・・・☆", .counters = {8, 9}},
+       {.key = 2, .face = Face::Metenninaru, .line = u"はーーーい・・・☆", .counters = {8, 9}}}}},
     {u"mTokidokihanasu", 0,
-     {{{u"actSyaberikei", u"了解しました　時々話しかけますよ～・・・☆", u"voiceHai"},
-       {u"actSyaberikei", u"うん、それじゃあ、たまにはお話しします～・・・☆", u"voiceUn"},
-       {u"actSyaberikei", u"はーーーい・・・☆", u""}}}},
+     {{{.key = 0, .face = Face::RandomGesture, .line = u"了解しました　時々話しかけますよ～・・・☆", .voice = Voice::Hai, .counters = {8, 9}},
+       {.key = 1, .face = Face::RandomGesture, .line = u"うん、それじゃあ、たまにはお話しします～・・・☆", .voice = Voice::Un, .counters = {8, 9}},
+       {.key = 2, .face = Face::RandomGesture, .line = u"はーーーい・・・☆", .counters = {8, 9}}}}},
 }};
 // clang-format on
+
+LineFamily settingsFamily() {
+    LineFamily f{QStringLiteral("settings items that speak outside the reply tables"), {}};
+    f.groups.push_back(lineGroup(QStringLiteral("mNarasu, mNarasanaia"), StateValue, chimeRows(), QStringLiteral("1 on, 0 off")));
+    f.groups.push_back(lineGroup(QStringLiteral("mMoziFont"), OneRow, fontQuestionRows()));
+    f.groups.push_back(lineGroup(QStringLiteral("mSizuka, mTokidokihanasu while she is busy"), StateValue,
+                                 talkModeNoticeRows(), QStringLiteral("the mode set: 1 quiet, 0 talkative")));
+    for (const TalkMode& m : TalkModes) {
+        LineGroup g = codedGroup(QString::fromUtf16(m.item), m.replies);
+        g.selector = drawOf(3);
+        f.groups.push_back(std::move(g));
+    }
+    return f;
+}
 
 } // namespace dialogue

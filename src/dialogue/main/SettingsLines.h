@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stage/LineFamily.h"
 #include "dialogue/Stage.h"
 #include "stage/ReplyTurn.h"
 #include "stage/VoicedLine.h"
@@ -29,20 +30,19 @@ std::span<const ReplyRow> chimeRows();
 // The font item's question, after the dialog (also after a cancelled one). One row.
 std::span<const ReplyRow> fontQuestionRows();
 
-// Quiet and talkative mode: the item, the mode set, and her three replies as the chat-bot
-// performs them (action code, line, voice code).
-struct ModeReply {
-    const char16_t* anime;
-    const char16_t* text;
-    const char16_t* voice;
-};
+// Quiet and talkative mode: the item, the mode set, and her three replies, said as the
+// chat-bot's replies are (stage::chatBotPlan).
 struct TalkMode {
     const char16_t* item;
     qint16 sizuka;
-    std::array<ModeReply, 3> replies;
+    std::array<ReplyRow, 3> replies;
 };
 extern const std::array<TalkMode, 2> TalkModes;
 // The notice shown while she is busy, keyed by the mode set (SizukaFrag).
 std::span<const ReplyRow> talkModeNoticeRows();
+
+// The settings items that speak outside the reply tables, for the lines tool (after the
+// always-on-top answer of the same family).
+LineFamily settingsFamily();
 
 } // namespace dialogue

@@ -84,8 +84,7 @@ void setTalkMode(platform::App& app, const TalkMode& mode) {
         sayRow(app, rowWithKey(talkModeNoticeRows(), mode.sizuka), Logged::her());
         return;
     }
-    const ModeReply& r = mode.replies[static_cast<size_t>(k)];
-    stage::PerformReply(app, QString::fromUtf16(r.anime), QString::fromUtf16(r.text), QString::fromUtf16(r.voice));
+    perform(app, chatBotPlan(), mode.replies[static_cast<size_t>(k)], Logged::nothing());
     say(app, {.balloon = Balloon::Keep, .kind = kind::mOhanasi}, Logged::exchange(itemCaption(app, mode.item)));
     g.SizukaFrag = mode.sizuka;
 }
