@@ -108,7 +108,11 @@ void RegisterTaughtEntry(GakusyuuForm& form) {
                                                 .user = caption,
                                                 .balloon = stage::Balloon::Keep,
                                                 .kindAfter = 0,
-                                                .after = [&app] { stage::SayAndLog(app, str(teach::NotListening)); }},
+                                                .after =
+                                                    [&app] {
+                                                        stage::sayRow(app, stage::SaidAlone, str(teach::NotListening),
+                                                                      stage::Logged::her());
+                                                    }},
                                .gate = stage::Gate::None};
     if (stage::perform(app, plan, nullptr) == stage::Outcome::Reading) return;
     // The dictionary file first: only what both files took is in the table and answered.
@@ -135,7 +139,7 @@ void RegisterTaughtEntry(GakusyuuForm& form) {
         });
     }
     else
-        stage::SayLine(app, str(teach::LearnedBusy));
+        stage::sayRow(app, stage::SaidAlone, str(teach::LearnedBusy));
     form.TaughtFlag = 1;
     stage::say(app, stage::Spoken::nothing(), stage::Logged::her());
 }

@@ -110,7 +110,8 @@ void Gakusyuu_Timer(platform::App& app) {
     if (!ready(app)) return;
     stage::RandomReaction(app);
     const QString word = chatBotState(app).WordToLearn;
-    stage::SayLine(app, QString::fromUtf16(teach::RequestBefore) + word + QString::fromUtf16(teach::RequestAfter));
+    stage::sayRow(app, stage::SaidAlone,
+                  QString::fromUtf16(teach::RequestBefore) + word + QString::fromUtf16(teach::RequestAfter));
     putWordIn(app);
     stage::say(app, stage::Spoken::nothing(), stage::Logged::her());
     t2.Gakusyuu.setEnabled(false);

@@ -6,6 +6,7 @@
 #include "chatbot/ChatWindowLines.h"
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/PhraseTable.h"
+#include "chatbot/WordLines.h"
 #include "stage/ReplyPerforming.h"
 #include "core/ClockPattern.h"
 #include "core/Globals.h"
@@ -92,7 +93,7 @@ void askDictionary(platform::App& app, const QString& sentence) {
     }
     const int slot = PickOutputSlot(app, n);
     if (slot == 0) {
-        stage::SayTeary(app, QString::fromUtf16(dialogue::KnownWordWithoutReply));
+        sayTearfully(app, QString::fromUtf16(dialogue::KnownWordWithoutReply));
         startLearning(app, sentence);
         return;
     }

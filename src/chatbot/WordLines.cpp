@@ -1,6 +1,7 @@
 #include "chatbot/WordLines.h"
 
 #include "stage/Actions.h"
+#include "stage/Perform.h"
 
 namespace chatbot {
 namespace {
@@ -38,5 +39,12 @@ constexpr const char16_t* LearnedWords[11] = {
 QString UnknownWordLine(platform::App& app) { return QString::fromUtf16(UnknownWords[stage::RandomIndex(app, 11)]); }
 
 QString LearnedWordLine(platform::App& app) { return QString::fromUtf16(LearnedWords[stage::RandomIndex(app, 11)]); }
+
+void sayTearfully(platform::App& app, const QString& line) {
+    static constexpr stage::ReplyRow Teary{.face = stage::Face::Uruurusuru};
+    stage::perform(app, {.gate = stage::Gate::Ready}, [&](stage::TurnHold&) {
+        stage::sayRow(app, Teary, line, {}, line.isEmpty() ? stage::Balloon::Keep : stage::Balloon::Message);
+    });
+}
 
 } // namespace chatbot

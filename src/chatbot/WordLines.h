@@ -12,4 +12,8 @@ namespace chatbot {
 QString UnknownWordLine(platform::App& app);
 QString LearnedWordLine(platform::App& app);
 
+// A word she does not know, or knows without a reply: when she is free (the chat-bot's busy
+// check, no reading check), teary eyes and the line in the balloon alone; no counter, no log.
+void sayTearfully(platform::App& app, const QString& line);
+
 } // namespace chatbot

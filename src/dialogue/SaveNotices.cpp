@@ -76,7 +76,7 @@ struct WaitingFindings {
     explicit WaitingFindings(platform::App& app) : timer(app.timers(), 1000, false, QStringLiteral("FileFindings")) {
         timer.onTick([this, &app] {
             if (stage::balloonInUse(app)) return;
-            stage::SayAndLog(app, lines.takeFirst());
+            stage::sayRow(app, stage::SaidAlone, lines.takeFirst(), stage::Logged::her());
             if (lines.isEmpty()) timer.setEnabled(false);
         });
     }
@@ -104,7 +104,7 @@ void tellSaveFailed(platform::App& app, core::SavedData what) {
     // A save at the exit has no one left to tell; touching her window then would make it anew.
     if (!app.loaded<forms::VelmorineForm>() || app.form<forms::VelmorineForm>().unloading()) return;
     if (app.loaded<forms::ChatMonitorForm>() && app.form<forms::ChatMonitorForm>().unloading()) return;
-    stage::SayAndLog(app, saveFailedNotice(what));
+    stage::sayRow(app, stage::SaidAlone, saveFailedNotice(what), stage::Logged::her());
 }
 
 } // namespace dialogue

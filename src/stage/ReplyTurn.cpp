@@ -123,6 +123,12 @@ void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged, Ballo
     say(app, spokenRow(app, row, balloon, form), logged);
 }
 
+void sayRow(platform::App& app, const ReplyRow& row, const QString& line, const Logged& logged, Balloon balloon) {
+    Spoken spoken = spokenRow(app, row, balloon);
+    spoken.line = line;
+    say(app, spoken, logged);
+}
+
 const ReplyRow& rowWithKey(std::span<const ReplyRow> rows, int key, int sub) {
     if (const ReplyRow* row = findRow(rows, key, sub)) return *row;
     if (const ReplyRow* row = findRow(rows, Otherwise, sub)) return *row;

@@ -166,6 +166,13 @@ void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item
 // say door.
 void sayRow(platform::App& app, const ReplyRow& row, const Logged& logged = {},
             Balloon balloon = Balloon::MessageAndShadow, MenuOwner form = MenuOwner::Velmorine);
+// The row's look (face, voice, popup kind, story, counters) with a line the handler wrote
+// itself, as it stands: a line put together from words and figures, or a notice.
+void sayRow(platform::App& app, const ReplyRow& row, const QString& line, const Logged& logged = {},
+            Balloon balloon = Balloon::MessageAndShadow);
+// A line said by itself, with no face or voice: it stays the usual eight seconds and keeps her
+// in conversation mode for nine ticks.
+inline constexpr ReplyRow SaidAlone{.counters = {8, 9}};
 // What sayRow says: for a handler that fills the line's own fields (an alarm's time) before
 // it says the row through the say door.
 Spoken spokenRow(platform::App& app, const ReplyRow& row, Balloon balloon = Balloon::MessageAndShadow,

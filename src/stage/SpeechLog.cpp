@@ -59,19 +59,6 @@ void FinishTurn(platform::App& app) {
     LogMascotLine(app);
 }
 
-void SayLine(platform::App& app, const QString& text) {
-    say(app, {.line = text, .balloon = Balloon::MessageAndShadow, .counters = {8, 9}});
-}
-
-void SayAndLog(platform::App& app, const QString& text) {
-    say(app, {.line = text, .balloon = Balloon::MessageAndShadow, .counters = {8, 9}}, Logged::her());
-}
-
-void SayTeary(platform::App& app, const QString& text) {
-    if (ReadyToTalk(app) != QStringLiteral("Yes")) return;
-    say(app, {.line = text, .balloon = text.isEmpty() ? Balloon::Keep : Balloon::Message, .face = Face::Uruurusuru});
-}
-
 void LogTypedLine(platform::App& app) {
     if (core::globals(app).ChatInputActive != 1) return;
     const QString text = chat(app).TextInput->text();

@@ -12,12 +12,6 @@ namespace stage {
 
 // Ends a dialogue turn: frees the gate, logs the user's choice, then her line.
 void FinishTurn(platform::App& app);
-// Puts a line into the balloon for 8 seconds, without a turn.
-void SayLine(platform::App& app, const QString& text);
-void SayAndLog(platform::App& app, const QString& text);
-// When she is free to talk: teary eyes and, unless empty, the line in the balloon. Sets no
-// counter and logs nothing; the caller's FinishTurn copies and logs the line.
-void SayTeary(platform::App& app, const QString& text);
 
 // The stamped writers: the user's typed sentence, the user's menu choice, her balloon line.
 void LogTypedLine(platform::App& app);

@@ -43,9 +43,4 @@ QString withName(platform::App& app, const QString& text) { return spliceName(te
 
 QString withName(platform::App& app, const char16_t* text) { return withName(app, QString::fromUtf16(text)); }
 
-void speak(platform::App& app, const VoicedLine& line) {
-    say(app, {.line = withName(app, line.text), .balloon = Balloon::MessageAndShadow, .voice = line.voice},
-        Logged::her());
-}
-
 } // namespace stage

@@ -10,14 +10,9 @@ class App;
 
 namespace stage {
 
-// A line of hers as her tables hold it, and the voice that goes with it.
-// "{name}" stands for the user's name followed by the honorific, exactly as typed, nothing
-// added; "{name、}" is the same followed by "、", and nothing at all when both are empty, so
-// a line that opens with the name never opens with a bare "、".
-struct VoicedLine {
-    const char16_t* text;
-    forms::Voice voice = forms::Voice::None;
-};
+// The user's name in her lines: "{name}" stands for the user's name followed by the honorific,
+// exactly as typed, nothing added; "{name、}" is the same followed by "、", and nothing at all
+// when both are empty, so a line that opens with the name never opens with a bare "、".
 
 // The user's name as she shows it, alone.
 QString userName(platform::App& app);
@@ -28,7 +23,5 @@ QString spliceName(const QString& text, const QString& name);
 // The table text with the user's name and honorific put in.
 QString withName(platform::App& app, const QString& text);
 QString withName(platform::App& app, const char16_t* text);
-// Into the balloon with its voice, then into the balloon's coloured copy and the chat log.
-void speak(platform::App& app, const VoicedLine& line);
 
 } // namespace stage

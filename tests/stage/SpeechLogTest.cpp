@@ -6,6 +6,7 @@
 
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "stage/ReplyTurn.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "platform/DataFile.h"
@@ -165,13 +166,13 @@ TEST_F(Log, ALogThatCannotBeWrittenIsSaidOnceAndLosesNoLine) {
     EXPECT_EQ(logged.count(QStringLiteral("一")), 1);
 }
 
-TEST_F(Log, SayLineSetsBalloonAndCountersButLogsNothing) {
-    stage::SayLine(app(), QStringLiteral("＜メモを開きました＞"));
+TEST_F(Log, ALineSaidAloneSetsBalloonAndCountersAndIsLoggedOnlyWhenAsked) {
+    stage::sayRow(app(), stage::SaidAlone, QStringLiteral("＜メモを開きました＞"));
     EXPECT_EQ(V().KaiwaCount, 8);
     EXPECT_EQ(V().KaiwaOffCount, 9);
     EXPECT_EQ(V().Messageft->text(), QStringLiteral("＜メモを開きました＞"));
     EXPECT_TRUE(added().isEmpty());
-    stage::SayAndLog(app(), QStringLiteral("＜メモを閉じました＞"));
+    stage::sayRow(app(), stage::SaidAlone, QStringLiteral("＜メモを閉じました＞"), stage::Logged::her());
     EXPECT_EQ(added(), QStringList{QStringLiteral("9:05:03  ＜みるね＞＜メモを閉じました＞")});
 }
 

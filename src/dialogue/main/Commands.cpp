@@ -26,8 +26,7 @@ void showQuickLaunchMenu(Turn& t) {
 // only her line is logged.
 void showWebCollection(Turn& t) {
     if (!t.accepted) {
-        stage::SayLine(t.app, QString::fromUtf16(WebCollectionBusyLine));
-        stage::LogMascotLine(t.app);
+        stage::sayRow(t.app, stage::SaidAlone, QString::fromUtf16(WebCollectionBusyLine), stage::Logged::her());
     }
     t.app.form<chatbot::HttpForm>().Show();
 }

@@ -7,9 +7,9 @@ namespace {
 
 using forms::Voice;
 
-// One draw's two lines.
+// One draw's two lines with their voices.
 struct LinePair {
-    VoicedLine set[2];
+    ReplyRow set[2];
 };
 
 // The rows of six pairs: key the first draw, sub the second, the face by the set.
@@ -18,11 +18,11 @@ constexpr std::array<ReplyRow, 12> pairRows(const std::array<LinePair, 6>& pairs
     std::array<ReplyRow, 12> rows{};
     for (size_t i = 0; i < pairs.size(); ++i)
         for (int s = 0; s < 2; ++s) {
-            const VoicedLine& l = pairs[i].set[s];
+            const ReplyRow& l = pairs[i].set[s];
             rows[i * 2 + static_cast<size_t>(s)] = {.key = static_cast<int>(i),
                                                     .sub = s,
                                                     .face = s == 0 ? face0 : face1,
-                                                    .line = l.text,
+                                                    .line = l.line,
                                                     .voice = l.voice,
                                                     .kind = kind,
                                                     .story = story};
@@ -32,33 +32,33 @@ constexpr std::array<ReplyRow, 12> pairRows(const std::array<LinePair, 6>& pairs
 
 // clang-format off
 constexpr std::array<LinePair, 6> Goodbye{{
-    {{{u"あっ？もう　さよならですね", Voice::Sayounara},
-      {u"そうですか？もう　さよならですか・・・", Voice::Sayounara}}},
-    {{{u"あ・・　また今度ですね{name}", Voice::Otukare},
-      {u"・・・・・ぐっすん・・お休みなさい", Voice::Oyasumi}}},
-    {{{u"さよーならーーーっ", Voice::Sayounara},
-      {u"うるうる・・・うるうる・・・", Voice::Sayounara}}},
-    {{{u"それじゃあ・・・おつかれ様でした", Voice::Otukare},
-      {u"それじゃあ・・・またですね", Voice::Hai}}},
-    {{{u"分かりました　終了して下さいませ", Voice::Un},
-      {u"分かりました　終了して下さいませ", Voice::Un}}},
-    {{{u"はい・・・・・・さようなら", Voice::Sayounara},
-      {u"・・・・・・さようならっ！", Voice::Sayounara}}},
+    {{{.line = u"あっ？もう　さよならですね", .voice = Voice::Sayounara},
+      {.line = u"そうですか？もう　さよならですか・・・", .voice = Voice::Sayounara}}},
+    {{{.line = u"あ・・　また今度ですね{name}", .voice = Voice::Otukare},
+      {.line = u"・・・・・ぐっすん・・お休みなさい", .voice = Voice::Oyasumi}}},
+    {{{.line = u"さよーならーーーっ", .voice = Voice::Sayounara},
+      {.line = u"うるうる・・・うるうる・・・", .voice = Voice::Sayounara}}},
+    {{{.line = u"それじゃあ・・・おつかれ様でした", .voice = Voice::Otukare},
+      {.line = u"それじゃあ・・・またですね", .voice = Voice::Hai}}},
+    {{{.line = u"分かりました　終了して下さいませ", .voice = Voice::Un},
+      {.line = u"分かりました　終了して下さいませ", .voice = Voice::Un}}},
+    {{{.line = u"はい・・・・・・さようなら", .voice = Voice::Sayounara},
+      {.line = u"・・・・・・さようならっ！", .voice = Voice::Sayounara}}},
 }};
 
 constexpr std::array<LinePair, 6> Stay{{
-    {{{u"あら　そうですか　何かあったら言って下さいね"},
-      {u"あらら？　終了するんじゃなかったんですか？"}}},
-    {{{u"うふふ　気が変わったんですね{name}"},
-      {u"気が変わったんですね{name}そうこなくっちゃ！"}}},
-    {{{u"あれ？終了しないんですか？"},
-      {u"あ・・・終了しないんですか？"}}},
-    {{{u"はーーーい　じゃあ終了しません"},
-      {u"はーーーい　じゃあ終了しませんからね！！"}}},
-    {{{u"じゃあ　もう少し一緒にいましょ！", Voice::Hai},
-      {u"じゃあ　もう少し一緒にいましょ！　まだまだこれからです", Voice::Hai}}},
-    {{{u"くすっ　さっき終了するって言ってたのに", Voice::Kusukusu},
-      {u"ＯＫ！ＯＫ！　まだまだ、やる事はいっぱいあるものね！", Voice::Kusukusu}}},
+    {{{.line = u"あら　そうですか　何かあったら言って下さいね"},
+      {.line = u"あらら？　終了するんじゃなかったんですか？"}}},
+    {{{.line = u"うふふ　気が変わったんですね{name}"},
+      {.line = u"気が変わったんですね{name}そうこなくっちゃ！"}}},
+    {{{.line = u"あれ？終了しないんですか？"},
+      {.line = u"あ・・・終了しないんですか？"}}},
+    {{{.line = u"はーーーい　じゃあ終了しません"},
+      {.line = u"はーーーい　じゃあ終了しませんからね！！"}}},
+    {{{.line = u"じゃあ　もう少し一緒にいましょ！", .voice = Voice::Hai},
+      {.line = u"じゃあ　もう少し一緒にいましょ！　まだまだこれからです", .voice = Voice::Hai}}},
+    {{{.line = u"くすっ　さっき終了するって言ってたのに", .voice = Voice::Kusukusu},
+      {.line = u"ＯＫ！ＯＫ！　まだまだ、やる事はいっぱいあるものね！", .voice = Voice::Kusukusu}}},
 }};
 
 constexpr std::array<const char16_t*, 6> BedtimeReading{
@@ -71,18 +71,18 @@ constexpr std::array<const char16_t*, 6> BedtimeReading{
 };
 
 constexpr std::array<LinePair, 6> Bedtime{{
-    {{{u"それじゃあ、そろそろソフトを終了しますよー！", Voice::Otukare},
-      {u"そろそろソフトを終了します　お先に寝ちゃいますよー！！後はよろしくっ！！", Voice::Oyasumi}}},
-    {{{u"では、ソフトの終了作業に入ります　また今度ですね{name}", Voice::Oyasumi},
-      {u"ソフトの終了時間が来ました　お休みなさい・・・また明日もがんばろーー！！", Voice::Oyasumi}}},
-    {{{u"さよーならーーーっ！　もう寝ます（＾＾　Ｇｏｏｄ　Ｎｉｇｈｔ！", Voice::Sayounara},
-      {u"それじゃあ、ソフトを終了します　いい夢が見られますように・・・！{name}", Voice::Otukare}}},
-    {{{u"それじゃあ・・・おつかれ様でした　もうすぐソフトを終了します", Voice::Otukare},
-      {u"あ、そろそろソフトを終了します　それじゃあ・・・またですね　{name}", Voice::Oyasumi}}},
-    {{{u"じゃあ、もうすぐソフトを終了しますよー　いいですか？・・・{name}", Voice::Oyasumi},
-      {u"おやすみなさーーい　今日も無事にソフト終了の時間が来ました", Voice::Oyasumi}}},
-    {{{u"明日の準備は出来ていますか？{name}", Voice::Oyasumi},
-      {u"・・・・・・お疲れ様でした　あんまり無理しないでね・・・{name}", Voice::Otukare}}},
+    {{{.line = u"それじゃあ、そろそろソフトを終了しますよー！", .voice = Voice::Otukare},
+      {.line = u"そろそろソフトを終了します　お先に寝ちゃいますよー！！後はよろしくっ！！", .voice = Voice::Oyasumi}}},
+    {{{.line = u"では、ソフトの終了作業に入ります　また今度ですね{name}", .voice = Voice::Oyasumi},
+      {.line = u"ソフトの終了時間が来ました　お休みなさい・・・また明日もがんばろーー！！", .voice = Voice::Oyasumi}}},
+    {{{.line = u"さよーならーーーっ！　もう寝ます（＾＾　Ｇｏｏｄ　Ｎｉｇｈｔ！", .voice = Voice::Sayounara},
+      {.line = u"それじゃあ、ソフトを終了します　いい夢が見られますように・・・！{name}", .voice = Voice::Otukare}}},
+    {{{.line = u"それじゃあ・・・おつかれ様でした　もうすぐソフトを終了します", .voice = Voice::Otukare},
+      {.line = u"あ、そろそろソフトを終了します　それじゃあ・・・またですね　{name}", .voice = Voice::Oyasumi}}},
+    {{{.line = u"じゃあ、もうすぐソフトを終了しますよー　いいですか？・・・{name}", .voice = Voice::Oyasumi},
+      {.line = u"おやすみなさーーい　今日も無事にソフト終了の時間が来ました", .voice = Voice::Oyasumi}}},
+    {{{.line = u"明日の準備は出来ていますか？{name}", .voice = Voice::Oyasumi},
+      {.line = u"・・・・・・お疲れ様でした　あんまり無理しないでね・・・{name}", .voice = Voice::Otukare}}},
 }};
 // clang-format on
 

@@ -45,7 +45,7 @@ void showHourRow(Turn& t, std::span<const ReplyRow> rows) {
 void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu& item, const QString& word) {
     const int found = chatbot::LoadAndSearchDic(app, word);
     if (found == 0) {
-        stage::SayTeary(app, chatbot::UnknownWordLine(app));
+        chatbot::sayTearfully(app, chatbot::UnknownWordLine(app));
         chatbot::startLearning(app, word);
         offer(app, kind::Talk55);
     } else {
@@ -55,7 +55,7 @@ void answerTopic(platform::App& app, const GreetingItem& g, const platform::Menu
             stage::PerformReply(app, e.anime, e.output[static_cast<size_t>(slot - 1)], e.voice);
             topicAnswered(app).*g.answered = 1;
         } else {
-            stage::SayTeary(app, QString::fromUtf16(KnownWordWithoutReply));
+            chatbot::sayTearfully(app, QString::fromUtf16(KnownWordWithoutReply));
             chatbot::startLearning(app, word);
         }
     }
