@@ -85,17 +85,11 @@ const std::array<BandButton, 4> ThemeButtons{{
     {u"Command40", u"終了時のテーマ曲"},
 }};
 
-const Notice HubClosed{QStringLiteral("＜データの登録を閉じます＞"), {3, 7}};
-const Notice PickVoiceFirst{
-    QStringLiteral("あれ？　どの声に登録するのか、「データの登録」で先に選んで下さいね（＾＾；"), {6, 8}};
-const Notice PickBandFirst{
-    QStringLiteral("あれ？　どの時間帯の画像にするのか、「データの登録」で先に選んで下さいね（＾＾；"), {6, 8}};
-const Notice PickThemeFirst{
-    QStringLiteral("あれ？　どのテーマ曲にするのか、「データの登録」で先に選んで下さいね（＾＾；"), {6, 8}};
-const Notice CannotPlay{
-    QStringLiteral("う～ん・・・そのファイルは私には再生できないみたいです。別のファイルにして下さいね（＾＾；"),
-    {6, 8}};
-const Notice CannotShow{
-    QStringLiteral("う～ん・・・その画像は私には表示できないみたいです。別のファイルにして下さいね（＾＾；"), {6, 8}};
+const stage::ReplyRow HubClosed{.line = u"＜データの登録を閉じます＞", .counters = {3, 7}};
+const stage::ReplyRow PickVoiceFirst{.line = u"あれ？　どの声に登録するのか、「データの登録」で先に選んで下さいね（＾＾；", .counters = {6, 8}};
+const stage::ReplyRow PickBandFirst{.line = u"あれ？　どの時間帯の画像にするのか、「データの登録」で先に選んで下さいね（＾＾；", .counters = {6, 8}};
+const stage::ReplyRow PickThemeFirst{.line = u"あれ？　どのテーマ曲にするのか、「データの登録」で先に選んで下さいね（＾＾；", .counters = {6, 8}};
+const stage::ReplyRow CannotPlay{.line = u"う～ん・・・そのファイルは私には再生できないみたいです。別のファイルにして下さいね（＾＾；", .counters = {6, 8}};
+const stage::ReplyRow CannotShow{.line = u"う～ん・・・その画像は私には表示できないみたいです。別のファイルにして下さいね（＾＾；", .counters = {6, 8}};
 
 } // namespace media::texts

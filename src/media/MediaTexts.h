@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/Say.h"
+#include "stage/ReplyTurn.h"
 
 #include <QString>
 
@@ -60,16 +60,12 @@ extern const std::array<BandButton, 9> BandButtons;
 // The three themes by number (index 0 unused): the button's name and caption.
 extern const std::array<BandButton, 4> ThemeButtons;
 
-// A line of hers about the registration: the line and how long it stays in the balloon and
-// keeps her in conversation mode.
-struct Notice {
-    QString line;
-    stage::Counters counters;
-};
-extern const Notice HubClosed; // "＜データの登録を閉じます＞"
+// Her notices about the registration: the line and how long it stays in the balloon and keeps
+// her in conversation mode.
+extern const stage::ReplyRow HubClosed; // "＜データの登録を閉じます＞"
 // Ours: OK in a picker while the hub has nothing of its group chosen.
-extern const Notice PickVoiceFirst, PickBandFirst, PickThemeFirst;
+extern const stage::ReplyRow PickVoiceFirst, PickBandFirst, PickThemeFirst;
 // Ours: OK on a file she could not play or show.
-extern const Notice CannotPlay, CannotShow;
+extern const stage::ReplyRow CannotPlay, CannotShow;
 
 } // namespace media::texts

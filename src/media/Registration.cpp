@@ -20,10 +20,7 @@ namespace {
 
 using Hub = KoeSentakuForm;
 
-void say(platform::App& app, const texts::Notice& notice) {
-    stage::say(app, {.line = notice.line, .balloon = stage::Balloon::MessageAndShadow, .counters = notice.counters},
-               stage::Logged::her());
-}
+void say(platform::App& app, const stage::ReplyRow& notice) { stage::sayRow(app, notice, stage::Logged::her()); }
 
 void send(platform::SoundPlayer& player, const char* command) { player.command(QString::fromLatin1(command)); }
 

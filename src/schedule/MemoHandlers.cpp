@@ -30,16 +30,11 @@ platform::Menu& pageItem(platform::App& app, int page) {
 int openPage(platform::App& app) { return core::userData(app).MemoPageNo; }
 
 // A notice that ends a turn of the memo menu: the user's choice and her notice go into the log.
-void sayNotice(platform::App& app, const memo::Notice& notice, const QString& user) {
-    stage::say(app, {.line = notice.line, .balloon = stage::Balloon::Message, .counters = notice.counters},
-               stage::Logged::exchange(user));
+void sayNotice(platform::App& app, const stage::ReplyRow& notice, const QString& user) {
+    stage::sayRow(app, notice, stage::Logged::exchange(user), stage::Balloon::Message);
 }
 
-void tellSaveFailed(platform::App& app) {
-    const memo::Notice& n = memo::SaveFailedNotice;
-    stage::say(app, {.line = n.line, .balloon = stage::Balloon::MessageAndShadow, .counters = n.counters},
-               stage::Logged::her());
-}
+void tellSaveFailed(platform::App& app) { stage::sayRow(app, memo::SaveFailedNotice, stage::Logged::her()); }
 
 void showClosedLook(platform::App& app) { forms::Velmorine(app).Bar.showNormal(); }
 
@@ -79,7 +74,7 @@ bool writeOpenPage(MiruneMemoForm& memo) {
     return true;
 }
 
-void setOpenAtStart(platform::App& app, int value, const QString& itemName, const memo::Notice& notice) {
+void setOpenAtStart(platform::App& app, int value, const QString& itemName, const stage::ReplyRow& notice) {
     sayNotice(app, notice, memo::SettingCaption + memo::Separator + talkMenu(app, itemName).caption);
     core::userData(app).MemoOpenAtStart = core::Value(qint64(value));
     checkOpenAtStart(app);

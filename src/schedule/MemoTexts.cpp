@@ -23,22 +23,22 @@ const std::array<QString, 7> HeadingProposals = {
 
 constexpr stage::Counters Plain{3, 5};
 
-const std::array<Notice, 7> OpenNotices = {{
-    {QStringLiteral("＜メモの１ページ目を開きます＞"), Plain},
-    {QStringLiteral("＜メモの２ページ目を開きます＞"), Plain},
-    {QStringLiteral("＜メモの３ページ目を開きます＞"), Plain},
-    {QStringLiteral("＜メモの４ページ目を開きます＞"), Plain},
-    {QStringLiteral("＜メモの５ページ目を開きます＞"), Plain},
-    {QStringLiteral("＜メモの６ページ目を開きます＞"), Plain},
-    {QStringLiteral("＜メモの７ページ目を開きます＞"), Plain},
+const std::array<stage::ReplyRow, 7> OpenNotices = {{
+    {.line = u"＜メモの１ページ目を開きます＞", .counters = Plain},
+    {.line = u"＜メモの２ページ目を開きます＞", .counters = Plain},
+    {.line = u"＜メモの３ページ目を開きます＞", .counters = Plain},
+    {.line = u"＜メモの４ページ目を開きます＞", .counters = Plain},
+    {.line = u"＜メモの５ページ目を開きます＞", .counters = Plain},
+    {.line = u"＜メモの６ページ目を開きます＞", .counters = Plain},
+    {.line = u"＜メモの７ページ目を開きます＞", .counters = Plain},
 }};
-const Notice SavedNotice{QStringLiteral("＜メモを上書き保存しました＞"), {8, 9}};
-const Notice HeadingNotice{QStringLiteral("＜メモの見出しを変更します＞"), Plain};
-const Notice HeadingSavedNotice{QStringLiteral("＜メモの見出しを保存しました＞"), Plain};
-const Notice OpenAtStartNotice{QStringLiteral("＜起動時にメモを開くように設定しました＞"), Plain};
-const Notice NotAtStartNotice{QStringLiteral("＜起動時にメモを開かないように設定しました＞"), Plain};
-const Notice ClosedNotice{QStringLiteral("＜メモを閉じました＞"), Plain};
-const Notice SaveFailedNotice{QStringLiteral("＜メモを保存できませんでした　書いた内容はメモに残っています＞"), {8, 9}};
+const stage::ReplyRow SavedNotice{.line = u"＜メモを上書き保存しました＞", .counters = {8, 9}};
+const stage::ReplyRow HeadingNotice{.line = u"＜メモの見出しを変更します＞", .counters = Plain};
+const stage::ReplyRow HeadingSavedNotice{.line = u"＜メモの見出しを保存しました＞", .counters = Plain};
+const stage::ReplyRow OpenAtStartNotice{.line = u"＜起動時にメモを開くように設定しました＞", .counters = Plain};
+const stage::ReplyRow NotAtStartNotice{.line = u"＜起動時にメモを開かないように設定しました＞", .counters = Plain};
+const stage::ReplyRow ClosedNotice{.line = u"＜メモを閉じました＞", .counters = Plain};
+const stage::ReplyRow SaveFailedNotice{.line = u"＜メモを保存できませんでした　書いた内容はメモに残っています＞", .counters = {8, 9}};
 
 const std::array<stage::ReplyRow, 6> PutAwayRows = {{
     {.key = 0, .line = u"あ・・・メモをしまえばいいんですね　分かりました！", .voice = Wakattawa},

@@ -2,7 +2,6 @@
 
 #include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
-#include "stage/Say.h"
 
 #include <QString>
 
@@ -21,21 +20,17 @@ extern const QString Separator;      // between a submenu's caption and its item
 extern const std::array<QString, 7> DesignCaptions;
 extern const std::array<QString, 7> HeadingProposals;
 
-// A notice of hers about the pad: the line, and how long it stays in the balloon and keeps her
-// in conversation mode.
-struct Notice {
-    QString line;
-    stage::Counters counters;
-};
-extern const std::array<Notice, 7> OpenNotices;
-extern const Notice SavedNotice;
-extern const Notice HeadingNotice;
-extern const Notice HeadingSavedNotice;
-extern const Notice OpenAtStartNotice;
-extern const Notice NotAtStartNotice;
-extern const Notice ClosedNotice;
+// Her notices about the pad: the line, and how long it stays in the balloon and keeps her in
+// conversation mode.
+extern const std::array<stage::ReplyRow, 7> OpenNotices;
+extern const stage::ReplyRow SavedNotice;
+extern const stage::ReplyRow HeadingNotice;
+extern const stage::ReplyRow HeadingSavedNotice;
+extern const stage::ReplyRow OpenAtStartNotice;
+extern const stage::ReplyRow NotAtStartNotice;
+extern const stage::ReplyRow ClosedNotice;
 // Ours: the page could not be written; what was typed stays in the window.
-extern const Notice SaveFailedNotice;
+extern const stage::ReplyRow SaveFailedNotice;
 
 // She puts the pad away (the interruptions and refusals are every handed-back book's,
 // lines::PutAwayInterruptionRows and lines::PutAwayRefusalRows).

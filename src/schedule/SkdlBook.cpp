@@ -132,7 +132,7 @@ bool storeEntry(SkdlForm& book) {
 bool SaveSkdlEntry(SkdlForm& book) {
     if (storeEntry(book)) return true;
     // A slot choice writes twice: the notice already shown is not logged again.
-    const bool shown = forms::Velmorine(book.app()).Message->text() == skdl::SaveFailedNotice.line;
+    const bool shown = forms::Velmorine(book.app()).Message->text() == QString::fromUtf16(skdl::SaveFailedNotice.line);
     sayNotice(book, skdl::SaveFailedNotice, !shown);
     return false;
 }
@@ -153,10 +153,8 @@ void showClosedLook(SkdlForm& book) {
     v.Bar2.showNormal();
 }
 
-void sayNotice(SkdlForm& book, const skdl::Notice& notice, bool log) {
-    stage::say(book.app(),
-               {.line = notice.line, .balloon = stage::Balloon::MessageAndShadow, .counters = notice.counters},
-               log ? stage::Logged::her() : stage::Logged::nothing());
+void sayNotice(SkdlForm& book, const stage::ReplyRow& notice, bool log) {
+    stage::sayRow(book.app(), notice, log ? stage::Logged::her() : stage::Logged::nothing());
 }
 
 bool saveSkdlAtExit(platform::App& app) {

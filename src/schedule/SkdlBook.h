@@ -33,6 +33,6 @@ bool storeAndRefresh(SkdlForm& book);
 void showClosedLook(SkdlForm& book);
 
 // Her notice about the book, through the say door; logged unless `log` is false.
-void sayNotice(SkdlForm& book, const skdl::Notice& notice, bool log = true);
+void sayNotice(SkdlForm& book, const stage::ReplyRow& notice, bool log = true);
 
 } // namespace schedule

@@ -20,10 +20,10 @@ const QString LabelFont = QStringLiteral("ＭＳ Ｐゴシック");
 const QString PlanTag = QStringLiteral("予定：");
 const QString EndTag = QStringLiteral("終了：");
 
-const Notice ClearedNotice = {QStringLiteral("＜予定をクリアしました＞"), {7, 8}};
-const Notice SavedNotice = {QStringLiteral("＜設定を保存しました＞"), {5, 8}};
-const Notice ClosedNotice = {QStringLiteral("＜週間ｽｹｼﾞｭｰﾙ帳を閉じました＞"), {5, 8}};
-const Notice SaveFailedNotice = {QStringLiteral("＜ｽｹｼﾞｭｰﾙ帳を保存できませんでした＞"), {5, 8}};
+const stage::ReplyRow ClearedNotice{.line = u"＜予定をクリアしました＞", .counters = {7, 8}};
+const stage::ReplyRow SavedNotice{.line = u"＜設定を保存しました＞", .counters = {5, 8}};
+const stage::ReplyRow ClosedNotice{.line = u"＜週間ｽｹｼﾞｭｰﾙ帳を閉じました＞", .counters = {5, 8}};
+const stage::ReplyRow SaveFailedNotice{.line = u"＜ｽｹｼﾞｭｰﾙ帳を保存できませんでした＞", .counters = {5, 8}};
 const stage::Counters ClosingCounters = {5, 8};
 
 } // namespace schedule::skdl

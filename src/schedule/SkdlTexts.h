@@ -1,6 +1,6 @@
 #pragma once
 
-#include "stage/Say.h"
+#include "stage/ReplyTurn.h"
 
 #include <QString>
 
@@ -25,17 +25,13 @@ extern const QString LabelFont;
 extern const QString PlanTag;
 extern const QString EndTag;
 
-// A notice of hers about the book: the line, and how long it stays in the balloon and keeps her
-// in conversation mode.
-struct Notice {
-    QString line;
-    stage::Counters counters;
-};
-extern const Notice ClearedNotice;
-extern const Notice SavedNotice;
-extern const Notice ClosedNotice;
+// Her notices about the book: the line, and how long it stays in the balloon and keeps her in
+// conversation mode.
+extern const stage::ReplyRow ClearedNotice;
+extern const stage::ReplyRow SavedNotice;
+extern const stage::ReplyRow ClosedNotice;
 // Ours: the week's files could not be written; what was typed stays in the book.
-extern const Notice SaveFailedNotice;
+extern const stage::ReplyRow SaveFailedNotice;
 // The counters the book leaves when it closes, whatever it said last.
 extern const stage::Counters ClosingCounters;
 
