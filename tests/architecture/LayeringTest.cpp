@@ -185,6 +185,67 @@ TEST(Layering, OnlyTheStageAndTheFormsWriteTheBalloonTheKindTheCountersAndTheRea
     EXPECT_EQ(outside.join(u'\n').toStdString(), "");
 }
 
+// How a turn meets her reading is its plan, told to the stage's one turn call: outside the stage
+// and the forms nothing asks, reads or frees the reading gate, nor performs a line through the
+// dictionary's reply path but a dictionary record, nor looks at the reading loop except through
+// the stage's question.
+bool touchesTheReadingGate(const QString& line) {
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(\bHonyomuDousa\s*\(|\breadingUndisturbed\s*\(|\bcloseBook\s*\(|\bcloseBookAndSay\s*\(|\bfreeReadingGate\s*\()"
+        R"(|\bHonyomuDousaFrag\b|\bKhonwoyomu\s*\.\s*enabled\s*\(|&\s*\w+\s*\.\s*Khonwoyomu\b|\bPerformReply\s*\()"));
+    const QString code = line.trimmed();
+    return !code.startsWith(u"//") && pattern.match(code).hasMatch();
+}
+
+TEST(Layering, TheReadingGateRuleSeesEveryWayOfTouchingIt) {
+    struct Case {
+        const char* line;
+        bool touches;
+    };
+    const Case cases[] = {
+        {"stage::HonyomuDousa(app);", true},
+        {"forms::Talk(app).HonyomuDousa();", true},
+        {"if (stage::readingUndisturbed(app)) {", true},
+        {"stage::closeBook(app);", true},
+        {"stage::closeBookAndSay(app, row);", true},
+        {"stage::freeReadingGate(app);", true},
+        {"if (v.Khonwoyomu.enabled() && t.HonyomuDousaFrag == 1)", true},
+        {"allOff(v, {&v.Mabatakisuru, &v.Khonwoyomu})", true},
+        {"stage::PerformReply(app, anime, text, voice);", true},
+        {"if (stage::isReading(app)) stage::offer(app, 0);", false},
+        {"stage::perform(app, plan, row);", false},
+        {"for (platform::Timer* t : {&v.Honwotoziru, &v.Mekuru}) t->setEnabled(false);", false},
+        {"// HonyomuDousa() lets her through while she reads", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(touchesTheReadingGate(QString::fromLatin1(c.line)), c.touches) << c.line;
+}
+
+TEST(Layering, OnlyTheStageMeetsHerReading) {
+    // Where a file outside the stage must touch it: the file and why.
+    struct Allowed {
+        const char* file;
+        const char* why;
+    };
+    const Allowed allowed[] = {
+        {"src/stage/", "the one turn call, the reading gate and the dictionary's reply path"},
+        {"src/forms/", "the forms that own the gate, its flag and the reading loop's timer"},
+        {"src/mascot/IdleLife.cpp", "the reading loop itself: she takes up her book and puts it down"},
+        {"src/dialogue/main/Greetings.cpp", "a dictionary record answers a topic"},
+        {"src/chatbot/TypedSentenceResponder.cpp", "a dictionary record answers a typed sentence"},
+    };
+    const QRegularExpression anyCode(QStringLiteral(R"(\S)"));
+    QStringList outside;
+    for (const QString& hit : matches(QStringLiteral("src"), anyCode)) {
+        const QString file = hit.section(u':', 0, 0);
+        bool ok = false;
+        for (const Allowed& a : allowed)
+            if (file.startsWith(QString::fromLatin1(a.file))) ok = true;
+        if (!ok && touchesTheReadingGate(hit.section(u':', 2))) outside << hit;
+    }
+    EXPECT_EQ(outside.join(u'\n').toStdString(), "");
+}
+
 TEST(Layering, NoTestSleepsOnTheWallClock) {
     const QRegularExpression pattern(
         QStringLiteral(R"(sleep_for|sleep_until|\busleep\s*\(|\bsleep\s*\(|QThread::(m|u)?sleep|qWait\s*\()"));
