@@ -9,6 +9,7 @@
 #include "stage/TurnGate.h"
 #include "platform/App.h"
 #include "schedule/HandOver.h"
+#include "stage/Perform.h"
 #include "stage/Say.h"
 
 namespace chatbot {
@@ -22,12 +23,12 @@ void sayOneOf(platform::App& app, CommandLines lines) {
 // The memo pad and the schedule book: she takes the book out, and its watcher opens the window
 // once the animation has ended. Refused, she changes nothing but the counters.
 void handOverBook(platform::App& app, CommandLines lines, void (*startWatcher)(platform::App&)) {
-    stage::TalkTurn turn(app, 8, 9);
-    turn.releaseEvenIfRefused(); // the command frees the gate whoever took it
-    if (!turn) return;
-    sayOneOf(app, lines);
-    stage::StartHonwodasu(app);
-    startWatcher(app);
+    // The command frees the gate whoever took it.
+    stage::perform(app, {.counters = {8, 9}, .releaseEvenIfRefused = true}, [&](stage::TurnHold&) {
+        sayOneOf(app, lines);
+        stage::StartHonwodasu(app);
+        startWatcher(app);
+    });
 }
 
 // The manual and the mail: the shell opens the target first. A failure is told at once, even
@@ -39,12 +40,11 @@ void openAndTell(platform::App& app, const QString& target, CommandLines lines) 
         stage::say(app, {.line = failure});
         return;
     }
-    stage::TalkTurn turn(app);
-    turn.releaseEvenIfRefused();
-    if (!turn) return;
-    sayOneOf(app, lines);
-    stage::RandomReaction(app);
-    stage::offer(app, stage::kind::mOhanasi);
+    stage::perform(app, {.releaseEvenIfRefused = true}, [&](stage::TurnHold&) {
+        sayOneOf(app, lines);
+        stage::RandomReaction(app);
+        stage::offer(app, stage::kind::mOhanasi);
+    });
 }
 
 } // namespace
@@ -54,19 +54,17 @@ void ChatOpenMemo(platform::App& app) { handOverBook(app, memoLines(), schedule:
 void ChatOpenSchedule(platform::App& app) { handOverBook(app, scheduleLines(), schedule::startSkdlHandOver); }
 
 void ChatStartLauncher(platform::App& app) {
-    {
-        stage::TalkTurn turn(app, 8, 9);
-        turn.releaseEvenIfRefused();
-        if (!turn) return;
-        auto& v = forms::Velmorine(app);
-        // The button learns whether the launcher was open, as a press would, then shows it open.
-        mascot::readToggleState(v.Bar5, v.Bar5234Frag);
-        v.Bar5.showOnly(v.Bar5.active());
-        sayOneOf(app, launcherLines());
-        stage::StartNikottosuru2(app);
-    }
+    const stage::Outcome o =
+        stage::perform(app, {.counters = {8, 9}, .releaseEvenIfRefused = true}, [&](stage::TurnHold&) {
+            auto& v = forms::Velmorine(app);
+            // The button learns whether the launcher was open, as a press would, then shows it open.
+            mascot::readToggleState(v.Bar5, v.Bar5234Frag);
+            v.Bar5.showOnly(v.Bar5.active());
+            sayOneOf(app, launcherLines());
+            stage::StartNikottosuru2(app);
+        });
     // Shown again when it is open already: there is only ever one.
-    app.form<launcher::LauncherForm>().Show();
+    if (o == stage::Outcome::Granted) app.form<launcher::LauncherForm>().Show();
 }
 
 void ChatOpenManual(platform::App& app) { openAndTell(app, QString::fromUtf16(launcher::ManualPage), manualLines()); }

@@ -7,6 +7,7 @@
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/PhraseTable.h"
 #include "chatbot/WordLines.h"
+#include "stage/Perform.h"
 #include "stage/ReplyPerforming.h"
 #include "core/ClockPattern.h"
 #include "core/Globals.h"
@@ -108,12 +109,9 @@ void close(platform::App& app) {
     stage::say(app, {.balloon = stage::Balloon::Shadow, .kind = stage::kind::mOhanasi}, stage::Logged::her());
 }
 
-} // namespace
-
-void RespondToTypedSentence(platform::App& app) {
-    stage::TalkTurn turn(app, 8, 9);
-    if (!turn) return; // the sentence stays in the box, to be sent again
-    turn.takeOver();
+// The sentence in the box, answered: refused in a low mood, a phrase of the table, or the
+// dictionary's reply.
+void answer(platform::App& app, stage::TurnHold& turn) {
     auto& chat = app.form<forms::ChatMonitorForm>();
     ChatBotState& s = chatBotState(app);
     s.TypedSentence = chat.TextInput->text();
@@ -132,6 +130,13 @@ void RespondToTypedSentence(platform::App& app) {
         askDictionary(app, s.TypedSentence);
     }
     close(app);
+}
+
+} // namespace
+
+// Refused, the sentence stays in the box, to be sent again.
+void RespondToTypedSentence(platform::App& app) {
+    stage::perform(app, {.counters = {8, 9}, .takesOver = true}, [&app](stage::TurnHold& turn) { answer(app, turn); });
 }
 
 } // namespace chatbot

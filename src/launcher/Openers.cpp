@@ -8,6 +8,7 @@
 #include "launcher/ShellOpening.h"
 #include "launcher/WebFetch.h"
 #include "platform/App.h"
+#include "stage/Perform.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/TurnGate.h"
@@ -51,9 +52,9 @@ void openOurs(platform::App& app, const char16_t* item, const QString& target, l
                    stage::Logged::exchange(caption));
         return;
     }
-    stage::TalkTurn turn(app, 8, 9);
-    if (!turn) return;
-    stage::say(app, answer(app, six), stage::Logged::exchange(caption));
+    stage::perform(app, {.counters = {8, 9}}, [&](stage::TurnHold&) {
+        stage::say(app, answer(app, six), stage::Logged::exchange(caption));
+    });
 }
 
 } // namespace
@@ -89,14 +90,12 @@ void OpenWebPage(platform::App& app, const QString& url) {
         stage::say(app, {.line = failure, .balloon = stage::Balloon::MessageAndShadow, .counters = {8, 9}},
                    stage::Logged::exchangeAsLeft());
     } else {
-        stage::TalkTurn turn(app);
-        if (turn) {
+        const stage::Outcome o = stage::perform(app, {}, [&](stage::TurnHold&) {
             stage::Spoken s = answer(app, lines::webPageLines());
             s.balloon = stage::Balloon::MessageAndShadow;
             stage::say(app, s, stage::Logged::her());
-        } else {
-            stage::AddLogLine(app, lines::WebPageBusyLog);
-        }
+        });
+        if (o == stage::Outcome::Refused) stage::AddLogLine(app, lines::WebPageBusyLog);
     }
     // Fetched whether the browser opened or not.
     fetchPage(app, QUrl(*address));
@@ -113,12 +112,10 @@ void OpenMailTo(platform::App& app, const QString& address, const QString& userL
                    stage::Logged::exchange(user));
         return;
     }
-    stage::TalkTurn turn(app);
-    if (!turn) {
-        stage::AddLogLine(app, lines::MailBusyLog);
-        return;
-    }
-    stage::say(app, answer(app, lines::mailLines()), stage::Logged::exchange(user));
+    const stage::Outcome o = stage::perform(app, {}, [&](stage::TurnHold&) {
+        stage::say(app, answer(app, lines::mailLines()), stage::Logged::exchange(user));
+    });
+    if (o == stage::Outcome::Refused) stage::AddLogLine(app, lines::MailBusyLog);
 }
 
 void mKyuuzitu_Click(platform::App& app) {
@@ -139,15 +136,13 @@ void mSoftSetumei_Click(platform::App& app) {
 
 void mRantya_Click(platform::App& app) {
     core::userData(app).TotalExperience += 2;
-    {
-        stage::TalkTurn turn(app, 8, 9);
-        if (!turn) return;
+    const stage::Outcome o = stage::perform(app, {.counters = {8, 9}}, [&](stage::TurnHold&) {
         auto& v = forms::Velmorine(app);
         v.Bar5.showOnly(v.Bar5.active());
         stage::say(app, answer(app, lines::launcherLines(), stage::Face::Nikottosuru2),
                    stage::Logged::exchange(stage::itemCaption(app, u"mRantya")));
-    }
-    app.form<LauncherForm>().Show();
+    });
+    if (o == stage::Outcome::Granted) app.form<LauncherForm>().Show();
 }
 
 void wireShellMenus(forms::VelmorineForm& v) {

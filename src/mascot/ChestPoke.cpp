@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "forms/ControlMouse.h"
 #include "forms/Windows.h"
+#include "stage/Perform.h"
 #include "stage/Actions.h"
 #include "stage/ReplyTurn.h"
 #include "mascot/ChestPokeLines.h"
@@ -52,14 +53,14 @@ void angry(platform::App& app) {
 void Mune1_MouseDown(platform::App& app, int button) {
     stage::setCounters(app, {5, 8});
     if (button != LeftButton) return;
-    const stage::TalkTurn turn(app);
-    if (!turn) return;
-    // Read after the gate has raised it.
-    if (mood(app) >= 80)
-        willing(app);
-    else
-        angry(app);
-    stage::say(app, {.balloon = stage::Balloon::Keep, .kind = stage::kind::mOhanasi, .story = 10});
+    stage::perform(app, {}, [&](stage::TurnHold&) {
+        // Read after the gate has raised it.
+        if (mood(app) >= 80)
+            willing(app);
+        else
+            angry(app);
+        stage::say(app, {.balloon = stage::Balloon::Keep, .kind = stage::kind::mOhanasi, .story = 10});
+    });
 }
 
 void wireChestPoke(forms::VelmorineForm& v) {

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "forms/Windows.h"
+#include "stage/Perform.h"
 #include "stage/Actions.h"
 #include "mascot/Animations.h"
 #include "mascot/IdleLines.h"
@@ -48,16 +49,16 @@ constexpr Band<Reading> ReadingBands[] = {{19, Reading::Page},    {30, Reading::
 bool quiet(platform::App& app) { return core::globals(app).SizukaFrag == 1; }
 
 void gesture(platform::App& app, platform::Timer& animation) {
-    const stage::TalkTurn turn(app);
-    if (!turn) return;
-    animation.setEnabled(true);
+    stage::perform(app, {}, [&](stage::TurnHold&) {
+        animation.setEnabled(true);
+    });
 }
 
 void blink(platform::App& app) {
-    const stage::TalkTurn turn(app);
-    if (!turn) return;
-    stage::showFace(app, stage::Face::Mabatakisuru);
-    forms::Velmorine(app).Mune1->setEnabled(true);
+    stage::perform(app, {}, [&](stage::TurnHold&) {
+        stage::showFace(app, stage::Face::Mabatakisuru);
+        forms::Velmorine(app).Mune1->setEnabled(true);
+    });
 }
 
 // One of her idle rows, said and logged as her line, with the balloon counters it keeps.
@@ -67,9 +68,9 @@ void sayIdleRow(platform::App& app, const stage::ReplyRow& row, stage::Counters 
 }
 
 void sulk(platform::App& app) {
-    const stage::TalkTurn turn(app);
-    if (!turn) return;
-    sayIdleRow(app, sulkRows().front(), {2, 5});
+    stage::perform(app, {}, [&](stage::TurnHold&) {
+        sayIdleRow(app, sulkRows().front(), {2, 5});
+    });
 }
 
 // Coffee only three times in ten; the draw comes after the gate, which lets her go again when
@@ -86,11 +87,10 @@ void offerCoffee(platform::App& app, int c) {
 
 // A book handed over or taken back: the line, then the animation.
 bool bookTurn(platform::App& app, const stage::ReplyRow& row, platform::Timer& animation) {
-    const stage::TalkTurn turn(app);
-    if (!turn) return false;
-    sayIdleRow(app, row, {2, 5});
-    animation.setEnabled(true);
-    return true;
+    return stage::perform(app, {}, [&](stage::TurnHold&) {
+        sayIdleRow(app, row, {2, 5});
+        animation.setEnabled(true);
+    }) == stage::Outcome::Granted;
 }
 
 void lendBook(platform::App& app, int c) {

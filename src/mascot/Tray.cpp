@@ -3,6 +3,7 @@
 #include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
+#include "stage/Perform.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
@@ -88,16 +89,16 @@ void setCheckMarks(forms::VelmorineForm& v, const TopMostItem& item) {
 // One dialogue turn; while she animates the item changes nothing.
 void topMostClick(platform::App& app, const TopMostItem& item) {
     auto& v = forms::Velmorine(app);
-    const stage::TalkTurn turn(app, 5, 8);
-    if (!turn) return;
-    stage::sayRow(app, stage::rowWithKey(topMostRows(), item.mode),
-                  stage::Logged::exchange(stage::itemCaption(app, item.menu)), stage::Balloon::Message);
-    core::userData(app).TunenitemaeFrag = static_cast<qint16>(item.mode);
-    SetTopMost(app, v.widget(), item.mode);
-    setCheckMarks(v, item);
-    // Saved at once like every other stored choice, so a later re-read of the settings (the
-    // memo pad reads them) cannot take the choice back.
-    core::saveSettings(app);
+    stage::perform(app, {.counters = {5, 8}}, [&](stage::TurnHold&) {
+        stage::sayRow(app, stage::rowWithKey(topMostRows(), item.mode),
+                      stage::Logged::exchange(stage::itemCaption(app, item.menu)), stage::Balloon::Message);
+        core::userData(app).TunenitemaeFrag = static_cast<qint16>(item.mode);
+        SetTopMost(app, v.widget(), item.mode);
+        setCheckMarks(v, item);
+        // Saved at once like every other stored choice, so a later re-read of the settings (the
+        // memo pad reads them) cannot take the choice back.
+        core::saveSettings(app);
+    });
 }
 
 } // namespace

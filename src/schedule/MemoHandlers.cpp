@@ -9,6 +9,7 @@
 #include "schedule/MemoTexts.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/ScheduleLines.h"
+#include "stage/Perform.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/ReplyTurn.h"
 #include "stage/Say.h"
@@ -265,13 +266,13 @@ void memMemosyuuryou_Click(platform::App& app) {
 }
 
 void MemoOsirase_Timer(platform::App& app) {
-    const stage::TalkTurn turn(app, memo::ReminderCounters.count, memo::ReminderCounters.off);
-    if (!turn) return;
-    stage::sayRow(app, stage::drawRow(app, memo::ReminderRows, 6), stage::Logged::her());
-    forms::Velmorine(app).Honwodasu.setEnabled(true);
-    startMemoHandOver(app);
-    stage::offer(app, stage::kind::mOhanasi);
-    forms::Talk(app).MemoOsirase.setEnabled(false);
+    stage::perform(app, {.counters = memo::ReminderCounters}, [&](stage::TurnHold&) {
+        stage::sayRow(app, stage::drawRow(app, memo::ReminderRows, 6), stage::Logged::her());
+        forms::Velmorine(app).Honwodasu.setEnabled(true);
+        startMemoHandOver(app);
+        stage::offer(app, stage::kind::mOhanasi);
+        forms::Talk(app).MemoOsirase.setEnabled(false);
+    });
 }
 
 } // namespace schedule

@@ -8,6 +8,7 @@
 #include "schedule/SkdlCall.h"
 #include "schedule/WeekSchedule.h"
 #include "schedule/YoteiCounts.h"
+#include "stage/Perform.h"
 #include "stage/Actions.h"
 #include "stage/Say.h"
 #include "stage/TimerTurn.h"
@@ -81,21 +82,21 @@ void SkdlKakuninSuruka_Timer(platform::App& app) { forms::Talk2(app).SkdlKakunin
 // again a second later. The gate is the turn's on every way out.
 void SkdlKakuningoOff_Timer(platform::App& app) {
     if (stage::balloonInUse(app)) return;
-    const stage::TalkTurn turn(app, 9, 10);
-    if (!turn) return;
-    CountKyouAsuYotei(app);
-    const YoteiCounts& c = yoteiCounts(app);
-    const ReminderLook look = reminderLook(app.random().real());
-    stage::say(app,
-               {.line = reminderLine(c.KyouYoteiCount.number(), c.AsuYoteiCount),
-                .balloon = stage::Balloon::MessageAndShadow,
-                .face = look.face,
-                .voice = look.voice,
-                .kind = stage::kind::Talk42},
-               stage::Logged::her());
-    auto& t2 = forms::Talk2(app);
-    t2.SkdlKakuningoOff.setEnabled(false);
-    t2.SkdlKakuninSuruka.setEnabled(false);
+    stage::perform(app, {.counters = {9, 10}}, [&](stage::TurnHold&) {
+        CountKyouAsuYotei(app);
+        const YoteiCounts& c = yoteiCounts(app);
+        const ReminderLook look = reminderLook(app.random().real());
+        stage::say(app,
+                   {.line = reminderLine(c.KyouYoteiCount.number(), c.AsuYoteiCount),
+                    .balloon = stage::Balloon::MessageAndShadow,
+                    .face = look.face,
+                    .voice = look.voice,
+                    .kind = stage::kind::Talk42},
+                   stage::Logged::her());
+        auto& t2 = forms::Talk2(app);
+        t2.SkdlKakuningoOff.setEnabled(false);
+        t2.SkdlKakuninSuruka.setEnabled(false);
+    });
 }
 
 } // namespace schedule

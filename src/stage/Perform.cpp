@@ -47,6 +47,7 @@ Outcome passGate(platform::App& app, const TurnPlan& plan, bool ready,
         TalkTurn turn(app);
         if (plan.releaseEvenIfRefused) turn.releaseEvenIfRefused();
         if (!turn) return Outcome::Refused;
+        if (plan.takesOver) turn.takeOver();
         TurnHold hold(&turn);
         if (granted) granted(hold);
         return Outcome::Granted;

@@ -83,6 +83,9 @@ struct TurnPlan {
     Gate gate = Gate::Talk;
     // The few turns that clear the busy flag even when she refused.
     bool releaseEvenIfRefused = false;
+    // A turn that answers a gate an earlier turn handed over (a typed sentence's answer): the
+    // gate is this turn's to free, whoever took it.
+    bool takesOver = false;
 };
 
 enum class Outcome : quint8 {

@@ -29,20 +29,19 @@ void say(platform::App& app, const Announcement& a, const stage::ReplyRow& row) 
 
 bool announceFree(platform::App& app, const Announcement& a) {
     auto& v = forms::Velmorine(app);
-    const stage::TalkTurn turn(app);
-    if (!turn) return false;
-    stage::startConversationMode(app);
-    const int face = app.random().index(2);
-    // The chime stands in for the call voices only when neither is there.
-    if (callVoicesMissing(app)) AnnounceReady(app);
-    const int voice = app.random().index(2);
-    // Out of the tray or the task bar, her voices on again before she says one.
-    mascot::comeBack(app);
-    say(app, a, stage::rowWithKey(a.freeRows, face, voice));
-    forms::Talk(app).MiruneCall.setEnabled(true);
-    a.spend(v);
-    stage::offer(app, stage::kind::mOhanasi);
-    return true;
+    return stage::perform(app, {}, [&](stage::TurnHold&) {
+        stage::startConversationMode(app);
+        const int face = app.random().index(2);
+        // The chime stands in for the call voices only when neither is there.
+        if (callVoicesMissing(app)) AnnounceReady(app);
+        const int voice = app.random().index(2);
+        // Out of the tray or the task bar, her voices on again before she says one.
+        mascot::comeBack(app);
+        say(app, a, stage::rowWithKey(a.freeRows, face, voice));
+        forms::Talk(app).MiruneCall.setEnabled(true);
+        a.spend(v);
+        stage::offer(app, stage::kind::mOhanasi);
+    }) == stage::Outcome::Granted;
 }
 
 // Reading, she shows both windows, closes her book and calls. Otherwise nothing: the free

@@ -1,5 +1,6 @@
 #include "timekeeping/MiruneYobidasiForm.h"
 
+#include "stage/Perform.h"
 #include "stage/Say.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
@@ -28,9 +29,7 @@ void stopEveryAlarm(forms::VelmorineForm& v) {
 // Her closing line when she is free. The gate is hers only for the line: the next turn finds
 // it free again.
 void sayClosingLine(platform::App& app) {
-    const stage::TalkTurn turn(app, 5, 8);
-    if (!turn) return;
-    stage::sayRow(app, stage::drawRow(app, callUpClosingRows(), 6), stage::Logged::her());
+    stage::perform(app, {.counters = {5, 8}}, callUpClosingRows(), 6);
 }
 
 void resetCountdown(forms::VelmorineForm& v) {

@@ -3,6 +3,7 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/Stage.h"
+#include "stage/Perform.h"
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "dialogue/main/InputUserDataForm.h"
@@ -17,10 +18,10 @@ namespace dialogue {
 namespace {
 
 void mUser_Click(platform::App& app) {
-    const stage::TalkTurn turn(app, 5, 8);
-    if (!turn) return;
-    sayRow(app, nameQuestionRows().front(), Logged::exchange(itemCaption(app, u"mUser")), Balloon::Message);
-    showNameEntry(app);
+    stage::perform(app, {.counters = {5, 8}}, [&](stage::TurnHold&) {
+        sayRow(app, nameQuestionRows().front(), Logged::exchange(itemCaption(app, u"mUser")), Balloon::Message);
+        showNameEntry(app);
+    });
 }
 
 // Whether every timer of the list, and the fourteen that every test holds, is off.
@@ -58,12 +59,12 @@ void askHonorificWhenFree(platform::App& app) {
 }
 
 void chooseHonorific(platform::App& app, const Honorific& h) {
-    const stage::TalkTurn turn(app, 5, 8);
-    if (!turn) return;
-    core::userData(app).UserAfterName = QString::fromUtf16(h.value);
-    core::saveSettings(app);
-    sayRow(app, rowWithKey(honorificQuestionRows(), static_cast<int>(&h - Honorifics.data())),
-           Logged::exchange(itemCaption(app, h.item)), Balloon::Message);
+    stage::perform(app, {.counters = {5, 8}}, [&](stage::TurnHold&) {
+        core::userData(app).UserAfterName = QString::fromUtf16(h.value);
+        core::saveSettings(app);
+        sayRow(app, rowWithKey(honorificQuestionRows(), static_cast<int>(&h - Honorifics.data())),
+               Logged::exchange(itemCaption(app, h.item)), Balloon::Message);
+    });
 }
 
 } // namespace

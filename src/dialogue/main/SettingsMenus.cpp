@@ -1,5 +1,6 @@
 #include "dialogue/main/SettingsMenus.h"
 
+#include "stage/Perform.h"
 #include "stage/ReplyPerforming.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
@@ -18,15 +19,15 @@ namespace {
 
 // The time signal is switched only when she is free to say so.
 void switchChime(platform::App& app, const ChimeSwitch& s) {
-    const stage::TalkTurn turn(app, s.count, s.offCount);
-    if (!turn) return;
-    forms::VelmorineForm& v = forms::Velmorine(app);
-    v.Osirase.setEnabled(s.on);
-    sayRow(app, rowWithKey(chimeRows(), s.on ? 1 : 0), Logged::exchange(itemCaption(app, s.item)), Balloon::Message);
-    core::userData(app).ChimeFrag = s.on ? 1 : 0;
-    v.menu(QString::fromUtf16(s.item)).checked = true;
-    v.menu(QString::fromUtf16(s.other)).checked = false;
-    core::saveSettings(app);
+    stage::perform(app, {.counters = {s.count, s.offCount}}, [&](stage::TurnHold&) {
+        forms::VelmorineForm& v = forms::Velmorine(app);
+        v.Osirase.setEnabled(s.on);
+        sayRow(app, rowWithKey(chimeRows(), s.on ? 1 : 0), Logged::exchange(itemCaption(app, s.item)), Balloon::Message);
+        core::userData(app).ChimeFrag = s.on ? 1 : 0;
+        v.menu(QString::fromUtf16(s.item)).checked = true;
+        v.menu(QString::fromUtf16(s.other)).checked = false;
+        core::saveSettings(app);
+    });
 }
 
 platform::FontChoice currentFont(platform::App& app) {
@@ -67,9 +68,9 @@ void mMoziFont_Click(platform::App& app) {
         core::saveSettings(app);
     }
     // She asks how it looks, also after a cancelled dialog.
-    const stage::TalkTurn turn(app, 5, 7);
-    if (!turn) return;
-    sayRow(app, fontQuestionRows().front(), Logged::exchange(itemCaption(app, u"mMoziFont")), Balloon::Message);
+    stage::perform(app, {.counters = {5, 7}}, [&](stage::TurnHold&) {
+        sayRow(app, fontQuestionRows().front(), Logged::exchange(itemCaption(app, u"mMoziFont")), Balloon::Message);
+    });
 }
 
 // The mode is set in every case; only her answer depends on whether she is free.
