@@ -20,7 +20,7 @@ namespace {
 using platform::ShellVerb;
 
 // The face's one colour, as the empty buttons show it.
-void showFace(QPushButton* b, const LauncherForm& bar, const QString& text) {
+void showEmptyButton(QPushButton* b, const LauncherForm& bar, const QString& text) {
     const QColor face = bar.Image1.isNull() ? QColor(0xCC, 0xAA, 0x99) : bar.Image1.toImage().pixelColor(0, 0);
     b->setIcon({});
     b->setText(text);
@@ -102,12 +102,12 @@ void paintPage(LauncherForm& bar) {
         QPushButton* b = bar.Command1[static_cast<size_t>(i)];
         const QString& title = e.LaunchTitle[static_cast<size_t>(n)];
         if (e.LaunchTarget[static_cast<size_t>(n)].isEmpty()) {
-            showFace(b, bar, QString::number(n));
+            showEmptyButton(b, bar, QString::number(n));
             continue;
         }
         const QPixmap icon = entryIcon(app, n);
         if (icon.isNull())
-            showFace(b, bar, title.left(1));
+            showEmptyButton(b, bar, title.left(1));
         else
             showIcon(b, icon);
     }

@@ -17,7 +17,7 @@ bool shown(const Menu& m) {
 // A caption is plain text, whatever it holds: a word from the dictionary, the web or the
 // user may carry an "&", which a menu would take for an accelerator mark, or a control
 // character, which it cannot show. The caption itself stays as it is for everyone else.
-QString shownText(const QString& caption) {
+QString menuCaption(const QString& caption) {
     QString out;
     out.reserve(caption.size());
     for (const QChar c : caption) {
@@ -37,12 +37,12 @@ void fill(QMenu& qmenu, Menu& menu) {
             continue;
         }
         if (item->count() > 0) {
-            QMenu* sub = qmenu.addMenu(shownText(item->caption));
+            QMenu* sub = qmenu.addMenu(menuCaption(item->caption));
             sub->setEnabled(item->enabled);
             fill(*sub, *item);
             continue;
         }
-        QAction* a = qmenu.addAction(shownText(item->caption));
+        QAction* a = qmenu.addAction(menuCaption(item->caption));
         a->setEnabled(item->enabled);
         a->setCheckable(item->checked);
         a->setChecked(item->checked);
