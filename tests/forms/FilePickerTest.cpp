@@ -1,7 +1,9 @@
 #include "forms/FilePicker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,42 @@ TEST_F(PickerTree, AClickShowsTheFullPathAndTheFolderListMovesTheFileList) {
     ASSERT_TRUE(p.openFolder(QStringLiteral("..")));
     EXPECT_EQ(p.path(), root);
     EXPECT_EQ(folderChanges, 2);
+}
+
+// The file the keys make current is the file chosen: an arrow, a jump to the end, the first
+// letter of its name typed; each is told as one click, and a click on the file already chosen
+// as one more.
+TEST_F(PickerTree, TheKeysChooseAFileAsAClickDoes) {
+    FilePicker p(nullptr, {}, root, {QStringLiteral("/")});
+    p.show();
+    int clicks = 0;
+    p.File1_Click = [&] { ++clicks; };
+    ASSERT_TRUE(p.clickFile(QStringLiteral("a.txt")));
+    const struct {
+        int key;
+        const char* text;
+        const char* chosen;
+    } keys[] = {
+        {Qt::Key_Down, "", "B.WAV"},
+        {Qt::Key_Down, "", "c.wav"},
+        {Qt::Key_End, "", "tool"},
+        {Qt::Key_Up, "", "stick.txt"},
+        {Qt::Key_L, "l", "lib.so"},
+    };
+    int expectedClicks = 1;
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.chosen);
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+        QCoreApplication::sendEvent(p.File1, &press);
+        EXPECT_EQ(p.fileName(), QString::fromLatin1(k.chosen));
+        EXPECT_EQ(p.PathLabel->text(), root + u'/' + QString::fromLatin1(k.chosen));
+        EXPECT_EQ(clicks, ++expectedClicks);
+    }
+    ASSERT_TRUE(p.clickFile(QStringLiteral("lib.so")));
+    EXPECT_EQ(clicks, ++expectedClicks);
+    ASSERT_TRUE(p.clickFile(QStringLiteral("run.sh")));
+    EXPECT_EQ(p.PathLabel->text(), root + "/run.sh");
+    EXPECT_EQ(clicks, ++expectedClicks);
 }
 
 TEST_F(PickerTree, AWindowKeptBetweenUsesListsTheFolderAsItIsWhenShownAgain) {
