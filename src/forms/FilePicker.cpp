@@ -1,5 +1,6 @@
 #include "forms/FilePicker.h"
 
+#include "platform/ProgramFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,17 +75,6 @@ QStringList systemDrives() {
     for (const QStorageInfo& s : QStorageInfo::mountedVolumes())
         volumes.push_back({s.rootPath(), QString::fromUtf8(s.fileSystemType()), s.isValid() && s.isReady()});
     return driveList(QDir::homePath(), volumes);
-}
-
-bool isProgram(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isExecutable()) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(4);
-    return head.startsWith("\x7f"
-                           "ELF") ||
-           head.startsWith("#!");
 }
 
 QString joinPath(const QString& folder, const QString& name) {
@@ -186,7 +176,7 @@ void FilePicker::fill() {
     files.setSorting(QDir::Name | QDir::IgnoreCase);
     if (!programs) files.setNameFilters(patternsOf(pattern_));
     for (const QString& name : files.entryList())
-        if (!programs || isProgram(joinPath(path_, name))) File1->addItem(name);
+        if (!programs || platform::isProgram(joinPath(path_, name))) File1->addItem(name);
 }
 
 QString FilePicker::fileName() const {

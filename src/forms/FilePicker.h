@@ -30,11 +30,8 @@ QStringList driveList(const QString& home, const std::vector<MountedVolume>& vol
 // This machine's drives.
 QStringList systemDrives();
 
-// Whether the file is a program that can be started: executable, and an ELF binary or a "#!"
-// script. The executable bit alone says nothing on a FAT or NTFS stick, where every file has it.
-bool isProgram(const QString& path);
-
-// The pattern that means programs, whatever their names.
+// The pattern that means programs, whatever their names: the files the shell would start
+// (platform::isProgram), so the picker never offers what the launcher could not run.
 inline constexpr char16_t ProgramPattern[] = u"*.exe";
 
 // A folder and a file name joined by exactly one "/".
