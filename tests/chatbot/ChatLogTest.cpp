@@ -217,8 +217,9 @@ TEST_F(ChatLog, CloseSaysHerLineOrTheNoticeAndAlwaysCloses) {
 
 // ---- the chat window's place ----
 
-// What "chat.vlm" holds, as the next start shows the window: empty at the screen's top-left at
-// a size that shows the input box, a place off every screen moved onto the nearest, a tiny size
+// What "chat.vlm" holds, as the next start shows the window: empty (no place kept) at the size it
+// is made at, 505 x 244 inside its frame, where it stands (she is not shown here to stand beside),
+// a place off every screen moved onto the nearest, a tiny size
 // grown, a normal place as it was, minimised and maximised over their normal place, and no
 // window for a state it does not know or a window that was closed.
 TEST_F(ChatLog, TheKeptPlaceIsShownOnTheDesktop) {
@@ -230,7 +231,7 @@ TEST_F(ChatLog, TheKeptPlaceIsShownOnTheDesktop) {
         Qt::WindowState state;
     };
     const Case cases[] = {
-        {"empty", "0\r\n,\r\n,\r\n1\r\n", true, QRect(0, 0, 200, 40), Qt::WindowNoState},
+        {"empty", "0\r\n,\r\n,\r\n1\r\n", true, QRect(0, 0, 509, 248), Qt::WindowNoState},
         {"off every screen", "0\r\n1500,60000\r\n3000,6000\r\n1\r\n", true, QRect(1424, 100, 400, 200),
          Qt::WindowNoState},
         {"tiny", "0\r\n1500,3000\r\n15,15\r\n1\r\n", true, QRect(200, 100, 200, 40), Qt::WindowNoState},
