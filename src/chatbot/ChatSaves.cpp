@@ -155,14 +155,18 @@ void RestoreChatWindow(platform::App& app) {
     c.Show();
 }
 
-int LoadLogIntoChat(platform::App& app, const QString& path) {
+SavedLog ReadSavedLog(const QString& path) {
     const std::optional<QString> text = core::readTextFile(path, core::DayLogLimit);
-    if (!text) return 0;
-    const QStringList lines = core::splitLinesCopy(*text);
+    return {path, text ? std::optional<QStringList>(core::splitLinesCopy(*text)) : std::nullopt};
+}
+
+int LoadLogIntoChat(platform::App& app, const SavedLog& log) {
+    if (!log.lines) return 0;
+    const QStringList& lines = *log.lines;
     auto& c = app.form<ChatMonitorForm>();
     c.AddItems(lines);
     // Today's own log holds them already: written again, each would stand there twice.
-    const QFileInfo chosen(path), today(stage::dayLogPath(app));
+    const QFileInfo chosen(log.path), today(stage::dayLogPath(app));
     const bool own = today.exists() && chosen.canonicalFilePath() == today.canonicalFilePath();
     if (!own && !lines.isEmpty()) stage::appendToDayLog(app, lines);
     return static_cast<int>(lines.size());

@@ -55,14 +55,15 @@ void KaiwaLog_LaunchOk_Click(KaiwaLogForm& w) {
     }
     stage::freeReadingGate(app);
     const bool chosen = w.LogFileChosen != 0;
+    const SavedLog log = chosen ? ReadSavedLog(w.Label2->text()) : SavedLog{};
     {
         const stage::TalkTurn turn(app);
         if (!turn) return;
         stage::sayRow(app, drawn(app, chosen ? kaiwalog::loadedRows() : kaiwalog::noFileRows()), stage::Logged::her());
     }
     if (!chosen) return;
-    // Her line first, then the log's lines after it.
-    LoadLogIntoChat(app, w.Label2->text());
+    // Her line first, then the log's lines after it, as the file stood before her line.
+    LoadLogIntoChat(app, log);
     app.unload<KaiwaLogForm>();
 }
 

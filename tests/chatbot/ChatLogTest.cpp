@@ -122,8 +122,8 @@ TEST_F(ChatLog, AnOldLogLoadedComesAfterHerLineIntoTheListAndTodaysLogOnce) {
     EXPECT_FALSE(app().loaded<chatbot::KaiwaLogForm>());
 }
 
-// Today's own log loaded: the list shows it again (her line is in it by then), the file does
-// not get it twice.
+// Today's own log loaded: the list shows it again as it stood when OK was pressed, so her
+// confirmation comes once, before it; the file does not get it twice.
 TEST_F(ChatLog, TodaysOwnLogLoadedDoesNotDoubleTheFile) {
     stage::AddLogLine(app(), QStringLiteral("今日の話"));
     const QStringList before = linesOf(bytesOf(today()));
@@ -133,8 +133,9 @@ TEST_F(ChatLog, TodaysOwnLogLoadedDoesNotDoubleTheFile) {
     viewer().LaunchOk->click();
     const QString hers = QStringLiteral("10:20:30  ＜みるね＞会話ファイルを読み込みましたよ～・・・");
     EXPECT_EQ(linesOf(bytesOf(today())), QStringList(before) << hers);
-    const QStringList shown = QStringList{hers} + before + QStringList{hers};
+    const QStringList shown = QStringList{hers} + before;
     EXPECT_EQ(chatLines().mid(chatLines().size() - shown.size()), shown);
+    EXPECT_EQ(chatLines().filter(QStringLiteral("会話ファイルを読み込みましたよ～")).size(), 1);
 }
 
 // The viewer opens on the program folder's ".txt" files; a change of folder shows its path and
