@@ -367,18 +367,26 @@ QImage clockFace() {
     return image;
 }
 
+// The call-up window's client area as it always opens at 15 twips a pixel (5325 x 5615 twips
+// outside, less its frame of 6 x 23 pixels). The picture is drawn at its own size from the
+// top-left corner, so ours is made exactly this size and fills the window with no blank band.
+constexpr int kCallUpWidth = 349;
+constexpr int kCallUpHeight = 351;
+
+// Her in her apron, her whole frame scaled to the window's height and centred, on the frames'
+// own background, in a ribbon-coloured border.
 QImage outfitPortrait() {
-    constexpr double scale = 1.4;
-    QImage image = blank(200, 240, kBackground);
+    constexpr double scale = double(kCallUpHeight) / kFrameHeight;
+    QImage image = blank(kCallUpWidth, kCallUpHeight, kBackground);
     QPainter painter(&image);
     smooth(painter);
-    painter.translate((200 - kFrameWidth * scale) / 2, 0);
+    painter.translate((kCallUpWidth - kFrameWidth * scale) / 2, 0);
     painter.scale(scale, scale);
     drawFigure(painter, Pose{.face = {.mouth = MouthKind::Laugh, .mouthOpen = 0.1, .blush = 0.2}});
     painter.resetTransform();
-    painter.setPen(QPen(ribbon, 2));
+    painter.setPen(QPen(ribbon, 3));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(1, 1, 198, 238), 6, 6);
+    painter.drawRoundedRect(QRectF(1.5, 1.5, kCallUpWidth - 3, kCallUpHeight - 3), 8, 8);
     return image;
 }
 

@@ -153,7 +153,7 @@ void LoadLongLogIntoChat(benchmark::State& state) {
     const QString log = QDir(app.programFolder()).filePath(QFileInfo(madeFolder().dayLog).fileName());
     int lines = 0;
     for (auto _ : state) {
-        lines = chatbot::LoadLogIntoChat(app, log);
+        lines = chatbot::LoadLogIntoChat(app, chatbot::ReadSavedLog(log));
         chat.widget()->repaint();
         QApplication::processEvents();
         state.PauseTiming();

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <future>
 
 namespace platform {
@@ -77,6 +78,10 @@ struct ChatBotState {
     QSize outerToFit;
 };
 ChatBotState& chatBotState(platform::App& app);
+
+// How many study words there are, as the windows and her menu show the figure: the last index
+// is one less, and -1 for none would read as a fault to the user.
+inline int studyWordCount(const ChatBotState& s) { return std::max(s.StudyWordsLast + 1, 0); }
 
 // The study words of "DicTemp.vlm"; a missing file is an empty list.
 void LoadStudyWords(platform::App& app, const QString& fileName);

@@ -8,6 +8,7 @@
 #include "core/TextFile.h"
 #include "core/TextLines.h"
 #include "forms/ChatMonitorForm.h"
+#include "forms/Windows.h"
 #include "platform/App.h"
 #include "stage/DayLog.h"
 
@@ -55,6 +56,11 @@ qint64 distance(const QRect& a, const QRect& b) {
 }
 
 QString chatFilePath(platform::App& app) { return app.programFolder() + ChatFile; }
+
+void showInState(QWidget* w, double state) {
+    if (state == 1) w->setWindowState(w->windowState() | Qt::WindowMinimized);
+    if (state == 2) w->setWindowState(w->windowState() | Qt::WindowMaximized);
+}
 
 } // namespace
 
@@ -117,6 +123,15 @@ void RestoreChatWindow(platform::App& app) {
     if (state != 0 && state != 1 && state != 2) return;
     auto& c = app.form<ChatMonitorForm>();
     QWidget* w = c.widget();
+    // No place kept yet ("chat.vlm" missing or empty): the window keeps the size it is made at,
+    // which shows the input box and the list, and opens beside her. A place of zeros at the
+    // smallest size would stand over her tool bar and show the input box alone.
+    if (!g.ChatWinLeft && !g.ChatWinTop) {
+        showInState(w, state);
+        c.Show();
+        return;
+    }
+    forms::keepPlaceAsGiven(*w);
     const platform::ScreenMetrics& s = app.screen();
     const QSize frame = w->frameGeometry().size() - w->size();
     const QSize smallest =
@@ -136,19 +151,22 @@ void RestoreChatWindow(platform::App& app) {
                                        .Left = static_cast<qint16>(outer.x() * s.twipsPerPixelX),
                                        .Height = static_cast<float>(outer.height() * s.twipsPerPixelY),
                                        .Width = static_cast<qint16>(outer.width() * s.twipsPerPixelX)};
-    if (state == 1) w->setWindowState(w->windowState() | Qt::WindowMinimized);
-    if (state == 2) w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    showInState(w, state);
     c.Show();
 }
 
-int LoadLogIntoChat(platform::App& app, const QString& path) {
+SavedLog ReadSavedLog(const QString& path) {
     const std::optional<QString> text = core::readTextFile(path, core::DayLogLimit);
-    if (!text) return 0;
-    const QStringList lines = core::splitLinesCopy(*text);
+    return {path, text ? std::optional<QStringList>(core::splitLinesCopy(*text)) : std::nullopt};
+}
+
+int LoadLogIntoChat(platform::App& app, const SavedLog& log) {
+    if (!log.lines) return 0;
+    const QStringList& lines = *log.lines;
     auto& c = app.form<ChatMonitorForm>();
     c.AddItems(lines);
     // Today's own log holds them already: written again, each would stand there twice.
-    const QFileInfo chosen(path), today(stage::dayLogPath(app));
+    const QFileInfo chosen(log.path), today(stage::dayLogPath(app));
     const bool own = today.exists() && chosen.canonicalFilePath() == today.canonicalFilePath();
     if (!own && !lines.isEmpty()) stage::appendToDayLog(app, lines);
     return static_cast<int>(lines.size());

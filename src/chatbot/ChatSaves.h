@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -33,9 +34,18 @@ void RestoreChatWindow(platform::App& app);
 // `smallest` is the smallest outer size that shows it.
 QRect placeOnDesktop(const QRect& outer, const QSize& smallest, const std::vector<QRect>& screens);
 
+// The lines of a saved log as it stands now; nothing when it cannot be read. The log viewer reads
+// the file as OK is pressed: read after her confirmation, today's own log would bring that line
+// into the list a second time.
+struct SavedLog {
+    QString path;
+    std::optional<QStringList> lines;
+};
+SavedLog ReadSavedLog(const QString& path);
+
 // Adds the lines of a saved log to the chat list as they stand: no stamp, no trim, no scroll.
-// They go to today's log once, unless they come from today's log itself. A file that cannot be
-// read adds nothing. Says how many lines came.
-int LoadLogIntoChat(platform::App& app, const QString& path);
+// They go to today's log once, unless they come from today's log itself. A file that could not
+// be read adds nothing. Says how many lines came.
+int LoadLogIntoChat(platform::App& app, const SavedLog& log);
 
 } // namespace chatbot

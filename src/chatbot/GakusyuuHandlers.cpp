@@ -62,7 +62,7 @@ void Gakusyuu_Form_Load(GakusyuuForm& form) {
     ChatBotState& s = chatBotState(app);
     form.cmbNyuuryoku->setCurrentText(s.WordToLearn);
     LoadNotebook(app);
-    form.Label6->setText(teach::StudyDataPrefix + QString::number(s.StudyWordsLast));
+    form.Label6->setText(teach::StudyDataPrefix + QString::number(studyWordCount(s)));
     // The first study word stays out of the list, as it always has.
     for (int i = 1; i <= s.StudyWordsLast; ++i)
         form.cmbNyuuryoku->addItem(s.studyWords.value(i));

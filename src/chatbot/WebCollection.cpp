@@ -139,7 +139,7 @@ void Http_Form_Load(HttpForm& form) {
     form.sizeByScreen();
     forms::placeBesideHer(app, *form.widget(), form.Width());
     LoadNotebook(app);
-    form.Label3->setText(web::CountPrefix + QString::number(chatBotState(app).StudyWordsLast));
+    form.Label3->setText(web::CountPrefix + QString::number(studyWordCount(chatBotState(app))));
     for (const char16_t* address : web::Addresses)
         form.Combo1->addItem(QString::fromUtf16(address));
     form.Combo1->setCurrentText(QString::fromUtf16(web::Addresses[0]));

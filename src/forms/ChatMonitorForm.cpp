@@ -77,6 +77,9 @@ ChatMonitorForm::ChatMonitorForm(platform::App& app)
     Henzi->setStyleSheet(QStringLiteral("QListWidget { color: #ffffff; background-color: #0000ff; }"));
     const platform::ScreenMetrics& s = app.screen();
     w->resize(DesignClientWidth / s.twipsPerPixelX, DesignClientHeight / s.twipsPerPixelY);
+    // However it comes up first (her menu, the time signal, the tray), a window with no kept
+    // place opens beside her at this size, never over her.
+    placeClearOfHerWhenShown(app, *w);
     layOut();
     new Watch(*this);
     closeUnloads<ChatMonitorForm>();

@@ -1,5 +1,6 @@
 #include "forms/FilePicker.h"
 
+#include "platform/ProgramFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -76,17 +77,6 @@ QStringList systemDrives() {
     return driveList(QDir::homePath(), volumes);
 }
 
-bool isProgram(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isFile() || !info.isExecutable()) return false;
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(4);
-    return head.startsWith("\x7f"
-                           "ELF") ||
-           head.startsWith("#!");
-}
-
 QString joinPath(const QString& folder, const QString& name) {
     return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
 }
@@ -114,9 +104,23 @@ FilePicker::FilePicker(QWidget* parent, const Names& names, const QString& start
     if (!moveTo(startFolder)) moveTo(QDir::rootPath());
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this](int i) { driveChanged(i); });
     connect(Dir1, &QListWidget::itemActivated, this, [this](QListWidgetItem* it) { openFolder(it->text()); });
-    connect(File1, &QListWidget::itemClicked, this, [this] { fileClicked(); });
+    // The file chosen is the one the list has made current, by a click, the arrow keys or the
+    // first letters of its name typed: each is a click of the list, and the label and OK follow
+    // it. A click that chose a new file was told as the choice; one on the file already chosen
+    // is told as a click of its own.
+    connect(File1, &QListWidget::itemSelectionChanged, this, [this] {
+        choiceSincePress_ = true;
+        const QListWidgetItem* it = File1->currentItem();
+        if (it && it->isSelected()) fileClicked();
+    });
+    File1->viewport()->installEventFilter(this);
+    connect(File1, &QListWidget::itemClicked, this, [this] {
+        if (!choiceSincePress_) fileClicked();
+        choiceSincePress_ = false;
+    });
+    // The press before it clicked the file already; the release after it clicks nothing more.
     connect(File1, &QListWidget::itemDoubleClicked, this, [this] {
-        fileClicked();
+        choiceSincePress_ = true;
         if (File1_DblClick) File1_DblClick();
     });
 }
@@ -172,7 +176,7 @@ void FilePicker::fill() {
     files.setSorting(QDir::Name | QDir::IgnoreCase);
     if (!programs) files.setNameFilters(patternsOf(pattern_));
     for (const QString& name : files.entryList())
-        if (!programs || isProgram(joinPath(path_, name))) File1->addItem(name);
+        if (!programs || platform::isProgram(joinPath(path_, name))) File1->addItem(name);
 }
 
 QString FilePicker::fileName() const {
@@ -206,15 +210,23 @@ void FilePicker::fileClicked() {
     if (File1_Click) File1_Click();
 }
 
+bool FilePicker::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == File1->viewport() && e->type() == QEvent::MouseButtonPress) choiceSincePress_ = false;
+    return QWidget::eventFilter(watched, e);
+}
+
 bool FilePicker::clickFile(const QString& name, bool twice) {
     readIfUnread();
     const QList<QListWidgetItem*> found = File1->findItems(name, Qt::MatchExactly);
     if (found.isEmpty()) return false;
+    // As the mouse does it: the press makes the file current, the release clicks it.
+    choiceSincePress_ = false;
     File1->setCurrentItem(found.front());
-    if (twice)
+    emit File1->itemClicked(found.front());
+    if (twice) {
+        choiceSincePress_ = false;
         emit File1->itemDoubleClicked(found.front());
-    else
-        emit File1->itemClicked(found.front());
+    }
     return true;
 }
 

@@ -30,11 +30,8 @@ QStringList driveList(const QString& home, const std::vector<MountedVolume>& vol
 // This machine's drives.
 QStringList systemDrives();
 
-// Whether the file is a program that can be started: executable, and an ELF binary or a "#!"
-// script. The executable bit alone says nothing on a FAT or NTFS stick, where every file has it.
-bool isProgram(const QString& path);
-
-// The pattern that means programs, whatever their names.
+// The pattern that means programs, whatever their names: the files the shell would start
+// (platform::isProgram), so the picker never offers what the launcher could not run.
 inline constexpr char16_t ProgramPattern[] = u"*.exe";
 
 // A folder and a file name joined by exactly one "/".
@@ -42,10 +39,11 @@ QString joinPath(const QString& folder, const QString& name);
 
 // The file picker every picking window holds: the drive list `Drive1`, the folder list `Dir1`,
 // the file list `File1` with the window's pattern, the label showing the path of the file last
-// clicked, and the OK and close buttons, named as the window names them. The lists start in the
+// chosen, and the OK and close buttons, named as the window names them. The lists start in the
 // folder given (the program folder). It does the shared part of each event itself (the folder
-// list follows the drive, the file list the folder, the label the click) and then runs the
-// window's own hook of the same name.
+// list follows the drive, the file list the folder, the label the file chosen) and then runs the
+// window's own hook of the same name. A file is chosen by a click, by the arrow keys or by typing
+// the start of its name: each runs File1_Click, as a click of the list always has.
 class FilePicker : public QWidget {
 public:
     struct Names {
@@ -92,6 +90,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // A press on the file list, so that its click is not told twice.
+    bool eventFilter(QObject* watched, QEvent* e) override;
     // The lists are read again whenever the picker comes up: a window kept made between uses
     // would otherwise offer the folder as it was at its first showing.
     void showEvent(QShowEvent* e) override;
@@ -108,6 +108,8 @@ private:
     QString path_;
     QString pattern_ = QStringLiteral("*");
     bool settingDrive_ = false;
+    // The file list chose a file since the mouse was last pressed on it.
+    bool choiceSincePress_ = false;
     mutable bool unread_ = true; // the lists do not show path_ and pattern_ yet
 };
 

@@ -16,6 +16,20 @@ inline Talk2Form& Talk2(platform::App& app) { return app.form<Talk2Form>(); }
 // of the screen, level with her top edge. While she is not shown the window stays where it is.
 void placeBesideHer(platform::App& app, QWidget& window, int widthTwips);
 
+// Places a window whose place is not kept anywhere (nothing remembers where the user had it)
+// beside her: on the side placeBesideHer takes, level with her top, else on her other side, else
+// below or above her; in each case whole on her screen and clear of her window. Only when the
+// screen has no such room does it stand on the screen as near that first place as it can. While
+// she is not shown the window stays where it is.
+void placeClearOfHer(platform::App& app, QWidget& window);
+
+// A window made without a place of its own: when it is first shown it is placed clear of her
+// (placeClearOfHer). keepPlaceAsGiven undoes this for a window given its kept place; until then
+// awaitsFirstPlace tells that where the window stands is no place of the user's to keep.
+void placeClearOfHerWhenShown(platform::App& app, QWidget& window);
+void keepPlaceAsGiven(QWidget& window);
+bool awaitsFirstPlace(QWidget& window);
+
 // The windows that carry popup menus.
 enum class MenuOwner { Velmorine, Talk, Talk2 };
 

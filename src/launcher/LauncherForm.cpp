@@ -2,6 +2,7 @@
 
 #include "forms/LayoutTable.h"
 #include "forms/VelmorineForm.h"
+#include "forms/Windows.h"
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherLines.h"
 
@@ -94,6 +95,8 @@ void LauncherForm::sizeByScreen() {
 
 void LauncherForm::keepPosition() {
     if (widget()->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized)) return;
+    // Never shown, it stands where it was made: no place of the user's.
+    if (forms::awaitsFirstPlace(*widget())) return;
     LauncherEntries& e = launcherEntries(app());
     const auto& s = app().screen();
     e.LauncherLeft = core::Value(qint64(widget()->x()) * s.twipsPerPixelX);

@@ -78,7 +78,12 @@ void Launcher_Form_Load(LauncherForm& bar) {
     ReadLauncherData(app);
     const LauncherEntries& e = launcherEntries(app);
     const auto& s = app.screen();
-    bar.widget()->move(pixels(e.LauncherLeft, s.twipsPerPixelX), pixels(e.LauncherTop, s.twipsPerPixelY));
+    // A bar whose place was never kept opens beside her when first shown, not at the screen's
+    // corner over her title bar; a kept place, zeros included, is where it stood.
+    if (e.LauncherLeft.isNumber() || e.LauncherTop.isNumber())
+        bar.widget()->move(pixels(e.LauncherLeft, s.twipsPerPixelX), pixels(e.LauncherTop, s.twipsPerPixelY));
+    else
+        forms::placeClearOfHerWhenShown(app, *bar.widget());
     const qint64 start = e.LauncherStartPage.isNumber() ? e.LauncherStartPage.number() : 0;
     if (start >= 1 && start <= 5) w.LauncherPage = static_cast<int>(start);
     bar.sizeByScreen();

@@ -1,5 +1,6 @@
 #include "platform/DesktopShell.h"
 
+#include "platform/ProgramFiles.h"
 #include "platform/ProgramPaths.h"
 
 #include <QDBusConnection>
@@ -12,14 +13,90 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <vector>
+
+extern char** environ;
+
 namespace platform {
 namespace {
+
+// Why a detached start failed, as the grandchild tells it through the pipe.
+struct StartReport {
+    int error;
+};
+
+void report(int fd, int error) {
+    const StartReport r{error};
+    [[maybe_unused]] const ssize_t n = ::write(fd, &r, sizeof r);
+}
+
+// Starts the program as a grandchild that init adopts (it outlives us and is no child of ours
+// to reap) and tells why it did not start: QProcess::startDetached says only that it failed,
+// and the user is owed the difference between too little memory and a file that is no program.
+// Between the fork and the exec only calls that are safe there are made; everything they need is
+// made before.
+int startDetached(const DesktopShell::Start& start) {
+    const QByteArray program = QFile::encodeName(start.program);
+    const QByteArray folder = QFile::encodeName(start.folder);
+    std::vector<QByteArray> args{program};
+    for (const QString& a : start.arguments)
+        args.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) return errno;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const int e = errno;
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        return e;
+    }
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        const pid_t grandchild = ::fork();
+        if (grandchild < 0) report(pipeFds[1], errno);
+        if (grandchild != 0) ::_exit(0);
+        ::setsid();
+        sigset_t none;
+        ::sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::signal(SIGPIPE, SIG_DFL);
+        if (!folder.isEmpty() && ::chdir(folder.constData()) != 0) {
+            report(pipeFds[1], errno);
+            ::_exit(127);
+        }
+        ::execve(program.constData(), argv.data(), environ);
+        report(pipeFds[1], errno);
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+    }
+    StartReport r{0};
+    ssize_t n;
+    do
+        n = ::read(pipeFds[0], &r, sizeof r);
+    while (n < 0 && errno == EINTR);
+    ::close(pipeFds[0]);
+    // Nothing came: the pipe closed with the exec, and the program runs.
+    return n == ssize_t(sizeof r) ? (r.error != 0 ? r.error : -1) : 0;
+}
 
 // A program of the user's runs on after we end: started detached, it is no child of ours.
 // xdg-open is watched, for its exit code tells whether anything opened; its process object is
 // let go, not destroyed, should we end first, since destroying it would kill the opener.
-bool startProcess(const DesktopShell::Start& start, std::function<void(int)> exited) {
-    if (!exited) return QProcess::startDetached(start.program, start.arguments, start.folder);
+DesktopShell::Launched startProcess(const DesktopShell::Start& start, std::function<void(int)> exited) {
+    if (!exited) return {startDetached(start)};
     auto* p = new QProcess;
     p->setProgram(start.program);
     p->setArguments(start.arguments);
@@ -28,14 +105,14 @@ bool startProcess(const DesktopShell::Start& start, std::function<void(int)> exi
     p->start();
     if (!p->waitForStarted(5000)) {
         delete p;
-        return false;
+        return {-1};
     }
     p->closeWriteChannel();
     QObject::connect(p, &QProcess::finished, p, [p, exited = std::move(exited)](int code, QProcess::ExitStatus status) {
         exited(status == QProcess::NormalExit ? code : -1);
         p->deleteLater();
     });
-    return true;
+    return {};
 }
 
 const QString FileManagerService = QStringLiteral("org.freedesktop.FileManager1");
@@ -95,9 +172,9 @@ ShellResult missing(const QFileInfo& file) {
 
 } // namespace
 
-DesktopShell::DesktopShell(QString programFolder, Launcher launch, FolderShower showFolder)
+DesktopShell::DesktopShell(QString programFolder, Launcher launch, FolderShower showFolder, DesktopPlaces places)
     : folder_(std::move(programFolder)), launch_(launch ? std::move(launch) : Launcher(startProcess)),
-      showFolder_(showFolder ? std::move(showFolder) : FolderShower(showOnSessionBus)) {}
+      showFolder_(showFolder ? std::move(showFolder) : FolderShower(showOnSessionBus)), places_(std::move(places)) {}
 
 ShellResult DesktopShell::openerExit(int exitCode) {
     switch (exitCode) {
@@ -112,13 +189,20 @@ ShellResult DesktopShell::openerExit(int exitCode) {
     }
 }
 
-bool DesktopShell::isProgram(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QByteArray head = f.read(4);
-    return head.startsWith("\x7f"
-                           "ELF") ||
-           head.startsWith("#!");
+ShellResult DesktopShell::startFailure(int error) {
+    switch (error) {
+    case ENOMEM:
+    case EAGAIN:
+        return ShellResult::OutOfResources;
+    case ENOEXEC:
+    case ELIBBAD: // an ELF interpreter that is itself no program
+        return ShellResult::BadFormat;
+    case EACCES:
+    case EPERM:
+        return ShellResult::AccessDenied;
+    default:
+        return ShellResult::Failed;
+    }
 }
 
 QString DesktopShell::workingFolder(const QString& given) const {
@@ -136,11 +220,15 @@ ShellResult DesktopShell::execute(const ShellCall& call, ShellLateFailure late) 
 }
 
 ShellResult DesktopShell::viaOpener(const QString& what, const QString& folder, ShellLateFailure late) {
+    if (associationFor(what, places_) == Association::Incomplete) return ShellResult::AssociationIncomplete;
     std::function<void(int)> exited = [alive = std::weak_ptr<bool>(alive_), late = std::move(late)](int code) {
         const ShellResult r = openerExit(code);
         if (r != ShellResult::Ok && late && !alive.expired()) late(r);
     };
-    return launch_({desktopOpener(), {what}, folder}, std::move(exited)) ? ShellResult::Ok : ShellResult::NoAssociation;
+    const Launched started = launch_({desktopOpener(), {what}, folder}, std::move(exited));
+    if (started) return ShellResult::Ok;
+    return startFailure(started.error) == ShellResult::OutOfResources ? ShellResult::OutOfResources
+                                                                      : ShellResult::NoAssociation;
 }
 
 ShellResult DesktopShell::explore(const QString& path, const ShellCall& call, ShellLateFailure late) {
@@ -156,8 +244,17 @@ ShellResult DesktopShell::openLocal(const QString& path, const ShellCall& call, 
     const QFileInfo file(path);
     if (!file.exists()) return missing(file);
     if (!file.isReadable()) return ShellResult::AccessDenied;
-    if (file.isFile() && file.isExecutable() && isProgram(file.absoluteFilePath()))
-        return run(file.absoluteFilePath(), call.arguments, call.folder.isEmpty() ? file.absolutePath() : call.folder);
+    if (file.isFile() && file.isExecutable()) {
+        switch (fileKind(file.absoluteFilePath())) {
+        case FileKind::Program:
+            return run(file.absoluteFilePath(), call.arguments,
+                       call.folder.isEmpty() ? file.absolutePath() : call.folder);
+        case FileKind::Binary:
+            return ShellResult::BadFormat;
+        case FileKind::Document:
+            break;
+        }
+    }
     return viaOpener(file.absoluteFilePath(), workingFolder(call.folder), std::move(late));
 }
 
@@ -175,8 +272,8 @@ ShellResult DesktopShell::run(const QString& program, const QStringList& argumen
     if (!file.isFile()) return ShellResult::Failed;
     if (!file.isExecutable() || !file.isReadable()) return ShellResult::AccessDenied;
     if (!isProgram(file.absoluteFilePath())) return ShellResult::BadFormat;
-    return launch_({file.absoluteFilePath(), arguments, workingFolder(folder)}, {}) ? ShellResult::Ok
-                                                                                    : ShellResult::Failed;
+    const Launched started = launch_({file.absoluteFilePath(), arguments, workingFolder(folder)}, {});
+    return started ? ShellResult::Ok : startFailure(started.error);
 }
 
 } // namespace platform

@@ -8,18 +8,18 @@
 namespace platform {
 
 // What an opening came to. Besides success, the desktop's answers that the program tells the
-// user apart; our shell gives those it can tell apart on this desktop (it never runs out of
-// resources nor finds an association half made, but a double gives any of them).
+// user apart; our shell gives each from what the system and the desktop report (see
+// DesktopShell).
 enum class ShellResult {
     Ok,
-    OutOfResources,
+    OutOfResources, // the system lacked the memory or the processes to start it
     FileNotFound,
     PathNotFound,
     AccessDenied,
-    BadFormat, // marked executable, yet not a program that can run
-    AssociationIncomplete,
-    NoAssociation, // nothing on this desktop opens it
-    Failed,        // any other failure
+    BadFormat,             // marked executable, yet not a program that can run
+    AssociationIncomplete, // the desktop names a handler for the type that is not there
+    NoAssociation,         // nothing on this desktop opens it
+    Failed,                // any other failure
 };
 
 // "open": a document, folder, web page or "mailto:" address in the user's own application, or a

@@ -48,7 +48,7 @@ struct Sized {
 
 // Everything besides the frames, with the size the program lays it out at.
 const Sized kPictures[] = {
-    {"start.bmp", {300, 180}}, {"back.bmp", {151, 171}}, {"epuron.bmp", {200, 240}}, {"tokei.bmp", {30, 30}},
+    {"start.bmp", {300, 180}}, {"back.bmp", {151, 171}}, {"epuron.bmp", {349, 351}}, {"tokei.bmp", {30, 30}},
     {"icon.png", {32, 32}},    {"icon.bmp", {32, 32}},   {"wakut.bmp", {190, 4}},    {"wakud.bmp", {190, 4}},
     {"wakul.bmp", {4, 171}},   {"wakur.bmp", {5, 179}},  {"bar1_0.bmp", {31, 7}},    {"bar1_1.bmp", {31, 7}},
     {"bar1_2.bmp", {31, 7}},   {"bar_0.bmp", {31, 30}},  {"bar_1.bmp", {31, 30}},    {"bar_2.bmp", {31, 30}},

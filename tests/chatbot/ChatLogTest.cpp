@@ -122,8 +122,8 @@ TEST_F(ChatLog, AnOldLogLoadedComesAfterHerLineIntoTheListAndTodaysLogOnce) {
     EXPECT_FALSE(app().loaded<chatbot::KaiwaLogForm>());
 }
 
-// Today's own log loaded: the list shows it again (her line is in it by then), the file does
-// not get it twice.
+// Today's own log loaded: the list shows it again as it stood when OK was pressed, so her
+// confirmation comes once, before it; the file does not get it twice.
 TEST_F(ChatLog, TodaysOwnLogLoadedDoesNotDoubleTheFile) {
     stage::AddLogLine(app(), QStringLiteral("今日の話"));
     const QStringList before = linesOf(bytesOf(today()));
@@ -133,8 +133,9 @@ TEST_F(ChatLog, TodaysOwnLogLoadedDoesNotDoubleTheFile) {
     viewer().LaunchOk->click();
     const QString hers = QStringLiteral("10:20:30  ＜みるね＞会話ファイルを読み込みましたよ～・・・");
     EXPECT_EQ(linesOf(bytesOf(today())), QStringList(before) << hers);
-    const QStringList shown = QStringList{hers} + before + QStringList{hers};
+    const QStringList shown = QStringList{hers} + before;
     EXPECT_EQ(chatLines().mid(chatLines().size() - shown.size()), shown);
+    EXPECT_EQ(chatLines().filter(QStringLiteral("会話ファイルを読み込みましたよ～")).size(), 1);
 }
 
 // The viewer opens on the program folder's ".txt" files; a change of folder shows its path and
@@ -217,8 +218,9 @@ TEST_F(ChatLog, CloseSaysHerLineOrTheNoticeAndAlwaysCloses) {
 
 // ---- the chat window's place ----
 
-// What "chat.vlm" holds, as the next start shows the window: empty at the screen's top-left at
-// a size that shows the input box, a place off every screen moved onto the nearest, a tiny size
+// What "chat.vlm" holds, as the next start shows the window: empty (no place kept) at the size it
+// is made at, 505 x 244 inside its frame, where it stands (she is not shown here to stand beside),
+// a place off every screen moved onto the nearest, a tiny size
 // grown, a normal place as it was, minimised and maximised over their normal place, and no
 // window for a state it does not know or a window that was closed.
 TEST_F(ChatLog, TheKeptPlaceIsShownOnTheDesktop) {
@@ -230,7 +232,7 @@ TEST_F(ChatLog, TheKeptPlaceIsShownOnTheDesktop) {
         Qt::WindowState state;
     };
     const Case cases[] = {
-        {"empty", "0\r\n,\r\n,\r\n1\r\n", true, QRect(0, 0, 200, 40), Qt::WindowNoState},
+        {"empty", "0\r\n,\r\n,\r\n1\r\n", true, QRect(0, 0, 509, 248), Qt::WindowNoState},
         {"off every screen", "0\r\n1500,60000\r\n3000,6000\r\n1\r\n", true, QRect(1424, 100, 400, 200),
          Qt::WindowNoState},
         {"tiny", "0\r\n1500,3000\r\n15,15\r\n1\r\n", true, QRect(200, 100, 200, 40), Qt::WindowNoState},

@@ -247,7 +247,7 @@ TEST_F(Teaching, TheInputListHoldsTheStudyWordsButTheFirst) {
     ASSERT_EQ(f.cmbNyuuryoku->count(), 2);
     EXPECT_EQ(f.cmbNyuuryoku->itemText(0), q(u"ロケット"));
     EXPECT_EQ(f.cmbNyuuryoku->currentText(), q(u"量子"));
-    EXPECT_EQ(f.Label6->text(), q(u"予習中データ　2"));
+    EXPECT_EQ(f.Label6->text(), q(u"予習中データ　3"));
     EXPECT_EQ(f.cmbDousa->count(), 19);
     EXPECT_EQ(f.cmbKoe->count(), 25);
     EXPECT_EQ(f.cmbDousa->currentText(), q(u"普通にしゃべる"));

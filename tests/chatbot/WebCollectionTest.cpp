@@ -3,6 +3,7 @@
 #include "PageServer.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/GakusyuuForm.h"
 #include "chatbot/HttpForm.h"
 #include "chatbot/WebCollection.h"
 #include "core/Settings.h"
@@ -97,7 +98,7 @@ TEST_F(WebCollection, WindowChecksTheAddressAndOpensIt) {
     ASSERT_EQ(window().Combo1->count(), 4);
     EXPECT_EQ(window().Combo1->itemText(0), Home);
     EXPECT_EQ(window().Combo1->currentText(), Home);
-    EXPECT_EQ(window().Label3->text(), q(u"現在予習中の会話データ数　-1"));
+    EXPECT_EQ(window().Label3->text(), q(u"現在予習中の会話データ数　0"));
     for (const QString& bad : {QStringLiteral("ftp://example.com/"), QStringLiteral("www.example.com")}) {
         quiet();
         window().Combo1->setCurrentText(bad);
@@ -111,6 +112,29 @@ TEST_F(WebCollection, WindowChecksTheAddressAndOpensIt) {
     EXPECT_FALSE(app().loaded<HttpForm>());
     http->deliver();
     EXPECT_EQ(http->requested, QStringList{QStringLiteral("https://news.example.com/")});
+}
+
+// Both windows that tell how many words she studies give their number: none is 0, not the
+// list's last index.
+TEST_F(WebCollection, TheWindowsCountTheStudyWords) {
+    const struct {
+        QByteArray file;
+        const char16_t* web;
+        const char16_t* teaching;
+    } cases[] = {
+        {"", u"現在予習中の会話データ数　0", u"予習中データ　0"},
+        {"\xe7\x8c\xab\r\n\xe7\x8a\xac\r\n\xe6\x9c\x88\r\n", u"現在予習中の会話データ数　3", u"予習中データ　3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.size());
+        core::writeTextFileAtomically(file(QStringLiteral("DicTemp.vlm")), QString::fromUtf8(c.file));
+        chatbot::LoadStudyWords(app(), QStringLiteral("DicTemp.vlm"));
+        app().unload<HttpForm>();
+        app().unload<chatbot::GakusyuuForm>();
+        chatbot::showHttpWindow(app());
+        EXPECT_EQ(window().Label3->text(), q(c.web));
+        EXPECT_EQ(app().form<chatbot::GakusyuuForm>().Label6->text(), q(c.teaching));
+    }
 }
 
 // Our home page fetched: 20 s after its arrival one request goes to its counter and she says

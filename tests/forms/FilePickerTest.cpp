@@ -1,7 +1,11 @@
+#include "ElfFiles.h"
+
 #include "forms/FilePicker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,16 +39,10 @@ protected:
         writeFile(root + "/B.WAV", "RIFF", false);
         writeFile(root + "/c.wav", "RIFF", false);
         writeFile(root + "/.hidden", "x", false);
-        writeFile(root + "/tool",
-                  "\x7f"
-                  "ELF\x02\x01",
-                  true);
+        writeFile(root + "/tool", elfFile(ElfKind::DynamicProgram), true);
         writeFile(root + "/run.sh", "#!/bin/sh\necho\n", true);
         writeFile(root + "/stick.txt", "every file on a FAT stick is executable", true);
-        writeFile(root + "/lib.so",
-                  "\x7f"
-                  "ELF\x02\x01",
-                  false);
+        writeFile(root + "/lib.so", elfFile(ElfKind::SharedLibrary), true);
         writeFile(root + "/sub/d.jpg", "jpg", false);
     }
     QTemporaryDir tmp;
@@ -67,7 +65,7 @@ TEST_F(PickerTree, PatternsMatchWithoutRegardToCaseAndExeMeansPrograms) {
         {"*.wav", {"B.WAV", "c.wav"}},
         {"*.WAV", {"B.WAV", "c.wav"}},
         {"*.txt;*.wav", {"a.txt", "B.WAV", "c.wav", "stick.txt"}},
-        {"*.exe", {"run.sh", "tool"}},
+        {"*.exe", {"run.sh", "tool"}}, // not the library, not the text with the executable bit
         {"*.EXE", {"run.sh", "tool"}},
         {"*.jpg", {}},
     };
@@ -101,6 +99,78 @@ TEST_F(PickerTree, AClickShowsTheFullPathAndTheFolderListMovesTheFileList) {
     ASSERT_TRUE(p.openFolder(QStringLiteral("..")));
     EXPECT_EQ(p.path(), root);
     EXPECT_EQ(folderChanges, 2);
+}
+
+// The program picker offers what the shell would start, by the file's bytes: an executable of
+// either width and byte order, a statically linked one, a static-pie, a program naming its
+// interpreter and a script; never a shared library, an object file, an ELF file cut short, nor
+// an executable without the executable bit.
+TEST(ProgramPicker, OffersProgramsNotLibraries) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool executable, offered;
+    } files[] = {
+        {"static", elfFile(ElfKind::Executable), true, true},
+        {"static32be", elfFile(ElfKind::Executable, false, true), true, true},
+        {"dynamic", elfFile(ElfKind::DynamicProgram), true, true},
+        {"dynamic32", elfFile(ElfKind::DynamicProgram, false), true, true},
+        {"staticpie", elfFile(ElfKind::StaticPie), true, true},
+        {"script", "#!/bin/sh\nexit 0\n", true, true},
+        {"libm.so.6", elfFile(ElfKind::SharedLibrary), true, false},
+        {"lib32be.so", elfFile(ElfKind::SharedLibrary, false, true), true, false},
+        {"thing.o", elfFile(ElfKind::Object), true, false},
+        {"cut", elfFile(ElfKind::DynamicProgram).left(20), true, false},
+        {"notes.txt", "a text file", true, false},
+        {"unmarked", elfFile(ElfKind::DynamicProgram), false, false},
+    };
+    QStringList expected;
+    for (const auto& f : files) {
+        writeFile(tmp.path() + u'/' + QString::fromLatin1(f.name), f.bytes, f.executable);
+        if (f.offered) expected << QString::fromLatin1(f.name);
+    }
+    expected.sort(Qt::CaseInsensitive);
+    FilePicker p(nullptr, {}, tmp.path(), {QStringLiteral("/")});
+    p.setPattern(QString::fromUtf16(forms::ProgramPattern));
+    EXPECT_EQ(p.files(), expected);
+}
+
+// The file the keys make current is the file chosen: an arrow, a jump to the end, the first
+// letter of its name typed; each is told as one click, and a click on the file already chosen
+// as one more.
+TEST_F(PickerTree, TheKeysChooseAFileAsAClickDoes) {
+    FilePicker p(nullptr, {}, root, {QStringLiteral("/")});
+    p.show();
+    int clicks = 0;
+    p.File1_Click = [&] { ++clicks; };
+    ASSERT_TRUE(p.clickFile(QStringLiteral("a.txt")));
+    const struct {
+        int key;
+        const char* text;
+        const char* chosen;
+    } keys[] = {
+        {Qt::Key_Down, "", "B.WAV"},
+        {Qt::Key_Down, "", "c.wav"},
+        {Qt::Key_End, "", "tool"},
+        {Qt::Key_Up, "", "stick.txt"},
+        {Qt::Key_L, "l", "lib.so"},
+    };
+    int expectedClicks = 1;
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.chosen);
+        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
+        QCoreApplication::sendEvent(p.File1, &press);
+        EXPECT_EQ(p.fileName(), QString::fromLatin1(k.chosen));
+        EXPECT_EQ(p.PathLabel->text(), root + u'/' + QString::fromLatin1(k.chosen));
+        EXPECT_EQ(clicks, ++expectedClicks);
+    }
+    ASSERT_TRUE(p.clickFile(QStringLiteral("lib.so")));
+    EXPECT_EQ(clicks, ++expectedClicks);
+    ASSERT_TRUE(p.clickFile(QStringLiteral("run.sh")));
+    EXPECT_EQ(p.PathLabel->text(), root + "/run.sh");
+    EXPECT_EQ(clicks, ++expectedClicks);
 }
 
 TEST_F(PickerTree, AWindowKeptBetweenUsesListsTheFolderAsItIsWhenShownAgain) {

@@ -1,3 +1,4 @@
+#include "Keys.h"
 #include "Mascot.h"
 
 #include "core/TextFile.h"
@@ -154,6 +155,29 @@ TEST_F(Launchicon, ClickingAFileProposesItsNameAndClearsTheBoxOnlyForAnotherFile
     ASSERT_TRUE(window().Picker->openFolder(QStringLiteral("photos")));
     EXPECT_FALSE(window().Check1->isChecked());
     EXPECT_EQ(window().Text1->text(), QStringLiteral("photos"));
+}
+
+// A file chosen with the keys, an arrow or its first letter typed, is the one the label shows,
+// the name proposed and what OK registers, whatever was clicked before.
+TEST_F(Launchicon, TheFileTheKeysChooseIsTheOneRegistered) {
+    for (const char* name : {"memo.txt", "plan.txt"}) {
+        QFile f(file(QStringLiteral("docs/") + QString::fromLatin1(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    pressEmpty(0);
+    ASSERT_TRUE(window().Picker->openFolder(QStringLiteral("docs")));
+    ASSERT_TRUE(window().Picker->clickFile(QStringLiteral("letter.txt")));
+    pressKey(window().Picker->File1, Qt::Key_Down);
+    EXPECT_EQ(window().Label2->text(), file(QStringLiteral("docs/memo.txt")));
+    EXPECT_EQ(window().Text1->text(), QStringLiteral("memo.txt"));
+    pressKey(window().Picker->File1, Qt::Key_P, QStringLiteral("p"));
+    EXPECT_EQ(window().Label2->text(), file(QStringLiteral("docs/plan.txt")));
+    EXPECT_EQ(window().Text1->text(), QStringLiteral("plan.txt"));
+    window().LaunchOk->click();
+    EXPECT_FALSE(app().loaded<LaunchiconForm>());
+    EXPECT_EQ(entries().LaunchKind[1], 2);
+    EXPECT_EQ(entries().LaunchTarget[1], file(QStringLiteral("docs/plan.txt")));
+    EXPECT_EQ(entries().LaunchTitle[1], QStringLiteral("plan.txt"));
 }
 
 TEST_F(Launchicon, TheWindowFollowsTheBarsButtonAndPageAndDeleteModeClosesIt) {

@@ -1,4 +1,5 @@
 #include "Dialogue.h"
+#include "Keys.h"
 
 #include "core/TextFile.h"
 #include "launcher/AppreData.h"
@@ -102,6 +103,32 @@ TEST_F(QuickLaunch, ASlotIsRegisteredStartedInItsFolderUnregisteredAndReadBack) 
               (QStringList{written[0], QStringLiteral("2,\"\",\"\",\"\""), written[2], written[3], written[4]}));
     launcher::ReadAppreData(app());
     EXPECT_TRUE(launcher::appreTable(app()).AppreFile[2].isEmpty());
+}
+
+// The program the keys choose, after another was clicked, is the one the slot gets.
+TEST_F(QuickLaunch, TheProgramTheKeysChooseIsTheOneRegistered) {
+    makePrograms();
+    QFile second(file(QStringLiteral("bin/viewer")));
+    ASSERT_TRUE(second.open(QIODevice::WriteOnly));
+    second.write("#!/bin/sh\n");
+    second.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    second.close();
+    const QString bin = file(QStringLiteral("bin"));
+    app().random().script({1});
+    pick(QStringLiteral("mAppre3"));
+    ASSERT_TRUE(windowOpen());
+    ASSERT_TRUE(window().Picker->openFolder(QStringLiteral("bin")));
+    ASSERT_TRUE(window().Picker->clickFile(QStringLiteral("tool")));
+    pressKey(window().Picker->File1, Qt::Key_Down);
+    EXPECT_EQ(window().Label2->text(), bin + QStringLiteral("/viewer"));
+    pressKey(window().Picker->File1, Qt::Key_Up);
+    pressKey(window().Picker->File1, Qt::Key_V, QStringLiteral("v"));
+    EXPECT_EQ(window().Label2->text(), bin + QStringLiteral("/viewer"));
+    app().random().script({0});
+    calm();
+    window().LaunchOk->click();
+    EXPECT_FALSE(app().loaded<ApprecationForm>());
+    EXPECT_EQ(launcher::appreTable(app()).AppreFile[3], bin + QStringLiteral("/viewer"));
 }
 
 TEST_F(QuickLaunch, ASlotWithAProgramCanAlwaysBeUnregisteredAndAnEmptyOneSaysSo) {

@@ -57,10 +57,13 @@ TEST_F(ShellOpening, ABareNameIsOpenedFromTheProgramFolder) {
         {QStringLiteral("https://example.org/"), QStringLiteral("https://example.org/")},
     };
     std::vector<QString> started;
-    platform::DesktopShell desktop(folder(), [&](const platform::DesktopShell::Start& s, std::function<void(int)>) {
-        started.push_back(s.arguments.value(0));
-        return true;
-    });
+    platform::DesktopShell desktop(
+        folder(),
+        [&](const platform::DesktopShell::Start& s, std::function<void(int)>) {
+            started.push_back(s.arguments.value(0));
+            return platform::DesktopShell::Launched{};
+        },
+        {}, platform::DesktopPlaces{});
     for (const auto& [target, opened] : cases) {
         SCOPED_TRACE(target.toStdString());
         shell->opened.clear();
@@ -79,10 +82,13 @@ TEST_F(ShellOpening, ABareNameIsOpenedFromTheProgramFolder) {
 // reported missing once it is gone, without anything being started.
 TEST_F(ShellOpening, AMissingManualIsAFileNotFound) {
     std::vector<QStringList> started;
-    platform::DesktopShell desktop(folder(), [&](const platform::DesktopShell::Start& s, std::function<void(int)>) {
-        started.push_back(QStringList{s.program} + s.arguments);
-        return true;
-    });
+    platform::DesktopShell desktop(
+        folder(),
+        [&](const platform::DesktopShell::Start& s, std::function<void(int)>) {
+            started.push_back(QStringList{s.program} + s.arguments);
+            return platform::DesktopShell::Launched{};
+        },
+        {}, platform::DesktopPlaces{});
     const QString manual = folder() + QString::fromUtf16(launcher::ManualPage);
     ASSERT_TRUE(QFile::exists(manual));
     EXPECT_EQ(launcher::shellResultLine(desktop.open(manual), ResultForm::Bracketed), QString());

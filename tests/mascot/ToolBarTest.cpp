@@ -1,14 +1,18 @@
 #include "Mascot.h"
 
+#include "chatbot/ChatBotServices.h"
 #include "core/Globals.h"
+#include "forms/ChatMonitorForm.h"
 #include "core/Settings.h"
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
+#include "launcher/LauncherSave.h"
 #include "mascot/ToolBarLines.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QMouseEvent>
 
 namespace {
@@ -88,6 +92,56 @@ TEST_F(ToolBar, TheWindowButtonsOpenAndCloseTheirWindowsWithTheirLines) {
         EXPECT_EQ(shownImage(b), b[2]);
         EXPECT_EQ(experience(), before + 2 + 1 + 2 + 1); // two presses and two logged lines
     }
+}
+
+// With no place kept for them (a fresh folder), the chat window from her menu and the launcher
+// bar open beside her, whole on the screen and clear of her window, wherever she stands; the chat
+// window at a size that shows its input box and some lines of its list.
+TEST_F(ToolBar, WindowsWithNoKeptPlaceOpenBesideHerNotOverHer) {
+    const QPoint places[] = {{0, 0}, {700, 80}, {420, 300}, {830, 560}};
+    const QRect screen = app().screen().screens.front();
+    V().widget()->show();
+    for (const QPoint& at : places) {
+        SCOPED_TRACE(QStringLiteral("%1,%2").arg(at.x()).arg(at.y()).toStdString());
+        app().unload<forms::ChatMonitorForm>();
+        app().unload<launcher::LauncherForm>();
+        for (const char* kept : {"chat.vlm", "Launcher.vlm", "LcName.vlm"})
+            QFile::remove(file(QString::fromLatin1(kept)));
+        chatbot::chatBotState(app()).ChatWinGeometry = {};
+        launcher::launcherEntries(app()).LauncherLeft = core::Value();
+        launcher::launcherEntries(app()).LauncherTop = core::Value();
+        V().widget()->move(at);
+        const QRect her = V().widget()->frameGeometry();
+        calm();
+        V().menu(QStringLiteral("mZinkouMunou")).click();
+        if (!app().form<launcher::LauncherForm>().widget()->isVisible()) click(V().Bar5);
+        // The desktop tells the windows where their frames went.
+        QCoreApplication::processEvents();
+        auto& chat = app().form<forms::ChatMonitorForm>();
+        for (QWidget* w : {chat.widget(), app().form<launcher::LauncherForm>().widget()}) {
+            ASSERT_TRUE(w->isVisible());
+            EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->windowTitle().toStdString();
+            EXPECT_FALSE(w->frameGeometry().intersects(her)) << w->windowTitle().toStdString();
+        }
+        EXPECT_GE(chat.TextInput->height(), chat.TextInput->sizeHint().height() - 4);
+        chat.Henzi->doItemsLayout();
+        const int row = chat.Henzi->sizeHintForRow(0);
+        ASSERT_GT(row, 0);
+        EXPECT_GE(chat.Henzi->viewport()->height() / row, 5);
+    }
+}
+
+// A place kept is where it opens, even over her.
+TEST_F(ToolBar, AKeptPlaceIsWhereTheLauncherOpens) {
+    V().widget()->show();
+    V().widget()->move(0, 0);
+    app().unload<launcher::LauncherForm>();
+    launcher::launcherEntries(app()).LauncherLeft = core::Value(qint64(0));
+    launcher::launcherEntries(app()).LauncherTop = core::Value(qint64(0));
+    ASSERT_TRUE(launcher::WriteLauncherData(app()));
+    calm();
+    click(V().Bar5);
+    EXPECT_EQ(app().form<launcher::LauncherForm>().widget()->pos(), QPoint(0, 0));
 }
 
 TEST_F(ToolBar, TheLauncherIsUnloadedAndSaysSoItselfToo) {

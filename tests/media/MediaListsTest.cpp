@@ -135,12 +135,12 @@ TEST_F(MediaLists, AnEmptySlotOrAPictureThatWillNotLoadFallsBackAndTheWindowStil
         bool withDefault;
         QSize shown; // empty: no picture at all
     } cases[] = {
-        {"nothing registered", QString(), true, QSize(200, 240)},
-        {"a file that is gone", file(QStringLiteral("gone.png")), true, QSize(200, 240)},
-        {"a file that is no picture", file(QStringLiteral("broken.png")), true, QSize(200, 240)},
+        {"nothing registered", QString(), true, QSize(349, 351)},
+        {"a file that is gone", file(QStringLiteral("gone.png")), true, QSize(349, 351)},
+        {"a file that is no picture", file(QStringLiteral("broken.png")), true, QSize(349, 351)},
         {"no default either", file(QStringLiteral("broken.png")), false, QSize()},
         {"nothing registered, no default", QString(), false, QSize()},
-        {"a relative path, taken in the program folder", QStringLiteral("own-epuron.bmp"), false, QSize(200, 240)},
+        {"a relative path, taken in the program folder", QStringLiteral("own-epuron.bmp"), false, QSize(349, 351)},
     };
     clock->setNow(QDateTime(QDate(2026, 12, 14), QTime(10, 0)));
     for (const auto& c : cases) {

@@ -1,3 +1,4 @@
+#include "Keys.h"
 #include "Mascot.h"
 
 #include "core/Globals.h"
@@ -371,6 +372,35 @@ TEST_F(Registration, OkWithoutAFileOrWithAFileSheCannotUseKeepsThePickerOpenAndS
         EXPECT_FALSE(QFile::exists(file(QString::fromLatin1(c.list))));
         c.lists(app()).Close->click();
         app().collect();
+    }
+}
+
+// In each picker the file the keys choose (an arrow, its first letter typed) after another was
+// clicked is the one the label shows and OK registers.
+TEST_F(Registration, TheFileTheKeysChooseIsTheOneOkRegisters) {
+    for (const PickerCase& c : Pickers) {
+        SCOPED_TRACE(c.list);
+        click(c.select);
+        click(c.browse);
+        forms::FilePicker& lists = c.lists(app());
+        pick(lists, QString::fromLatin1(c.bad));
+        const QStringList shown = lists.files();
+        const qsizetype bad = shown.indexOf(QString::fromLatin1(c.bad));
+        ASSERT_LT(bad + 1, shown.size());
+        pressKey(lists.File1, Qt::Key_Down);
+        EXPECT_EQ(lists.PathLabel->text(), mine(shown[bad + 1]));
+        const QString good = QString::fromLatin1(c.good);
+        pressKey(lists.File1, Qt::Key_Home);
+        pressKey(lists.File1, good.at(0).toUpper().unicode(), good.left(1));
+        EXPECT_EQ(lists.PathLabel->text(), mine(good));
+        c.ok(app())->click();
+        app().collect();
+        EXPECT_FALSE(app().loaded<forms::KoeForm>() && app().form<forms::KoeForm>().widget()->isVisible());
+        EXPECT_FALSE(app().loaded<GazouForm>());
+        EXPECT_FALSE(app().loaded<MusicForm>());
+        QFile saved(file(QString::fromLatin1(c.list)));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(saved.readAll()).contains(mine(good)));
     }
 }
 

@@ -1,3 +1,5 @@
+#include "ElfFiles.h"
+
 #include "platform/DesktopShell.h"
 
 #include <QDir>
@@ -7,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
 
 #include <functional>
@@ -43,6 +46,7 @@ protected:
     QTemporaryDir dir;
     QString root;
     bool starts = true;
+    int startError = -1; // what a start that fails is refused with
     std::vector<Launch> launched;
     std::vector<platform::DesktopShell::Start> starts_;
     std::vector<std::function<void(int)>> watched; // xdg-open's exit, still to come
@@ -53,12 +57,14 @@ protected:
                                      launched.push_back({s.program, s.arguments});
                                      starts_.push_back(s);
                                      if (exited) watched.push_back(std::move(exited));
-                                     return starts;
+                                     return platform::DesktopShell::Launched{starts ? 0 : startError};
                                  },
                                  [this](const QString& folder) {
                                      if (fileManager) shownFolders.push_back(folder);
                                      return fileManager;
-                                 }};
+                                 },
+                                 // No association of this machine's decides what the table expects.
+                                 platform::DesktopPlaces{}};
 };
 
 TEST_F(Shell, OpenClassifiesTargets) {
@@ -205,13 +211,15 @@ TEST_F(Shell, RunFindsAProgramNamedWithoutAFolderOnThePath) {
 // The program-or-document decision: only an executable that is a program runs itself; every other
 // file, the executable bit or not (a stick's files all have it), opens in the user's application.
 TEST_F(Shell, OnlyAnExecutableProgramIsStartedEverythingElseIsOpened) {
-    make(QStringLiteral("elf"), QFile::ReadOwner | QFile::ExeOwner);
-    {
-        QFile f(root + QStringLiteral("elf"));
-        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const auto elf = [&](const char* name, ElfKind kind) {
+        make(QString::fromLatin1(name), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile f(root + QString::fromLatin1(name));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("\x7f" "ELF\x02\x01\x01");
-    }
+        f.write(elfFile(kind));
+    };
+    elf("elf", ElfKind::DynamicProgram);
+    elf("static", ElfKind::Executable);
+    elf("libthing.so", ElfKind::SharedLibrary);
     make(QStringLiteral("script.sh"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     make(QStringLiteral("letter.txt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     {
@@ -231,6 +239,8 @@ TEST_F(Shell, OnlyAnExecutableProgramIsStartedEverythingElseIsOpened) {
         bool rootReads; // root reads every file: the no-permission row holds for a user only
     } table[] = {
         {"ELF binary", root + QStringLiteral("elf"), ShellResult::Ok, {{root + QStringLiteral("elf"), args, work}}},
+        {"static program", root + QStringLiteral("static"), ShellResult::Ok, {{root + QStringLiteral("static"), args, work}}},
+        {"shared library", root + QStringLiteral("libthing.so"), ShellResult::BadFormat, {}},
         {"script", root + QStringLiteral("script.sh"), ShellResult::Ok, {{root + QStringLiteral("script.sh"), args, work}}},
         {"executable text", root + QStringLiteral("letter.txt"), ShellResult::Ok, {{opener, {root + QStringLiteral("letter.txt")}, work}}},
         {"plain file", root + QStringLiteral("note.txt"), ShellResult::Ok, {{opener, {root + QStringLiteral("note.txt")}, work}}},
@@ -247,6 +257,7 @@ TEST_F(Shell, OnlyAnExecutableProgramIsStartedEverythingElseIsOpened) {
     }
     // run() starts programs only: an executable that is none cannot run.
     EXPECT_EQ(shell.run(root + QStringLiteral("letter.txt"), {}), ShellResult::BadFormat);
+    EXPECT_EQ(shell.run(root + QStringLiteral("libthing.so"), {}), ShellResult::BadFormat);
 }
 
 // Without a working folder of its own an opening works in the program folder.
@@ -301,6 +312,113 @@ TEST_F(Shell, TheOpenersLaterFailureReachesTheCaller) {
         ASSERT_EQ(watched.size(), 1u);
         watched[0](c.exitCode);
         EXPECT_EQ(told, c.told);
+    }
+}
+
+// A start the system refuses is told by its error: too little memory or too many processes,
+// a file the system does not take for a program, a permission; anything else is a failure. The
+// opener alike, save that what keeps it from starting is else that nothing opens.
+TEST_F(Shell, AStartTheSystemRefusesIsToldByItsError) {
+    const struct {
+        int error;
+        ShellResult program, opener;
+    } table[] = {
+        {ENOMEM, ShellResult::OutOfResources, ShellResult::OutOfResources},
+        {EAGAIN, ShellResult::OutOfResources, ShellResult::OutOfResources},
+        {ENOEXEC, ShellResult::BadFormat, ShellResult::NoAssociation},
+        {EACCES, ShellResult::AccessDenied, ShellResult::NoAssociation},
+        {EIO, ShellResult::Failed, ShellResult::NoAssociation},
+        {-1, ShellResult::Failed, ShellResult::NoAssociation},
+    };
+    starts = false;
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.error);
+        startError = c.error;
+        EXPECT_EQ(shell.run(root + QStringLiteral("tool"), {}), c.program);
+        EXPECT_EQ(shell.open(root + QStringLiteral("tool")), c.program);
+        EXPECT_EQ(shell.open(root + QStringLiteral("note.txt")), c.opener);
+        EXPECT_EQ(shell.open(QStringLiteral("https://example.org/")), c.opener);
+    }
+}
+
+// The real start: the system's own refusal of an ELF executable with nothing to load reaches the
+// user as a file that is no valid program; a program of the system runs.
+TEST_F(Shell, TheSystemsRefusalOfAProgramIsTold) {
+    platform::DesktopShell real(root, {}, {}, platform::DesktopPlaces{});
+    {
+        QFile f(root + QStringLiteral("empty-program"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(elfFile(ElfKind::Executable));
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    EXPECT_EQ(real.run(root + QStringLiteral("empty-program"), {}), ShellResult::BadFormat);
+    EXPECT_EQ(real.run(QStringLiteral("true"), {}), ShellResult::Ok);
+}
+
+// The desktop's associations, in a folder of the test's own: a type whose named handlers are all
+// gone (the entry missing, hidden, or its program missing) is an association left incomplete,
+// and nothing is started; one handler there is enough, and a type nothing names goes to
+// xdg-open, which has its own last resorts (a web address its browsers).
+TEST_F(Shell, AnAssociationThatNamesAMissingHandlerIsIncomplete) {
+    QTemporaryDir desk;
+    const QString config = desk.filePath(QStringLiteral("config")), data = desk.filePath(QStringLiteral("data"));
+    const QString bin = desk.filePath(QStringLiteral("bin")), apps = data + QStringLiteral("/applications/");
+    for (const QString& d : {config, apps, bin})
+        ASSERT_TRUE(QDir().mkpath(d));
+    const auto write = [](const QString& path, const QByteArray& text, bool executable = false) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        f.close();
+        if (executable) f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    write(bin + QStringLiteral("/viewer"), "#!/bin/sh\n", true);
+    write(apps + QStringLiteral("viewer.desktop"), "[Desktop Entry]\nType=Application\nExec=viewer %f\n");
+    write(apps + QStringLiteral("broken.desktop"), "[Desktop Entry]\nType=Application\nExec=/nowhere/viewer %f\n");
+    write(apps + QStringLiteral("hidden.desktop"), "[Desktop Entry]\nExec=viewer %f\nHidden=true\n");
+    write(apps + QStringLiteral("tried.desktop"), "[Desktop Entry]\nExec=viewer %f\nTryExec=gone-viewer\n");
+    const QString opener = QStringLiteral("xdg-open");
+    const struct {
+        const char* name;
+        QByteArray mimeapps, cache;
+        QString target;
+        QStringList browsers;
+        ShellResult result;
+    } table[] = {
+        {"entry missing", "[Default Applications]\ntext/plain=gone.desktop;\n", {}, root + QStringLiteral("note.txt"), {},
+         ShellResult::AssociationIncomplete},
+        {"program missing", "[Default Applications]\ntext/plain=broken.desktop\n", {}, root + QStringLiteral("note.txt"),
+         {}, ShellResult::AssociationIncomplete},
+        {"hidden and tried", "[Added Associations]\ntext/plain=hidden.desktop;tried.desktop;\n", {},
+         root + QStringLiteral("note.txt"), {}, ShellResult::AssociationIncomplete},
+        {"one there", "[Default Applications]\ntext/plain=broken.desktop\n",
+         "[MIME Cache]\ntext/plain=viewer.desktop;\n", root + QStringLiteral("note.txt"), {}, ShellResult::Ok},
+        {"nothing named", {}, {}, root + QStringLiteral("note.txt"), {}, ShellResult::Ok},
+        {"folder", "[Default Applications]\ninode/directory=gone.desktop\n", {}, root + QStringLiteral("folder"), {},
+         ShellResult::AssociationIncomplete},
+        {"mail", "[Default Applications]\nx-scheme-handler/mailto=gone.desktop\n", {},
+         QStringLiteral("mailto:someone@example.org"), {}, ShellResult::AssociationIncomplete},
+        {"web, no browser", {}, "[MIME Cache]\nx-scheme-handler/https=gone.desktop;\n",
+         QStringLiteral("https://example.org/"), {}, ShellResult::AssociationIncomplete},
+        {"web, a browser", {}, "[MIME Cache]\nx-scheme-handler/https=gone.desktop;\n",
+         QStringLiteral("https://example.org/"), {QStringLiteral("viewer")}, ShellResult::Ok},
+    };
+    for (const auto& c : table) {
+        SCOPED_TRACE(c.name);
+        write(config + QStringLiteral("/mimeapps.list"), c.mimeapps);
+        write(apps + QStringLiteral("mimeinfo.cache"), c.cache);
+        platform::DesktopShell desktop(
+            root,
+            [this](const platform::DesktopShell::Start& s, std::function<void(int)>) {
+                launched.push_back({s.program, s.arguments});
+                return platform::DesktopShell::Launched{};
+            },
+            [](const QString&) { return false; }, platform::DesktopPlaces{{config}, {data}, {bin}, {}, c.browsers});
+        launched.clear();
+        EXPECT_EQ(desktop.open(c.target), c.result);
+        const std::vector<Launch> none, opened{{opener, {c.target}}};
+        EXPECT_EQ(launched, c.result == ShellResult::Ok ? opened : none);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QImage>
 #include <QMouseEvent>
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(CallUp, ACallOpensTheWindowAndItsThemeFollowsTwoSecondsLaterOnce) {
     ASSERT_TRUE(open());
     EXPECT_TRUE(window().widget()->isVisible());
     EXPECT_EQ(window().Caption(), QStringLiteral("時間でーーーす！！"));
-    EXPECT_EQ(window().Picture().size(), QSize(200, 240)) << "nothing registered: the apron picture";
+    EXPECT_EQ(window().Picture().size(), window().widget()->size()) << "nothing registered: the apron picture, whole";
     EXPECT_FALSE(T().MiruneCall.enabled());
     advance(1999);
     EXPECT_EQ(themePlays(), 0);
@@ -101,6 +102,40 @@ TEST_F(CallUp, ACallOpensTheWindowAndItsThemeFollowsTwoSecondsLaterOnce) {
     advance(10000);
     EXPECT_EQ(themePlays(), 1);
     EXPECT_EQ(window().Caption(), QStringLiteral("時間でーーーす！！"));
+}
+
+// Our own picture fills the window to its edges; the user's is drawn at its own size from the
+// top-left corner, the window keeping its size and its plain ground beside it.
+TEST_F(CallUp, OurPictureFillsTheWindowAndTheUsersKeepsItsOwnSize) {
+    QImage red(16, 12, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(file(QStringLiteral("red.bmp"))));
+    const QColor ground(0xFF, 0xF8, 0xF0);
+    const struct {
+        const char* name;
+        QByteArray registered;
+        QSize picture;
+        bool cornerIsGround; // the client area's far corner shows the window's own ground
+    } cases[] = {
+        {"ours", "", QSize(349, 351), false},
+        {"the user's", "red.bmp", QSize(16, 12), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile list(file(QStringLiteral("Gazou07.vlm")));
+        ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+        for (int n = 1; n <= 8; ++n)
+            list.write("\"" + c.registered + "\"\r\n");
+        list.close();
+        app().unload<MiruneYobidasiForm>();
+        media::LoadYobidasiGazou(app());
+        QWidget* w = window().widget();
+        EXPECT_EQ(w->size(), QSize(5325 / 15 - 6, 5615 / 15 - 23)) << "the window keeps its size";
+        EXPECT_EQ(window().Picture().size(), c.picture);
+        const QImage shown = w->grab().toImage();
+        EXPECT_EQ(shown.pixelColor(w->width() - 6, w->height() - 6) == ground, c.cornerIsGround);
+        EXPECT_NE(shown.pixelColor(4, 4), ground);
+    }
 }
 
 TEST_F(CallUp, DuringTheAutomaticExitItSaysGoodbyeWithoutTheCallUpTheme) {

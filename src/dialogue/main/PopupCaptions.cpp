@@ -28,8 +28,8 @@ int hourBand(int hour) {
 // reading the notebook from disk at every click would throw away page text fetched but not
 // saved yet.
 void showStudyWordCount(platform::App& app) {
-    const qint16 last = chatbot::chatBotState(app).StudyWordsLast;
-    const QString caption = QStringLiteral("会話の学習　(予習中データ　") + QString::number(qMax(last + 1, 0)) + u')';
+    const int count = chatbot::studyWordCount(chatbot::chatBotState(app));
+    const QString caption = QStringLiteral("会話の学習　(予習中データ　") + QString::number(count) + u')';
     setCaption(forms::Velmorine(app).menus, QStringLiteral("mMunekyun"), caption);
 }
 
