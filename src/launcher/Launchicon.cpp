@@ -10,6 +10,7 @@
 #include "platform/App.h"
 #include "platform/FileIcons.h"
 #include "platform/Pictures.h"
+#include "stage/ReplyTurn.h"
 #include "stage/Say.h"
 
 #include <QFileInfo>
@@ -142,10 +143,9 @@ void File1_DblClick(LaunchiconForm& w) {
     registerEntry(w, lines::RegisteredAtOnce);
 }
 
-// Her prompt when the address will not do; the window stays open.
-void prompt(platform::App& app, const QString& line) {
-    stage::say(app, {.line = line, .balloon = stage::Balloon::MessageAndShadow}, stage::Logged::her());
-}
+// Her prompt when the address will not do, said as a line of its own for its usual time; the
+// window stays open.
+void prompt(platform::App& app, const QString& line) { stage::sayRow(app, stage::SaidAlone, line, stage::Logged::her()); }
 
 void LaunchOk_Click(LaunchiconForm& w) {
     const int kind = work(w).NewLaunchKind;

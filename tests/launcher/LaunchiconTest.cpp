@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRadioButton>
 
 namespace {
 
@@ -138,6 +139,34 @@ TEST_F(Launchicon, AFolderAFileAMailAndAUrlAreRegisteredWithTheirIconsAndReadBac
     }
     // The folder the (grey) lists showed: a fresh window starts in the program folder.
     EXPECT_EQ(entries().LaunchFolder[3] + u'/', folder());
+}
+
+// A hint stays its usual time, whatever the balloon's count was before it: still there after
+// seven seconds, gone by ten.
+TEST_F(Launchicon, AHintStaysItsUsualTime) {
+    struct Case {
+        const char* name;
+        int button;
+        QRadioButton* LaunchiconForm::*option;
+        const char16_t* hint;
+    };
+    const Case cases[] = {
+        {"an empty mail address", 2, &LaunchiconForm::Option2, u"＜メールアドレスを記入してください・・＞"},
+        {"an address without http://", 3, &LaunchiconForm::Option3, u"＜http://を先頭に記入してください・・＞"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pressEmpty(c.button);
+        (window().*c.option)->click();
+        window().Text2->setText(c.button == 3 ? QStringLiteral("example.org") : QString());
+        V().KaiwaCount = 0; // what a line before left of its time
+        window().LaunchOk->click();
+        advance(7'000);
+        EXPECT_EQ(V().Message->text(), s(c.hint));
+        advance(3'000);
+        EXPECT_TRUE(V().Message->text().isEmpty());
+        app().unload<LaunchiconForm>();
+    }
 }
 
 TEST_F(Launchicon, ClickingAFileProposesItsNameAndClearsTheBoxOnlyForAnotherFile) {
