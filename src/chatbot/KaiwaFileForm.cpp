@@ -17,7 +17,6 @@
 
 #include <QDir>
 
-#include <cmath>
 #include <vector>
 
 namespace chatbot {
@@ -62,22 +61,9 @@ KaiwaFileForm::KaiwaFileForm(platform::App& app) : forms::ToolForm(app, teach::F
     frameCaption->move(6, 0);
 }
 
-void KaiwaFileForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
 void KaiwaFileForm::sizeByScreen() {
-    const auto& s = app().screen();
-    const int tx = s.twipsPerPixelX;
-    const int ty = s.twipsPerPixelY;
-    int heightTwips = 3450;
-    widthTwips_ = 4965;
-    if (tx != 15) {
-        heightTwips = static_cast<int>(std::floor(ty / 15.0 * 4250));
-        widthTwips_ = static_cast<int>(std::floor(tx / 15.0 * 6150));
-    }
-    widget()->setFixedSize(widthTwips_ / tx - forms::VelmorineForm::FramePixelsX,
-                           heightTwips / ty - forms::VelmorineForm::FramePixelsY);
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{4965, 3450}
+                                 : forms::TwipsSize{acrossScreen(6150), downScreen(4250)});
 }
 
 void wireKaiwaFile(KaiwaFileForm& form) {

@@ -16,7 +16,6 @@ namespace chatbot {
 class KaiwaFileForm : public forms::ToolForm {
 public:
     explicit KaiwaFileForm(platform::App& app);
-    void onLoad() override;
 
     QFrame* Frame1 = nullptr;
     QListWidget* File1 = nullptr; // the "*.vld" files
@@ -25,13 +24,7 @@ public:
     QPushButton* cmdNyuusyu = nullptr;
     QPushButton* cmdToziru = nullptr;
 
-    std::function<void()> Form_Load;
-
     void sizeByScreen();
-    int Width() const { return widthTwips_; }
-
-private:
-    int widthTwips_ = 4965;
 };
 
 // Its handlers.

@@ -46,14 +46,10 @@ KaiwaLogForm::KaiwaLogForm(platform::App& app) : forms::ToolForm(app, str(kaiwal
     Label2->setText(str(kaiwalog::WhereCaption));
     LaunchOk = Picker->Ok;
     LaunchClose = Picker->Close;
-    w.setFixedSize(InnerWidth / tx, InnerHeight / ty);
+    setInnerSize({InnerWidth, InnerHeight});
     // A fixed frame with its caption and close box only.
     w.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     platform::captionAndCloseBoxOnly(&w);
-}
-
-void KaiwaLogForm::onLoad() {
-    if (Form_Load) Form_Load();
 }
 
 } // namespace chatbot

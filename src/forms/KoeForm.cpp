@@ -49,18 +49,15 @@ KoeForm::KoeForm(platform::App& app) : ToolForm(app, QStringLiteral("　ファ�
     KoeTest = new QPushButton(QStringLiteral("声の試聴"), &w);
     KoeTest->setObjectName(QStringLiteral("KoeTest"));
     KoeTest->setGeometry(pixels(TestPlace, screen));
-    w.setFixedSize(InnerWidth / screen.twipsPerPixelX, InnerHeight / screen.twipsPerPixelY);
+    setInnerSize({InnerWidth, InnerHeight});
     w.installEventFilter(new FocusWatch(*this));
-}
-
-void KoeForm::onLoad() {
-    if (Form_Load) Form_Load();
 }
 
 // The voice players go with the window; the audition is left to die with it.
 void KoeForm::onUnload() {
     for (size_t k = 1; k <= 24; ++k)
         MMControl2[k]->command(QStringLiteral("close"));
+    ToolForm::onUnload();
 }
 
 } // namespace forms

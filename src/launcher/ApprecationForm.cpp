@@ -1,7 +1,6 @@
 #include "launcher/ApprecationForm.h"
 
 #include "forms/LayoutTable.h"
-#include "forms/VelmorineForm.h"
 #include "launcher/QuickLaunchLines.h"
 #include "platform/Desktop.h"
 
@@ -45,11 +44,7 @@ ApprecationForm::ApprecationForm(platform::App& app) : forms::ToolForm(app, line
     Label2 = Picker->PathLabel;
     LaunchOk = Picker->Ok;
     LaunchClose = Picker->Close;
-    widget()->setFixedSize(InnerWidth / tx, InnerHeight / ty);
-}
-
-void ApprecationForm::onLoad() {
-    if (Form_Load) Form_Load();
+    setInnerSize({InnerWidth, InnerHeight});
 }
 
 } // namespace launcher

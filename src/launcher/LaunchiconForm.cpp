@@ -83,11 +83,7 @@ LaunchiconForm::LaunchiconForm(platform::App& app) : forms::ToolForm(app, lines:
     LaunchOk = Picker->Ok;
     LaunchClose = Picker->Close;
     Picture1->setFixedSize(PictureSize, PictureSize);
-    w.setFixedSize(InnerWidth / screen.twipsPerPixelX, InnerHeight / screen.twipsPerPixelY);
-}
-
-void LaunchiconForm::onLoad() {
-    if (Form_Load) Form_Load();
+    setInnerSize({InnerWidth, InnerHeight});
 }
 
 void LaunchiconForm::showPicture(const QImage& icon) {

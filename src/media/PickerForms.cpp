@@ -17,11 +17,6 @@ forms::FilePicker* makePicker(forms::ToolForm& form, const QString& ok, const QS
     return picker;
 }
 
-void setInnerSize(forms::ToolForm& form, int widthTwips, int heightTwips) {
-    const auto& s = form.app().screen();
-    form.widget()->setFixedSize(widthTwips / s.twipsPerPixelX, heightTwips / s.twipsPerPixelY);
-}
-
 // Both pickers larger than first drawn, so that our font's lists show more than a line or two:
 // the picture picker holds the lists on the left and the preview on the right.
 constexpr forms::TwipsRect GazouPickerPlace{60, 60, 4800, 3300};
@@ -44,11 +39,7 @@ GazouForm::GazouForm(platform::App& app) : forms::ToolForm(app, texts::PickerCap
     GazouTest = new QPushButton(texts::PictureTestCaption, widget());
     GazouTest->setObjectName(QStringLiteral("GazouTest"));
     GazouTest->setGeometry(pixels(GazouTestPlace, app.screen()));
-    setInnerSize(*this, 8040, 3420);
-}
-
-void GazouForm::onLoad() {
-    if (Form_Load) Form_Load();
+    setInnerSize({8040, 3420});
 }
 
 void GazouForm::showPreview(const QPixmap& picture) {
@@ -63,15 +54,7 @@ MusicForm::MusicForm(platform::App& app) : forms::ToolForm(app, texts::PickerCap
     Label1 = Picker->PathLabel;
     MusicOk = Picker->Ok;
     MusicCancel = Picker->Close;
-    setInnerSize(*this, 4920, 3420);
-}
-
-void MusicForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
-void MusicForm::onUnload() {
-    if (Form_Unload) Form_Unload();
+    setInnerSize({4920, 3420});
 }
 
 } // namespace media

@@ -13,8 +13,6 @@
 #include "platform/ProgramPaths.h"
 #include "stage/Say.h"
 
-#include <cmath>
-
 namespace media {
 namespace {
 
@@ -97,14 +95,7 @@ void Form_Load(Hub& w) {
     w.gazouCount = 0;
     w.MusicCount = 0;
     w.Text3->setText(texts::FileNameHeading);
-    const auto& s = w.app().screen();
-    const int tx = s.twipsPerPixelX, ty = s.twipsPerPixelY;
-    int width = 7470, height = 6090;
-    if (tx != 15) {
-        width = static_cast<int>(std::floor(8100 * (tx / 15.0) + 950));
-        height = static_cast<int>(std::floor(7500 * (ty / 15.0) + std::floor(w.widget()->height() + 12.0)));
-    }
-    w.widget()->move((s.widthTwips - width) / 2 / tx, (s.heightTwips - height) / 2 / ty);
+    w.centreOnScreen();
 }
 
 void Form_Unload(Hub& w) {

@@ -1,7 +1,6 @@
 #include "schedule/SkdlForm.h"
 
 #include "forms/LayoutTable.h"
-#include "forms/VelmorineForm.h"
 #include "schedule/SkdlTexts.h"
 #include "schedule/WeekSchedule.h"
 
@@ -121,27 +120,14 @@ SkdlForm::SkdlForm(platform::App& app)
     fitSlotLines(List1);
 }
 
-void SkdlForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
-void SkdlForm::onUnload() {
-    if (Form_Unload) Form_Unload();
-}
-
 void SkdlForm::sizeByScreen() {
-    const auto& s = app().screen();
-    const int tx = s.twipsPerPixelX;
-    const int ty = s.twipsPerPixelY;
-    int heightTwips = 4550;
-    if (tx == 15) {
-        widthTwips_ = 6135;
-    } else {
-        heightTwips = static_cast<int>(std::floor(std::floor(double(DesignInnerHeight) / ty + 12) + ty / 15.0 * 5550));
-        widthTwips_ = static_cast<int>(std::floor(tx / 15.0 * 7500));
+    if (onDrawnScreen()) {
+        setOuterSize({6135, 4550});
+        return;
     }
-    widget()->setFixedSize(widthTwips_ / tx - forms::VelmorineForm::FramePixelsX,
-                           heightTwips / ty - forms::VelmorineForm::FramePixelsY);
+    const int ty = app().screen().twipsPerPixelY;
+    setOuterSize({acrossScreen(7500),
+                  downScreen(5550, forms::Scaling::RatioFirst, std::floor(double(DesignInnerHeight) / ty + 12))});
 }
 
 } // namespace schedule

@@ -13,8 +13,6 @@
 #include "timekeeping/CallUpLines.h"
 #include "timekeeping/CallUpWindow.h"
 
-#include <cmath>
-
 namespace timekeeping {
 namespace {
 
@@ -54,7 +52,8 @@ void reopenSkdlAtCallingSlot(platform::App& app) {
 
 } // namespace
 
-MiruneYobidasiForm::MiruneYobidasiForm(platform::App& app) : Form(app), window_(std::make_unique<CallUpWindow>()) {
+MiruneYobidasiForm::MiruneYobidasiForm(platform::App& app)
+    : WindowForm(app), window_(std::make_unique<CallUpWindow>()) {
     window_->onClick = [this] { Form_Click(); };
     window_->onClose = [this] { this->app().unload<MiruneYobidasiForm>(); };
 }
@@ -77,17 +76,12 @@ void MiruneYobidasiForm::sizeAndCentre() {
     const platform::ScreenMetrics& s = app().screen();
     const int tx = s.twipsPerPixelX;
     const int ty = s.twipsPerPixelY;
-    if (tx == 15) {
-        heightTwips_ = 5615;
-        widthTwips_ = 5325;
-    } else {
-        heightTwips_ = static_cast<int>(std::floor(5615.0 * ty / 15 + DesignClientHeight / ty + 12));
-        widthTwips_ = static_cast<int>(std::floor(5325.0 * tx / 15));
-    }
-    window_->setFixedSize(widthTwips_ / tx - forms::VelmorineForm::FramePixelsX,
-                          heightTwips_ / ty - forms::VelmorineForm::FramePixelsY);
+    constexpr auto Order = forms::Scaling::LengthFirst;
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{5325, 5615}
+                                 : forms::TwipsSize{acrossScreen(5325, Order),
+                                                    downScreen(5615, Order, DesignClientHeight / ty + 12)});
     const QPoint origin = s.screens.empty() ? QPoint() : s.screens.front().topLeft();
-    window_->move(origin + QPoint((s.widthTwips - widthTwips_) / 2 / tx, (s.heightTwips - heightTwips_) / 2 / ty));
+    window_->move(origin + QPoint((s.widthTwips - Width()) / 2 / tx, (s.heightTwips - Height()) / 2 / ty));
 }
 
 void MiruneYobidasiForm::onLoad() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/WindowForm.h"
 #include "platform/App.h"
 
 #include <QPixmap>
@@ -15,7 +16,7 @@ class CallUpWindow;
 // stops every alarm, brings her closing line and closes it; closing it stops the themes.
 // Made on first touch (its load sizes, centres and captions it); a call-up while it is open
 // only shows it again with the new picture.
-class MiruneYobidasiForm : public platform::Form {
+class MiruneYobidasiForm : public forms::WindowForm {
 public:
     explicit MiruneYobidasiForm(platform::App& app);
     ~MiruneYobidasiForm() override;
@@ -31,9 +32,6 @@ public:
     // Modeless, owned by no other window.
     void Show();
     QString Caption() const;
-    // The window's outer size in twips, as sized at load.
-    int Width() const { return widthTwips_; }
-    int Height() const { return heightTwips_; }
 
     // The design height of the client area, which the size on other screens still counts in.
     static constexpr int DesignClientHeight = 2325;
@@ -42,8 +40,6 @@ private:
     void sizeAndCentre();
 
     std::unique_ptr<CallUpWindow> window_;
-    int widthTwips_ = 0;
-    int heightTwips_ = 0;
 };
 
 // Talk.MiruneCall: the call announcements open the window through it, 100 ms after their line.

@@ -5,6 +5,7 @@
 #include "chatbot/KaiwaFileForm.h"
 #include "chatbot/KaiwaLogForm.h"
 #include "forms/KoeForm.h"
+#include "forms/WindowForm.h"
 #include "launcher/ApprecationForm.h"
 #include "launcher/LauncherForm.h"
 #include "launcher/LaunchiconForm.h"
@@ -180,6 +181,30 @@ TEST_F(WindowSizes, EveryWindowKeepsItsSizeOnEveryScreen) {
             EXPECT_EQ(w.open(app()), w.on[i]);
         }
     }
+}
+
+// The rule itself: both orders agree wherever the length over 15 comes out whole in either, and
+// part ways by one where double precision falls a hair short; a margin counts before the
+// whole-number part is taken.
+TEST(Rescale, EachOrderRoundsAsItWasWritten) {
+    using forms::Scaling;
+    const struct {
+        int twips, twipsPerPixel;
+        Scaling order;
+        double added;
+        int rescaled;
+    } cases[] = {
+        {6150, 15, Scaling::RatioFirst, 0, 6150},   {6150, 12, Scaling::RatioFirst, 0, 4920},
+        {5550, 21, Scaling::RatioFirst, 0, 7769},   {5550, 21, Scaling::LengthFirst, 0, 7770},
+        {5710, 21, Scaling::RatioFirst, 0, 7993},   {5710, 21, Scaling::LengthFirst, 0, 7994},
+        {825, 12, Scaling::LengthFirst, 0, 660},    {5325, 11, Scaling::LengthFirst, 0, 3905},
+        {5550, 11, Scaling::RatioFirst, 0, 4069},   {5550, 11, Scaling::RatioFirst, 392, 4462},
+        {8100, 12, Scaling::RatioFirst, 950, 7430}, {5615, 12, Scaling::LengthFirst, 205, 4697},
+        {12, 12, Scaling::RatioFirst, 0, 9},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(forms::rescaled(c.twips, c.twipsPerPixel, c.order, c.added), c.rescaled)
+            << c.twips << " at " << c.twipsPerPixel << " plus " << c.added;
 }
 
 } // namespace

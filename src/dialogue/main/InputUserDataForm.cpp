@@ -38,7 +38,7 @@ protected:
 
 } // namespace
 
-InputUserDataForm::InputUserDataForm(platform::App& app) : Form(app) {
+InputUserDataForm::InputUserDataForm(platform::App& app) : WindowForm(app, {2220, 690}) {
     auto window = std::make_unique<EntryWindow>();
     window->onClose = [this] { this->app().unload<InputUserDataForm>(); };
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -77,19 +77,16 @@ int InputUserDataForm::Top() const { return window_->y() * app().screen().twipsP
 // title bar its whole title; the window is never smaller than designed.
 void InputUserDataForm::sizeByScreen() {
     const auto& s = app().screen();
-    if (s.twipsPerPixelX != 15) {
-        widthTwips_ = 2750 * s.twipsPerPixelX / 15;
-        heightTwips_ = 825 * s.twipsPerPixelY / 15;
-    }
+    constexpr auto Order = forms::Scaling::LengthFirst;
+    const forms::TwipsSize drawn = onDrawnScreen()
+                                       ? forms::TwipsSize{Width(), Height()}
+                                       : forms::TwipsSize{acrossScreen(2750, Order), downScreen(825, Order)};
     Text1->setMinimumWidth(nameBoxWidth());
     window_->layout()->activate();
     const QSize content = window_->layout()->sizeHint();
-    const int width = std::max(
-        {widthTwips_ / s.twipsPerPixelX - forms::VelmorineForm::FramePixelsX, content.width(), titleBarWidth()});
-    const int height = std::max(heightTwips_ / s.twipsPerPixelY - forms::VelmorineForm::FramePixelsY, content.height());
-    window_->setFixedSize(width, height);
-    widthTwips_ = (width + forms::VelmorineForm::FramePixelsX) * s.twipsPerPixelX;
-    heightTwips_ = (height + forms::VelmorineForm::FramePixelsY) * s.twipsPerPixelY;
+    const int width = std::max({drawn.width / s.twipsPerPixelX - FramePixelsX, content.width(), titleBarWidth()});
+    const int height = std::max(drawn.height / s.twipsPerPixelY - FramePixelsY, content.height());
+    setOuterSize({(width + FramePixelsX) * s.twipsPerPixelX, (height + FramePixelsY) * s.twipsPerPixelY});
 }
 
 int InputUserDataForm::nameBoxWidth() const {

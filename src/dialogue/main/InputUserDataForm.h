@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/WindowForm.h"
 #include "platform/App.h"
 
 #include <QLineEdit>
@@ -12,7 +13,7 @@ namespace dialogue {
 
 // The small window that takes the user's name: a text box and an OK button, shown modeless
 // beside her. Only OK stores the name; closing it any other way stores nothing.
-class InputUserDataForm : public platform::Form {
+class InputUserDataForm : public forms::WindowForm {
 public:
     explicit InputUserDataForm(platform::App& app);
     ~InputUserDataForm() override;
@@ -25,11 +26,9 @@ public:
     QLineEdit* Text1 = nullptr;
     QPushButton* Ok = nullptr;
 
-    // Place and size in twips.
+    // Place in twips.
     int Left() const;
     int Top() const;
-    int Width() const { return widthTwips_; }
-    int Height() const { return heightTwips_; }
 
 private:
     void sizeByScreen();
@@ -37,8 +36,6 @@ private:
     int titleBarWidth() const;
 
     std::unique_ptr<QWidget> window_;
-    int widthTwips_ = 2220;
-    int heightTwips_ = 690;
 };
 
 } // namespace dialogue
