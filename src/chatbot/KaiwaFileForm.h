@@ -7,12 +7,11 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <functional>
-
 namespace chatbot {
 
 // The conversation-file window frmKaiwaFile: the ".vld" files of the program folder, to be
-// merged into the dictionary. Its handlers are attached when it is made (wireKaiwaFile).
+// merged into the dictionary. Its controls and layout only; the chat-bot attaches its handlers
+// when it is made (wireKaiwaFile, in KaiwaFileHandlers).
 class KaiwaFileForm : public forms::ToolForm {
 public:
     explicit KaiwaFileForm(platform::App& app);
@@ -24,15 +23,8 @@ public:
     QPushButton* cmdNyuusyu = nullptr;
     QPushButton* cmdToziru = nullptr;
 
+    // The designed size on a screen of 15 twips per pixel, otherwise the size computed for it.
     void sizeByScreen();
 };
-
-// Its handlers.
-void wireKaiwaFile(KaiwaFileForm& form);
-void KaiwaFile_Form_Load(KaiwaFileForm& form);
-void File1_Click(KaiwaFileForm& form, int row);
-void cmdTuika_Click(KaiwaFileForm& form);
-void cmdNyuusyu_Click(KaiwaFileForm& form);
-void cmdToziru_Click(KaiwaFileForm& form);
 
 } // namespace chatbot
