@@ -44,4 +44,8 @@ ApprecationForm::ApprecationForm(platform::App& app) : forms::ToolForm(app, line
     setInnerSize({InnerWidth, InnerHeight});
 }
 
+void unloadApprecation(platform::App& app) {
+    if (app.loaded<ApprecationForm>()) app.unload<ApprecationForm>();
+}
+
 } // namespace launcher

@@ -29,4 +29,7 @@ public:
     qint16 AppreFileFlag = 0; // 1 once a file is clicked since the load or the last change of folder
 };
 
+// Closes the window without saving, when it is open.
+void unloadApprecation(platform::App& app);
+
 } // namespace launcher
