@@ -2,6 +2,7 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/HttpForm.h"
+#include "chatbot/PageText.h"
 #include "chatbot/StudyWords.h"
 #include "chatbot/WebCollectionTexts.h"
 #include "forms/Talk2Form.h"
@@ -157,7 +158,11 @@ void Http_Command1_Click(HttpForm& form) {
     app.unload<HttpForm>();
 }
 
-void Zisyoka_Tick(platform::App& app) {
+void takeFetchedPage(platform::App& app, const QByteArray& body, const QString& contentType) {
+    chatBotState(app).GakusyuText = decodePage(body, contentType);
+}
+
+void Zisyoka_Timer(platform::App& app) {
     readAhead(app);
     auto& t2 = forms::Talk2(app);
     t2.Wadai2.setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -19,9 +20,13 @@ void Http_Command1_Click(HttpForm& form); // "アクセスする☆"
 // takes them.
 bool isWebAddress(const QString& address);
 
+// A page the bar's fetch brought, whole, into the learning notebook's text: read in the charset
+// its answer or its own head declares. The program installs it as the fetch's page reader.
+void takeFetchedPage(platform::App& app, const QByteArray& body, const QString& contentType);
+
 // The collection after a page arrived: Zisyoka's tick hands over to the three stages of
 // Zisyokasuru, each waiting for an empty balloon and a free mascot.
-void Zisyoka_Tick(platform::App& app);
+void Zisyoka_Timer(platform::App& app);
 void Zisyokasuru_Timer(platform::App& app);
 
 // The one request to our home page's access counter, running beside her; its answer is not

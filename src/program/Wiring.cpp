@@ -123,9 +123,9 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"Gakusyuu", chatbot::Gakusyuu_Timer},                                           // the request, spoken or offered
     {u"Yosyuu", chatbot::Yosyuu_Timer},                                               // a study word announced
     {u"YosyuuData", chatbot::YosyuuData_Timer},                                       // a study word asked about
-    {u"Zisyoka", launcher::Zisyoka_Timer},                                             // the words of a fetched page
+    {u"Zisyoka", chatbot::Zisyoka_Timer},                                             // the words of a fetched page
     {u"Zisyokasuru", chatbot::Zisyokasuru_Timer},                                     // the collection's stages
-    {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                     // our home page's counter
+    {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                    // our home page's counter
     {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
     {u"SkdlKakuningoOff", schedule::SkdlKakuningoOff_Timer, stage::balloonInUse},     // the schedule reminder
 };
@@ -207,6 +207,7 @@ void wireTalk2(forms::Talk2Form& t) {
 
 void installWiring(platform::App& app) {
     stage::hooks(app).openMemo = chatbot::ChatOpenMemo;
+    launcher::webFetch(app).reader = {chatbot::takeFetchedPage, chatbot::askAccessCounter};
     app.onMade<forms::VelmorineForm>(wireVelmorine);
     app.onMade<forms::TalkForm>(wireTalk);
     app.onMade<forms::Talk2Form>(wireTalk2);
