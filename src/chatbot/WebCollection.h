@@ -9,17 +9,6 @@ class App;
 
 namespace chatbot {
 
-class HttpForm;
-
-// The collection window's handlers, attached when it is made.
-void wireHttp(HttpForm& form);
-void Http_Form_Load(HttpForm& form);
-void Http_Command1_Click(HttpForm& form); // "アクセスする☆"
-
-// Whether an address may be fetched: http:// or https://, in any letter case, as the launcher
-// takes them.
-bool isWebAddress(const QString& address);
-
 // A page the bar's fetch brought, whole, into the learning notebook's text: read in the charset
 // its answer or its own head declares. The program installs it as the fetch's page reader.
 void takeFetchedPage(platform::App& app, const QByteArray& body, const QString& contentType);

@@ -1,7 +1,7 @@
 #include "launcher/ApprecationForm.h"
 
 #include "forms/LayoutTable.h"
-#include "launcher/QuickLaunchLines.h"
+#include "launcher/QuickLaunchTexts.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "launcher/AppreData.h"
 #include "launcher/ApprecationForm.h"
 #include "launcher/QuickLaunch.h"
-#include "launcher/QuickLaunchLines.h"
+#include "launcher/QuickLaunchTexts.h"
 #include "platform/App.h"
 #include "stage/Perform.h"
 #include "stage/Say.h"

@@ -2,7 +2,7 @@
 
 #include "forms/LayoutTable.h"
 #include "launcher/LauncherEntries.h"
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 
 #include <vector>
 

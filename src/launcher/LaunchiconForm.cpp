@@ -2,7 +2,7 @@
 
 #include "forms/LayoutTable.h"
 #include "launcher/LaunchiconTexts.h"
-#include "launcher/QuickLaunchLines.h"
+#include "launcher/QuickLaunchTexts.h"
 
 #include <QPainter>
 

@@ -4,7 +4,7 @@
 #include "forms/Windows.h"
 #include "launcher/AppreData.h"
 #include "launcher/ApprecationForm.h"
-#include "launcher/QuickLaunchLines.h"
+#include "launcher/QuickLaunchTexts.h"
 #include "launcher/ShellOpening.h"
 #include "platform/App.h"
 #include "stage/Perform.h"

@@ -2,7 +2,7 @@
 
 #include "forms/Talk2Form.h"
 #include "forms/Windows.h"
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 #include "platform/App.h"
 #include "stage/Say.h"
 

@@ -7,7 +7,7 @@
 #include "dialogue/main/ExitLines.h"
 #include "dialogue/main/NameEntryLines.h"
 #include "dialogue/main/SettingsLines.h"
-#include "launcher/QuickLaunchLines.h"
+#include "launcher/QuickLaunchTexts.h"
 #include "mascot/ChestPokeLines.h"
 #include "mascot/IdleLines.h"
 #include "mascot/ToolBarLines.h"
@@ -15,7 +15,7 @@
 #include "schedule/MemoTexts.h"
 #include "stage/ReadingInterruption.h"
 #include "timekeeping/CallAtTime.h"
-#include "timekeeping/CallUpLines.h"
+#include "timekeeping/CallUpTexts.h"
 #include "timekeeping/ClockPictureLines.h"
 #include "timekeeping/HourLines.h"
 

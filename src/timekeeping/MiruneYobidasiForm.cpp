@@ -1,16 +1,16 @@
 #include "timekeeping/MiruneYobidasiForm.h"
 
-#include "stage/Say.h"
-#include "stage/SpeechLog.h"
-#include "stage/VoicedLine.h"
 #include "forms/Windows.h"
 #include "mascot/ToolBar.h"
-#include "stage/TurnGate.h"
 #include "media/MediaLists.h"
 #include "media/ThemeMusic.h"
 #include "schedule/SkdlCall.h"
 #include "schedule/SkdlForm.h"
-#include "timekeeping/CallUpLines.h"
+#include "stage/Say.h"
+#include "stage/SpeechLog.h"
+#include "stage/TurnGate.h"
+#include "stage/VoicedLine.h"
+#include "timekeeping/CallUpTexts.h"
 #include "timekeeping/CallUpWindow.h"
 
 namespace timekeeping {

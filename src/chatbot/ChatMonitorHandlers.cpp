@@ -1,8 +1,8 @@
-#include "chatbot/ChatWindow.h"
+#include "chatbot/ChatMonitorHandlers.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/ChatMonitorTexts.h"
 #include "chatbot/ChatSaves.h"
-#include "chatbot/ChatWindowLines.h"
 #include "chatbot/KaiwaLogForm.h"
 #include "chatbot/TypedSentenceResponder.h"
 #include "core/Globals.h"
