@@ -62,6 +62,7 @@
 #include "timekeeping/Countdown.h"
 #include "timekeeping/DeskClock.h"
 #include "timekeeping/MiruneYobidasiForm.h"
+#include "timekeeping/MiruneYobidasiHandlers.h"
 #include "timekeeping/TimeSignal.h"
 
 #include <span>
@@ -227,6 +228,7 @@ void installWiring(platform::App& app) {
     app.onMade<forms::KoeForm>(media::wireKoe);
     app.onMade<media::GazouForm>(media::wireGazou);
     app.onMade<media::MusicForm>(media::wireMusic);
+    app.onMade<timekeeping::MiruneYobidasiForm>(timekeeping::wireMiruneYobidasi);
 }
 
 } // namespace program
