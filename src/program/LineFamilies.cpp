@@ -5,7 +5,7 @@
 #include "chatbot/TeachingTexts.h"
 #include "chatbot/WebCollectionTexts.h"
 #include "dialogue/main/ExitLines.h"
-#include "dialogue/main/NameEntryLines.h"
+#include "dialogue/main/NameEntryTexts.h"
 #include "dialogue/main/SettingsLines.h"
 #include "launcher/QuickLaunchTexts.h"
 #include "mascot/ChestPokeLines.h"

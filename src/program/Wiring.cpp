@@ -14,8 +14,9 @@
 #include "chatbot/StudyQuestions.h"
 #include "chatbot/WebCollection.h"
 #include "dialogue/main/Farewells.h"
+#include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/MainDialogue.h"
-#include "dialogue/main/NameEntry.h"
+#include "dialogue/main/NameEntryHandlers.h"
 #include "dialogue/main/SettingsMenus.h"
 #include "dialogue/talk2/Talk2Tables.h"
 #include "forms/ChatMonitorForm.h"
@@ -229,6 +230,7 @@ void installWiring(platform::App& app) {
     app.onMade<media::GazouForm>(media::wireGazou);
     app.onMade<media::MusicForm>(media::wireMusic);
     app.onMade<timekeeping::MiruneYobidasiForm>(timekeeping::wireMiruneYobidasi);
+    app.onMade<dialogue::InputUserDataForm>(dialogue::wireInputUserData);
 }
 
 } // namespace program

@@ -1,7 +1,6 @@
 #include "dialogue/main/InputUserDataForm.h"
 
-#include "dialogue/main/NameEntry.h"
-#include "forms/Windows.h"
+#include "dialogue/main/NameEntryTexts.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -46,21 +45,13 @@ InputUserDataForm::InputUserDataForm(platform::App& app) : WindowForm(app, {2220
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(2);
     Text1 = new QLineEdit(window.get());
-    Ok = new QPushButton(QStringLiteral("OK"), window.get());
+    Ok = new QPushButton(EntryOkCaption, window.get());
     layout->addWidget(Text1, 1);
     layout->addWidget(Ok);
-    QObject::connect(Ok, &QPushButton::clicked, Ok, [this] { InputUserData_OkClick(this->app()); });
     window_ = std::move(window);
 }
 
 InputUserDataForm::~InputUserDataForm() = default;
-
-void InputUserDataForm::onLoad() {
-    Text1->setText(QString());
-    window_->setWindowTitle(QStringLiteral("あなたのお名前"));
-    sizeByScreen();
-    forms::placeBesideHer(app(), *window_, Width());
-}
 
 void InputUserDataForm::Show() {
     window_->show();
@@ -72,9 +63,6 @@ int InputUserDataForm::Left() const { return window_->x() * app().screen().twips
 
 int InputUserDataForm::Top() const { return window_->y() * app().screen().twipsPerPixelY; }
 
-// The designed size held a name of a few characters in the font it was drawn for. With the
-// desktop's font, whatever its size, the box holds a name of 20 full-width characters and the
-// title bar its whole title; the window is never smaller than designed.
 void InputUserDataForm::sizeByScreen() {
     const auto& s = app().screen();
     constexpr auto Order = forms::Scaling::LengthFirst;
