@@ -147,7 +147,7 @@ void KoeCancel_Click(Hub& w) {
 
 } // namespace
 
-void wireKoeSentaku(Hub& w) {
+void wireKoeSentaku(KoeSentakuForm& w) {
     w.Form_Load = [&w] { Form_Load(w); };
     w.Form_Unload = [&w] { Form_Unload(w); };
     for (int k = 1; k <= 24; ++k)
