@@ -32,6 +32,10 @@ int WindowForm::downScreen(int twips, Scaling order, double added) const {
     return rescaled(twips, app().screen().twipsPerPixelY, order, added);
 }
 
+double WindowForm::heightMargin(double innerHeight) const {
+    return std::floor(innerHeight / app().screen().twipsPerPixelY + 12);
+}
+
 void WindowForm::setOuterSize(TwipsSize outer) {
     setOuterSize(outer, app().screen().twipsPerPixelX, app().screen().twipsPerPixelY);
 }

@@ -54,6 +54,9 @@ protected:
     // A length drawn across or down the window, on this screen.
     int acrossScreen(int twips, Scaling order = Scaling::RatioFirst, double added = 0) const;
     int downScreen(int twips, Scaling order = Scaling::RatioFirst, double added = 0) const;
+    // What a window adds to its rescaled height: an inner height it was drawn with, counted in
+    // pixels of this screen, and 12 more; the whole-number part.
+    double heightMargin(double innerHeight) const;
     // Fixes the window's size: an outer size, the frame taken off, in pixels of this screen (or
     // of the twips per pixel given), or its inner size.
     void setOuterSize(TwipsSize outer);

@@ -7,7 +7,6 @@
 #include <QPixmap>
 #include <QTextDocument>
 
-#include <cmath>
 #include <vector>
 
 namespace schedule {
@@ -105,13 +104,9 @@ void MiruneMemoForm::setHeading(const QString& heading) {
 }
 
 void MiruneMemoForm::sizeByScreen() {
-    if (onDrawnScreen()) {
-        setOuterSize({5710, 5655});
-        return;
-    }
-    const int ty = app().screen().twipsPerPixelY;
-    setOuterSize({acrossScreen(5710),
-                  downScreen(5655, forms::Scaling::LengthFirst, std::floor(double(DesignInnerPixels) / ty + 12))});
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{5710, 5655}
+                                 : forms::TwipsSize{acrossScreen(5710), downScreen(5655, forms::Scaling::LengthFirst,
+                                                                                   heightMargin(DesignInnerPixels))});
 }
 
 MemoCaptionForm::MemoCaptionForm(platform::App& app) : forms::ToolForm(app, memo::HeadingCaption) {

@@ -6,7 +6,6 @@
 
 #include <QFontInfo>
 
-#include <cmath>
 #include <vector>
 
 namespace schedule {
@@ -121,13 +120,9 @@ SkdlForm::SkdlForm(platform::App& app)
 }
 
 void SkdlForm::sizeByScreen() {
-    if (onDrawnScreen()) {
-        setOuterSize({6135, 4550});
-        return;
-    }
-    const int ty = app().screen().twipsPerPixelY;
-    setOuterSize({acrossScreen(7500),
-                  downScreen(5550, forms::Scaling::RatioFirst, std::floor(double(DesignInnerHeight) / ty + 12))});
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{6135, 4550}
+                                 : forms::TwipsSize{acrossScreen(7500), downScreen(5550, forms::Scaling::RatioFirst,
+                                                                                   heightMargin(DesignInnerHeight))});
 }
 
 } // namespace schedule

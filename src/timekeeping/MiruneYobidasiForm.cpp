@@ -33,7 +33,7 @@ void MiruneYobidasiForm::sizeAndCentre() {
     constexpr auto Order = forms::Scaling::LengthFirst;
     setOuterSize(onDrawnScreen() ? forms::TwipsSize{5325, 5615}
                                  : forms::TwipsSize{acrossScreen(5325, Order),
-                                                    downScreen(5615, Order, DesignClientHeight / ty + 12)});
+                                                    downScreen(5615, Order, heightMargin(DesignClientHeight))});
     const QPoint origin = s.screens.empty() ? QPoint() : s.screens.front().topLeft();
     window_->move(origin + QPoint((s.widthTwips - Width()) / 2 / tx, (s.heightTwips - Height()) / 2 / ty));
 }
