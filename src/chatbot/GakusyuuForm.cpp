@@ -2,11 +2,9 @@
 
 #include "chatbot/TeachingTexts.h"
 #include "forms/LayoutTable.h"
-#include "forms/VelmorineForm.h"
 
 #include <QFontMetrics>
 
-#include <cmath>
 #include <vector>
 
 namespace chatbot {
@@ -97,22 +95,9 @@ GakusyuuForm::GakusyuuForm(platform::App& app) : forms::ToolForm(app, teach::Cap
     Label2->setFont(small);
 }
 
-void GakusyuuForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
 void GakusyuuForm::sizeByScreen() {
-    const auto& s = app().screen();
-    const int tx = s.twipsPerPixelX;
-    const int ty = s.twipsPerPixelY;
-    int heightTwips = 4750;
-    widthTwips_ = 5550;
-    if (tx != 15) {
-        heightTwips = static_cast<int>(std::floor(ty / 15.0 * 5900));
-        widthTwips_ = static_cast<int>(std::floor(tx / 15.0 * 6900));
-    }
-    widget()->setFixedSize(widthTwips_ / tx - forms::VelmorineForm::FramePixelsX,
-                           heightTwips / ty - forms::VelmorineForm::FramePixelsY);
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{5550, 4750}
+                                 : forms::TwipsSize{acrossScreen(6900), downScreen(5900)});
 }
 
 } // namespace chatbot

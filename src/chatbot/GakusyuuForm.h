@@ -19,7 +19,6 @@ namespace chatbot {
 class GakusyuuForm : public forms::ToolForm {
 public:
     explicit GakusyuuForm(platform::App& app);
-    void onLoad() override;
 
     QFrame* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -42,14 +41,8 @@ public:
     // 1 once an entry has been taught since the window was loaded.
     qint16 TaughtFlag = 0;
 
-    std::function<void()> Form_Load;
-
     // The designed size on a screen of 15 twips per pixel, otherwise the size computed for it.
     void sizeByScreen();
-    int Width() const { return widthTwips_; }
-
-private:
-    int widthTwips_ = 5550;
 };
 
 } // namespace chatbot

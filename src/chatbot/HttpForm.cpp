@@ -2,9 +2,7 @@
 
 #include "chatbot/WebCollectionTexts.h"
 #include "forms/LayoutTable.h"
-#include "forms/VelmorineForm.h"
 
-#include <cmath>
 #include <vector>
 
 namespace chatbot {
@@ -52,22 +50,9 @@ HttpForm::HttpForm(platform::App& app) : forms::ToolForm(app, web::Caption) {
     frameCaption->move(6, 0);
 }
 
-void HttpForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
 void HttpForm::sizeByScreen() {
-    const auto& s = app().screen();
-    const int tx = s.twipsPerPixelX;
-    const int ty = s.twipsPerPixelY;
-    int heightTwips = 3315;
-    widthTwips_ = 5550;
-    if (tx != 15) {
-        heightTwips = static_cast<int>(std::floor(ty / 15.0 * 4100));
-        widthTwips_ = static_cast<int>(std::floor(tx / 15.0 * 6900));
-    }
-    widget()->setFixedSize(widthTwips_ / tx - forms::VelmorineForm::FramePixelsX,
-                           heightTwips / ty - forms::VelmorineForm::FramePixelsY);
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{5550, 3315}
+                                 : forms::TwipsSize{acrossScreen(6900), downScreen(4100)});
 }
 
 } // namespace chatbot

@@ -17,7 +17,6 @@ namespace chatbot {
 class HttpForm : public forms::ToolForm {
 public:
     explicit HttpForm(platform::App& app);
-    void onLoad() override;
 
     QFrame* Frame1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -27,14 +26,8 @@ public:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
 
-    std::function<void()> Form_Load;
-
     // The designed size on a screen of 15 twips per pixel, otherwise the size computed for it.
     void sizeByScreen();
-    int Width() const { return widthTwips_; }
-
-private:
-    int widthTwips_ = 5550;
 };
 
 } // namespace chatbot

@@ -7,16 +7,14 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <functional>
-
 namespace chatbot {
 
 // The conversation-file window frmKaiwaFile: the ".vld" files of the program folder, to be
-// merged into the dictionary. Its handlers are attached when it is made (wireKaiwaFile).
+// merged into the dictionary. Its controls and layout only; the chat-bot attaches its handlers
+// when it is made (wireKaiwaFile, in KaiwaFileHandlers).
 class KaiwaFileForm : public forms::ToolForm {
 public:
     explicit KaiwaFileForm(platform::App& app);
-    void onLoad() override;
 
     QFrame* Frame1 = nullptr;
     QListWidget* File1 = nullptr; // the "*.vld" files
@@ -25,21 +23,8 @@ public:
     QPushButton* cmdNyuusyu = nullptr;
     QPushButton* cmdToziru = nullptr;
 
-    std::function<void()> Form_Load;
-
+    // The designed size on a screen of 15 twips per pixel, otherwise the size computed for it.
     void sizeByScreen();
-    int Width() const { return widthTwips_; }
-
-private:
-    int widthTwips_ = 4965;
 };
-
-// Its handlers.
-void wireKaiwaFile(KaiwaFileForm& form);
-void KaiwaFile_Form_Load(KaiwaFileForm& form);
-void File1_Click(KaiwaFileForm& form, int row);
-void cmdTuika_Click(KaiwaFileForm& form);
-void cmdNyuusyu_Click(KaiwaFileForm& form);
-void cmdToziru_Click(KaiwaFileForm& form);
 
 } // namespace chatbot

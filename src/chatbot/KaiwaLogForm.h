@@ -17,7 +17,6 @@ namespace chatbot {
 class KaiwaLogForm : public forms::ToolForm {
 public:
     explicit KaiwaLogForm(platform::App& app);
-    void onLoad() override;
 
     // ---- controls ----
     QFrame* Frame1 = nullptr;
@@ -28,9 +27,6 @@ public:
 
     // ---- state ----
     qint16 LogFileChosen = 0; // 1 once a log is clicked since the load or the last change of drive or folder
-
-    // ---- attached handlers ----
-    std::function<void()> Form_Load;
 };
 
 } // namespace chatbot

@@ -11,10 +11,6 @@
 namespace chatbot {
 namespace {
 
-const stage::ReplyRow& drawn(platform::App& app, std::span<const stage::ReplyRow> rows) {
-    return stage::drawRow(app, rows, static_cast<int>(rows.size()));
-}
-
 void Drive1_Change(KaiwaLogForm& w) { w.LogFileChosen = 0; }
 
 void Dir1_Change(KaiwaLogForm& w) {
@@ -62,7 +58,7 @@ void KaiwaLog_LaunchClose_Click(KaiwaLogForm& w) {
     {
         const stage::TalkTurn turn(app, 7, 8);
         if (turn)
-            stage::sayRow(app, drawn(app, kaiwalog::closeRows()), stage::Logged::her());
+            stage::sayRow(app, stage::drawRow(app, kaiwalog::closeRows()), stage::Logged::her());
         else
             stage::say(app,
                        {.line = QString::fromUtf16(kaiwalog::ClosingBusy),

@@ -1,14 +1,13 @@
 #include "chatbot/WebCollection.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/HttpForm.h"
+#include "chatbot/PageText.h"
 #include "chatbot/StudyWords.h"
 #include "chatbot/WebCollectionTexts.h"
 #include "forms/Talk2Form.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
 #include "forms/Windows.h"
-#include "launcher/Openers.h"
 #include "platform/App.h"
 #include "platform/Http.h"
 #include "stage/Perform.h"
@@ -122,42 +121,11 @@ void sayAndLog(platform::App& app, const QString& line, stage::Face face = stage
 
 } // namespace
 
-bool isWebAddress(const QString& address) {
-    return address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
-           address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+void takeFetchedPage(platform::App& app, const QByteArray& body, const QString& contentType) {
+    chatBotState(app).GakusyuText = decodePage(body, contentType);
 }
 
-void wireHttp(HttpForm& form) {
-    QWidget* w = form.widget();
-    form.Form_Load = [&form] { Http_Form_Load(form); };
-    QObject::connect(form.Command1, &QPushButton::clicked, w, [&form] { Http_Command1_Click(form); });
-    QObject::connect(form.Command2, &QPushButton::clicked, w, [&form] { form.app().unload<HttpForm>(); });
-}
-
-void Http_Form_Load(HttpForm& form) {
-    platform::App& app = form.app();
-    form.sizeByScreen();
-    forms::placeBesideHer(app, *form.widget(), form.Width());
-    LoadNotebook(app);
-    form.Label3->setText(web::CountPrefix + QString::number(studyWordCount(chatBotState(app))));
-    for (const char16_t* address : web::Addresses)
-        form.Combo1->addItem(QString::fromUtf16(address));
-    form.Combo1->setCurrentText(QString::fromUtf16(web::Addresses[0]));
-}
-
-void Http_Command1_Click(HttpForm& form) {
-    platform::App& app = form.app();
-    const QString address = form.Combo1->currentText();
-    if (!isWebAddress(address)) {
-        sayAndLog(app, QString::fromUtf16(web::AddressHint), stage::Face::None, stage::kind::Unchanged, {8, 9});
-        form.Combo1->setCurrentText(QString::fromUtf16(web::Addresses[0]));
-        return;
-    }
-    launcher::OpenWebPage(app, address);
-    app.unload<HttpForm>();
-}
-
-void Zisyoka_Tick(platform::App& app) {
+void Zisyoka_Timer(platform::App& app) {
     readAhead(app);
     auto& t2 = forms::Talk2(app);
     t2.Wadai2.setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace platform {
@@ -8,20 +9,13 @@ class App;
 
 namespace chatbot {
 
-class HttpForm;
-
-// The collection window's handlers, attached when it is made.
-void wireHttp(HttpForm& form);
-void Http_Form_Load(HttpForm& form);
-void Http_Command1_Click(HttpForm& form); // "アクセスする☆"
-
-// Whether an address may be fetched: http:// or https://, in any letter case, as the launcher
-// takes them.
-bool isWebAddress(const QString& address);
+// A page the bar's fetch brought, whole, into the learning notebook's text: read in the charset
+// its answer or its own head declares. The program installs it as the fetch's page reader.
+void takeFetchedPage(platform::App& app, const QByteArray& body, const QString& contentType);
 
 // The collection after a page arrived: Zisyoka's tick hands over to the three stages of
 // Zisyokasuru, each waiting for an empty balloon and a free mascot.
-void Zisyoka_Tick(platform::App& app);
+void Zisyoka_Timer(platform::App& app);
 void Zisyokasuru_Timer(platform::App& app);
 
 // The one request to our home page's access counter, running beside her; its answer is not

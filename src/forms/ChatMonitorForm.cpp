@@ -98,13 +98,14 @@ void ChatMonitorForm::onLoad() {
     TextInput->clear();
     core::globals(app()).ChatWindowOpen = 1;
     if (Form_Resize) Form_Resize();
+    ToolForm::onLoad();
 }
 
 void ChatMonitorForm::onUnload() {
     // A sentence still waiting for her answer goes with the window; the gate it took must not
     // stay taken, or the next turn would pass without its busy check.
     if (KaiwaDelay.enabled() && pendingHoldsGate) forms::Talk(app()).freeGate();
-    if (Form_Unload) Form_Unload();
+    ToolForm::onUnload();
 }
 
 QString ChatMonitorForm::List(int i) const {

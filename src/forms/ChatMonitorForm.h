@@ -45,10 +45,8 @@ public:
 
     // Places the input box and the list in the window's client area.
     void layOut();
-    // The window's state changed or it was resized, and the window closes; the program
-    // attaches the handlers.
+    // The window's state changed or it was resized; the program attaches the handler.
     std::function<void()> Form_Resize;
-    std::function<void()> Form_Unload;
 
 private:
     class Watch;

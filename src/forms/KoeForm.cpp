@@ -1,9 +1,11 @@
 #include "forms/KoeForm.h"
 
+#include "forms/KoeTexts.h"
 #include "forms/LayoutTable.h"
-#include "platform/Desktop.h"
 
 #include <QEvent>
+
+#include <vector>
 
 namespace forms {
 namespace {
@@ -12,9 +14,20 @@ namespace {
 // drawn, so that our font's lists show more than a line or two.
 constexpr int InnerWidth = 4920;
 constexpr int InnerHeight = 3900;
-constexpr TwipsRect PickerPlace{60, 60, 4800, 3300};
-constexpr TwipsRect TestPlace{60, 3480, 2370, 330};
 
+// The lists start in the program folder.
+std::vector<ControlRow> layoutTable(const QString& folder) {
+    using K = ControlKind;
+    return {
+        // clang-format off
+        {QStringLiteral("Picker"),    K::FilePicker,  {60,   60, 4800, 3300}, folder},
+        {QStringLiteral("Label1"),    K::PickerLabel, {},                     {}},
+        {QStringLiteral("KoeOk"),     K::PickerOk,    {},                     koe::OkCaption},
+        {QStringLiteral("KoeCancel"), K::PickerClose, {},                     koe::CloseCaption},
+        {QStringLiteral("KoeTest"),   K::Button,      {60, 3480, 2370,  330}, koe::TestCaption},
+        // clang-format on
+    };
+}
 
 } // namespace
 
@@ -32,35 +45,27 @@ private:
     KoeForm& form_;
 };
 
-KoeForm::KoeForm(platform::App& app) : ToolForm(app, QStringLiteral("　ファイルを選んで下さい")) {
+KoeForm::KoeForm(platform::App& app) : ToolForm(app, koe::Caption) {
     for (size_t k = 0; k < MMControl2.size(); ++k)
         MMControl2[k] = app.sound().createPlayer(QStringLiteral("MMControl2(%1)").arg(k));
     closeUnloads<KoeForm>();
     QWidget& w = *widget();
-    const auto& screen = app.screen();
-    Picker = new FilePicker(&w,
-                            {QStringLiteral("Label1"), QStringLiteral("KoeOk"), QStringLiteral("KoeCancel"),
-                             QStringLiteral("OK"), QStringLiteral("閉じる")},
-                            app.programFolder());
-    Picker->setGeometry(pixels(PickerPlace, screen));
+    const std::vector<ControlRow> table = layoutTable(app.programFolder());
+    layOutControls(w, app.screen(), table);
+    Picker = control<FilePicker>(w, QStringLiteral("Picker"));
     Label1 = Picker->PathLabel;
     KoeOk = Picker->Ok;
     KoeCancel = Picker->Close;
-    KoeTest = new QPushButton(QStringLiteral("声の試聴"), &w);
-    KoeTest->setObjectName(QStringLiteral("KoeTest"));
-    KoeTest->setGeometry(pixels(TestPlace, screen));
-    w.setFixedSize(InnerWidth / screen.twipsPerPixelX, InnerHeight / screen.twipsPerPixelY);
+    KoeTest = control<QPushButton>(w, QStringLiteral("KoeTest"));
+    setInnerSize({InnerWidth, InnerHeight});
     w.installEventFilter(new FocusWatch(*this));
-}
-
-void KoeForm::onLoad() {
-    if (Form_Load) Form_Load();
 }
 
 // The voice players go with the window; the audition is left to die with it.
 void KoeForm::onUnload() {
     for (size_t k = 1; k <= 24; ++k)
         MMControl2[k]->command(QStringLiteral("close"));
+    ToolForm::onUnload();
 }
 
 } // namespace forms

@@ -20,7 +20,6 @@ namespace forms {
 class KoeForm : public ToolForm {
 public:
     explicit KoeForm(platform::App& app);
-    void onLoad() override;
     void onUnload() override;
 
     // ---- controls ----
@@ -36,7 +35,6 @@ public:
     QString NowKoeWav; // the label's text at the last click, test or OK
 
     // ---- attached handlers ----
-    std::function<void()> Form_Load;
     // The window itself, not one of its controls, lost the input focus.
     std::function<void()> Form_LostFocus;
 

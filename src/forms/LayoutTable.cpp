@@ -1,5 +1,6 @@
 #include "forms/LayoutTable.h"
 
+#include "forms/FilePicker.h"
 #include "platform/Desktop.h"
 
 #include <QCheckBox>
@@ -38,8 +39,29 @@ QWidget* make(ControlKind kind, const QString& caption, QWidget* window) {
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         return area;
     }
+    case ControlKind::FilePicker:
+        return new FilePicker(window, {}, caption);
+    case ControlKind::PickerLabel:
+    case ControlKind::PickerOk:
+    case ControlKind::PickerClose:
+        break;
     }
     throw std::invalid_argument("unknown control kind");
+}
+
+bool isPickerPart(ControlKind kind) {
+    return kind == ControlKind::PickerLabel || kind == ControlKind::PickerOk || kind == ControlKind::PickerClose;
+}
+
+void namePart(FilePicker* picker, const ControlRow& row) {
+    if (!picker) throw std::invalid_argument("no picker before its part " + row.name.toStdString());
+    if (row.kind == ControlKind::PickerLabel) {
+        picker->PathLabel->setObjectName(row.name);
+        return;
+    }
+    QPushButton* button = row.kind == ControlKind::PickerOk ? picker->Ok : picker->Close;
+    button->setObjectName(row.name);
+    button->setText(row.caption);
 }
 
 } // namespace
@@ -50,10 +72,16 @@ QRect pixels(const TwipsRect& r, const platform::ScreenMetrics& screen) {
 }
 
 void layOutControls(QWidget& window, const platform::ScreenMetrics& screen, std::span<const ControlRow> table) {
+    FilePicker* picker = nullptr;
     for (const ControlRow& row : table) {
+        if (isPickerPart(row.kind)) {
+            namePart(picker, row);
+            continue;
+        }
         QWidget* c = make(row.kind, row.caption, &window);
         c->setObjectName(row.name);
         c->setGeometry(pixels(row.place, screen));
+        if (row.kind == ControlKind::FilePicker) picker = static_cast<FilePicker*>(c);
     }
 }
 

@@ -22,6 +22,12 @@ enum class ControlKind : quint8 {
     CheckBox, // QCheckBox, the caption beside it
     Frame,    // QFrame, a sunken box
     TextArea, // QPlainTextEdit, many lines, both scroll bars, no wrapping; the caption its text
+    // forms::FilePicker, its lists starting in the folder the caption names. It places its own
+    // path label and buttons: the rows after it only name them, with no place of their own.
+    FilePicker,
+    PickerLabel, // the picker's path label
+    PickerOk,    // its OK button, the caption on it
+    PickerClose, // its close button, the caption on it
 };
 
 // A control's place in twips of the window's inner area, as the window was drawn.
@@ -43,7 +49,8 @@ struct ControlRow {
 
 // Makes the table's controls in the window, in the table's order: a later row lies over an
 // earlier one and comes after it in the focus order. Each takes its name as its object name and
-// its place in pixels of this screen.
+// its place in pixels of this screen; a picker's part takes the name of its row. A part with no
+// picker before it is a fault of the table and throws.
 void layOutControls(QWidget& window, const platform::ScreenMetrics& screen, std::span<const ControlRow> table);
 
 // An element's name in a control array: "Command17(3)".

@@ -15,7 +15,7 @@ void ToolWindow::closeEvent(QCloseEvent* e) {
 }
 
 ToolForm::ToolForm(platform::App& app, const QString& title)
-    : Form(app), window_(std::make_unique<ToolWindow>(title)) {}
+    : WindowForm(app), window_(std::make_unique<ToolWindow>(title)) {}
 
 ToolForm::~ToolForm() = default;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/WindowForm.h"
 #include "platform/App.h"
 
 #include <QWidget>
@@ -22,7 +23,7 @@ protected:
 };
 
 // The form of such a window: shown on demand, hidden, and unloaded by its own close box.
-class ToolForm : public platform::Form {
+class ToolForm : public WindowForm {
 public:
     ToolForm(platform::App& app, const QString& title);
     ~ToolForm() override;

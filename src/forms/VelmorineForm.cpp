@@ -39,11 +39,11 @@ platform::Timer& VelmorineForm::makeTimer(const char16_t* name, int interval, bo
 }
 
 VelmorineForm::VelmorineForm(platform::App& app)
-    : Form(app), menus(velmorineMenuTable()), Kmabatakisuru(makeTimer(u"Kmabatakisuru", 2000, true)),
-      KaiwanoCount(makeTimer(u"KaiwanoCount", 1000, true)), KaiwaModeOff(makeTimer(u"KaiwaModeOff", 2000, true)),
-      KKaiwawosuru(makeTimer(u"KKaiwawosuru", 2000, false)), Osirase(makeTimer(u"Osirase", 15000, true)),
-      TokeinoHari(makeTimer(u"TokeinoHari", 200, true)), SkdlCall(makeTimer(u"SkdlCall", 450, true)),
-      SkdlZikandesuyo(makeTimer(u"SkdlZikandesuyo", 5000, false)),
+    : WindowForm(app, {2900, 3065}), menus(velmorineMenuTable()),
+      Kmabatakisuru(makeTimer(u"Kmabatakisuru", 2000, true)), KaiwanoCount(makeTimer(u"KaiwanoCount", 1000, true)),
+      KaiwaModeOff(makeTimer(u"KaiwaModeOff", 2000, true)), KKaiwawosuru(makeTimer(u"KKaiwawosuru", 2000, false)),
+      Osirase(makeTimer(u"Osirase", 15000, true)), TokeinoHari(makeTimer(u"TokeinoHari", 200, true)),
+      SkdlCall(makeTimer(u"SkdlCall", 450, true)), SkdlZikandesuyo(makeTimer(u"SkdlZikandesuyo", 5000, false)),
       MiruneCallsuru(makeTimer(u"MiruneCallsuru", 1000, false)), Zikandesuyo(makeTimer(u"Zikandesuyo", 4800, false)),
       MiruneTaima(makeTimer(u"MiruneTaima", 1000, false)), Zikandesu(makeTimer(u"Zikandesu", 5200, false)),
       AutoIcon(makeTimer(u"AutoIcon", 200, false)), Mabatakisuru(makeTimer(u"Mabatakisuru", 80, false)),
@@ -146,11 +146,9 @@ int VelmorineForm::Top() const { return window_->y() * Tipy; }
 
 void VelmorineForm::Move(int leftTwips, int topTwips) { window_->move(leftTwips / TipX, topTwips / Tipy); }
 
-void VelmorineForm::setSizeTwips(int width, int height) {
-    widthTwips_ = width;
-    heightTwips_ = height;
-    window_->setFixedSize(width / TipX - FramePixelsX, height / Tipy - FramePixelsY);
-}
+// Sized by its own twips per pixel, which the start-up reads from the screen and every place
+// of hers (Left, Top, Move) counts in.
+void VelmorineForm::setSizeTwips(int width, int height) { setOuterSize({width, height}, TipX, Tipy); }
 
 bool VelmorineForm::minimized() const { return window_->isMinimized(); }
 
@@ -177,7 +175,7 @@ void VelmorineForm::applyBalloonFont() {
     font.setBold(truth(u.FStyleBold, design.bold()));
     font.setItalic(truth(u.FStyleItalic, design.italic()));
     double size = u.FSize > 0 ? u.FSize : design.pointSizeF();
-    if (TipX != 15 && u.FSize > 0) size = static_cast<int>(TipX / 15.0 * (u.FSize + 1));
+    if (TipX != 15 && u.FSize > 0) size = rescaled(u.FSize + 1, TipX);
     font.setPointSizeF(size);
     Message->setFont(font);
     Messageft->setFont(font);
@@ -208,14 +206,6 @@ const char* voiceName(Voice voice) {
 
 void playVoice(platform::App& app, Voice voice) {
     if (voice != Voice::None) app.form<VelmorineForm>().playVoice(static_cast<int>(voice));
-}
-
-void VelmorineForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
-void VelmorineForm::onUnload() {
-    if (Form_Unload) Form_Unload();
 }
 
 } // namespace forms

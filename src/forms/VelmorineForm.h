@@ -2,6 +2,7 @@
 
 #include "core/FrameSets.h"
 #include "core/Value.h"
+#include "forms/WindowForm.h"
 #include "platform/App.h"
 #include "platform/Clock.h"
 #include "platform/FramePicture.h"
@@ -44,14 +45,11 @@ struct ImageArray {
 };
 
 // The main window: where she stands, and the state every part of the program shares.
-class VelmorineForm : public platform::Form {
+class VelmorineForm : public WindowForm {
 public:
     explicit VelmorineForm(platform::App& app);
     ~VelmorineForm() override;
     QWidget* widget() const override;
-
-    void onLoad() override;
-    void onUnload() override;
 
     // ---- public state, by the feature that keeps it ----
     // The balloon and conversation counters and the next click's menu (mascot/TurnGate,
@@ -191,8 +189,6 @@ public:
     int Left() const;
     int Top() const;
     void Move(int leftTwips, int topTwips);
-    int Width() const { return widthTwips_; }
-    int Height() const { return heightTwips_; }
     void setSizeTwips(int width, int height);
     bool minimized() const;
 
@@ -206,22 +202,11 @@ public:
     quint32 balloonColour() const;
     void setBalloonColour(quint32 colour);
 
-    // The window decoration the twips sizes were made for: a thin fixed border and a title bar.
-    static constexpr int FramePixelsX = 6;
-    static constexpr int FramePixelsY = 23;
-
-    // The load and unload handlers: the program's start-up and its orderly end, attached by
-    // the program when the window is made.
-    std::function<void()> Form_Load;
-    std::function<void()> Form_Unload;
-
 private:
     platform::Timer& makeTimer(const char16_t* name, int interval, bool running);
     void buildControls();
 
     std::unique_ptr<VelmorineWindow> window_;
-    int widthTwips_ = 2900;
-    int heightTwips_ = 3065;
 };
 
 } // namespace forms

@@ -6,7 +6,7 @@
 #include "core/ShownText.h"
 #include "core/TextFile.h"
 #include "launcher/FieldEscape.h"
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 #include "stage/Say.h"
 
 namespace launcher {

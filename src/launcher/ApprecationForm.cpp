@@ -1,9 +1,7 @@
 #include "launcher/ApprecationForm.h"
 
 #include "forms/LayoutTable.h"
-#include "forms/VelmorineForm.h"
-#include "launcher/QuickLaunchLines.h"
-#include "platform/Desktop.h"
+#include "launcher/QuickLaunchTexts.h"
 
 #include <vector>
 
@@ -13,15 +11,19 @@ namespace {
 // The design's inner area, in twips: the name frame across the top, the picker under it.
 constexpr int InnerWidth = 4692;
 constexpr int InnerHeight = 3060;
-constexpr forms::TwipsRect PickerPlace{60, 720, 4572, 2280};
 
-std::vector<forms::ControlRow> layoutTable() {
+// The lists start in the program folder.
+std::vector<forms::ControlRow> layoutTable(const QString& folder) {
     using K = forms::ControlKind;
     return {
         // clang-format off
-        {QStringLiteral("Frame1"), K::Frame,   {60,  60, 4572, 600}, {}},
-        {QStringLiteral("Label1"), K::Label,   {180,  90, 3000, 200}, lines::AppreNameFrame},
-        {QStringLiteral("Text1"),  K::TextBox, {180, 300, 4332, 285}, lines::AppreNamePrompt},
+        {QStringLiteral("Frame1"),      K::Frame,       {60,   60, 4572,  600}, {}},
+        {QStringLiteral("Label1"),      K::Label,       {180,  90, 3000,  200}, lines::AppreNameFrame},
+        {QStringLiteral("Text1"),       K::TextBox,     {180, 300, 4332,  285}, lines::AppreNamePrompt},
+        {QStringLiteral("Picker"),      K::FilePicker,  {60,  720, 4572, 2280}, folder},
+        {QStringLiteral("Label2"),      K::PickerLabel, {},                     {}},
+        {QStringLiteral("LaunchOk"),    K::PickerOk,    {},                     lines::OkCaption},
+        {QStringLiteral("LaunchClose"), K::PickerClose, {},                     lines::CloseCaption},
         // clang-format on
     };
 }
@@ -31,25 +33,19 @@ std::vector<forms::ControlRow> layoutTable() {
 ApprecationForm::ApprecationForm(platform::App& app) : forms::ToolForm(app, lines::AppreCaption) {
     closeUnloads<ApprecationForm>();
     QWidget& w = *widget();
-    const std::vector<forms::ControlRow> table = layoutTable();
+    const std::vector<forms::ControlRow> table = layoutTable(app.programFolder());
     forms::layOutControls(w, app.screen(), table);
     Frame1 = forms::control<QFrame>(w, QStringLiteral("Frame1"));
     Text1 = forms::control<QLineEdit>(w, QStringLiteral("Text1"));
-
-    Picker = new forms::FilePicker(&w,
-                                   {QStringLiteral("Label2"), QStringLiteral("LaunchOk"), QStringLiteral("LaunchClose"),
-                                    lines::OkCaption, lines::CloseCaption},
-                                   app.programFolder());
-    const int tx = app.screen().twipsPerPixelX, ty = app.screen().twipsPerPixelY;
-    Picker->setGeometry(PickerPlace.left / tx, PickerPlace.top / ty, PickerPlace.width / tx, PickerPlace.height / ty);
+    Picker = forms::control<forms::FilePicker>(w, QStringLiteral("Picker"));
     Label2 = Picker->PathLabel;
     LaunchOk = Picker->Ok;
     LaunchClose = Picker->Close;
-    widget()->setFixedSize(InnerWidth / tx, InnerHeight / ty);
+    setInnerSize({InnerWidth, InnerHeight});
 }
 
-void ApprecationForm::onLoad() {
-    if (Form_Load) Form_Load();
+void unloadApprecation(platform::App& app) {
+    if (app.loaded<ApprecationForm>()) app.unload<ApprecationForm>();
 }
 
 } // namespace launcher

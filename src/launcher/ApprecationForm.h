@@ -16,7 +16,6 @@ namespace launcher {
 class ApprecationForm : public forms::ToolForm {
 public:
     explicit ApprecationForm(platform::App& app);
-    void onLoad() override;
 
     // ---- controls ----
     QFrame* Frame1 = nullptr;
@@ -28,9 +27,9 @@ public:
 
     // ---- state ----
     qint16 AppreFileFlag = 0; // 1 once a file is clicked since the load or the last change of folder
-
-    // ---- attached handlers ----
-    std::function<void()> Form_Load;
 };
+
+// Closes the window without saving, when it is open.
+void unloadApprecation(platform::App& app);
 
 } // namespace launcher

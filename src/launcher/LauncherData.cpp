@@ -6,7 +6,7 @@
 #include "core/TextFile.h"
 #include "core/TextLines.h"
 #include "launcher/FieldEscape.h"
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 #include "platform/App.h"
 #include "platform/DataFile.h"
 #include "stage/Say.h"

@@ -1,10 +1,9 @@
 #include "launcher/LauncherForm.h"
 
 #include "forms/LayoutTable.h"
-#include "forms/VelmorineForm.h"
 #include "forms/Windows.h"
 #include "launcher/LauncherEntries.h"
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 
 #include <vector>
 
@@ -51,14 +50,6 @@ LauncherForm::LauncherForm(platform::App& app)
     Command2->setStyleSheet(QStringLiteral("padding: 0px; background-color: %1;").arg(face.name()));
 }
 
-void LauncherForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
-void LauncherForm::onUnload() {
-    if (Form_Unload) Form_Unload();
-}
-
 QString LauncherForm::Caption() const { return widget()->windowTitle(); }
 
 void LauncherForm::setCaption(const QString& caption) { widget()->setWindowTitle(caption); }
@@ -71,12 +62,8 @@ void LauncherForm::showBin(bool blue) {
 }
 
 void LauncherForm::sizeByScreen() {
-    const auto& s = app().screen();
-    const bool designed = s.twipsPerPixelX == 15;
-    const int width = designed ? 4370 : 3490;
-    const int height = designed ? 675 : 600;
-    widget()->setFixedSize(width / s.twipsPerPixelX - forms::VelmorineForm::FramePixelsX,
-                           height / s.twipsPerPixelY - forms::VelmorineForm::FramePixelsY);
+    const bool designed = onDrawnScreen();
+    setOuterSize(designed ? forms::TwipsSize{4370, 675} : forms::TwipsSize{3490, 600});
     // The buttons stand in pixels whatever the screen.
     Command2->setGeometry(0, 0, 65, 20);
     for (int i = 0; i < 10; ++i)

@@ -17,8 +17,6 @@ namespace launcher {
 class LauncherForm : public forms::ToolForm {
 public:
     explicit LauncherForm(platform::App& app);
-    void onLoad() override;
-    void onUnload() override;
 
     // ---- controls ----
     QPushButton* Command2 = nullptr;         // the page button
@@ -33,10 +31,6 @@ public:
     platform::Timer& StartKidou;     // the start-up launch
     platform::Timer& LaunchHyouzi;   // puts the default caption back
     platform::Timer& GomibakoHyouzi; // ends delete mode
-
-    // ---- attached handlers ----
-    std::function<void()> Form_Load;
-    std::function<void()> Form_Unload;
 
     QString Caption() const;
     void setCaption(const QString& caption);

@@ -2,8 +2,7 @@
 
 #include "forms/LayoutTable.h"
 #include "launcher/LaunchiconTexts.h"
-#include "launcher/QuickLaunchLines.h"
-#include "platform/Desktop.h"
+#include "launcher/QuickLaunchTexts.h"
 
 #include <QPainter>
 
@@ -16,7 +15,6 @@ constexpr int InnerWidth = 4692;
 constexpr int InnerHeight = 5160;
 constexpr int PictureSize = 36;
 constexpr forms::TwipsRect FramePlace{60, 0, 4572, 1800};
-constexpr forms::TwipsRect PickerPlace{60, 1860, 4572, 2880};
 
 std::vector<forms::ControlRow> layoutTable() {
     using K = forms::ControlKind;
@@ -32,6 +30,19 @@ std::vector<forms::ControlRow> layoutTable() {
     };
 }
 
+// Made after the option row, so that it follows it in the focus order; its lists start in the
+// program folder.
+std::vector<forms::ControlRow> pickerTable(const QString& folder) {
+    using K = forms::ControlKind;
+    return {
+        // clang-format off
+        {QStringLiteral("Picker"),      K::FilePicker,  {60, 1860, 4572, 2880}, folder},
+        {QStringLiteral("Label2"),      K::PickerLabel, {},                     {}},
+        {QStringLiteral("LaunchOk"),    K::PickerOk,    {},                     lines::OkCaption},
+        {QStringLiteral("LaunchClose"), K::PickerClose, {},                     lines::CloseCaption},
+        // clang-format on
+    };
+}
 
 } // namespace
 
@@ -74,20 +85,14 @@ LaunchiconForm::LaunchiconForm(platform::App& app) : forms::ToolForm(app, lines:
     }
     Check1->setFont(small);
 
-    Picker = new forms::FilePicker(&w,
-                                   {QStringLiteral("Label2"), QStringLiteral("LaunchOk"), QStringLiteral("LaunchClose"),
-                                    lines::OkCaption, lines::CloseCaption},
-                                   app.programFolder());
-    Picker->setGeometry(pixels(PickerPlace, screen));
+    const std::vector<forms::ControlRow> pickerRows = pickerTable(app.programFolder());
+    forms::layOutControls(w, screen, pickerRows);
+    Picker = forms::control<forms::FilePicker>(w, QStringLiteral("Picker"));
     Label2 = Picker->PathLabel;
     LaunchOk = Picker->Ok;
     LaunchClose = Picker->Close;
     Picture1->setFixedSize(PictureSize, PictureSize);
-    w.setFixedSize(InnerWidth / screen.twipsPerPixelX, InnerHeight / screen.twipsPerPixelY);
-}
-
-void LaunchiconForm::onLoad() {
-    if (Form_Load) Form_Load();
+    setInnerSize({InnerWidth, InnerHeight});
 }
 
 void LaunchiconForm::showPicture(const QImage& icon) {

@@ -20,7 +20,6 @@ namespace launcher {
 class LaunchiconForm : public forms::ToolForm {
 public:
     explicit LaunchiconForm(platform::App& app);
-    void onLoad() override;
 
     // ---- controls ----
     QGroupBox* Frame1 = nullptr;
@@ -43,9 +42,6 @@ public:
 
     // Shows the image in the preview, or an empty preview for a null image.
     void showPicture(const QImage& icon);
-
-    // ---- attached handlers ----
-    std::function<void()> Form_Load;
 };
 
 } // namespace launcher

@@ -4,7 +4,7 @@
 #include "forms/VelmorineForm.h"
 #include "forms/Windows.h"
 #include "launcher/LauncherForm.h"
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 #include "launcher/ShellOpening.h"
 #include "launcher/WebFetch.h"
 #include "platform/App.h"

@@ -1,12 +1,8 @@
 #include "launcher/WebFetch.h"
 
-#include "chatbot/ChatBotServices.h"
-#include "chatbot/PageText.h"
-#include "chatbot/WebCollection.h"
-#include "core/TextFile.h"
 #include "forms/Talk2Form.h"
 #include "forms/Windows.h"
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 #include "platform/App.h"
 #include "stage/Say.h"
 
@@ -20,9 +16,9 @@ void fetchPage(platform::App& app, const QUrl& url) {
     w.Inet1 = app.http().fetchAsync(
         url, w.options, [&app](platform::HttpState s) { Inet1_StateChanged(app, static_cast<int>(s)); },
         [&app](const platform::HttpResult& r) {
-            // A page that failed leaves the notebook's text as it was; one that came is read in
-            // the charset its answer or its own head declares.
-            if (r.ok) chatbot::chatBotState(app).GakusyuText = chatbot::decodePage(r.body, r.contentType);
+            // A page that failed is not handed on.
+            const PageReader& reader = webFetch(app).reader;
+            if (r.ok && reader.takePage) reader.takePage(app, r.body, r.contentType);
         });
 }
 
@@ -44,11 +40,10 @@ void Inet1_StateChanged(platform::App& app, int state) {
 
 namespace launcher {
 
-void Zisyoka_Timer(platform::App& app) { chatbot::Zisyoka_Tick(app); }
-
 void tmrAcsessUp_Timer(platform::App& app) {
     // A request that cannot be made ends the step and nothing else: the mode stays.
-    if (!chatbot::askAccessCounter(app)) {
+    const PageReader& reader = webFetch(app).reader;
+    if (!reader.askAccessCounter || !reader.askAccessCounter(app)) {
         app.form<forms::Talk2Form>().tmrAcsessUp.setEnabled(false);
         return;
     }

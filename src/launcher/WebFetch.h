@@ -12,6 +12,16 @@ class App;
 
 namespace launcher {
 
+// What becomes of a fetched page, installed by the program: the chat-bot takes it into the
+// learning notebook's text and asks our home page's access counter. The fetch knows nothing of
+// either; without them a page is dropped and the counter's request counts as not made.
+struct PageReader {
+    // The whole page as it came, with its answer's Content-Type.
+    void (*takePage)(platform::App&, const QByteArray& body, const QString& contentType) = nullptr;
+    // False when the request could not be made.
+    bool (*askAccessCounter)(platform::App&) = nullptr;
+};
+
 // The bar's web fetch (its Internet control, Inet1), which every page fetch of the program uses.
 // A fetch runs beside her: it returns at once and its states arrive as events, each reported by
 // Inet1_StateChanged; the page's text, once whole, goes to the learning notebook's text.
@@ -23,6 +33,7 @@ struct WebFetch {
     // How long a page may take and how big it may be: 30 s and 4 MiB, the web device's own
     // defaults; a page past either is a failed fetch, never a cut-off page.
     platform::HttpOptions options;
+    PageReader reader;
 };
 
 WebFetch& webFetch(platform::App& app);
@@ -38,10 +49,9 @@ void Inet1_StateChanged(platform::App& app, int state);
 
 namespace launcher {
 
-// The two steps after a page arrived, on Talk2's timers: the word collection, handed to the
-// chat-bot's stages, and the one request to our home page's access counter, which ends the home
-// page's mode.
-void Zisyoka_Timer(platform::App& app);
+// The step after our home page arrived, on Talk2's timer: the one request to its access
+// counter, which ends the home page's mode. (The other step, the word collection on
+// Talk2.Zisyoka, is the chat-bot's.)
 void tmrAcsessUp_Timer(platform::App& app);
 
 } // namespace launcher

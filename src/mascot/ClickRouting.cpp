@@ -4,7 +4,7 @@
 #include "core/Settings.h"
 #include "dialogue/main/PopupCaptions.h"
 #include "forms/Windows.h"
-#include "launcher/Apprecation.h"
+#include "launcher/ApprecationForm.h"
 #include "stage/Perform.h"
 #include "stage/PopupKinds.h"
 #include "stage/Say.h"

@@ -108,16 +108,17 @@ KoeSentakuForm::KoeSentakuForm(platform::App& app)
     // A frame's heading sits on its top edge, over the line.
     for (const char* name : {"Frame1Label", "Frame2Label", "Frame3Label"})
         forms::control<QLabel>(w, QString::fromLatin1(name))->setAutoFillBackground(true);
-    const auto& screen = app.screen();
-    w.setFixedSize(InnerWidth / screen.twipsPerPixelX, InnerHeight / screen.twipsPerPixelY);
+    setInnerSize({InnerWidth, InnerHeight});
 }
 
-void KoeSentakuForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
-void KoeSentakuForm::onUnload() {
-    if (Form_Unload) Form_Unload();
+void KoeSentakuForm::centreOnScreen() {
+    const auto& s = app().screen();
+    const forms::TwipsSize outer =
+        onDrawnScreen() ? forms::TwipsSize{7470, 6090}
+                        : forms::TwipsSize{acrossScreen(8100, forms::Scaling::RatioFirst, 950),
+                                           downScreen(7500, forms::Scaling::RatioFirst, widget()->height() + 12)};
+    widget()->move((s.widthTwips - outer.width) / 2 / s.twipsPerPixelX,
+                   (s.heightTwips - outer.height) / 2 / s.twipsPerPixelY);
 }
 
 int KoeSentakuForm::Top() const { return widget()->y() * app().screen().twipsPerPixelY; }

@@ -21,9 +21,10 @@ namespace media {
 class KoeSentakuForm : public forms::ToolForm {
 public:
     explicit KoeSentakuForm(platform::App& app);
-    void onLoad() override;
-    void onUnload() override;
 
+    // Centres the window on the screen by the outer size it has always counted with: as drawn,
+    // or the large-fonts size on any other screen, whatever its inner size.
+    void centreOnScreen();
     // The window's place on the screen, in twips; the pickers open at its top-left.
     int Top() const;
     int Left() const;
@@ -52,10 +53,6 @@ public:
     qint16 KoeCount = 0;   // 1 .. 24
     qint16 gazouCount = 0; // 1 .. 8
     qint16 MusicCount = 0; // 1 start-up, 2 call-up, 3 exit
-
-    // ---- attached handlers ----
-    std::function<void()> Form_Load;
-    std::function<void()> Form_Unload;
 };
 
 } // namespace media

@@ -4,7 +4,6 @@ namespace media::texts {
 
 const QString HubCaption = QStringLiteral("データの登録");
 const QString PickerCaption = QStringLiteral("ファイルを選んで下さい");
-const QString VoicePickerCaption = QStringLiteral("　ファイルを選んで下さい");
 const QString VoiceFrame = QStringLiteral("声の登録（ＷＡＶファイル）");
 const QString PictureFrame = QStringLiteral("呼出ウインドウの画像登録（ＢＭＰ、ＪＰＧ、ＧＩＦファイル）");
 const QString MusicFrame = QStringLiteral("曲の登録（ＭＩＤ，ＷＡＶファイル）");
@@ -12,7 +11,6 @@ const QString BrowseCaption = QStringLiteral("参照する");
 const QString UnregisterCaption = QStringLiteral("登録を解除する");
 const QString CloseCaption = QStringLiteral("閉じる");
 const QString OkCaption = QStringLiteral("OK");
-const QString VoiceTestCaption = QStringLiteral("声の試聴");
 const QString PictureTestCaption = QStringLiteral("画像の確認");
 
 const QString FileNameHeading = QStringLiteral("ファイル名：");

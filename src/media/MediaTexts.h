@@ -8,15 +8,14 @@
 
 namespace media::texts {
 
-// Every word of the registration hub `KoeSentaku` and its pickers `Koe`, `Gazou` and `Music`,
-// and her lines about them. Data only.
+// Every word of the registration hub `KoeSentaku` and its pickers `Gazou` and `Music` (the
+// voice picker's own are forms/KoeTexts), and her lines about them all. Data only.
 
 extern const QString HubCaption;    // "データの登録"
 extern const QString PickerCaption; // "ファイルを選んで下さい"
-extern const QString VoicePickerCaption;
 extern const QString VoiceFrame, PictureFrame, MusicFrame;
 extern const QString BrowseCaption, UnregisterCaption, CloseCaption, OkCaption;
-extern const QString VoiceTestCaption, PictureTestCaption;
+extern const QString PictureTestCaption;
 
 // The hub's boxes: their headings, and what they say.
 extern const QString FileNameHeading;    // "ファイル名："

@@ -2,53 +2,56 @@
 
 #include "forms/LayoutTable.h"
 #include "media/MediaTexts.h"
-#include "platform/Desktop.h"
+
+#include <vector>
 
 namespace media {
 namespace {
 
-
-forms::FilePicker* makePicker(forms::ToolForm& form, const QString& ok, const QString& close,
-                              const forms::TwipsRect& place) {
-    auto* picker = new forms::FilePicker(form.widget(),
-                                         {QStringLiteral("Label1"), ok, close, texts::OkCaption, texts::CloseCaption},
-                                         form.app().programFolder());
-    picker->setGeometry(pixels(place, form.app().screen()));
-    return picker;
-}
-
-void setInnerSize(forms::ToolForm& form, int widthTwips, int heightTwips) {
-    const auto& s = form.app().screen();
-    form.widget()->setFixedSize(widthTwips / s.twipsPerPixelX, heightTwips / s.twipsPerPixelY);
-}
+using K = forms::ControlKind;
 
 // Both pickers larger than first drawn, so that our font's lists show more than a line or two:
-// the picture picker holds the lists on the left and the preview on the right.
-constexpr forms::TwipsRect GazouPickerPlace{60, 60, 4800, 3300};
-constexpr forms::TwipsRect GazouImagePlace{4980, 60, 3000, 2250};
-constexpr forms::TwipsRect GazouTestPlace{4980, 2400, 3000, 330};
-constexpr forms::TwipsRect MusicPickerPlace{60, 60, 4800, 3300};
+// the picture picker holds the lists on the left and the preview on the right. The lists start
+// in the program folder.
+std::vector<forms::ControlRow> gazouLayout(const QString& folder) {
+    return {
+        // clang-format off
+        {QStringLiteral("Picker"),      K::FilePicker,  {60,     60, 4800, 3300}, folder},
+        {QStringLiteral("Label1"),      K::PickerLabel, {},                       {}},
+        {QStringLiteral("GazouOK"),     K::PickerOk,    {},                       texts::OkCaption},
+        {QStringLiteral("GazouCancel"), K::PickerClose, {},                       texts::CloseCaption},
+        {QStringLiteral("Image1"),      K::Label,       {4980,   60, 3000, 2250}, {}},
+        {QStringLiteral("GazouTest"),   K::Button,      {4980, 2400, 3000,  330}, texts::PictureTestCaption},
+        // clang-format on
+    };
+}
+
+std::vector<forms::ControlRow> musicLayout(const QString& folder) {
+    return {
+        // clang-format off
+        {QStringLiteral("Picker"),      K::FilePicker,  {60, 60, 4800, 3300}, folder},
+        {QStringLiteral("Label1"),      K::PickerLabel, {},                   {}},
+        {QStringLiteral("MusicOk"),     K::PickerOk,    {},                   texts::OkCaption},
+        {QStringLiteral("MusicCancel"), K::PickerClose, {},                   texts::CloseCaption},
+        // clang-format on
+    };
+}
 
 } // namespace
 
 GazouForm::GazouForm(platform::App& app) : forms::ToolForm(app, texts::PickerCaption) {
     closeUnloads<GazouForm>();
-    Picker = makePicker(*this, QStringLiteral("GazouOK"), QStringLiteral("GazouCancel"), GazouPickerPlace);
+    QWidget& w = *widget();
+    const std::vector<forms::ControlRow> table = gazouLayout(app.programFolder());
+    forms::layOutControls(w, app.screen(), table);
+    Picker = forms::control<forms::FilePicker>(w, QStringLiteral("Picker"));
     Label1 = Picker->PathLabel;
     GazouOK = Picker->Ok;
     GazouCancel = Picker->Close;
-    Image1 = new QLabel(widget());
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = forms::control<QLabel>(w, QStringLiteral("Image1"));
     Image1->setFrameShape(QFrame::Box);
-    Image1->setGeometry(pixels(GazouImagePlace, app.screen()));
-    GazouTest = new QPushButton(texts::PictureTestCaption, widget());
-    GazouTest->setObjectName(QStringLiteral("GazouTest"));
-    GazouTest->setGeometry(pixels(GazouTestPlace, app.screen()));
-    setInnerSize(*this, 8040, 3420);
-}
-
-void GazouForm::onLoad() {
-    if (Form_Load) Form_Load();
+    GazouTest = forms::control<QPushButton>(w, QStringLiteral("GazouTest"));
+    setInnerSize({8040, 3420});
 }
 
 void GazouForm::showPreview(const QPixmap& picture) {
@@ -59,19 +62,14 @@ void GazouForm::showPreview(const QPixmap& picture) {
 
 MusicForm::MusicForm(platform::App& app) : forms::ToolForm(app, texts::PickerCaption) {
     closeUnloads<MusicForm>();
-    Picker = makePicker(*this, QStringLiteral("MusicOk"), QStringLiteral("MusicCancel"), MusicPickerPlace);
+    QWidget& w = *widget();
+    const std::vector<forms::ControlRow> table = musicLayout(app.programFolder());
+    forms::layOutControls(w, app.screen(), table);
+    Picker = forms::control<forms::FilePicker>(w, QStringLiteral("Picker"));
     Label1 = Picker->PathLabel;
     MusicOk = Picker->Ok;
     MusicCancel = Picker->Close;
-    setInnerSize(*this, 4920, 3420);
-}
-
-void MusicForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
-void MusicForm::onUnload() {
-    if (Form_Unload) Form_Unload();
+    setInnerSize({4920, 3420});
 }
 
 } // namespace media

@@ -15,7 +15,6 @@ namespace media {
 class GazouForm : public forms::ToolForm {
 public:
     explicit GazouForm(platform::App& app);
-    void onLoad() override;
 
     forms::FilePicker* Picker = nullptr; // Drive1, Dir1, File1, Label1, GazouOK, GazouCancel
     QLabel* Label1 = nullptr;
@@ -31,8 +30,6 @@ public:
     // The picture the preview shows; null before the first.
     QPixmap preview() const { return preview_; }
 
-    std::function<void()> Form_Load;
-
 private:
     QPixmap preview_;
 };
@@ -43,16 +40,11 @@ private:
 class MusicForm : public forms::ToolForm {
 public:
     explicit MusicForm(platform::App& app);
-    void onLoad() override;
-    void onUnload() override;
 
     forms::FilePicker* Picker = nullptr; // Drive1, Dir1, File1, Label1, MusicOk, MusicCancel
     QLabel* Label1 = nullptr;
     QPushButton* MusicOk = nullptr;
     QPushButton* MusicCancel = nullptr;
-
-    std::function<void()> Form_Load;
-    std::function<void()> Form_Unload;
 };
 
 // The file the music picker took from its label last; it outlives the window.

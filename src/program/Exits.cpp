@@ -1,13 +1,12 @@
 #include "program/Exits.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/SaveNotices.h"
 #include "core/Settings.h"
-#include "stage/SpeechLog.h"
 #include "dialogue/main/Farewells.h"
-#include "dialogue/main/NameEntry.h"
+#include "dialogue/main/NameEntryHandlers.h"
+#include "forms/ChatMonitorForm.h"
 #include "forms/KoeForm.h"
 #include "forms/Windows.h"
 #include "launcher/LauncherSave.h"
@@ -15,6 +14,7 @@
 #include "program/ExitNote.h"
 #include "schedule/MiruneMemoForm.h"
 #include "schedule/SkdlForm.h"
+#include "stage/SpeechLog.h"
 
 #include <QDebug>
 

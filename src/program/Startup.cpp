@@ -226,8 +226,7 @@ void Startup::layOut() {
     if (v.TipX == 15) {
         v.setSizeTwips(2900, 3065);
     } else {
-        v.setSizeTwips(static_cast<int>(v.TipX / 15.0 * 2950) - 50,
-                       (forms::VelmorineForm::FramePixelsY + 181) * v.Tipy);
+        v.setSizeTwips(forms::rescaled(2950, v.TipX) - 50, (forms::VelmorineForm::FramePixelsY + 181) * v.Tipy);
         v.Mune1->setGeometry(70, 100, 75, 40);
     }
     v.Move(u.GamenLeft, u.GamenHeight);

@@ -1,49 +1,51 @@
 #include "program/Wiring.h"
 
-#include "forms/ChatMonitorForm.h"
 #include "chatbot/ChatCommands.h"
-#include "chatbot/ChatWindow.h"
+#include "chatbot/ChatMonitorHandlers.h"
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/GakusyuuHandlers.h"
+#include "chatbot/HttpForm.h"
+#include "chatbot/HttpHandlers.h"
 #include "chatbot/KaiwaFileForm.h"
+#include "chatbot/KaiwaFileHandlers.h"
 #include "chatbot/KaiwaLogForm.h"
 #include "chatbot/KaiwaLogHandlers.h"
 #include "chatbot/LearningPrompt.h"
 #include "chatbot/StudyQuestions.h"
-#include "chatbot/HttpForm.h"
 #include "chatbot/WebCollection.h"
-#include "program/DialogueCatalogue.h"
-#include "stage/Hooks.h"
-#include "stage/TimerTurn.h"
 #include "dialogue/main/Farewells.h"
+#include "dialogue/main/InputUserDataForm.h"
 #include "dialogue/main/MainDialogue.h"
-#include "dialogue/main/NameEntry.h"
+#include "dialogue/main/NameEntryHandlers.h"
 #include "dialogue/main/SettingsMenus.h"
 #include "dialogue/talk2/Talk2Tables.h"
+#include "forms/ChatMonitorForm.h"
 #include "forms/ControlMouse.h"
+#include "forms/KoeForm.h"
 #include "forms/Talk2Form.h"
 #include "forms/TalkForm.h"
 #include "forms/VelmorineForm.h"
+#include "launcher/ApprecationForm.h"
+#include "launcher/ApprecationHandlers.h"
+#include "launcher/LauncherForm.h"
+#include "launcher/LauncherHandlers.h"
+#include "launcher/LaunchiconForm.h"
+#include "launcher/LaunchiconHandlers.h"
+#include "launcher/Openers.h"
+#include "launcher/QuickLaunch.h"
+#include "launcher/WebFetch.h"
 #include "mascot/Animations.h"
 #include "mascot/ChestPoke.h"
 #include "mascot/ClickRouting.h"
 #include "mascot/IdleLife.h"
 #include "mascot/ToolBar.h"
 #include "mascot/Tray.h"
-#include "launcher/Apprecation.h"
-#include "launcher/ApprecationForm.h"
-#include "launcher/LauncherForm.h"
-#include "launcher/Launchicon.h"
-#include "launcher/LaunchiconForm.h"
-#include "launcher/LauncherHandlers.h"
-#include "launcher/Openers.h"
-#include "launcher/WebFetch.h"
-#include "stage/TurnGate.h"
-#include "media/ThemeMusic.h"
 #include "media/KoeSentakuForm.h"
+#include "media/KoeSentakuHandlers.h"
 #include "media/PickerForms.h"
-#include "media/Registration.h"
-#include "forms/KoeForm.h"
+#include "media/PickerHandlers.h"
+#include "media/ThemeMusic.h"
+#include "program/DialogueCatalogue.h"
 #include "program/Exits.h"
 #include "program/Startup.h"
 #include "schedule/HandOver.h"
@@ -53,11 +55,15 @@
 #include "schedule/SkdlAlarm.h"
 #include "schedule/SkdlForm.h"
 #include "schedule/SkdlHandlers.h"
+#include "stage/Hooks.h"
+#include "stage/TimerTurn.h"
+#include "stage/TurnGate.h"
 #include "timekeeping/CallAtTime.h"
 #include "timekeeping/ClockPicture.h"
 #include "timekeeping/Countdown.h"
 #include "timekeeping/DeskClock.h"
 #include "timekeeping/MiruneYobidasiForm.h"
+#include "timekeeping/MiruneYobidasiHandlers.h"
 #include "timekeeping/TimeSignal.h"
 
 #include <span>
@@ -120,9 +126,9 @@ constexpr TimerHandler Talk2Timers[] = {
     {u"Gakusyuu", chatbot::Gakusyuu_Timer},                                           // the request, spoken or offered
     {u"Yosyuu", chatbot::Yosyuu_Timer},                                               // a study word announced
     {u"YosyuuData", chatbot::YosyuuData_Timer},                                       // a study word asked about
-    {u"Zisyoka", launcher::Zisyoka_Timer},                                             // the words of a fetched page
+    {u"Zisyoka", chatbot::Zisyoka_Timer},                                             // the words of a fetched page
     {u"Zisyokasuru", chatbot::Zisyokasuru_Timer},                                     // the collection's stages
-    {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                     // our home page's counter
+    {u"tmrAcsessUp", launcher::tmrAcsessUp_Timer},                                    // our home page's counter
     {u"SkdlKakuninSuruka", schedule::SkdlKakuninSuruka_Timer},                        // the schedule reminder's start
     {u"SkdlKakuningoOff", schedule::SkdlKakuningoOff_Timer, stage::balloonInUse},     // the schedule reminder
 };
@@ -204,6 +210,7 @@ void wireTalk2(forms::Talk2Form& t) {
 
 void installWiring(platform::App& app) {
     stage::hooks(app).openMemo = chatbot::ChatOpenMemo;
+    launcher::webFetch(app).reader = {chatbot::takeFetchedPage, chatbot::askAccessCounter};
     app.onMade<forms::VelmorineForm>(wireVelmorine);
     app.onMade<forms::TalkForm>(wireTalk);
     app.onMade<forms::Talk2Form>(wireTalk2);
@@ -222,6 +229,8 @@ void installWiring(platform::App& app) {
     app.onMade<forms::KoeForm>(media::wireKoe);
     app.onMade<media::GazouForm>(media::wireGazou);
     app.onMade<media::MusicForm>(media::wireMusic);
+    app.onMade<timekeeping::MiruneYobidasiForm>(timekeeping::wireMiruneYobidasi);
+    app.onMade<dialogue::InputUserDataForm>(dialogue::wireInputUserData);
 }
 
 } // namespace program

@@ -155,17 +155,13 @@ void MemoCaption_Form_Load(MemoCaptionForm& form) {
     platform::App& app = form.app();
     const int page = openPage(app);
     form.Text1->setText(memoPageInRange(page) ? memo::HeadingProposals[static_cast<size_t>(page)] : QString());
-    const auto& s = app.screen();
-    const int tx = s.twipsPerPixelX;
-    const int ty = s.twipsPerPixelY;
-    const int height = tx == 15 ? 690 : 825 * ty / 15;
-    const int width = tx == 15 ? 3480 : 4350 * tx / 15;
-    QWidget* w = form.widget();
-    w->setFixedSize(width / tx - forms::VelmorineForm::FramePixelsX, height / ty - forms::VelmorineForm::FramePixelsY);
+    form.sizeByScreen();
     // Centred on the pad, which this makes when it is not there yet.
     const QWidget* pad = app.form<MiruneMemoForm>().widget();
     const QRect frame = pad->frameGeometry();
-    w->move(frame.left() + frame.width() / 2 - width / tx / 2, frame.top() + frame.height() / 2 - height / ty / 2);
+    const auto& s = app.screen();
+    form.widget()->move(frame.left() + frame.width() / 2 - form.Width() / s.twipsPerPixelX / 2,
+                        frame.top() + frame.height() / 2 - form.Height() / s.twipsPerPixelY / 2);
 }
 
 void MemoCaption_Ok_Click(MemoCaptionForm& form) {

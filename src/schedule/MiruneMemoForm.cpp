@@ -1,14 +1,12 @@
 #include "schedule/MiruneMemoForm.h"
 
 #include "forms/LayoutTable.h"
-#include "forms/VelmorineForm.h"
 #include "schedule/MemoTexts.h"
 
 #include <QEvent>
 #include <QPixmap>
 #include <QTextDocument>
 
-#include <cmath>
 #include <vector>
 
 namespace schedule {
@@ -84,14 +82,6 @@ MiruneMemoForm::MiruneMemoForm(platform::App& app) : forms::ToolForm(app, memo::
     Text1->viewport()->installEventFilter(new DoubleClicks(Text1, Text1_DblClick));
 }
 
-void MiruneMemoForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
-void MiruneMemoForm::onUnload() {
-    if (Form_Unload) Form_Unload();
-}
-
 QString MiruneMemoForm::text() const {
     // The raw text: the plain one would turn a no-break space into a space.
     QString t = Text1->document()->toRawText();
@@ -114,18 +104,9 @@ void MiruneMemoForm::setHeading(const QString& heading) {
 }
 
 void MiruneMemoForm::sizeByScreen() {
-    const auto& s = app().screen();
-    const int tx = s.twipsPerPixelX;
-    const int ty = s.twipsPerPixelY;
-    int heightTwips = 5655;
-    if (tx == 15) {
-        widthTwips_ = 5710;
-    } else {
-        heightTwips = static_cast<int>(std::floor(5655.0 * ty / 15 + std::floor(double(DesignInnerPixels) / ty + 12)));
-        widthTwips_ = static_cast<int>(std::floor(tx / 15.0 * 5710));
-    }
-    widget()->setFixedSize(widthTwips_ / tx - forms::VelmorineForm::FramePixelsX,
-                           heightTwips / ty - forms::VelmorineForm::FramePixelsY);
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{5710, 5655}
+                                 : forms::TwipsSize{acrossScreen(5710), downScreen(5655, forms::Scaling::LengthFirst,
+                                                                                   heightMargin(DesignInnerPixels))});
 }
 
 MemoCaptionForm::MemoCaptionForm(platform::App& app) : forms::ToolForm(app, memo::HeadingCaption) {
@@ -137,8 +118,10 @@ MemoCaptionForm::MemoCaptionForm(platform::App& app) : forms::ToolForm(app, memo
     Ok = forms::control<QPushButton>(w, QStringLiteral("Ok"));
 }
 
-void MemoCaptionForm::onLoad() {
-    if (Form_Load) Form_Load();
+void MemoCaptionForm::sizeByScreen() {
+    constexpr auto Order = forms::Scaling::LengthFirst;
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{3480, 690}
+                                 : forms::TwipsSize{acrossScreen(4350, Order), downScreen(825, Order)});
 }
 
 } // namespace schedule

@@ -19,8 +19,6 @@ namespace schedule {
 class MiruneMemoForm : public forms::ToolForm {
 public:
     explicit MiruneMemoForm(platform::App& app);
-    void onLoad() override;
-    void onUnload() override;
 
     // ---- controls ----
     QPlainTextEdit* Text1 = nullptr;   // the open page's text
@@ -43,31 +41,27 @@ public:
     void setHeading(const QString& heading);
 
     // ---- attached handlers ----
-    std::function<void()> Form_Load;
-    std::function<void()> Form_Unload;
     std::function<void()> Text1_DblClick;
     // The close box; without a handler it unloads the window.
     std::function<void()> closeBox;
 
     // The designed size on a screen of 15 twips per pixel, a computed one on any other.
     void sizeByScreen();
-    int Width() const { return widthTwips_; }
 
 private:
     QString heading_;
-    int widthTwips_ = 5710;
 };
 
 // The heading window: the new heading of the open page, typed after the page's proposal.
 class MemoCaptionForm : public forms::ToolForm {
 public:
     explicit MemoCaptionForm(platform::App& app);
-    void onLoad() override;
 
     QLineEdit* Text1 = nullptr;
     QPushButton* Ok = nullptr;
 
-    std::function<void()> Form_Load;
+    // Larger than drawn on any screen but the one it was drawn for.
+    void sizeByScreen();
 };
 
 // The open page written before the program ends; true when there was nothing to write or it

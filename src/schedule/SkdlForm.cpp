@@ -1,13 +1,11 @@
 #include "schedule/SkdlForm.h"
 
 #include "forms/LayoutTable.h"
-#include "forms/VelmorineForm.h"
 #include "schedule/SkdlTexts.h"
 #include "schedule/WeekSchedule.h"
 
 #include <QFontInfo>
 
-#include <cmath>
 #include <vector>
 
 namespace schedule {
@@ -121,27 +119,10 @@ SkdlForm::SkdlForm(platform::App& app)
     fitSlotLines(List1);
 }
 
-void SkdlForm::onLoad() {
-    if (Form_Load) Form_Load();
-}
-
-void SkdlForm::onUnload() {
-    if (Form_Unload) Form_Unload();
-}
-
 void SkdlForm::sizeByScreen() {
-    const auto& s = app().screen();
-    const int tx = s.twipsPerPixelX;
-    const int ty = s.twipsPerPixelY;
-    int heightTwips = 4550;
-    if (tx == 15) {
-        widthTwips_ = 6135;
-    } else {
-        heightTwips = static_cast<int>(std::floor(std::floor(double(DesignInnerHeight) / ty + 12) + ty / 15.0 * 5550));
-        widthTwips_ = static_cast<int>(std::floor(tx / 15.0 * 7500));
-    }
-    widget()->setFixedSize(widthTwips_ / tx - forms::VelmorineForm::FramePixelsX,
-                           heightTwips / ty - forms::VelmorineForm::FramePixelsY);
+    setOuterSize(onDrawnScreen() ? forms::TwipsSize{6135, 4550}
+                                 : forms::TwipsSize{acrossScreen(7500), downScreen(5550, forms::Scaling::RatioFirst,
+                                                                                   heightMargin(DesignInnerHeight))});
 }
 
 } // namespace schedule

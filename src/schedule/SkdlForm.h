@@ -21,8 +21,6 @@ namespace schedule {
 class SkdlForm : public forms::ToolForm {
 public:
     explicit SkdlForm(platform::App& app);
-    void onLoad() override;
-    void onUnload() override;
 
     // ---- controls ----
     std::array<QPushButton*, 7> Command17{}; // the weekday buttons, by day index (0 = Sunday)
@@ -56,18 +54,10 @@ public:
     int SkdlNowIndex = 0; // the list index of the slot being edited (slot = index + 1)
     qint16 YoubiNoCount = 0;
 
-    // ---- attached handlers ----
-    std::function<void()> Form_Load;
-    std::function<void()> Form_Unload;
-
     // The designed size on a screen of 15 twips per pixel; on any other screen the size the book
     // has always computed for it.
     void sizeByScreen();
     // The window's outer width in twips, as sized at load.
-    int Width() const { return widthTwips_; }
-
-private:
-    int widthTwips_ = 6135;
 };
 
 // The book's entry still in its controls, or the week the files could not take, written before

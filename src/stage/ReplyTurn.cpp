@@ -139,6 +139,10 @@ const ReplyRow& drawRow(platform::App& app, std::span<const ReplyRow> rows, int 
     return rowWithKey(rows, app.random().index(n));
 }
 
+const ReplyRow& drawRow(platform::App& app, std::span<const ReplyRow> rows) {
+    return drawRow(app, rows, static_cast<int>(rows.size()));
+}
+
 Spoken spokenOf(MenuOwner form, const Turn::Shown& shown) {
     return {.line = shown.line,
             .balloon = shown.silent ? Balloon::Keep : Balloon::Message,

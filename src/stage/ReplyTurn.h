@@ -184,6 +184,8 @@ Spoken spokenRow(platform::App& app, const ReplyRow& row, Balloon balloon = Ball
 const ReplyRow& rowWithKey(std::span<const ReplyRow> rows, int key, int sub = -1);
 // r = Int(Rnd * n), then the row with key r.
 const ReplyRow& drawRow(platform::App& app, std::span<const ReplyRow> rows, int n);
+// The same, drawn over all the rows.
+const ReplyRow& drawRow(platform::App& app, std::span<const ReplyRow> rows);
 
 // What a turn shows, as the say door takes it: face, balloon line, popup kind, story, voice.
 Spoken spokenOf(MenuOwner form, const Turn::Shown& shown);

@@ -82,7 +82,7 @@ TEST(Layering, TheIncludeRuleSeesEveryFormOfAnUpwardInclude) {
         {"src/platform/App.cpp", "#  include \"core/Globals.h\"", true},
         {"src/forms/TalkForm.cpp", "#include \"../mascot/Tray.h\"", true},
         {"src/dialogue/main/Greetings.cpp", "#include \"../../program/Startup.h\"", true},
-        {"src/stage/SpeechLog.cpp", "#include \"chatbot/ChatWindow.h\"", true},
+        {"src/stage/SpeechLog.cpp", "#include \"chatbot/ChatMonitorHandlers.h\"", true},
         {"src/forms/TalkForm.cpp", "#include \"stage/TurnGate.h\"", true},
         {"src/mascot/Tray.cpp", "#include \"stage/SpeechLog.h\"", false},
         {"src/mascot/Tray.cpp", "#include \"dialogue/main/ExitLines.h\"", false}, // features use each other

@@ -1,8 +1,7 @@
 #include "TypedSentences.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "forms/ChatMonitorForm.h"
-#include "chatbot/ChatWindow.h"
+#include "chatbot/ChatMonitorHandlers.h"
 #include "chatbot/Dictionary.h"
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/KaiwaLogForm.h"
@@ -10,9 +9,10 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
+#include "forms/ChatMonitorForm.h"
+#include "platform/DataFile.h"
 #include "stage/DayLog.h"
 #include "stage/SpeechLog.h"
-#include "platform/DataFile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "TypedSentences.h"
 
-#include "chatbot/ChatWindowLines.h"
+#include "chatbot/ChatMonitorTexts.h"
 #include "core/Settings.h"
 #include "stage/Faces.h"
 

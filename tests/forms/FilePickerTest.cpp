@@ -1,6 +1,8 @@
 #include "ElfFiles.h"
 
 #include "forms/FilePicker.h"
+#include "forms/LayoutTable.h"
+#include "platform/Desktop.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -250,6 +252,34 @@ TEST(PickerDrives, HomeRootAndRealMountsOnlyEachOnce) {
     };
     EXPECT_EQ(forms::driveList(QStringLiteral("/home/u/"), volumes),
               (QStringList{"/home/u", "/", "/media/u/STICK", "/mnt/nas", "/home"}));
+}
+
+// A picking window lays its picker out as a row of its table: the rows after it name its label
+// and buttons and caption the buttons, and its lists start in the row's folder.
+TEST_F(PickerTree, APickerIsARowOfItsWindowsTable) {
+    using K = forms::ControlKind;
+    const forms::ControlRow table[] = {
+        {QStringLiteral("Picker"), K::FilePicker, {60, 60, 4800, 3300}, root},
+        {QStringLiteral("Label1"), K::PickerLabel, {}, {}},
+        {QStringLiteral("KoeOk"), K::PickerOk, {}, QStringLiteral("OK")},
+        {QStringLiteral("KoeCancel"), K::PickerClose, {}, QStringLiteral("閉じる")},
+    };
+    QWidget window;
+    platform::ScreenMetrics screen;
+    screen.twipsPerPixelX = screen.twipsPerPixelY = 12;
+    forms::layOutControls(window, screen, table);
+    auto* picker = forms::control<FilePicker>(window, QStringLiteral("Picker"));
+    EXPECT_EQ(picker->geometry(), QRect(5, 5, 400, 275));
+    EXPECT_EQ(picker->path(), root);
+    EXPECT_EQ(picker->PathLabel->objectName(), QStringLiteral("Label1"));
+    EXPECT_EQ(picker->Ok->objectName(), QStringLiteral("KoeOk"));
+    EXPECT_EQ(picker->Ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(picker->Close->objectName(), QStringLiteral("KoeCancel"));
+    EXPECT_EQ(picker->Close->text(), QStringLiteral("閉じる"));
+
+    // A part with no picker before it is a fault of the table.
+    QWidget other;
+    EXPECT_THROW(forms::layOutControls(other, screen, std::span(table).subspan(1)), std::invalid_argument);
 }
 
 } // namespace

@@ -5,8 +5,8 @@
 #include "launcher/LauncherData.h"
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
-#include "launcher/Launchicon.h"
 #include "launcher/LaunchiconForm.h"
+#include "launcher/LaunchiconHandlers.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 
 #include "core/TextFile.h"
 #include "launcher/AppreData.h"
-#include "launcher/Apprecation.h"
 #include "launcher/ApprecationForm.h"
+#include "launcher/QuickLaunch.h"
 
 #include <QDir>
 #include <QFile>

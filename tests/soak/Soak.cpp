@@ -4,7 +4,7 @@
 #include "SoakUser.h"
 
 #include "chatbot/ChatBotServices.h"
-#include "chatbot/ChatWindow.h"
+#include "chatbot/ChatMonitorHandlers.h"
 #include "chatbot/HttpForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"

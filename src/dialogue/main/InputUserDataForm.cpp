@@ -1,7 +1,6 @@
 #include "dialogue/main/InputUserDataForm.h"
 
-#include "dialogue/main/NameEntry.h"
-#include "forms/Windows.h"
+#include "dialogue/main/NameEntryTexts.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -38,7 +37,7 @@ protected:
 
 } // namespace
 
-InputUserDataForm::InputUserDataForm(platform::App& app) : Form(app) {
+InputUserDataForm::InputUserDataForm(platform::App& app) : WindowForm(app, {2220, 690}) {
     auto window = std::make_unique<EntryWindow>();
     window->onClose = [this] { this->app().unload<InputUserDataForm>(); };
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -46,21 +45,13 @@ InputUserDataForm::InputUserDataForm(platform::App& app) : Form(app) {
     layout->setContentsMargins(2, 1, 2, 1);
     layout->setSpacing(2);
     Text1 = new QLineEdit(window.get());
-    Ok = new QPushButton(QStringLiteral("OK"), window.get());
+    Ok = new QPushButton(EntryOkCaption, window.get());
     layout->addWidget(Text1, 1);
     layout->addWidget(Ok);
-    QObject::connect(Ok, &QPushButton::clicked, Ok, [this] { InputUserData_OkClick(this->app()); });
     window_ = std::move(window);
 }
 
 InputUserDataForm::~InputUserDataForm() = default;
-
-void InputUserDataForm::onLoad() {
-    Text1->setText(QString());
-    window_->setWindowTitle(QStringLiteral("あなたのお名前"));
-    sizeByScreen();
-    forms::placeBesideHer(app(), *window_, Width());
-}
 
 void InputUserDataForm::Show() {
     window_->show();
@@ -72,24 +63,18 @@ int InputUserDataForm::Left() const { return window_->x() * app().screen().twips
 
 int InputUserDataForm::Top() const { return window_->y() * app().screen().twipsPerPixelY; }
 
-// The designed size held a name of a few characters in the font it was drawn for. With the
-// desktop's font, whatever its size, the box holds a name of 20 full-width characters and the
-// title bar its whole title; the window is never smaller than designed.
 void InputUserDataForm::sizeByScreen() {
     const auto& s = app().screen();
-    if (s.twipsPerPixelX != 15) {
-        widthTwips_ = 2750 * s.twipsPerPixelX / 15;
-        heightTwips_ = 825 * s.twipsPerPixelY / 15;
-    }
+    constexpr auto Order = forms::Scaling::LengthFirst;
+    const forms::TwipsSize drawn = onDrawnScreen()
+                                       ? forms::TwipsSize{Width(), Height()}
+                                       : forms::TwipsSize{acrossScreen(2750, Order), downScreen(825, Order)};
     Text1->setMinimumWidth(nameBoxWidth());
     window_->layout()->activate();
     const QSize content = window_->layout()->sizeHint();
-    const int width = std::max(
-        {widthTwips_ / s.twipsPerPixelX - forms::VelmorineForm::FramePixelsX, content.width(), titleBarWidth()});
-    const int height = std::max(heightTwips_ / s.twipsPerPixelY - forms::VelmorineForm::FramePixelsY, content.height());
-    window_->setFixedSize(width, height);
-    widthTwips_ = (width + forms::VelmorineForm::FramePixelsX) * s.twipsPerPixelX;
-    heightTwips_ = (height + forms::VelmorineForm::FramePixelsY) * s.twipsPerPixelY;
+    const int width = std::max({drawn.width / s.twipsPerPixelX - FramePixelsX, content.width(), titleBarWidth()});
+    const int height = std::max(drawn.height / s.twipsPerPixelY - FramePixelsY, content.height());
+    setOuterSize({(width + FramePixelsX) * s.twipsPerPixelX, (height + FramePixelsY) * s.twipsPerPixelY});
 }
 
 int InputUserDataForm::nameBoxWidth() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/WindowForm.h"
 #include "platform/App.h"
 
 #include <QLineEdit>
@@ -11,13 +12,14 @@
 namespace dialogue {
 
 // The small window that takes the user's name: a text box and an OK button, shown modeless
-// beside her. Only OK stores the name; closing it any other way stores nothing.
-class InputUserDataForm : public platform::Form {
+// beside her. Its controls only; the name entry attaches its handlers when it is made
+// (wireInputUserData, in NameEntryHandlers). Only OK stores the name; closing it any other way
+// stores nothing.
+class InputUserDataForm : public forms::WindowForm {
 public:
     explicit InputUserDataForm(platform::App& app);
     ~InputUserDataForm() override;
     QWidget* widget() const override { return window_.get(); }
-    void onLoad() override;
 
     // Shows it, in front, with whatever the text box holds.
     void Show();
@@ -25,20 +27,20 @@ public:
     QLineEdit* Text1 = nullptr;
     QPushButton* Ok = nullptr;
 
-    // Place and size in twips.
+    // Place in twips.
     int Left() const;
     int Top() const;
-    int Width() const { return widthTwips_; }
-    int Height() const { return heightTwips_; }
+
+    // The designed size held a name of a few characters in the font it was drawn for. With the
+    // desktop's font, whatever its size, the box holds a name of 20 full-width characters and
+    // the title bar its whole title; the window is never smaller than designed.
+    void sizeByScreen();
 
 private:
-    void sizeByScreen();
     int nameBoxWidth() const;
     int titleBarWidth() const;
 
     std::unique_ptr<QWidget> window_;
-    int widthTwips_ = 2220;
-    int heightTwips_ = 690;
 };
 
 } // namespace dialogue

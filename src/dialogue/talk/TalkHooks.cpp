@@ -2,10 +2,10 @@
 
 #include "core/Settings.h"
 #include "dialogue/Stage.h"
-#include "stage/ReadingInterruption.h"
 #include "dialogue/main/Farewells.h"
-#include "dialogue/main/NameEntry.h"
+#include "dialogue/main/NameEntryHandlers.h"
 #include "forms/Windows.h"
+#include "stage/ReadingInterruption.h"
 #include "stage/TurnGate.h"
 #include "timekeeping/MiruneYobidasiForm.h"
 

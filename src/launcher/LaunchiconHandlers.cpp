@@ -1,10 +1,10 @@
-#include "launcher/Launchicon.h"
+#include "launcher/LaunchiconHandlers.h"
 
 #include "launcher/LauncherBar.h"
 #include "launcher/LauncherData.h"
 #include "launcher/LauncherEntries.h"
 #include "launcher/LauncherForm.h"
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 #include "launcher/LaunchiconForm.h"
 #include "launcher/LaunchiconTexts.h"
 #include "platform/App.h"

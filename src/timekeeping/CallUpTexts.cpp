@@ -1,4 +1,4 @@
-#include "timekeeping/CallUpLines.h"
+#include "timekeeping/CallUpTexts.h"
 
 #include <array>
 

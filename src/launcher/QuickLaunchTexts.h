@@ -25,7 +25,7 @@ std::span<const stage::ReplyRow> pickFirstLines();
 std::span<const stage::ReplyRow> registeredEndings();
 std::span<const stage::ReplyRow> notRegisteredLines();
 
-extern const QString NotRegistered;      // "＜登録されていません＞"
+extern const QString NotRegistered; // "＜登録されていません＞"
 // Her book closed for the registration.
 inline constexpr stage::ReplyRow ReadingInterrupted{
     .line = u"何か御用ですか？", .voice = stage::Voice::Omatase, .kind = stage::kind::mOhanasi};

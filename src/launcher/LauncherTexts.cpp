@@ -1,4 +1,4 @@
-#include "launcher/LauncherLines.h"
+#include "launcher/LauncherTexts.h"
 
 namespace launcher::lines {
 namespace {

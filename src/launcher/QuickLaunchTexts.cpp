@@ -1,4 +1,4 @@
-#include "launcher/QuickLaunchLines.h"
+#include "launcher/QuickLaunchTexts.h"
 
 namespace launcher::lines {
 namespace {
@@ -85,17 +85,18 @@ const QString CloseCaption = QStringLiteral("閉じる");
 stage::LineFamily quickLaunchFamily() {
     using stage::drawOf;
     using stage::lineGroup;
-    return {QStringLiteral("the quick-launch applications"),
-            {lineGroup(QStringLiteral("an empty slot chosen"), drawOf(registerFirstLines()), registerFirstLines()),
-             lineGroup(QStringLiteral("a slot started (after its name)"), drawOf(startedEndings()), startedEndings()),
-             lineGroup(QStringLiteral("a slot unregistered (after its name)"), drawOf(unregisteredEndings()),
-                       unregisteredEndings()),
-             lineGroup(QStringLiteral("解除をやめる"), drawOf(keepRegisteredLines()), keepRegisteredLines()),
-             lineGroup(QStringLiteral("registration: OK with nothing picked"), drawOf(pickFirstLines()), pickFirstLines()),
-             lineGroup(QStringLiteral("registration: registered (after its name)"), drawOf(registeredEndings()),
-                       registeredEndings()),
-             lineGroup(QStringLiteral("registration: closed unregistered"), drawOf(notRegisteredLines()),
-                       notRegisteredLines())}};
+    return {
+        QStringLiteral("the quick-launch applications"),
+        {lineGroup(QStringLiteral("an empty slot chosen"), drawOf(registerFirstLines()), registerFirstLines()),
+         lineGroup(QStringLiteral("a slot started (after its name)"), drawOf(startedEndings()), startedEndings()),
+         lineGroup(QStringLiteral("a slot unregistered (after its name)"), drawOf(unregisteredEndings()),
+                   unregisteredEndings()),
+         lineGroup(QStringLiteral("解除をやめる"), drawOf(keepRegisteredLines()), keepRegisteredLines()),
+         lineGroup(QStringLiteral("registration: OK with nothing picked"), drawOf(pickFirstLines()), pickFirstLines()),
+         lineGroup(QStringLiteral("registration: registered (after its name)"), drawOf(registeredEndings()),
+                   registeredEndings()),
+         lineGroup(QStringLiteral("registration: closed unregistered"), drawOf(notRegisteredLines()),
+                   notRegisteredLines())}};
 }
 
 } // namespace launcher::lines

@@ -1,6 +1,9 @@
-#include "dialogue/main/NameEntryLines.h"
+#include "dialogue/main/NameEntryTexts.h"
 
 namespace dialogue {
+
+const QString EntryCaption = QStringLiteral("あなたのお名前");
+const QString EntryOkCaption = QStringLiteral("OK");
 
 using stage::Face;
 using stage::ReplyRow;
@@ -61,15 +64,16 @@ std::span<const ReplyRow> honorificQuestionRows() {
 stage::LineFamily nameEntryFamily() {
     using stage::drawOf;
     using stage::lineGroup;
-    return {QStringLiteral("name entry"),
-            {lineGroup(QStringLiteral("mUser"), stage::OneRow, nameQuestionRows()),
-             lineGroup(QStringLiteral("the honorific asked after the name, while she was idle or blinking"), drawOf(6),
-                       askHonorificRows(), QStringLiteral("Syaberi1 first when she was idle")),
-             lineGroup(QStringLiteral("the honorific asked after the name, while she had her book open"), drawOf(6),
-                       askHonorificAfterReadingRows()),
-             lineGroup(QStringLiteral("the honorific chosen"), stage::StateValue, honorificQuestionRows(),
-                       QStringLiteral("by the item: 0 mAfterName, 1 mAfterNameKun, 2 mAfterNameSenpai, 3 mAfterNameSama, "
-                                      "4 mAfterNameDono, 5 mAfterNameNasi; the name with the honorific chosen"))}};
+    return {
+        QStringLiteral("name entry"),
+        {lineGroup(QStringLiteral("mUser"), stage::OneRow, nameQuestionRows()),
+         lineGroup(QStringLiteral("the honorific asked after the name, while she was idle or blinking"), drawOf(6),
+                   askHonorificRows(), QStringLiteral("Syaberi1 first when she was idle")),
+         lineGroup(QStringLiteral("the honorific asked after the name, while she had her book open"), drawOf(6),
+                   askHonorificAfterReadingRows()),
+         lineGroup(QStringLiteral("the honorific chosen"), stage::StateValue, honorificQuestionRows(),
+                   QStringLiteral("by the item: 0 mAfterName, 1 mAfterNameKun, 2 mAfterNameSenpai, 3 mAfterNameSama, "
+                                  "4 mAfterNameDono, 5 mAfterNameNasi; the name with the honorific chosen"))}};
 }
 
 } // namespace dialogue

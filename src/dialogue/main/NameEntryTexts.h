@@ -3,10 +3,16 @@
 #include "stage/LineFamily.h"
 #include "stage/ReplyTurn.h"
 
+#include <QString>
+
 #include <array>
 #include <span>
 
 namespace dialogue {
+
+// The name entry window `InputUserData`: its caption and its button.
+extern const QString EntryCaption; // "あなたのお名前"
+extern const QString EntryOkCaption;
 
 // "ユーザー名の登録": she asks for the name, then the name-entry window opens. One row.
 std::span<const stage::ReplyRow> nameQuestionRows();

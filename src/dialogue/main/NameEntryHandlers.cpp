@@ -1,16 +1,16 @@
-#include "dialogue/main/NameEntry.h"
+#include "dialogue/main/NameEntryHandlers.h"
 
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "dialogue/Stage.h"
-#include "stage/Perform.h"
-#include "stage/SpeechLog.h"
-#include "stage/VoicedLine.h"
 #include "dialogue/main/InputUserDataForm.h"
-#include "dialogue/main/NameEntryLines.h"
+#include "dialogue/main/NameEntryTexts.h"
 #include "forms/Windows.h"
+#include "stage/Perform.h"
 #include "stage/PopupKinds.h"
+#include "stage/SpeechLog.h"
 #include "stage/TurnGate.h"
+#include "stage/VoicedLine.h"
 
 #include <initializer_list>
 
@@ -67,6 +67,14 @@ void chooseHonorific(platform::App& app, const Honorific& h) {
     });
 }
 
+// The entry window's load: an empty box, its caption, its size and its place beside her.
+void InputUserData_Form_Load(InputUserDataForm& w) {
+    w.Text1->setText(QString());
+    w.widget()->setWindowTitle(EntryCaption);
+    w.sizeByScreen();
+    forms::placeBesideHer(w.app(), *w.widget(), w.Width());
+}
+
 } // namespace
 
 void showNameEntry(platform::App& app) { app.form<InputUserDataForm>().Show(); }
@@ -78,6 +86,11 @@ void InputUserData_OkClick(platform::App& app) {
     core::saveSettings(app);
     askHonorificWhenFree(app);
     app.unload<InputUserDataForm>();
+}
+
+void wireInputUserData(InputUserDataForm& w) {
+    w.Form_Load = [&w] { InputUserData_Form_Load(w); };
+    QObject::connect(w.Ok, &QPushButton::clicked, w.Ok, [&w] { InputUserData_OkClick(w.app()); });
 }
 
 void wireNameEntry(forms::VelmorineForm& v) {

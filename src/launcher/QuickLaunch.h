@@ -1,18 +1,17 @@
 #pragma once
 
-namespace platform {
-class App;
-}
+#include "stage/Say.h"
+
+#include <QString>
+
 namespace forms {
 class Talk2Form;
 }
+namespace stage {
+struct ReplyRow;
+}
 
 namespace launcher {
-
-class ApprecationForm;
-
-// Closes the quick-launch registration window without saving, when it is open.
-void unloadApprecation(platform::App& app);
 
 // The five quick-launch slots from her menus: slot k started, or her request to register it
 // with the registration window shown; slot k unregistered; "解除をやめる".
@@ -23,7 +22,9 @@ void mKaizyoyameru_Click(platform::App& app);
 // Attaches the items of Talk40 and Talk41 above.
 void wireQuickLaunch(forms::Talk2Form& talk2);
 
-// The registration window's handlers, attached when it is made.
-void wireApprecation(ApprecationForm& w);
+// A line of hers about the slots or their registration window, with the row's face and voice;
+// every one of them ends the offer.
+stage::Spoken slotLine(const QString& line, const stage::ReplyRow& row,
+                       stage::Balloon balloon = stage::Balloon::Message);
 
 } // namespace launcher

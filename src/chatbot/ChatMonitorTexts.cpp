@@ -1,4 +1,4 @@
-#include "chatbot/ChatWindowLines.h"
+#include "chatbot/ChatMonitorTexts.h"
 
 #include "stage/ReadingInterruption.h"
 
@@ -7,9 +7,9 @@
 namespace chatbot {
 namespace {
 
-using stage::ReplyRow;
 using forms::Voice;
 using stage::Face;
+using stage::ReplyRow;
 
 // Every confirmation leaves the main talk menu for her next click.
 constexpr ReplyRow Opening[] = {
