@@ -55,17 +55,13 @@ void KaiwaLog_LaunchOk_Click(KaiwaLogForm& w) {
 // gate meanwhile (a typed sentence waiting for her answer) keeps it.
 void KaiwaLog_LaunchClose_Click(KaiwaLogForm& w) {
     platform::App& app = w.app();
-    {
-        const stage::TalkTurn turn(app, 7, 8);
-        if (turn)
-            stage::sayRow(app, stage::drawRow(app, kaiwalog::closeRows()), stage::Logged::her());
-        else
-            stage::say(app,
-                       {.line = QString::fromUtf16(kaiwalog::ClosingBusy),
-                        .balloon = stage::Balloon::MessageAndShadow,
-                        .kind = stage::kind::mOhanasi},
-                       stage::Logged::her());
-    }
+    const std::span rows = kaiwalog::closeRows();
+    if (stage::perform(app, {.counters = {7, 8}}, rows, static_cast<int>(rows.size())) == stage::Outcome::Refused)
+        stage::say(app,
+                   {.line = QString::fromUtf16(kaiwalog::ClosingBusy),
+                    .balloon = stage::Balloon::MessageAndShadow,
+                    .kind = stage::kind::mOhanasi},
+                   stage::Logged::her());
     app.unload<KaiwaLogForm>();
 }
 

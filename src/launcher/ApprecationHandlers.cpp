@@ -56,25 +56,23 @@ void LaunchOk_Click(ApprecationForm& w) {
         registerPicked(w, true);
         return;
     }
-    stage::TalkTurn turn(app, 7, 8);
-    if (!turn) return;
-    const stage::ReplyRow& row = stage::drawRow(app, lines::pickFirstLines());
-    stage::say(app, slotLine(QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow),
-               stage::Logged::her());
+    stage::perform(app, {.counters = {7, 8}}, [&](stage::TurnHold&) {
+        const stage::ReplyRow& row = stage::drawRow(app, lines::pickFirstLines());
+        stage::say(app, slotLine(QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow),
+                   stage::Logged::her());
+    });
 }
 
 void File1_DblClick(ApprecationForm& w) { registerPicked(w, false); }
 
 void LaunchClose_Click(ApprecationForm& w) {
     platform::App& app = w.app();
-    {
-        stage::TalkTurn turn(app, 7, 8);
-        if (!turn) return;
+    const stage::Outcome o = stage::perform(app, {.counters = {7, 8}}, [&](stage::TurnHold&) {
         const stage::ReplyRow& row = stage::drawRow(app, lines::notRegisteredLines());
         stage::say(app, slotLine(QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow),
                    stage::Logged::her());
-    }
-    app.unload<ApprecationForm>();
+    });
+    if (o == stage::Outcome::Granted) app.unload<ApprecationForm>();
 }
 
 } // namespace

@@ -9,7 +9,6 @@
 #include "platform/App.h"
 #include "stage/Perform.h"
 #include "stage/Say.h"
-#include "stage/TurnGate.h"
 
 namespace launcher {
 namespace {
@@ -35,14 +34,12 @@ void mAppre_Click(platform::App& app, int k) {
         StartAppre(app);
         return;
     }
-    {
-        stage::TalkTurn turn(app, 12, 15);
-        if (!turn) return;
+    const stage::Outcome o = stage::perform(app, {.counters = {12, 15}}, [&](stage::TurnHold&) {
         const stage::ReplyRow& row = stage::drawRow(app, lines::registerFirstLines());
         stage::say(app, slotLine(QString::fromUtf16(row.line), row),
                    stage::Logged::exchange(talk2Caption(app, slotItem("mAppre", k))));
-    }
-    app.form<ApprecationForm>().Show();
+    });
+    if (o == stage::Outcome::Granted) app.form<ApprecationForm>().Show();
 }
 
 // The program starts whether she is free or not, in its own folder; she speaks only when free,
@@ -58,36 +55,38 @@ void StartAppre(platform::App& app) {
         stage::say(app, {.line = failure, .balloon = stage::Balloon::MessageAndShadow}, stage::Logged::her());
         return;
     }
-    const stage::TalkTurn turn(app, 8, 9);
-    if (!turn) return;
-    const stage::ReplyRow& row = stage::drawRow(app, lines::startedEndings());
-    stage::say(
-        app,
-        slotLine(appreCaption(app, t.AppreNo) + QString::fromUtf16(row.line), row, stage::Balloon::MessageAndShadow),
-        stage::Logged::her());
+    stage::perform(app, {.counters = {8, 9}}, [&](stage::TurnHold&) {
+        const stage::ReplyRow& row = stage::drawRow(app, lines::startedEndings());
+        stage::say(app,
+                   slotLine(appreCaption(app, t.AppreNo) + QString::fromUtf16(row.line), row,
+                            stage::Balloon::MessageAndShadow),
+                   stage::Logged::her());
+    });
 }
 
 void mdelAppre_Click(platform::App& app, int k) {
-    const stage::TalkTurn turn(app, 8, 9);
-    if (!turn) return;
-    appreTable(app).AppreNo = static_cast<qint16>(k);
-    ReadAppreData(app);
-    const QString user = talk2Caption(app, slotItem("mdelAppre", k));
-    if (!isAppreRegistered(app, k)) {
-        stage::say(app, {.line = lines::NotRegistered, .kind = stage::kind::mOhanasi}, stage::Logged::exchange(user));
-        return;
-    }
-    const stage::ReplyRow& row = stage::drawRow(app, lines::unregisteredEndings());
-    stage::say(app, slotLine(appreCaption(app, k) + QString::fromUtf16(row.line), row), stage::Logged::exchange(user));
-    unregisterAppre(app, k);
+    stage::perform(app, {.counters = {8, 9}}, [&](stage::TurnHold&) {
+        appreTable(app).AppreNo = static_cast<qint16>(k);
+        ReadAppreData(app);
+        const QString user = talk2Caption(app, slotItem("mdelAppre", k));
+        if (!isAppreRegistered(app, k)) {
+            stage::say(app, {.line = lines::NotRegistered, .kind = stage::kind::mOhanasi},
+                       stage::Logged::exchange(user));
+            return;
+        }
+        const stage::ReplyRow& row = stage::drawRow(app, lines::unregisteredEndings());
+        stage::say(app, slotLine(appreCaption(app, k) + QString::fromUtf16(row.line), row),
+                   stage::Logged::exchange(user));
+        unregisterAppre(app, k);
+    });
 }
 
 void mKaizyoyameru_Click(platform::App& app) {
-    const stage::TalkTurn turn(app, 8, 9);
-    if (!turn) return;
-    const stage::ReplyRow& row = stage::drawRow(app, lines::keepRegisteredLines());
-    stage::say(app, slotLine(QString::fromUtf16(row.line), row),
-               stage::Logged::exchange(talk2Caption(app, QStringLiteral("mKaizyoyameru"))));
+    stage::perform(app, {.counters = {8, 9}}, [&](stage::TurnHold&) {
+        const stage::ReplyRow& row = stage::drawRow(app, lines::keepRegisteredLines());
+        stage::say(app, slotLine(QString::fromUtf16(row.line), row),
+                   stage::Logged::exchange(talk2Caption(app, QStringLiteral("mKaizyoyameru"))));
+    });
 }
 
 void wireQuickLaunch(forms::Talk2Form& talk2) {

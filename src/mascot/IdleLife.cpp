@@ -74,15 +74,18 @@ void sulk(platform::App& app) {
 }
 
 // Coffee only three times in ten; the draw comes after the gate, which lets her go again when
-// she lets the offer be.
+// she lets the offer be. She draws busy or not, so the draws after it stay as they were.
 void offerCoffee(platform::App& app, int c) {
-    const stage::TalkTurn turn(app);
-    stage::RandomIndex(app, 10);
-    const qint16 chance = stage::LastRandomIndex(app);
-    if (chance < 1 || chance > 3) return;
-    if (!turn) return;
-    // The next click offers her coffee replies.
-    sayIdleRow(app, stage::rowWithKey(coffeeOfferRows(), c), {8, 9});
+    const auto coffeeDrawn = [&app] {
+        stage::RandomIndex(app, 10);
+        const qint16 chance = stage::LastRandomIndex(app);
+        return chance >= 1 && chance <= 3;
+    };
+    const stage::Outcome o = stage::perform(app, {}, [&](stage::TurnHold&) {
+        // The next click offers her coffee replies.
+        if (coffeeDrawn()) sayIdleRow(app, stage::rowWithKey(coffeeOfferRows(), c), {8, 9});
+    });
+    if (o == stage::Outcome::Refused) coffeeDrawn();
 }
 
 // A book handed over or taken back: the line, then the animation.

@@ -188,11 +188,11 @@ TEST(Layering, OnlyTheStageAndTheFormsWriteTheBalloonTheKindTheCountersAndTheRea
 // How a turn meets her reading is its plan, told to the stage's one turn call: outside the stage
 // and the forms nothing asks, reads or frees the reading gate, nor performs a line through the
 // dictionary's reply path but a dictionary record, nor looks at the reading loop except through
-// the stage's question.
+// the stage's question, nor brackets a turn of its own around the talk gate.
 bool touchesTheReadingGate(const QString& line) {
     static const QRegularExpression pattern(QStringLiteral(
         R"(\bHonyomuDousa\s*\(|\breadingUndisturbed\s*\(|\bcloseBook\s*\(|\bcloseBookAndSay\s*\(|\bfreeReadingGate\s*\()"
-        R"(|\bHonyomuDousaFrag\b|\bKhonwoyomu\s*\.\s*enabled\s*\(|&\s*\w+\s*\.\s*Khonwoyomu\b|\bPerformReply\s*\()"));
+        R"(|\bHonyomuDousaFrag\b|\bKhonwoyomu\s*\.\s*enabled\s*\(|&\s*\w+\s*\.\s*Khonwoyomu\b|\bPerformReply\s*\(|\bTalkTurn\b)"));
     const QString code = line.trimmed();
     return !code.startsWith(u"//") && pattern.match(code).hasMatch();
 }
@@ -212,6 +212,7 @@ TEST(Layering, TheReadingGateRuleSeesEveryWayOfTouchingIt) {
         {"if (v.Khonwoyomu.enabled() && t.HonyomuDousaFrag == 1)", true},
         {"allOff(v, {&v.Mabatakisuru, &v.Khonwoyomu})", true},
         {"stage::PerformReply(app, anime, text, voice);", true},
+        {"const stage::TalkTurn turn(app, 8, 9);", true},
         {"if (stage::isReading(app)) stage::offer(app, 0);", false},
         {"stage::perform(app, plan, row);", false},
         {"for (platform::Timer* t : {&v.Honwotoziru, &v.Mekuru}) t->setEnabled(false);", false},
