@@ -1,5 +1,7 @@
 #include "chatbot/ChatCommandLines.h"
 
+#include "launcher/LauncherTexts.h"
+
 namespace chatbot {
 namespace {
 
@@ -32,15 +34,6 @@ constexpr stage::ReplyRow Launcher[6] = {
     {.key = 5, .line = u"はい！　みるねちゃん特製ランチャー発進しました", .voice = Voice::Hai},
 };
 
-constexpr stage::ReplyRow Manual[6] = {
-    {.key = 0, .line = u"べるもりね・みるねちゃんの説明書を表示します～", .voice = Voice::Hai},
-    {.key = 1, .line = u"分かりました・・・本ソフトの説明書を表示いたします♪", .voice = Voice::Wakattawa},
-    {.key = 2, .line = u"うん・・・ソフトの説明書を表示します～", .voice = Voice::Un},
-    {.key = 3, .line = u"分からない事が有りましたら、こちらをごらん下さいね", .voice = Voice::Omatase},
-    {.key = 4, .line = u"くすくす　ソフトの説明書を表示しますので一度見てくださいね☆", .voice = Voice::Aha},
-    {.key = 5, .line = u"じゃあ、ソフトの説明書を表示しますーー", .voice = Voice::Un},
-};
-
 constexpr stage::ReplyRow Mail[6] = {
     {.key = 0, .line = u"はい、作者さんへのメールですね　ご意見・ご感想、お待ちしてます☆", .voice = Voice::Hai},
     {.key = 1, .line = u"分かりました～　メーラーを起動しますね", .voice = Voice::Wakattawa},
@@ -55,7 +48,8 @@ constexpr stage::ReplyRow Mail[6] = {
 CommandLines memoLines() { return Memo; }
 CommandLines scheduleLines() { return Schedule; }
 CommandLines launcherLines() { return Launcher; }
-CommandLines manualLines() { return Manual; }
+// The manual is opened with the same six lines from the chat window as from her menu.
+CommandLines manualLines() { return launcher::lines::manualLines(); }
 CommandLines mailLines() { return Mail; }
 
 stage::LineFamily chatCommandFamily() {

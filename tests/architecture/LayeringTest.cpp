@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
+
 // The house rules that keep the program testable, checked over the sources themselves.
 
 namespace {
@@ -163,26 +166,32 @@ TEST(Layering, TheSayDoorRuleSeesEveryWayOfWritingWhatTheStageOwns) {
         EXPECT_EQ(writesWhatTheStageOwns(QString::fromLatin1(c.line)), c.writes) << c.line;
 }
 
-TEST(Layering, OnlyTheStageAndTheFormsWriteTheBalloonTheKindTheCountersAndTheReadingFlag) {
-    // Where a feature must write one of them itself: the file and why.
-    struct Allowed {
-        const char* file;
-        const char* why;
-    };
-    const Allowed allowed[] = {
-        {"src/stage/", "the say door and the gates"},
-        {"src/forms/", "the windows that own the labels, the kind and the counters"},
-    };
+// A file (or a folder, ending in "/") that a rule lets break it, and why.
+struct Allowed {
+    const char* file;
+    const char* why;
+};
+
+// The lines of src/ that break `rule`, outside the files it allows.
+QStringList linesOutside(std::span<const Allowed> allowed, bool (*rule)(const QString& line)) {
     const QRegularExpression anyCode(QStringLiteral(R"(\S)"));
     QStringList outside;
     for (const QString& hit : matches(QStringLiteral("src"), anyCode)) {
         const QString file = hit.section(u':', 0, 0);
-        bool ok = false;
-        for (const Allowed& a : allowed)
-            if (file.startsWith(QString::fromLatin1(a.file))) ok = true;
-        if (!ok && writesWhatTheStageOwns(hit.section(u':', 2))) outside << hit;
+        const bool ok = std::any_of(allowed.begin(), allowed.end(),
+                                    [&](const Allowed& a) { return file.startsWith(QString::fromLatin1(a.file)); });
+        if (!ok && rule(hit.section(u':', 2))) outside << hit;
     }
-    EXPECT_EQ(outside.join(u'\n').toStdString(), "");
+    return outside;
+}
+
+TEST(Layering, OnlyTheStageAndTheFormsWriteTheBalloonTheKindTheCountersAndTheReadingFlag) {
+    // Where a feature must write one of them itself: the file and why.
+    const Allowed allowed[] = {
+        {"src/stage/", "the say door and the gates"},
+        {"src/forms/", "the windows that own the labels, the kind and the counters"},
+    };
+    EXPECT_EQ(linesOutside(allowed, writesWhatTheStageOwns).join(u'\n').toStdString(), "");
 }
 
 // How a turn meets her reading is its plan, told to the stage's one turn call: outside the stage
@@ -224,10 +233,6 @@ TEST(Layering, TheReadingGateRuleSeesEveryWayOfTouchingIt) {
 
 TEST(Layering, OnlyTheStageMeetsHerReading) {
     // Where a file outside the stage must touch it: the file and why.
-    struct Allowed {
-        const char* file;
-        const char* why;
-    };
     const Allowed allowed[] = {
         {"src/stage/", "the one turn call, the reading gate and the dictionary's reply path"},
         {"src/forms/", "the forms that own the gate, its flag and the reading loop's timer"},
@@ -235,16 +240,7 @@ TEST(Layering, OnlyTheStageMeetsHerReading) {
         {"src/dialogue/main/Greetings.cpp", "a dictionary record answers a topic"},
         {"src/chatbot/TypedSentenceResponder.cpp", "a dictionary record answers a typed sentence"},
     };
-    const QRegularExpression anyCode(QStringLiteral(R"(\S)"));
-    QStringList outside;
-    for (const QString& hit : matches(QStringLiteral("src"), anyCode)) {
-        const QString file = hit.section(u':', 0, 0);
-        bool ok = false;
-        for (const Allowed& a : allowed)
-            if (file.startsWith(QString::fromLatin1(a.file))) ok = true;
-        if (!ok && touchesTheReadingGate(hit.section(u':', 2))) outside << hit;
-    }
-    EXPECT_EQ(outside.join(u'\n').toStdString(), "");
+    EXPECT_EQ(linesOutside(allowed, touchesTheReadingGate).join(u'\n').toStdString(), "");
 }
 
 TEST(Layering, NoTestSleepsOnTheWallClock) {
