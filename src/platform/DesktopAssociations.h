@@ -6,7 +6,7 @@
 namespace platform {
 
 // Where the desktop keeps its associations and finds its programs, as the freedesktop
-// specifications (and xdg-open after them) look for them; the real ones from the environment, a
+// standards (and xdg-open after them) look for them; the real ones from the environment, a
 // test's own in a temporary folder.
 struct DesktopPlaces {
     QStringList configDirs; // $XDG_CONFIG_HOME, then $XDG_CONFIG_DIRS: the users' and the system's mimeapps.list
