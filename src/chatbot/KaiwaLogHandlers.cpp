@@ -39,9 +39,8 @@ void KaiwaLog_LaunchOk_Click(KaiwaLogForm& w) {
         .counters = {7, 8},
         .reading = stage::Reading::Interrupts,
         .flag = stage::ReadingFlag::ClearedIfNotReading,
-        .whileReading = {.rows = kaiwalog::saidRows().subspan(chosen ? kaiwalog::ReadingFileChosenRow
-                                                                        : kaiwalog::ReadingNoFileRow,
-                                                              1),
+        .whileReading = {.rows = kaiwalog::saidRows().subspan(
+                             chosen ? kaiwalog::ReadingFileChosenRow : kaiwalog::ReadingNoFileRow, 1),
                          .logged = stage::Logged::What::Her,
                          .kindAfter = stage::kind::mOhanasi}};
     const std::span rows = chosen ? kaiwalog::loadedRows() : kaiwalog::noFileRows();

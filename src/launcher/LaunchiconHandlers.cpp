@@ -145,7 +145,9 @@ void File1_DblClick(LaunchiconForm& w) {
 
 // Her prompt when the address will not do, said as a line of its own for its usual time; the
 // window stays open.
-void prompt(platform::App& app, const QString& line) { stage::sayRow(app, stage::SaidAlone, line, stage::Logged::her()); }
+void prompt(platform::App& app, const QString& line) {
+    stage::sayRow(app, stage::SaidAlone, line, stage::Logged::her());
+}
 
 void LaunchOk_Click(LaunchiconForm& w) {
     const int kind = work(w).NewLaunchKind;

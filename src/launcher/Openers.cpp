@@ -52,9 +52,8 @@ void openOurs(platform::App& app, const char16_t* item, const QString& target, l
                    stage::Logged::exchange(caption));
         return;
     }
-    stage::perform(app, {.counters = {8, 9}}, [&](stage::TurnHold&) {
-        stage::say(app, answer(app, six), stage::Logged::exchange(caption));
-    });
+    stage::perform(app, {.counters = {8, 9}},
+                   [&](stage::TurnHold&) { stage::say(app, answer(app, six), stage::Logged::exchange(caption)); });
 }
 
 } // namespace

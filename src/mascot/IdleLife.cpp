@@ -3,14 +3,14 @@
 #include "core/Globals.h"
 #include "core/Settings.h"
 #include "forms/Windows.h"
-#include "stage/Perform.h"
-#include "stage/Actions.h"
 #include "mascot/Animations.h"
 #include "mascot/IdleLines.h"
+#include "stage/Actions.h"
+#include "stage/Perform.h"
 #include "stage/PopupKinds.h"
 #include "stage/Say.h"
-#include "stage/VoicedLine.h"
 #include "stage/TurnGate.h"
+#include "stage/VoicedLine.h"
 
 #include <span>
 
@@ -49,9 +49,7 @@ constexpr Band<Reading> ReadingBands[] = {{19, Reading::Page},    {30, Reading::
 bool quiet(platform::App& app) { return core::globals(app).SizukaFrag == 1; }
 
 void gesture(platform::App& app, platform::Timer& animation) {
-    stage::perform(app, {}, [&](stage::TurnHold&) {
-        animation.setEnabled(true);
-    });
+    stage::perform(app, {}, [&](stage::TurnHold&) { animation.setEnabled(true); });
 }
 
 void blink(platform::App& app) {
@@ -68,9 +66,7 @@ void sayIdleRow(platform::App& app, const stage::ReplyRow& row, stage::Counters 
 }
 
 void sulk(platform::App& app) {
-    stage::perform(app, {}, [&](stage::TurnHold&) {
-        sayIdleRow(app, sulkRows().front(), {2, 5});
-    });
+    stage::perform(app, {}, [&](stage::TurnHold&) { sayIdleRow(app, sulkRows().front(), {2, 5}); });
 }
 
 // Coffee only three times in ten; the draw comes after the gate, which lets her go again when
@@ -91,9 +87,9 @@ void offerCoffee(platform::App& app, int c) {
 // A book handed over or taken back: the line, then the animation.
 bool bookTurn(platform::App& app, const stage::ReplyRow& row, platform::Timer& animation) {
     return stage::perform(app, {}, [&](stage::TurnHold&) {
-        sayIdleRow(app, row, {2, 5});
-        animation.setEnabled(true);
-    }) == stage::Outcome::Granted;
+               sayIdleRow(app, row, {2, 5});
+               animation.setEnabled(true);
+           }) == stage::Outcome::Granted;
 }
 
 void lendBook(platform::App& app, int c) {

@@ -22,9 +22,7 @@ void stopEveryAlarm(forms::VelmorineForm& v) {
 
 // Her closing line when she is free. The gate is hers only for the line: the next turn finds
 // it free again.
-void sayClosingLine(platform::App& app) {
-    stage::perform(app, {.counters = {5, 8}}, callUpClosingRows(), 6);
-}
+void sayClosingLine(platform::App& app) { stage::perform(app, {.counters = {5, 8}}, callUpClosingRows(), 6); }
 
 void resetCountdown(forms::VelmorineForm& v) {
     v.Yobidasukaisuu = 0;

@@ -49,10 +49,10 @@ TEST(Layering, OnlyThePlatformTouchesTheSystemClockAndQtTimers) {
 // program.
 int layerOf(const QString& folder) {
     static const QHash<QString, int> layers{
-        {QStringLiteral("platform"), 0},    {QStringLiteral("core"), 1},     {QStringLiteral("forms"), 2},
-        {QStringLiteral("stage"), 3},       {QStringLiteral("mascot"), 4},   {QStringLiteral("dialogue"), 4},
-        {QStringLiteral("chatbot"), 4},     {QStringLiteral("timekeeping"), 4}, {QStringLiteral("schedule"), 4},
-        {QStringLiteral("launcher"), 4},    {QStringLiteral("media"), 4},    {QStringLiteral("program"), 5},
+        {QStringLiteral("platform"), 0}, {QStringLiteral("core"), 1},        {QStringLiteral("forms"), 2},
+        {QStringLiteral("stage"), 3},    {QStringLiteral("mascot"), 4},      {QStringLiteral("dialogue"), 4},
+        {QStringLiteral("chatbot"), 4},  {QStringLiteral("timekeeping"), 4}, {QStringLiteral("schedule"), 4},
+        {QStringLiteral("launcher"), 4}, {QStringLiteral("media"), 4},       {QStringLiteral("program"), 5},
     };
     return layers.value(folder, -1);
 }

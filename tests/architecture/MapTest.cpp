@@ -26,15 +26,16 @@ QStringList filesUnder(const QStringList& folders, const QStringList& nameFilter
     QStringList files;
     for (const QString& folder : folders) {
         QDirIterator it(Root + folder, nameFilters, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-        while (it.hasNext()) files << it.next().mid(Root.size());
+        while (it.hasNext())
+            files << it.next().mid(Root.size());
     }
     files.sort();
     return files;
 }
 
 // The folders the sources, tests, tools and scripts live in; the build tree is not one of them.
-const QStringList CodeFolders{QStringLiteral("src"),   QStringLiteral("tests"), QStringLiteral("tools"),
-                              QStringLiteral("bench"), QStringLiteral("app"),   QStringLiteral("assets"),
+const QStringList CodeFolders{QStringLiteral("src"),   QStringLiteral("tests"),   QStringLiteral("tools"),
+                              QStringLiteral("bench"), QStringLiteral("app"),     QStringLiteral("assets"),
                               QStringLiteral("fuzz"),  QStringLiteral("scripts"), QStringLiteral(".ci")};
 
 // Every word (a name as C++ spells it) that the code, its build files and scripts hold, string
@@ -43,13 +44,14 @@ const QSet<QString>& codeWords() {
     static const QSet<QString> words = [] {
         QSet<QString> all;
         static const QRegularExpression word(QStringLiteral(R"([A-Za-z_][A-Za-z0-9_]*)"));
-        const QStringList code = filesUnder(CodeFolders, {QStringLiteral("*.cpp"), QStringLiteral("*.h"),
-                                                           QStringLiteral("*.cmake"), QStringLiteral("CMakeLists.txt"),
-                                                           QStringLiteral("*.sh"), QStringLiteral("run")}) +
-                                 QStringList{QStringLiteral("CMakeLists.txt")};
+        const QStringList code =
+            filesUnder(CodeFolders, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.cmake"),
+                                     QStringLiteral("CMakeLists.txt"), QStringLiteral("*.sh"), QStringLiteral("run")}) +
+            QStringList{QStringLiteral("CMakeLists.txt")};
         for (const QString& file : code) {
             if (file == u"tests/architecture/MapTest.cpp") continue; // its cases name what is not there
-            for (const QRegularExpressionMatch& m : word.globalMatch(readAll(Root + file))) all.insert(m.captured());
+            for (const QRegularExpressionMatch& m : word.globalMatch(readAll(Root + file)))
+                all.insert(m.captured());
         }
         return all;
     }();
@@ -71,8 +73,8 @@ const QSet<QString> OutsideNames{QStringLiteral("TZ"), QStringLiteral("ldd"), QS
 // A word the code holds, or a window as the program names it (`ChatMonitor`, whose class is
 // ChatMonitorForm), or a pattern of names (`XxxForm`), or a name from outside.
 bool knownWord(const QString& word) {
-    return codeWords().contains(word) || codeWords().contains(word + QStringLiteral("Form")) ||
-           word.contains(u"Xxx") || OutsideNames.contains(word);
+    return codeWords().contains(word) || codeWords().contains(word + QStringLiteral("Form")) || word.contains(u"Xxx") ||
+           OutsideNames.contains(word);
 }
 
 // Whether a path names what is in the tree, read from the README's folder, the top, src/ or
@@ -138,7 +140,8 @@ QList<Span> spansOf(const QString& readme) {
     static const QRegularExpression fenced(QStringLiteral("```.*?```"), QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression ticked(QStringLiteral("`([^`\n]+)`"));
     const QString prose = readAll(Root + readme).remove(fenced);
-    for (const QRegularExpressionMatch& m : ticked.globalMatch(prose)) spans << Span{readme, m.captured(1)};
+    for (const QRegularExpressionMatch& m : ticked.globalMatch(prose))
+        spans << Span{readme, m.captured(1)};
     return spans;
 }
 
@@ -179,7 +182,8 @@ TEST(Map, TheResolverTellsANameThatIsGoneFromOneThatStands) {
         {"bash bench/no-such-script.sh 7", false},
         {"■information:", true},
     };
-    for (const Case& c : cases) EXPECT_EQ(resolves(QString::fromUtf8(c.span), QString()), c.resolves) << c.span;
+    for (const Case& c : cases)
+        EXPECT_EQ(resolves(QString::fromUtf8(c.span), QString()), c.resolves) << c.span;
 }
 
 TEST(Map, EveryNameTheReadmesWriteIsStillThere) {
@@ -217,7 +221,8 @@ TEST(Map, EveryTestFileIsInTheTestsReadme) {
     const QString readme = readAll(Root + QStringLiteral("tests/README.md"));
     ASSERT_FALSE(readme.isEmpty()) << "tests/README.md is missing";
     QSet<QString> named;
-    for (const Span& s : spansOf(QStringLiteral("tests/README.md"))) named.insert(s.text);
+    for (const Span& s : spansOf(QStringLiteral("tests/README.md")))
+        named.insert(s.text);
     QStringList missing;
     for (const QString& file : filesUnder({QStringLiteral("tests")}, {QStringLiteral("*.cpp")})) {
         const QString relative = file.mid(QStringLiteral("tests/").size());
