@@ -108,6 +108,12 @@ bool pathResolves(const QString& span, const QString& readmeFolder) {
 // Whether every name a backticked span writes is still in the code: a path in the tree, each
 // word of a name or a piece of code among the code's words. Japanese text and figures have no
 // such word and always resolve.
+// What the build makes lies in its build folders (build/, build-asan/), not in a clean tree.
+bool madeByTheBuild(const QString& path) {
+    static const QRegularExpression buildFolder(QStringLiteral(R"(^build(-[\w\-]+)?/)"));
+    return buildFolder.match(path).hasMatch();
+}
+
 bool resolves(const QString& span, const QString& readmeFolder) {
     // A command to type: each path it names is in the tree, but what the build makes.
     static const QRegularExpression space(QStringLiteral(R"(\s+)"));
@@ -115,10 +121,10 @@ bool resolves(const QString& span, const QString& readmeFolder) {
     if (tokens.isEmpty()) return true;
     if ((tokens.size() > 1 && isPath(tokens.front())) || tokens.front() == u"bash") {
         for (const QString& t : tokens)
-            if (isPath(t) && !t.startsWith(u"build/") && !pathResolves(t, readmeFolder)) return false;
+            if (isPath(t) && !madeByTheBuild(t) && !pathResolves(t, readmeFolder)) return false;
         return true;
     }
-    if (span.startsWith(u"build/")) return true;
+    if (madeByTheBuild(span)) return true;
     if (isPath(span)) return pathResolves(span, readmeFolder);
     // A file of the README's folder named without its ending (`LooksStoryTable`).
     static const QRegularExpression name(QStringLiteral(R"(^\w+$)"));
@@ -180,6 +186,8 @@ TEST(Map, TheResolverTellsANameThatIsGoneFromOneThatStands) {
         {"ChatMonitor", true},
         {"bash bench/soak.sh 7", true},
         {"bash bench/no-such-script.sh 7", false},
+        {"build-asan/", true},
+        {"builder/NoSuchFile.cpp", false},
         {"■information:", true},
     };
     for (const Case& c : cases)
