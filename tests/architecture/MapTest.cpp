@@ -21,7 +21,7 @@ QString readAll(const QString& path) {
     return QString::fromUtf8(f.readAll());
 }
 
-// Files under the top's folders whose name ends with one of `suffixes`, by their path from the top.
+// Files under the top's folders whose name matches one of `nameFilters`, by their path from the top.
 QStringList filesUnder(const QStringList& folders, const QStringList& nameFilters) {
     QStringList files;
     for (const QString& folder : folders) {
@@ -105,15 +105,15 @@ bool pathResolves(const QString& span, const QString& readmeFolder) {
     return false;
 }
 
-// Whether every name a backticked span writes is still in the code: a path in the tree, each
-// word of a name or a piece of code among the code's words. Japanese text and figures have no
-// such word and always resolve.
 // What the build makes lies in its build folders (build/, build-asan/), not in a clean tree.
 bool madeByTheBuild(const QString& path) {
     static const QRegularExpression buildFolder(QStringLiteral(R"(^build(-[\w\-]+)?/)"));
     return buildFolder.match(path).hasMatch();
 }
 
+// Whether every name a backticked span writes is still in the code: a path in the tree, each
+// word of a name or a piece of code among the code's words. Japanese text and figures have no
+// such word and always resolve.
 bool resolves(const QString& span, const QString& readmeFolder) {
     // A command to type: each path it names is in the tree, but what the build makes.
     static const QRegularExpression space(QStringLiteral(R"(\s+)"));
