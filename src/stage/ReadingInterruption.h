@@ -11,11 +11,6 @@ class App;
 
 namespace stage {
 
-// After the reading gate (Talk.HonyomuDousa): whether she reads and may be interrupted, that
-// is the gate let the call through and the book is neither closing nor being put down, and no
-// page is turning.
-bool readingUndisturbed(platform::App& app);
-
 // She puts the book away: the closing animation starts and the reading gate is free again.
 void closeBook(platform::App& app);
 
@@ -42,11 +37,6 @@ constexpr std::array<ReplyRow, 6> readingRows(const std::array<Voice, 6>& voices
 // The voices most callers give them: the "やあ！" greeting and a dictionary reply.
 inline constexpr auto ReadingInterruptionRows =
     readingRows({Voice::None, Voice::Hai, Voice::None, Voice::Hai, Voice::Omatase, Voice::None});
-
-// She closes the book and answers the call with `row` instead: no face, no follow-up menu. The
-// turn ends as an answered turn (FinishTurn), with the user's line the caller left in
-// UserUtterance.
-void closeBookAndSay(platform::App& app, const ReplyRow& row);
 
 // The interruption lines, for the lines tool.
 LineFamily readingInterruptionFamily();

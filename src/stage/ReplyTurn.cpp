@@ -4,6 +4,7 @@
 #include "stage/SpeechLog.h"
 #include "stage/VoicedLine.h"
 #include "stage/Actions.h"
+#include "stage/Perform.h"
 #include "stage/ReadingInterruption.h"
 #include "stage/TurnGate.h"
 #include "platform/Menu.h"
@@ -169,11 +170,15 @@ void runReplyTurn(platform::App& app, MenuOwner form, const platform::Menu& item
     Turn t{.app = app, .item = item, .form = form, .turn = turn};
     runHook(turn.before, t);
     if (turn.whileReading) {
-        HonyomuDousa(app);
-        if (readingUndisturbed(app)) {
-            runReplyTurn(app, form, item, *turn.whileReading);
-            closeBook(app);
-        }
+        // Only her reading is met here: the item's own gate follows.
+        const TurnPlan readingFirst{
+            .reading = Reading::PutsBookAway,
+            .whileReading = {.instead = [&] {
+                runReplyTurn(app, form, item, *turn.whileReading);
+                closeBook(app);
+            }},
+            .gate = Gate::None};
+        perform(app, readingFirst, nullptr);
     }
     setCounters(app, turn.counters);
     {
