@@ -60,13 +60,9 @@ bool sameBytes(const QString& a, const QString& b) {
 // The copy that keeps the file's bytes: an earlier copy that holds them already, else a new one.
 // Empty when none could be made.
 QString keepCopy(const QString& path) {
-    const auto taken = [](const QString& p) { return QFileInfo::exists(p) || QFileInfo(p).isSymLink(); };
-    const QString base = badCopyPath(path);
-    for (int n = 1;; ++n) {
-        const QString copy = n == 1 ? base : base + u'.' + QString::number(n);
-        if (!taken(copy)) return platform::keepBytesAs(path, copy) ? copy : QString();
-        if (sameBytes(path, copy)) return copy;
-    }
+    const QString copy = freeBadCopyPath(path, [&](const QString& earlier) { return sameBytes(path, earlier); });
+    if (QFileInfo::exists(copy)) return copy;
+    return platform::keepBytesAs(path, copy) ? copy : QString();
 }
 
 // A file past its limit is not read, so nothing of it is used: it is moved to its copy unread,

@@ -89,10 +89,10 @@ QString decodeFileText(const QByteArray& bytes, TextFlaws* flaws) {
 
 QString badCopyPath(const QString& path) { return path + QStringLiteral(".bad"); }
 
-QString freeBadCopyPath(const QString& path) {
+QString freeBadCopyPath(const QString& path, const std::function<bool(const QString&)>& serves) {
     const auto taken = [](const QString& p) { return QFileInfo::exists(p) || QFileInfo(p).isSymLink(); };
     QString copy = badCopyPath(path);
-    for (int n = 2; taken(copy); ++n)
+    for (int n = 2; taken(copy) && !(serves && serves(copy)); ++n)
         copy = badCopyPath(path) + u'.' + QString::number(n);
     return copy;
 }

@@ -57,8 +57,8 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes);
 QString badCopyPath(const QString& path);
 // Where a data file that could not be read whole is kept as it was before anything replaces
 // it: the first of "<path>.bad", "<path>.bad.2", "<path>.bad.3" ... that nothing stands at, so
-// an earlier copy is never written over.
-QString freeBadCopyPath(const QString& path);
+// an earlier copy is never written over. An earlier copy that `serves` takes is given instead.
+QString freeBadCopyPath(const QString& path, const std::function<bool(const QString& copy)>& serves = {});
 // Appends to the file, creating it when needed; for the logs and dictionaries that grow. false
 // when it could not: the file is cut back to what it held, and the caller keeps the text to
 // append again next time.
