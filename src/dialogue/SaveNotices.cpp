@@ -55,10 +55,11 @@ const FindingWords& wordsFor(const core::DataFiles::File& f) {
     return f.copy.isEmpty() ? DamagedNotKept : Damaged;
 }
 
+// Both names in one pass: a file name that itself holds "%2" stays as it is.
 QString filled(const char16_t* words, const core::DataFiles::File& f) {
-    QString text = QString::fromUtf16(words);
-    text.replace(QStringLiteral("%1"), QFileInfo(f.path).fileName());
-    return text.replace(QStringLiteral("%2"), QFileInfo(f.copy).fileName());
+    const QString text = QString::fromUtf16(words);
+    const QString name = QFileInfo(f.path).fileName();
+    return text.contains(u"%2") ? text.arg(name, QFileInfo(f.copy).fileName()) : text.arg(name);
 }
 
 } // namespace
@@ -69,12 +70,23 @@ QString fileFindingNotice(const core::DataFiles::File& file) { return filled(wor
 
 namespace {
 
+// A notice at the exit has no one left to tell; touching her window then would make it anew.
+bool canTell(platform::App& app) {
+    if (!app.loaded<forms::VelmorineForm>() || app.form<forms::VelmorineForm>().unloading()) return false;
+    return !(app.loaded<forms::ChatMonitorForm>() && app.form<forms::ChatMonitorForm>().unloading());
+}
+
 // A file is found in the middle of whatever read it, often a turn of hers about to say its own
 // line: its notice waits for the balloon to be free, a second at a time, and the timer sleeps
 // while none waits.
 struct WaitingFindings {
     explicit WaitingFindings(platform::App& app) : timer(app.timers(), 1000, false, QStringLiteral("FileFindings")) {
         timer.onTick([this, &app] {
+            if (!canTell(app)) {
+                lines.clear();
+                timer.setEnabled(false);
+                return;
+            }
             if (stage::balloonInUse(app)) return;
             stage::sayRow(app, stage::SaidAlone, lines.takeFirst(), stage::Logged::her());
             if (lines.isEmpty()) timer.setEnabled(false);
@@ -87,8 +99,7 @@ struct WaitingFindings {
 } // namespace
 
 void tellFileFinding(platform::App& app, const core::DataFiles::File& file) {
-    if (!app.loaded<forms::VelmorineForm>() || app.form<forms::VelmorineForm>().unloading()) return;
-    if (app.loaded<forms::ChatMonitorForm>() && app.form<forms::ChatMonitorForm>().unloading()) return;
+    if (!canTell(app)) return;
     auto& waiting = app.state<WaitingFindings>();
     waiting.lines << fileFindingNotice(file);
     waiting.timer.setEnabled(true);
@@ -101,9 +112,7 @@ QString saveFailedNotice(core::SavedData what) {
 }
 
 void tellSaveFailed(platform::App& app, core::SavedData what) {
-    // A save at the exit has no one left to tell; touching her window then would make it anew.
-    if (!app.loaded<forms::VelmorineForm>() || app.form<forms::VelmorineForm>().unloading()) return;
-    if (app.loaded<forms::ChatMonitorForm>() && app.form<forms::ChatMonitorForm>().unloading()) return;
+    if (!canTell(app)) return;
     stage::sayRow(app, stage::SaidAlone, saveFailedNotice(what), stage::Logged::her());
 }
 
