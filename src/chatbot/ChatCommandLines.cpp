@@ -25,15 +25,6 @@ constexpr stage::ReplyRow Schedule[6] = {
     {.key = 5, .line = u"ごそごそ・・・ありました！　大事な予定、忘れないで下さいね～"},
 };
 
-constexpr stage::ReplyRow Launcher[6] = {
-    {.key = 0, .line = u"了解！べるもりねランチャーを発進します", .voice = Voice::Wakattawa},
-    {.key = 1, .line = u"はーい！ランチャーを起動します", .voice = Voice::Hai},
-    {.key = 2, .line = u"ちょっと待って下さいね・・・はい、どうぞ☆", .voice = Voice::Un},
-    {.key = 3, .line = u"分かったわ、起動・・・しました・・・", .voice = Voice::Wakattawa},
-    {.key = 4, .line = u"ランチャー起動ミュージック！あれ？無かったっけ？・・・"},
-    {.key = 5, .line = u"はい！　みるねちゃん特製ランチャー発進しました", .voice = Voice::Hai},
-};
-
 constexpr stage::ReplyRow Mail[6] = {
     {.key = 0, .line = u"はい、作者さんへのメールですね　ご意見・ご感想、お待ちしてます☆", .voice = Voice::Hai},
     {.key = 1, .line = u"分かりました～　メーラーを起動しますね", .voice = Voice::Wakattawa},
@@ -47,8 +38,9 @@ constexpr stage::ReplyRow Mail[6] = {
 
 CommandLines memoLines() { return Memo; }
 CommandLines scheduleLines() { return Schedule; }
-CommandLines launcherLines() { return Launcher; }
-// The manual is opened with the same six lines from the chat window as from her menu.
+// The launcher and the manual are opened with the same six lines from the chat window as from
+// her menu.
+CommandLines launcherLines() { return launcher::lines::launcherLines(); }
 CommandLines manualLines() { return launcher::lines::manualLines(); }
 CommandLines mailLines() { return Mail; }
 

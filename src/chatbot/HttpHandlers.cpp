@@ -6,14 +6,10 @@
 #include "forms/Windows.h"
 #include "launcher/Openers.h"
 #include "platform/App.h"
+#include "stage/ReplyTurn.h"
 #include "stage/Say.h"
 
 namespace chatbot {
-
-bool isWebAddress(const QString& address) {
-    return address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
-           address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
-}
 
 void wireHttp(HttpForm& form) {
     QWidget* w = form.widget();
@@ -36,12 +32,8 @@ void Http_Form_Load(HttpForm& form) {
 void Http_Command1_Click(HttpForm& form) {
     platform::App& app = form.app();
     const QString address = form.Combo1->currentText();
-    if (!isWebAddress(address)) {
-        stage::say(app,
-                   {.line = QString::fromUtf16(web::AddressHint),
-                    .balloon = stage::Balloon::MessageAndShadow,
-                    .counters = {8, 9}},
-                   stage::Logged::her());
+    if (!launcher::startsAsWebAddress(address)) {
+        stage::sayRow(app, stage::SaidAlone, QString::fromUtf16(web::AddressHint), stage::Logged::her());
         form.Combo1->setCurrentText(QString::fromUtf16(web::Addresses[0]));
         return;
     }

@@ -11,8 +11,4 @@ void wireHttp(HttpForm& form);
 void Http_Form_Load(HttpForm& form);
 void Http_Command1_Click(HttpForm& form); // "アクセスする☆"
 
-// Whether an address may be fetched: http:// or https://, in any letter case, as the launcher
-// takes them.
-bool isWebAddress(const QString& address);
-
 } // namespace chatbot

@@ -32,8 +32,6 @@ void KaiwaLog_Form_Load(KaiwaLogForm& w) {
 void KaiwaLog_LaunchOk_Click(KaiwaLogForm& w) {
     platform::App& app = w.app();
     const bool chosen = w.LogFileChosen != 0;
-    // The log as it stands before her line is said into today's log.
-    const SavedLog log = chosen ? ReadSavedLog(w.Label2->text()) : SavedLog{};
     // She was reading: she closes the book and asks what it is; the log stays chosen.
     const stage::TurnPlan plan{
         .counters = {7, 8},
@@ -44,7 +42,13 @@ void KaiwaLog_LaunchOk_Click(KaiwaLogForm& w) {
                          .logged = stage::Logged::What::Her,
                          .kindAfter = stage::kind::mOhanasi}};
     const std::span rows = chosen ? kaiwalog::loadedRows() : kaiwalog::noFileRows();
-    if (stage::perform(app, plan, rows, static_cast<int>(rows.size())) != stage::Outcome::Granted || !chosen) return;
+    SavedLog log;
+    const stage::Outcome o = stage::perform(app, plan, [&](stage::TurnHold&) {
+        // The log as it stands before her line is said into today's log.
+        if (chosen) log = ReadSavedLog(w.Label2->text());
+        stage::sayRow(app, stage::drawRow(app, rows), stage::Logged::her());
+    });
+    if (o != stage::Outcome::Granted || !chosen) return;
     // Her line first, then the log's lines after it, as the file stood before her line.
     LoadLogIntoChat(app, log);
     app.unload<KaiwaLogForm>();

@@ -141,11 +141,6 @@ constexpr stage::ReplyRow EetoLines[] = {
     {.key = 2, .face = F::Nikottosuru, .line = u"さーー、あなたの回答は・・・？？", .kind = 155, .counters = Said},
     {.key = 3, .face = F::Nikottosuru2, .line = u"さーー、あなたのお返事は・・・わくわく！！", .kind = 156, .counters = Said},
 };
-constexpr stage::ReplyRow YameruLines[] = {
-    {.key = 0, .face = F::Gaantosuru, .line = u"あら・・・☆", .voice = V::Gaan, .kind = 0, .counters = Said},
-    {.key = 1, .face = F::Uruurusuru, .line = u"いいんだもーーん～・・・☆", .kind = 0, .counters = Said},
-    {.key = 2, .face = F::RandomGesture, .line = u"じゃあまた今度、教えて下さいね・・・☆", .kind = 0, .counters = Said},
-};
 constexpr stage::ReplyRow ZyaaOsieteageruLines[] = {
     {.key = 0, .face = F::RandomGesture, .line = u"あ、・・・本当ですか？　嬉しいな～！", .voice = V::Hai, .kind = 0, .counters = Said},
     {.key = 1, .face = F::RandomGesture, .line = u"え？　本当？（＾＾", .kind = 0, .counters = Said},
@@ -196,7 +191,8 @@ const char16_t* const StudyAskBefore = u"そうそう、";
 std::span<const stage::ReplyRow> osieruLines() { return OsieruLines; }
 std::span<const stage::ReplyRow> dousiyoukanaLines() { return DousiyoukanaLines; }
 std::span<const stage::ReplyRow> eetoLines() { return EetoLines; }
-std::span<const stage::ReplyRow> yameruLines() { return YameruLines; }
+// "やめる" ends the teaching as closing it untaught does, with the same three lines.
+std::span<const stage::ReplyRow> yameruLines() { return CloseUntaught; }
 std::span<const stage::ReplyRow> zyaaOsieteageruLines() { return ZyaaOsieteageruLines; }
 std::span<const stage::ReplyRow> kottimoYokuwakaranaiLines() { return KottimoYokuwakaranaiLines; }
 

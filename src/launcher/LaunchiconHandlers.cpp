@@ -7,6 +7,7 @@
 #include "launcher/LauncherTexts.h"
 #include "launcher/LaunchiconForm.h"
 #include "launcher/LaunchiconTexts.h"
+#include "launcher/Openers.h"
 #include "platform/App.h"
 #include "platform/FileIcons.h"
 #include "platform/Pictures.h"
@@ -167,9 +168,7 @@ void LaunchOk_Click(LaunchiconForm& w) {
 
 bool addressAccepted(int kind, const QString& address) {
     if (kind == 3) return !address.isEmpty();
-    if (kind == 4)
-        return address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
-               address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+    if (kind == 4) return startsAsWebAddress(address);
     return true;
 }
 

@@ -66,6 +66,11 @@ std::optional<QString> webAddress(const QString& url) {
     return u.toString(QUrl::FullyEncoded);
 }
 
+bool startsAsWebAddress(const QString& address) {
+    return address.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+           address.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+}
+
 std::optional<QString> mailLink(const QString& address) {
     if (address.trimmed().isEmpty() || holdsControl(address)) return std::nullopt;
     QUrl u;

@@ -20,6 +20,10 @@ namespace launcher {
 // anything else (another scheme, a bare path or name, a control character), which is neither
 // opened nor fetched.
 std::optional<QString> webAddress(const QString& url);
+// Whether an address the user typed is taken for a web page: it begins with "http://" or
+// "https://", in any letter case (the launcher's entries, the web collection). What follows is
+// judged when it is opened.
+bool startsAsWebAddress(const QString& address);
 // "mailto:" and the address, built as a URL, so that nothing in it can add a header or a second
 // target; none when it is empty or holds a control character.
 std::optional<QString> mailLink(const QString& address);
