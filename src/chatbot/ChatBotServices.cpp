@@ -19,7 +19,6 @@
 namespace chatbot {
 namespace {
 
-const QString DicFile = QStringLiteral("Dic.vlm");
 const QString StudyFile = QStringLiteral("DicTemp.vlm");
 const QString NotebookFile = QStringLiteral("temporary.vlm");
 
@@ -213,11 +212,11 @@ void CollectPage(platform::App& app, const QString& page, QStringList notebookWo
         CollectStudyWords(app); // the notebook is not the page: its own words
 }
 
-std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder) { return Dictionary::readAhead(folder + DicFile); }
+std::future<std::unique_ptr<Dictionary>> readDicAhead(const QString& folder) { return Dictionary::readAhead(Dictionary::path(folder)); }
 
 void takeDicAhead(platform::App& app, std::future<std::unique_ptr<Dictionary>> ahead) { chatBotState(app).dic.takeAhead(std::move(ahead)); }
 
-std::future<Dictionary::RecordCount> countDicAhead(const QString& folder) { return Dictionary::countAhead(folder + DicFile); }
+std::future<Dictionary::RecordCount> countDicAhead(const QString& folder) { return Dictionary::countAhead(Dictionary::path(folder)); }
 
 void takeDicCountAhead(platform::App& app, std::future<Dictionary::RecordCount> ahead) {
     chatBotState(app).dicCountAhead = std::move(ahead);
@@ -225,7 +224,7 @@ void takeDicCountAhead(platform::App& app, std::future<Dictionary::RecordCount> 
 
 void CountDicAtStart(platform::App& app) {
     ChatBotState& s = chatBotState(app);
-    const QString path = app.programFolder() + DicFile;
+    const QString path = Dictionary::path(app.programFolder());
     if (s.dicCountAhead.valid()) {
         const Dictionary::RecordCount c = s.dicCountAhead.get();
         if (unchangedSince(path, c.size, c.modified)) {
@@ -250,7 +249,7 @@ void ReadDicAfterStart(platform::App& app) {
 
 int LoadAndSearchDic(platform::App& app, const QString& text) {
     ChatBotState& s = chatBotState(app);
-    const QString path = app.programFolder() + DicFile;
+    const QString path = Dictionary::path(app.programFolder());
     s.dictionaryLoaded = s.dic.load(path);
     core::judgeRead(core::dataFiles(app), path, s.dic.readStatus());
     s.DicCount = s.dic.count();

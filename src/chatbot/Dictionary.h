@@ -35,6 +35,11 @@ class Dictionary {
 public:
     Dictionary();
 
+    // The program's dictionary in the folder (with its trailing '/'), and the user's own
+    // taught records beside it.
+    static QString path(const QString& folder) { return folder + QStringLiteral("Dic.vlm"); }
+    static QString userPath(const QString& folder) { return folder + QStringLiteral("DicUser.vld"); }
+
     // Reads the file when it changed since the last read (a missing file is an empty
     // dictionary); false when it could not be read.
     bool load(const QString& path);

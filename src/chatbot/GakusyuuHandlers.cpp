@@ -117,8 +117,7 @@ void RegisterTaughtEntry(GakusyuuForm& form) {
     if (stage::perform(app, plan, nullptr) == stage::Outcome::Reading) return;
     // The dictionary file first: only what both files took is in the table and answered.
     const QString& folder = app.programFolder();
-    if (!core::saveDataFiles(core::dataFiles(app), {folder + QStringLiteral("Dic.vlm"), folder + QStringLiteral("DicUser.vld")},
-                             [&] { return appendTaughtEntry(folder, e); })) {
+    if (!appendTaughtEntry(folder, e, core::dataFiles(app))) {
         performCoded(app, teach::TeachFailed);
         stage::say(app, stage::Spoken::nothing(), stage::Logged::her());
         return;

@@ -61,11 +61,8 @@ void cmdTuika_Click(KaiwaFileForm& form) {
         finish(app, caption);
         return;
     }
-    const QString dic = app.programFolder() + QStringLiteral("Dic.vlm");
-    // A dictionary that could not be read is not appended to either.
-    const MergeResult m = core::leftAlone(core::dataFiles(app), dic)
-                              ? MergeResult{.status = MergeResult::Status::WriteFailed}
-                              : mergeConversationFile(form.Label1->text(), dic);
+    const MergeResult m =
+        mergeConversationFile(form.Label1->text(), Dictionary::path(app.programFolder()), core::dataFiles(app));
     switch (m.status) {
     case MergeResult::Status::Unreadable:
         performCoded(app, teach::MergeUnreadable);

@@ -32,7 +32,7 @@ QString recordValue(const QString& text) {
     return v;
 }
 
-bool appendTaughtEntry(const QString& folder, const DicEntry& entry) {
+bool appendTaughtEntry(const QString& folder, const DicEntry& entry, const core::DataFiles& files) {
     DicEntry e = entry;
     e.input = recordValue(e.input);
     for (QString& o : e.output)
@@ -43,8 +43,9 @@ bool appendTaughtEntry(const QString& folder, const DicEntry& entry) {
     e.voice = recordValue(e.voice);
     // Both or neither, a kill included: the user's own file is the one passed on and merged
     // into a fresh dictionary, so it must never lack what the dictionary was taught.
-    return core::appendToBoth(folder + QStringLiteral("Dic.vlm"), folder + QStringLiteral("DicUser.vld"),
-                              Dictionary::format(e).toUtf8());
+    const QString dic = Dictionary::path(folder), user = Dictionary::userPath(folder);
+    return core::saveDataFiles(files, {dic, user},
+                               [&] { return core::appendToBoth(dic, user, Dictionary::format(e).toUtf8()); });
 }
 
 WholeRecords wholeRecords(QStringView fileText) {
@@ -74,7 +75,7 @@ WholeRecords wholeRecords(QStringView fileText) {
     return r;
 }
 
-MergeResult mergeConversationFile(const QString& file, const QString& dicPath) {
+MergeResult mergeConversationFile(const QString& file, const QString& dicPath, const core::DataFiles& files) {
     MergeResult m;
     const std::optional<QString> text = core::readTextFile(file, core::DictionaryLimit);
     if (!text) {
@@ -83,7 +84,9 @@ MergeResult mergeConversationFile(const QString& file, const QString& dicPath) {
     }
     const WholeRecords r = wholeRecords(*text);
     m.skipped = r.skipped;
-    if (r.count > 0 && !platform::appendFile(dicPath, core::afterLastLine(dicPath, r.text.toUtf8()))) {
+    if (r.count > 0 && !core::saveDataFiles(files, {dicPath}, [&] {
+            return platform::appendFile(dicPath, core::afterLastLine(dicPath, r.text.toUtf8()));
+        })) {
         m.status = MergeResult::Status::WriteFailed;
         return m;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chatbot/Dictionary.h"
+#include "core/DataFiles.h"
 
 #include <QString>
 
@@ -14,9 +15,9 @@ QString recordValue(const QString& text);
 
 // Appends one taught entry to "Dic.vlm" and then to "DicUser.vld" in the folder (with its
 // trailing '/'), each in one write: both or neither, a kill included (core::appendToBoth; the
-// next start finishes a pair a kill left). False when either could not take it; the files then
-// hold what they held.
-bool appendTaughtEntry(const QString& folder, const DicEntry& entry);
+// next start finishes a pair a kill left). False when either could not take it, or either was
+// left alone this run (`files`); the files then hold what they held.
+bool appendTaughtEntry(const QString& folder, const DicEntry& entry, const core::DataFiles& files = {});
 
 // The whole records of a conversation file's text: line 1 exactly "[Dic]", lines 2 to 18
 // with their keys in order and a key that is not empty. Anything else is left out and counted.
@@ -33,6 +34,7 @@ struct MergeResult {
     int appended = 0;
     int skipped = 0;
 };
-MergeResult mergeConversationFile(const QString& file, const QString& dicPath);
+// A dictionary left alone this run (`files`) takes nothing: WriteFailed.
+MergeResult mergeConversationFile(const QString& file, const QString& dicPath, const core::DataFiles& files = {});
 
 } // namespace chatbot

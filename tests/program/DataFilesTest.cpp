@@ -8,6 +8,7 @@
 
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/Dictionary.h"
+#include "chatbot/Teaching.h"
 #include "core/DailyLogName.h"
 #include "core/KoeData.h"
 #include "core/Settings.h"
@@ -124,7 +125,11 @@ protected:
             {u"DicTemp.vlm"_s, "リンゴ\r\nミカン\r\n",
              [this] { chatbot::CollectStudyWords(app(), {u"テスト"_s}); }},
             {u"Dic.vlm"_s, chatbot::Dictionary::format(taught).toUtf8(),
-             [this] { chatbot::LoadAndSearchDic(app(), u"ケーキ"_s); }},
+             [this, taught] {
+                 chatbot::LoadAndSearchDic(app(), u"ケーキ"_s);
+                 // Taught, as the teaching window appends it: never onto a dictionary left alone.
+                 chatbot::appendTaughtEntry(folder(), taught, core::dataFiles(app()));
+             }},
             {QFileInfo(core::dailyLogFileName(folder(), UserName, clock->now().date())).fileName(),
              "12:00:00  ＜みるね＞こんにちは\r\n", [] {}},
         };
@@ -211,6 +216,7 @@ TEST_F(DataFiles, WhatSheCannotTakeAsItIsIsKeptOrLeftAloneAndNamed) {
     const Fault faults[] = {Fault::NoPermission, Fault::FailingDisk, Fault::NulBytes,  Fault::RandomBytes,
                             Fault::LongLine,     Fault::LinkLoop,    Fault::LinkToFile};
     const int count = static_cast<int>(cases().size());
+    ASSERT_GE(count, 15) << "every data file of the program has its row";
     int tried = 0;
     for (int k = 0; k < count; ++k)
         for (const Fault fault : faults) {
@@ -272,7 +278,7 @@ TEST_F(DataFiles, WhatSheCannotTakeAsItIsIsKeptOrLeftAloneAndNamed) {
             }
             }
         }
-    EXPECT_EQ(tried, count * 7);
+    EXPECT_EQ(tried, count * static_cast<int>(std::size(faults)));
 }
 
 // An earlier copy is never written over: a second damaged file gets the next number, and the
