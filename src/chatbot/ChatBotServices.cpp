@@ -228,8 +228,8 @@ void CountDicAtStart(platform::App& app) {
     if (s.dicCountAhead.valid()) {
         const Dictionary::RecordCount c = s.dicCountAhead.get();
         if (unchangedSince(path, c.size, c.modified)) {
-            // Only its being there or not is judged: the dictionary is only ever appended to,
-            // so nothing is written in its place.
+            // What the count found is judged, not the text: one it could not read is left
+            // alone, one past its limit moved to its copy.
             core::judgeRead(core::dataFiles(app), path, c.status);
             s.dictionaryLoaded = c.read;
             s.DicCount = c.records;

@@ -22,7 +22,8 @@ namespace {
 bool ready(platform::App& app) { return stage::ReadyToTalk(app) == QStringLiteral("Yes"); }
 
 // Her reply to an answer, logged as the end of the turn with the item's caption; the row's
-// popup kind is left for the item to set at its place in the turn.
+// popup kind comes with the line, and the item sets it again at its place in the turn (after
+// a window it opens).
 void reply(platform::App& app, const stage::ReplyRow& row, const QString& caption) {
     stage::perform(app, stage::chatBotPlan(), row, stage::Logged::nothing());
     stage::say(app, {.balloon = stage::Balloon::Keep}, stage::Logged::exchange(caption));

@@ -59,7 +59,7 @@ QString replyLine(platform::App& app, const PhraseGroup& g) {
 
 // A hit: the lead action, the reply, its voice, the caption of mYaa, the mood, a face after.
 // Returns false for the groups after which the turn is not closed.
-bool perform(platform::App& app, const PhraseGroup& g) {
+bool performPhrase(platform::App& app, const PhraseGroup& g) {
     stage::showFace(app, g.lead);
     switch (g.reply) {
     case PhraseReply::Tray:
@@ -120,7 +120,7 @@ void answer(platform::App& app, stage::TurnHold& turn) {
         core::globals(app).WadaiCount = 0;
         stage::say(app, {.line = stage::withName(app, ChatRefusal), .face = stage::Face::Punpunsuru});
     } else if (const PhraseGroup* g = findPhraseGroup(s.TypedSentence)) {
-        if (!perform(app, *g)) {
+        if (!performPhrase(app, *g)) {
             // Her farewell or the way into the tray comes from their own timers, which take
             // the gate over.
             turn.handOver();

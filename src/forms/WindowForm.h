@@ -6,7 +6,7 @@
 
 namespace forms {
 
-// How a length drawn for a screen of 15 twips per pixel is taken to a screen of larger fonts:
+// How a length drawn for a screen of 15 twips per pixel is taken to a screen of any other:
 // by that screen's twips per pixel over 15, in double precision, and what a window adds to it
 // (a margin) counted in before the whole-number part is taken. The windows were written with
 // the rule in two orders, which part ways on a few screens (on 21 twips per pixel 21 / 15 × 5550

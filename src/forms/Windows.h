@@ -17,8 +17,8 @@ inline Talk2Form& Talk2(platform::App& app) { return app.form<Talk2Form>(); }
 void placeBesideHer(platform::App& app, QWidget& window, int widthTwips);
 
 // Places a window whose place is not kept anywhere (nothing remembers where the user had it)
-// beside her: on the side placeBesideHer takes, level with her top, else on her other side, else
-// below or above her; in each case whole on her screen and clear of her window. Only when the
+// beside her: on the side that faces the middle of her own screen, level with her top, else on
+// her other side, else below or above her; in each case whole on her screen and clear of her window. Only when the
 // screen has no such room does it stand on the screen as near that first place as it can. While
 // she is not shown the window stays where it is.
 void placeClearOfHer(platform::App& app, QWidget& window);

@@ -24,7 +24,7 @@ struct PageReader {
 
 // The bar's web fetch (its Internet control, Inet1), which every page fetch of the program uses.
 // A fetch runs beside her: it returns at once and its states arrive as events, each reported by
-// Inet1_StateChanged; the page's text, once whole, goes to the learning notebook's text.
+// Inet1_StateChanged; the page, once whole, goes to the reader the program installs (takePage).
 struct WebFetch {
     // 1 while our own home page is fetched: its reports then speak of it by name, and its
     // arrival also starts the one request to its access counter. 0 for any other page.

@@ -207,8 +207,8 @@ void countdownAgree(platform::App& app, int button) {
     }
     if (o == stage::Outcome::Refused) say(app, stage::rowWithKey(countdownNoticeRows(), Busy));
     showCountdownImage(app, button, true);
-    // Asked all the same while she puts the book away: without the watchdog the button would
-    // stay active for good once her line has gone.
+    // Asked whatever she answered, reading or busy included: without the watchdog the button
+    // would stay active for good once her line has gone.
     offerCountdownMenu(app);
 }
 

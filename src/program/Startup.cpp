@@ -171,7 +171,7 @@ void Startup::writeReportHead(const Data& d) {
     if (!bot.notebookRead) chatbot::LoadNotebook(a);
     stage::AddLogLine(
         a, loaded(bot.studyWordsLoaded, QStringLiteral("インターネットから自動収集した予習用会話データ")));
-    stage::AddLogLine(a, info(QStringLiteral("予習用会話データ数　")) + QString::number(bot.StudyWordsLast + 1));
+    stage::AddLogLine(a, info(QStringLiteral("予習用会話データ数　")) + QString::number(chatbot::studyWordCount(bot)));
     stage::AddLogLine(a, info(QStringLiteral("現在までの起動回数　")) + QString::number(u.KidouCount));
     stage::AddLogLine(a, info(QStringLiteral("みるねちゃんの総経験値　")) + QString::number(u.TotalExperience));
     stage::AddLogLine(a, info(QStringLiteral("べるもりね・みるねちゃん登録ユーザー名　")) +

@@ -57,7 +57,6 @@ public:
     // The designed size on a screen of 15 twips per pixel; on any other screen the size the book
     // has always computed for it.
     void sizeByScreen();
-    // The window's outer width in twips, as sized at load.
 };
 
 // The book's entry still in its controls, or the week the files could not take, written before

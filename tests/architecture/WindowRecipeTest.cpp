@@ -21,22 +21,22 @@ namespace {
 // The sources by their path from the top of the tree ("src/chatbot/HttpForm.h").
 using Sources = QMap<QString, QString>;
 
-// The parts of the recipe a window keeps.
-enum Part : unsigned { LayoutTable = 1, Wiring = 2, Texts = 4, AllParts = 7 };
+// The rules of the recipe a window keeps.
+enum Rule : unsigned { LayoutTable = 1, Wiring = 2, Texts = 4, AllRules = 7 };
 
 // A window that keeps only some of the recipe, and why.
 struct Exemption {
     const char* window;
-    unsigned parts;
+    unsigned rules;
     const char* why;
 };
 
 const Exemption Exemptions[] = {
-    {"VelmorineForm", AllParts, "the shared main window: every feature wires its part of it, from Wiring.cpp"},
-    {"TalkForm", AllParts, "a shared hidden form: menus and timers, no controls, wired from Wiring.cpp"},
-    {"Talk2Form", AllParts, "a shared hidden form: menus and timers, no controls, wired from Wiring.cpp"},
-    {"ChatMonitorForm", AllParts, "the shared chat window, its two controls laid out by its own size"},
-    {"StartForm", AllParts, "the splash: one picture, and its one timer ends it; nothing to wire"},
+    {"VelmorineForm", AllRules, "the shared main window: every feature wires its own menus and timers on it, from Wiring.cpp"},
+    {"TalkForm", AllRules, "a shared hidden form: menus and timers, no controls, wired from Wiring.cpp"},
+    {"Talk2Form", AllRules, "a shared hidden form: menus and timers, no controls, wired from Wiring.cpp"},
+    {"ChatMonitorForm", AllRules, "the shared chat window, its two controls laid out by its own size"},
+    {"StartForm", AllRules, "the splash: one picture, and its one timer ends it; nothing to wire"},
     {"MiruneYobidasiForm", LayoutTable, "no controls: the call-up picture is the whole window"},
     {"InputUserDataForm", LayoutTable, "its box and button grow with the font, to show a 20-character name whole"},
 };
@@ -101,22 +101,22 @@ bool includesTexts(const QString& text) {
     return texts.match(text).hasMatch();
 }
 
-unsigned exemptParts(const QString& window, std::span<const Exemption> exemptions) {
+unsigned exemptRules(const QString& window, std::span<const Exemption> exemptions) {
     for (const Exemption& e : exemptions)
-        if (window == QLatin1String(e.window)) return e.parts;
+        if (window == QLatin1String(e.window)) return e.rules;
     return 0;
 }
 
 QString gap(const QString& window, const char* what) { return window + QStringLiteral(": ") + QLatin1String(what); }
 
-// What each window lacks of the recipe, one line a part; and an exemption that names no window.
+// What each window lacks of the recipe, one line a rule; and an exemption that names no window.
 QStringList recipeGaps(const Sources& sources, std::span<const Exemption> exemptions) {
     QStringList gaps;
     const QList<FormClass> windows = windowsOf(sources);
     static const QRegularExpression comment(QStringLiteral("//[^\n]*"));
     const QString wiring = QString(sources.value(QStringLiteral("src/program/Wiring.cpp"))).remove(comment);
     for (const FormClass& w : windows) {
-        const unsigned exempt = exemptParts(w.name, exemptions);
+        const unsigned exempt = exemptRules(w.name, exemptions);
         QString file;
         const QString constructor = constructorOf(sources, w.name, &file);
         if (!(exempt & LayoutTable) && !constructor.contains(u"layOutControls("))
@@ -205,7 +205,7 @@ TEST(WindowRecipe, TheRuleSeesEveryWayAWindowDrifts) {
          {}},
         {"an exemption without its window",
          [](Sources&) {},
-         {{"GongForm", AllParts, "gone"}},
+         {{"GongForm", AllRules, "gone"}},
          {QStringLiteral("GongForm: exempted, but there is no such window")}},
     };
     for (const Case& c : cases) {

@@ -1,4 +1,5 @@
 #include "ElfFiles.h"
+#include "Keys.h"
 
 #include "forms/FilePicker.h"
 #include "forms/LayoutTable.h"
@@ -7,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -162,8 +162,7 @@ TEST_F(PickerTree, TheKeysChooseAFileAsAClickDoes) {
     int expectedClicks = 1;
     for (const auto& k : keys) {
         SCOPED_TRACE(k.chosen);
-        QKeyEvent press(QEvent::KeyPress, k.key, Qt::NoModifier, QString::fromLatin1(k.text));
-        QCoreApplication::sendEvent(p.File1, &press);
+        pressKey(p.File1, k.key, QString::fromLatin1(k.text));
         EXPECT_EQ(p.fileName(), QString::fromLatin1(k.chosen));
         EXPECT_EQ(p.PathLabel->text(), root + u'/' + QString::fromLatin1(k.chosen));
         EXPECT_EQ(clicks, ++expectedClicks);
@@ -277,7 +276,7 @@ TEST_F(PickerTree, APickerIsARowOfItsWindowsTable) {
     EXPECT_EQ(picker->Close->objectName(), QStringLiteral("KoeCancel"));
     EXPECT_EQ(picker->Close->text(), QStringLiteral("閉じる"));
 
-    // A part with no picker before it is a fault of the table.
+    // A row with no picker before it is a fault of the table.
     QWidget other;
     EXPECT_THROW(forms::layOutControls(other, screen, std::span(table).subspan(1)), std::invalid_argument);
 }

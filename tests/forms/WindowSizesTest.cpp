@@ -68,8 +68,8 @@ struct Screen {
     int x, y; // twips per pixel across and down
 };
 
-// The screen the windows were drawn for, two larger-font screens (on 21 twips per pixel the
-// rule's two written orders round apart), and one whose pixels are not square.
+// The screen the windows were drawn for, one of larger fonts (12 twips per pixel), one of smaller
+// (21, where the rule's two written orders round apart), and one whose pixels are not square.
 const Screen Screens[] = {{15, 15}, {12, 12}, {21, 21}, {12, 16}};
 
 struct Window {

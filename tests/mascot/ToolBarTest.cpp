@@ -114,7 +114,9 @@ TEST_F(ToolBar, WindowsWithNoKeptPlaceOpenBesideHerNotOverHer) {
         const QRect her = V().widget()->frameGeometry();
         calm();
         V().menu(QStringLiteral("mZinkouMunou")).click();
-        if (!app().form<launcher::LauncherForm>().widget()->isVisible()) click(V().Bar5);
+        // The bar as the user opens it, unless her menu item opened it already.
+        if (!app().loaded<launcher::LauncherForm>() || !app().form<launcher::LauncherForm>().widget()->isVisible())
+            click(V().Bar5);
         // The desktop tells the windows where their frames went.
         QCoreApplication::processEvents();
         auto& chat = app().form<forms::ChatMonitorForm>();
