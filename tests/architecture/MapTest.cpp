@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 // The READMEs are the map a newcomer reads first: every name they write in backticks is still
 // there, every window the program wires is in src/README.md's table of windows, and every test
 // file is in tests/README.md. A rename that forgets the map fails here, not in a reader's hands.
@@ -105,6 +107,24 @@ bool pathResolves(const QString& span, const QString& readmeFolder) {
     return false;
 }
 
+// The files a README's path names: from its folder, the top, src/ or tests/, or by its name
+// alone anywhere in the tree.
+QStringList filesNamed(const QString& path, const QString& readmeFolder) {
+    QStringList found;
+    for (const QString& folder : {readmeFolder, QString(), QStringLiteral("src/"), QStringLiteral("tests/")})
+        if (QFileInfo(Root + folder + path).isFile()) found << folder + path;
+    if (found.isEmpty() && !path.contains(u'/')) {
+        static const QStringList all = filesUnder(CodeFolders, {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+        for (const QString& f : all)
+            if (f.endsWith(u'/' + path)) found << f;
+    }
+    return found;
+}
+
+bool holdsWord(const QString& file, const QString& word) {
+    return readAll(Root + file).contains(QRegularExpression(QStringLiteral("\\b") + word + QStringLiteral("\\b")));
+}
+
 // What the build makes lies in its build folders (build/, build-asan/), not in a clean tree.
 bool madeByTheBuild(const QString& path) {
     static const QRegularExpression buildFolder(QStringLiteral(R"(^build(-[\w\-]+)?/)"));
@@ -126,6 +146,18 @@ bool resolves(const QString& span, const QString& readmeFolder) {
     }
     if (madeByTheBuild(span)) return true;
     if (isPath(span)) return pathResolves(span, readmeFolder);
+    // "File.cpp:name": the name stands in that file.
+    static const QRegularExpression inFile(QStringLiteral(R"(^([\w./\-]+\.(?:cpp|h)):(\w+)$)"));
+    if (const QRegularExpressionMatch m = inFile.match(span); m.hasMatch())
+        return std::ranges::any_of(filesNamed(m.captured(1), readmeFolder),
+                                   [&](const QString& f) { return holdsWord(f, m.captured(2)); });
+    // "folder::…::name" of a folder of src/: the name stands in that folder.
+    static const QRegularExpression qualified(QStringLiteral(R"(^(\w+)::(?:\w+::)*(\w+)$)"));
+    if (const QRegularExpressionMatch m = qualified.match(span);
+        m.hasMatch() && QFileInfo(Root + QStringLiteral("src/") + m.captured(1)).isDir())
+        return std::ranges::any_of(
+            filesUnder({QStringLiteral("src/") + m.captured(1)}, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}),
+            [&](const QString& f) { return holdsWord(f, m.captured(2)); });
     // A file of the README's folder named without its ending (`LooksStoryTable`).
     static const QRegularExpression name(QStringLiteral(R"(^\w+$)"));
     if (name.match(span).hasMatch() && pathResolves(span, readmeFolder)) return true;
@@ -182,6 +214,10 @@ TEST(Map, TheResolverTellsANameThatIsGoneFromOneThatStands) {
         {"chatbot/PhraseGroups.cpp", true},
         {"chatbot/PhraseGroupsOfOld.cpp", false},
         {"PhraseTable.cpp:findPhraseGroup", true},
+        {"ChatMonitorTexts.cpp:ChatRefusal", false},
+        {"ChatMonitorTexts.h:ChatRefusal", true},
+        {"mascot::TalkTurn", false},
+        {"stage::TalkTurn", true},
         {"stage/SpeechLog.cpp:SayTearfullyOfOld", false},
         {"ChatMonitor", true},
         {"bash bench/soak.sh 7", true},

@@ -32,7 +32,8 @@ struct Exemption {
 };
 
 const Exemption Exemptions[] = {
-    {"VelmorineForm", AllRules, "the shared main window: every feature wires its own menus and timers on it, from Wiring.cpp"},
+    {"VelmorineForm", AllRules,
+     "the shared main window: every feature wires its own menus and timers on it, from Wiring.cpp"},
     {"TalkForm", AllRules, "a shared hidden form: menus and timers, no controls, wired from Wiring.cpp"},
     {"Talk2Form", AllRules, "a shared hidden form: menus and timers, no controls, wired from Wiring.cpp"},
     {"ChatMonitorForm", AllRules, "the shared chat window, its two controls laid out by its own size"},
