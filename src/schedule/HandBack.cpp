@@ -6,9 +6,8 @@
 #include "schedule/ScheduleLines.h"
 #include "schedule/SkdlBook.h"
 #include "schedule/SkdlForm.h"
-#include "stage/ReadingInterruption.h"
+#include "stage/Perform.h"
 #include "stage/Say.h"
-#include "stage/TurnGate.h"
 
 namespace schedule {
 namespace {
@@ -16,51 +15,50 @@ namespace {
 constexpr stage::Counters HandBackCounters{4, 7};
 constexpr qint16 Willing = 80;
 
-const stage::ReplyRow& drawRow(platform::App& app, const std::array<stage::ReplyRow, 6>& rows) {
-    return rows[static_cast<size_t>(app.random().index(6))];
-}
-
-void sayAnswer(platform::App& app, const stage::ReplyRow& row) {
-    stage::sayRow(app, row, stage::Logged::exchange(skdl::HandBackCaption));
+void sayAnswer(platform::App& app, const stage::ReplyRow& row, const QString& user) {
+    stage::sayRow(app, row, stage::Logged::exchange(user));
     stage::offer(app, stage::kind::mOhanasi);
-}
-
-void putAway(SkdlForm& book, bool willing) {
-    platform::App& app = book.app();
-    if (!willing) {
-        sayAnswer(app, drawRow(app, lines::PutAwayRefusalRows));
-        return;
-    }
-    showClosedLook(book);
-    sayAnswer(app, drawRow(app, lines::PutAwayRows));
-    forms::Velmorine(app).Honwomodosu.setEnabled(true);
-    SaveSkdlEntry(book);
-    app.unload<SkdlForm>();
 }
 
 } // namespace
 
-stage::TurnPlan putAwayPlan(stage::Counters counters, const QString& user) {
-    return {.counters = counters,
-            .reading = stage::Reading::PutsBookAway,
-            .flag = stage::ReadingFlag::ClearedIfNotReading,
-            .whileReading = {.rows = lines::PutAwayInterruptionRows,
-                             .selector = {.pick = stage::Pick::Draw, .n = 6},
-                             .logged = stage::Logged::What::Exchange,
-                             .user = user,
-                             .balloon = stage::Balloon::Message,
-                             .kindAfter = stage::kind::mOhanasi}};
+void handBack(platform::App& app, const QString& user, const std::function<void()>& afterReading,
+              const std::function<void()>& takeIt) {
+    // Her mood as the press found it: the gates below raise it when they let her talk.
+    const bool willing = core::userData(app).MirunenoKigen >= Willing;
+    const stage::TurnPlan plan{.counters = HandBackCounters,
+                               .reading = stage::Reading::PutsBookAway,
+                               .flag = stage::ReadingFlag::ClearedIfNotReading,
+                               .whileReading = {.rows = lines::PutAwayInterruptionRows,
+                                                .selector = {.pick = stage::Pick::Draw, .n = 6},
+                                                .logged = stage::Logged::What::Exchange,
+                                                .user = user,
+                                                .balloon = stage::Balloon::Message,
+                                                .kindAfter = stage::kind::mOhanasi,
+                                                .after =
+                                                    [&] {
+                                                        if (willing && afterReading) afterReading();
+                                                    }}};
+    stage::perform(app, plan, [&](stage::TurnHold&) {
+        if (!willing) {
+            sayAnswer(app, stage::drawRow(app, lines::PutAwayRefusalRows), user);
+            return;
+        }
+        takeIt();
+    });
 }
 
 void handBackSkdl(SkdlForm& book) {
-    // Her mood as the button found it: the gates below raise it when they let her talk.
-    const bool willing = core::userData(book.app()).MirunenoKigen >= Willing;
-    stage::TurnPlan plan = putAwayPlan(HandBackCounters, skdl::HandBackCaption);
-    plan.whileReading.after = [&book, willing] {
-        if (willing) storeAndRefresh(book);
-    };
-    // After an interruption her closing book keeps the gate shut: the user presses again.
-    stage::perform(book.app(), plan, [&book, willing](stage::TurnHold&) { putAway(book, willing); });
+    platform::App& app = book.app();
+    handBack(
+        app, skdl::HandBackCaption, [&book] { storeAndRefresh(book); },
+        [&] {
+            showClosedLook(book);
+            sayAnswer(app, stage::drawRow(app, lines::PutAwayRows), skdl::HandBackCaption);
+            forms::Velmorine(app).Honwomodosu.setEnabled(true);
+            SaveSkdlEntry(book);
+            app.unload<SkdlForm>();
+        });
 }
 
 } // namespace schedule

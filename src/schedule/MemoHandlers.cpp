@@ -20,8 +20,6 @@
 namespace schedule {
 namespace {
 
-constexpr qint16 Willing = 80;
-
 platform::Menu& talkMenu(platform::App& app, const QString& name) { return forms::Talk(app).menus[name]; }
 
 platform::Menu& pageItem(platform::App& app, int page) {
@@ -224,33 +222,17 @@ void memOsirasesimasen_Click(platform::App& app) {
     setOpenAtStart(app, 0, QStringLiteral("memOsirasesimasen"), memo::NotAtStartNotice);
 }
 
-namespace {
-
-// The pad handed back to her, once she is free: she takes it when willing, refuses when not.
-void putAway(platform::App& app, const QString& user, bool willing) {
-    if (!willing) {
-        stage::sayRow(app, stage::drawRow(app, lines::PutAwayRefusalRows, 6), stage::Logged::exchange(user));
-        stage::offer(app, stage::kind::mOhanasi);
-        return;
-    }
-    MiruneMemoForm& memo = app.form<MiruneMemoForm>();
-    showClosedLook(app);
-    memo.Hide();
-    stage::sayRow(app, stage::drawRow(app, memo::PutAwayRows, 6), stage::Logged::exchange(user));
-    forms::Velmorine(app).Honwomodosu.setEnabled(true);
-    stage::offer(app, stage::kind::mOhanasi);
-    SaveMemoPage(memo);
-}
-
-} // namespace
-
 void memKaesu_Click(platform::App& app) {
     const QString user = talkMenu(app, QStringLiteral("memKaesu")).caption;
-    // Her mood as the item found it: the gates below raise it when they let her talk.
-    const bool willing = core::userData(app).MirunenoKigen >= Willing;
-    // After an interruption her closing book keeps the gate shut: the user chooses again.
-    stage::perform(app, putAwayPlan(memo::PutAwayCounters, user),
-                   [&](stage::TurnHold&) { putAway(app, user, willing); });
+    handBack(app, user, nullptr, [&] {
+        MiruneMemoForm& memo = app.form<MiruneMemoForm>();
+        showClosedLook(app);
+        memo.Hide();
+        stage::sayRow(app, stage::drawRow(app, memo::PutAwayRows, 6), stage::Logged::exchange(user));
+        forms::Velmorine(app).Honwomodosu.setEnabled(true);
+        stage::offer(app, stage::kind::mOhanasi);
+        SaveMemoPage(memo);
+    });
 }
 
 void memMemosyuuryou_Click(platform::App& app) {

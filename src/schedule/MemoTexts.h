@@ -35,7 +35,6 @@ extern const stage::ReplyRow SaveFailedNotice;
 // She puts the pad away (the interruptions and refusals are every handed-back book's,
 // lines::PutAwayInterruptionRows and lines::PutAwayRefusalRows).
 extern const std::array<stage::ReplyRow, 6> PutAwayRows;
-inline constexpr stage::Counters PutAwayCounters{4, 7};
 // The start-up reminder: she hands the pad over by herself.
 extern const std::array<stage::ReplyRow, 6> ReminderRows;
 inline constexpr stage::Counters ReminderCounters{3, 5};
