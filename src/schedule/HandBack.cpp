@@ -35,10 +35,9 @@ void handBack(platform::App& app, const QString& user, const std::function<void(
                                                 .user = user,
                                                 .balloon = stage::Balloon::Message,
                                                 .kindAfter = stage::kind::mOhanasi,
-                                                .after =
-                                                    [&] {
-                                                        if (willing && afterReading) afterReading();
-                                                    }}};
+                                                .after = [&] {
+                                                    if (willing && afterReading) afterReading();
+                                                }}};
     stage::perform(app, plan, [&](stage::TurnHold&) {
         if (!willing) {
             sayAnswer(app, stage::drawRow(app, lines::PutAwayRefusalRows), user);
