@@ -144,13 +144,6 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    QStringList chatLines() {
-        auto& c = app().form<forms::ChatMonitorForm>();
-        QStringList out;
-        for (int i = 0; i < c.ListCount(); ++i)
-            out << c.List(i);
-        return out;
-    }
     // The ".bad" copies beside the file.
     QStringList copies(const QString& name) {
         return QDir(folder()).entryList({name + u".bad*"_s}, QDir::Files | QDir::System);

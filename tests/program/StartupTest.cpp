@@ -32,12 +32,6 @@ class Startup : public TestApp {
 protected:
     forms::VelmorineForm& start() { return app().form<forms::VelmorineForm>(); }
     forms::ChatMonitorForm& chat() { return app().form<forms::ChatMonitorForm>(); }
-    QStringList chatLines() {
-        QStringList out;
-        for (int i = 0; i < chat().ListCount(); ++i)
-            out << chat().List(i);
-        return out;
-    }
     // Which voice players got a "play".
     QStringList playedPlayers() const {
         QStringList out;

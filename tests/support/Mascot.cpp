@@ -45,14 +45,6 @@ void MascotTest::calm() {
     T().HonyomuDousaFrag = 0;
 }
 
-QStringList MascotTest::chatLines() {
-    auto& c = app().form<forms::ChatMonitorForm>();
-    QStringList out;
-    for (int i = 0; i < c.ListCount(); ++i)
-        out << c.List(i);
-    return out;
-}
-
 QStringList MascotTest::lastSaid(int n) {
     // A long line goes on in a second entry behind seven wide blanks.
     QStringList said;

@@ -24,7 +24,6 @@ protected:
     // Nothing she does by herself gets in the way of the next step: no animation, no idle life,
     // no conversation gestures, both gates free.
     void calm();
-    QStringList chatLines();
     // Her last n lines in the chat log as said: without time stamp and speaker, a long line whole.
     QStringList lastSaid(int n);
     // The menu the last popup showed.

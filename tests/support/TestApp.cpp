@@ -1,6 +1,7 @@
 #include "TestApp.h"
 
 #include "Doubles.h"
+#include "forms/ChatMonitorForm.h"
 #include "program/Wiring.h"
 
 void TestApp::SetUp() {
@@ -41,4 +42,12 @@ void TestApp::advance(qint64 ms) {
     app_->collect();
     timers->advance(ms);
     app_->collect();
+}
+
+QStringList TestApp::chatLines() {
+    auto& c = app_->form<forms::ChatMonitorForm>();
+    QStringList out;
+    for (int i = 0; i < c.ListCount(); ++i)
+        out << c.List(i);
+    return out;
 }

@@ -24,6 +24,8 @@ protected:
     // A file in the temporary program folder.
     QString file(const QString& name) const { return folder() + name; }
     QString folder() const { return app_->programFolder(); }
+    // The chat window's list as it stands: the chat log she and the user have written.
+    QStringList chatLines();
     // Runs `f`, which must end the program; false when it returned normally.
     template <class F>
     bool ends(F&& f) {
