@@ -25,7 +25,7 @@ std::span<const stage::ReplyRow> topMostRows() {
 }
 
 stage::LineFamily topMostFamily() {
-    return {QStringLiteral("settings items that speak outside the reply tables"),
+    return {stage::SettingsFamilyTitle,
             {stage::lineGroup(QStringLiteral("mTunenitemae, mTunenitemaeKaizyo"), stage::StateValue, topMostRows(),
                               QStringLiteral("the mode switched to"))}};
 }

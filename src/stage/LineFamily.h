@@ -26,6 +26,10 @@ struct LineFamily {
     std::vector<LineGroup> groups;
 };
 
+// The family whose rows the settings items of several features give: one title, so that the
+// lines tool lists them together.
+inline const QString SettingsFamilyTitle = QStringLiteral("settings items that speak outside the reply tables");
+
 inline constexpr Selector OneRow{};
 inline constexpr Selector StateValue{.pick = Pick::State};
 constexpr Selector drawOf(int n) { return {.pick = Pick::Draw, .n = n}; }

@@ -110,7 +110,7 @@ const std::array<TalkMode, 2> TalkModes{{
 // clang-format on
 
 LineFamily settingsFamily() {
-    LineFamily f{QStringLiteral("settings items that speak outside the reply tables"), {}};
+    LineFamily f{stage::SettingsFamilyTitle, {}};
     f.groups.push_back(lineGroup(QStringLiteral("mNarasu, mNarasanaia"), StateValue, chimeRows(), QStringLiteral("1 on, 0 off")));
     f.groups.push_back(lineGroup(QStringLiteral("mMoziFont"), OneRow, fontQuestionRows()));
     f.groups.push_back(lineGroup(QStringLiteral("mSizuka, mTokidokihanasu while she is busy"), StateValue,
