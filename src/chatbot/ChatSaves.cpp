@@ -71,8 +71,8 @@ QRect placeOnDesktop(const QRect& outer, const QSize& smallest, const std::vecto
     const QRect& s = *std::min_element(screens.begin(), screens.end(),
                                        [&](const QRect& a, const QRect& b) { return distance(a, r) < distance(b, r); });
     // Inside it where it fits; a window larger than the screen shows its top-left corner.
-    r.moveLeft(std::max(s.left(), std::min(r.left(), s.right() + 1 - r.width())));
-    r.moveTop(std::max(s.top(), std::min(r.top(), s.bottom() + 1 - r.height())));
+    r.moveLeft(forms::clampInto(r.left(), r.width(), s.left(), s.right()));
+    r.moveTop(forms::clampInto(r.top(), r.height(), s.top(), s.bottom()));
     return r;
 }
 

@@ -25,8 +25,6 @@ QRect screenOf(const platform::ScreenMetrics& s, const QRect& her) {
     return {0, 0, s.widthTwips / s.twipsPerPixelX, s.heightTwips / s.twipsPerPixelY};
 }
 
-int clampInto(int start, int length, int low, int high) { return std::max(low, std::min(start, high + 1 - length)); }
-
 // Puts the window's frame at the point. A window just shown has its native window made but no
 // frame yet: a move would take the point for its inside, and its title bar would stand above the
 // place asked for (off the screen at its top edge). The native window is told that the point is
@@ -69,6 +67,8 @@ QObject* firstShowPlace(QWidget& window) {
 }
 
 } // namespace
+
+int clampInto(int start, int length, int low, int high) { return std::max(low, std::min(start, high + 1 - length)); }
 
 platform::MenuSet& menusOf(platform::App& app, MenuOwner owner) {
     switch (owner) {

@@ -12,6 +12,10 @@ inline VelmorineForm& Velmorine(platform::App& app) { return app.form<VelmorineF
 inline TalkForm& Talk(platform::App& app) { return app.form<TalkForm>(); }
 inline Talk2Form& Talk2(platform::App& app) { return app.form<Talk2Form>(); }
 
+// Where a span of `length` starting at `start` stands whole between `low` and `high` (both
+// inside), moved as little as it can; one longer than the room starts at `low`.
+int clampInto(int start, int length, int low, int high);
+
 // Places a window of the given outer width (twips) beside her, on the side that faces the middle
 // of the screen, level with her top edge. While she is not shown the window stays where it is.
 void placeBesideHer(platform::App& app, QWidget& window, int widthTwips);
