@@ -109,11 +109,11 @@ void LoadChatWindow(platform::App& app) {
     for (std::optional<double>* v :
          {&g.ChatWinState, &g.ChatWinTop, &g.ChatWinLeft, &g.ChatWinHeight, &g.ChatWinWidth}) {
         const std::optional<QString> f = r.text();
-        if (!f) return;
+        if (!f) break;
         whole = readNumber(*f, *v) && whole;
     }
     if (!r.atEnd() && !r.read(core::globals(app).ChatWindowOpen)) whole = false;
-    if (!whole || !r.atEnd()) core::dataFileDamaged(core::dataFiles(app), path);
+    if (!whole || !r.atEnd() || r.passedOver()) core::dataFileDamaged(core::dataFiles(app), path);
 }
 
 void RestoreChatWindow(platform::App& app) {

@@ -39,7 +39,7 @@ bool parseKoeData(const QString& fileText, KoeData& data, bool* more) {
     }
     const bool whole = reader.read(data.W24);
     if (more) *more = !reader.atEnd();
-    return whole;
+    return whole && !reader.passedOver();
 }
 
 QString formatKoeData(const KoeData& data) {

@@ -76,9 +76,15 @@ bool RecordReader::atEnd() const { return !midLine_ && firstFieldStart() >= data
 
 void RecordReader::skipLineEnd() { pos_ += lineBreakLength(data_, pos_); }
 
+// Up to the end of the line, or to its next comma when `toComma`; whatever is passed over that
+// holds more than blanks and empty fields is noted.
+void RecordReader::passTo(bool toComma) {
+    for (; pos_ < data_.size() && !isLineEnd(at(pos_)) && !(toComma && at(pos_) == u','); ++pos_)
+        if (!isBlank(at(pos_)) && at(pos_) != u',') passedOver_ = true;
+}
+
 void RecordReader::finishField() {
-    while (pos_ < data_.size() && at(pos_) != u',' && !isLineEnd(at(pos_)))
-        ++pos_;
+    passTo(true);
     midLine_ = pos_ < data_.size() && at(pos_) == u',';
     if (midLine_) {
         ++pos_;
@@ -167,7 +173,10 @@ template <class Int> std::optional<Int> RecordReader::integer() {
     const QStringView digits = trimBlanks(field->text);
     if (digits.isEmpty()) return Int{0};
     const auto n = parseInteger(digits);
-    if (!n || *n < std::numeric_limits<Int>::min() || *n > std::numeric_limits<Int>::max()) return std::nullopt;
+    if (!n || *n < std::numeric_limits<Int>::min() || *n > std::numeric_limits<Int>::max()) {
+        passedOver_ = true;
+        return std::nullopt;
+    }
     return static_cast<Int>(*n);
 }
 
@@ -198,8 +207,7 @@ bool RecordReader::read(Value& into) { return assign(value(), into); }
 
 void RecordReader::skipRestOfLine() {
     if (!midLine_) return;
-    while (pos_ < data_.size() && !isLineEnd(at(pos_)))
-        ++pos_;
+    passTo(false);
     skipLineEnd();
     midLine_ = false;
 }

@@ -25,7 +25,7 @@ enum class Quoting : quint8 {
 //
 // - A field that begins with a double quote (after spaces) runs to the next double quote; a
 //   comma inside belongs to the text. Whatever follows the closing quote up to the next comma
-//   or the line end is dropped. A quote left open runs to the end of its line.
+//   or the line end is passed over. A quote left open runs to the end of its line.
 // - Any other field runs to the next comma or the line end, spaces and tabs around it dropped.
 // - Lines with nothing but spaces are skipped: a blank line between records or at the end of a
 //   file is not a record of one empty field. (So a record made of a single empty value cannot
@@ -61,6 +61,14 @@ public:
     // does nothing when the last field read ended its line.
     void skipRestOfLine();
 
+    // Whether the last field read ended its line: the next read takes the next line's first
+    // field. A record written on one line that reads so before its last field was cut short.
+    bool fieldEndedLine() const { return !midLine_; }
+    // Whether any text of the file was passed over: something after a closing quote, the rest
+    // of a line skipped, a field that did not fit. A file its own writer wrote never has any;
+    // in one that does, a save would lose it, so the caller keeps the file as it was first.
+    bool passedOver() const { return passedOver_; }
+
 private:
     struct Field {
         QString text;
@@ -71,6 +79,7 @@ private:
     QString quotedRest();
     QString bareRest();
     void finishField();
+    void passTo(bool toComma);
     void skipLineEnd();
     qsizetype firstFieldStart() const;
     template <class Int> std::optional<Int> integer();
@@ -89,6 +98,7 @@ private:
     // True after a field that ended at a comma: one more field follows on this line, even when
     // nothing does.
     bool midLine_ = false;
+    bool passedOver_ = false;
 };
 
 } // namespace core

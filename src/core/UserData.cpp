@@ -45,7 +45,7 @@ bool parseUserData(QString fileText, UserData& data, bool* more) {
         }
     });
     if (more) *more = !reader.atEnd();
-    return whole;
+    return whole && !reader.passedOver();
 }
 
 QString formatUserData(const UserData& data) {

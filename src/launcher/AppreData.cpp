@@ -19,12 +19,15 @@ constexpr char16_t DefaultCaption[] = u"アプリケーション";
 QString apprePath(platform::App& app) { return app.programFolder() + QStringLiteral("Appre.vlm"); }
 
 // One record: flag, name, folder, file. A field that cannot be read leaves its value alone
-// and the next one is tried; whatever the line holds beyond the four fields is dropped. False
-// when a field that is there could not be read.
+// and the next one is tried; whatever the line holds beyond the four fields is passed over. A
+// line of fewer fields takes the rest from the next line's first, which then belong to no slot
+// where they were. False when a field that is there could not be read, or a line was short.
 bool readSlot(core::RecordReader& in, AppreTable& t, int k) {
     bool whole = in.atEnd() || in.read(t.AppreFlag[k]);
-    for (QString* field : {&t.AppreName[k], &t.AppreFolder[k], &t.AppreFile[k]})
+    for (QString* field : {&t.AppreName[k], &t.AppreFolder[k], &t.AppreFile[k]}) {
+        if (in.fieldEndedLine() && !in.atEnd()) whole = false;
         if (in.read(*field)) *field = unescapeField(*field);
+    }
     in.skipRestOfLine();
     return whole;
 }
@@ -48,7 +51,7 @@ bool parseAppreText(const QString& text, AppreTable& t) {
     bool whole = true;
     for (int k = 1; k <= Slots; ++k)
         whole = readSlot(in, t, k) && whole;
-    return whole && in.atEnd();
+    return whole && in.atEnd() && !in.passedOver();
 }
 
 QString formatAppreText(const AppreTable& t) {

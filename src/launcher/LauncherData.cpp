@@ -19,27 +19,32 @@ constexpr qsizetype SettingsLine = LauncherEntries::Count; // index of the line 
 QString path(platform::App& app, const char16_t* name) { return app.programFolder() + QString::fromUtf16(name); }
 
 // One entry's record; a line that does not read whole leaves the entry as it was, and is false.
+// So is a line that holds more than the entry, or a kind or start flag the bar cannot take (it
+// becomes a plain entry, not started): what the next save would not write back.
 bool parseEntry(const QString& line, LauncherEntries& e, size_t n) {
     core::RecordReader r(line);
     qint16 kind = 0;
     QString folder, target;
     qint16 atStart = 0;
     if (!r.read(kind) || !r.read(folder) || !r.read(target) || !r.read(atStart)) return false;
+    const bool known = kind >= 0 && kind <= 4 && (atStart == 0 || atStart == 1);
     e.LaunchKind[n] = kind >= 0 && kind <= 4 ? kind : 0;
     e.LaunchFolder[n] = unescapeField(folder);
     e.LaunchTarget[n] = unescapeField(target);
     e.LaunchAtStart[n] = atStart == 1 ? 1 : 0;
-    return true;
+    return known && r.atEnd() && !r.passedOver();
 }
 
-// A setting's line: a number stays a number, an empty line gives the empty value.
-void parseSetting(const QString& line, core::Value& into) {
+// A setting's line: a number stays a number, an empty line gives the empty value. False when
+// the line holds more than the one value.
+bool parseSetting(const QString& line, core::Value& into) {
     if (line.trimmed().isEmpty()) {
         into = core::Value();
-        return;
+        return true;
     }
     core::RecordReader r(line);
     r.read(into);
+    return r.atEnd() && !r.passedOver();
 }
 
 void wholeWrite(platform::App& app, bool ok) {
@@ -90,10 +95,11 @@ bool parseLauncherText(const QString& text, LauncherEntries& e) {
         whole = parseEntry(lines[i], e, static_cast<size_t>(i + 1)) && whole;
     core::Value* settings[] = {&e.LauncherLeft, &e.LauncherTop, &e.LauncherStartPage};
     for (qsizetype k = 0; k < 3 && SettingsLine + k < lines.size(); ++k)
-        parseSetting(lines[SettingsLine + k], *settings[k]);
-    if (SettingsLine + 3 < lines.size()) {
+        whole = parseSetting(lines[SettingsLine + k], *settings[k]) && whole;
+    if (SettingsLine + 3 < lines.size() && !lines[SettingsLine + 3].trimmed().isEmpty()) {
         core::RecordReader r(lines[SettingsLine + 3]);
-        r.read(e.LauncherSpare);
+        // The spare number is written back as read; anything else there would come back as 0.
+        whole = r.read(e.LauncherSpare) && r.atEnd() && !r.passedOver() && whole;
     }
     return whole && !beyond(lines, SettingsLine + 4);
 }

@@ -20,7 +20,7 @@ namespace {
 QString listPath(platform::App& app, const char16_t* name) { return core::appFolderPath(app) + QString::fromUtf16(name); }
 
 // Entries 1.. of `list` from the file, one field a line; whatever else a line holds is passed
-// over. True when every entry had its line.
+// over, and kept with the file's bytes in its copy. True when every entry had its line.
 bool readList(platform::App& app, const char16_t* name, std::span<QString> list) {
     for (QString& entry : list)
         entry.clear();
@@ -38,8 +38,8 @@ bool readList(platform::App& app, const char16_t* name, std::span<QString> list)
         entry = *field;
         reader.skipRestOfLine();
     }
-    // Lines past the list's would be dropped by its next save.
-    if (!reader.atEnd()) core::dataFileDamaged(core::dataFiles(app), path);
+    // Lines past the list's, and fields past a line's first, would be dropped by its next save.
+    if (!reader.atEnd() || reader.passedOver()) core::dataFileDamaged(core::dataFiles(app), path);
     return true;
 }
 

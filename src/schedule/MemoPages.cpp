@@ -39,6 +39,9 @@ MemoPage parseMemoPage(const QString& fileText) {
         QString text;
         QString heading;
         if (!r.read(text)) break;
+        // A record's text ends at the comma before its heading: ended by its line, the text
+        // takes the next line for its heading.
+        if (r.fieldEndedLine() && !r.atEnd()) page.whole = false;
         r.read(heading);
         r.skipRestOfLine();
         texts << fromFile(text);
@@ -46,6 +49,7 @@ MemoPage parseMemoPage(const QString& fileText) {
         page.heading = heading;
         ++page.records;
     }
+    page.whole = page.whole && page.records <= 1 && !r.passedOver();
     if (page.records == 1) {
         page.text = texts.front();
     } else {
@@ -67,8 +71,9 @@ PageFile readMemoPage(platform::App& app, int page) {
     const QString path = app.programFolder() + memoPageFile(page);
     core::DataFiles& files = core::dataFiles(app);
     const std::optional<QString> text = core::readDataFile(files, path, core::DataFileLimit);
-    out.unreadable = core::leftAlone(files, path);
     if (text) out.page = parseMemoPage(*text);
+    if (!out.page.whole) core::dataFileDamaged(files, path);
+    out.unreadable = core::leftAlone(files, path);
     return out;
 }
 

@@ -25,6 +25,10 @@ struct MemoPage {
     QString heading;      // the heading of the last record: the window's caption
     QString firstHeading; // the heading of the first record: the page's menu item
     int records = 0;      // 0: an empty page
+    // False when the file held what the page's one record does not write back: several records
+    // (every heading but the last), a heading on a line of its own, text after a closing quote,
+    // fields past the heading.
+    bool whole = true;
 };
 
 // A page file's text as a page. One record is the text as it was saved; the several records

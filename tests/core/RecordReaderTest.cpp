@@ -35,6 +35,8 @@ struct ReaderCase {
     const char* ops;
     const char16_t* expected; // the results of the steps, joined by " | "
     bool atEndAfter;
+    // Whether text of the file was passed over: a save of what was read would lose it.
+    bool passedOver = false;
 };
 void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 
@@ -48,6 +50,7 @@ TEST_P(RecordReaderCases, ReadsFieldsInOrder) {
         results << step(reader, *op);
     EXPECT_EQ(results.join(QStringLiteral(" | ")), QString::fromUtf16(c.expected));
     EXPECT_EQ(reader.atEnd(), c.atEndAfter);
+    EXPECT_EQ(reader.passedOver(), c.passedOver);
 }
 
 const ReaderCase readerCases[] = {
@@ -62,8 +65,8 @@ const ReaderCase readerCases[] = {
     {"BareWordIsText", u"abc,1.5", "vv", u"T'abc' | T'1.5'", true},
     {"BareQuoteInside", u"ab\"c,d", "tt", u"'ab\"c' | 'd'", true},
     {"UnclosedQuoteEndsAtLineEnd", u"\"abc,def\r\nnext", "tt", u"'abc,def' | 'next'", true},
-    {"JunkAfterClosingQuoteDropped", u"\"ab\"cd\"e,f\r\ng", "ttt", u"'ab' | 'f' | 'g'", true},
-    {"JunkUpToLineEnd", u"\"ab\" x\r\n1", "ts", u"'ab' | 1", true},
+    {"JunkAfterClosingQuoteDropped", u"\"ab\"cd\"e,f\r\ng", "ttt", u"'ab' | 'f' | 'g'", true, true},
+    {"JunkUpToLineEnd", u"\"ab\" x\r\n1", "ts", u"'ab' | 1", true, true},
     {"LineEndsCrLfLfCr", u"a\r\nb\nc\rd", "ttttt", u"'a' | 'b' | 'c' | 'd' | none", true},
     {"LineEndEndsField", u"a,b\r\nc", "vvv", u"T'a' | T'b' | T'c'", true},
     {"TrailingCrLfNoPhantomRecord", u"a,b\r\n", "tt", u"'a' | 'b'", true},
@@ -72,19 +75,34 @@ const ReaderCase readerCases[] = {
     {"EmptyData", u"", "tsv", u"none | none | none", true},
     {"OnlyLineEnds", u"\r\n\r\n", "v", u"none", true},
     {"MultiRecordStream", u"\"k1\",1\r\n\"k2\",-2\r\n", "tstsv", u"'k1' | 1 | 'k2' | -2 | none", true},
-    {"SkipRestOfLine", u"a,b,c\r\nd,e", "tkt", u"'a' | skip | 'd'", false},
+    {"SkipRestOfLine", u"a,b,c\r\nd,e", "tkt", u"'a' | skip | 'd'", false, true},
+    {"SkipEmptyFieldsLosesNothing", u"a,, ,\r\nb", "tkt", u"'a' | skip | 'b'", true},
     {"SkipAfterWholeLineKeepsNextLine", u"a\r\nb", "tkt", u"'a' | skip | 'b'", true},
-    {"Int16Range", u"32767,32768,-32768,-32769", "ssss", u"32767 | none | -32768 | none", true},
-    {"Int32Range", u"2147483647,2147483648,-2147483649", "lll", u"2147483647 | none | none", true},
+    {"Int16Range", u"32767,32768,-32768,-32769", "ssss", u"32767 | none | -32768 | none", true, true},
+    {"Int32Range", u"2147483647,2147483648,-2147483649", "lll", u"2147483647 | none | none", true, true},
     {"EmptyFieldIntoIntegerIsZero", u",\"\",  ,x", "sslt", u"0 | 0 | 0 | 'x'", true},
     {"QuotedDigitsIntoInteger", u"\" 42 \",\"-3\"", "sl", u"42 | -3", true},
-    {"NonNumericIntoInteger", u"abc,1.5,1 2,\uFF11,--1,+", "ssssss", u"none | none | none | none | none | none", true},
+    {"NonNumericIntoInteger", u"abc,1.5,1 2,\uFF11,--1,+", "ssssss", u"none | none | none | none | none | none", true,
+     true},
     {"ValueBeyondInt64IsText", u"9223372036854775808,-9223372036854775808", "vv",
      u"T'9223372036854775808' | N-9223372036854775808", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Format, RecordReaderCases, ::testing::ValuesIn(readerCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A record of two fields on a line of one takes its second from the next line: the reader tells
+// its caller that the first ended its line.
+TEST(RecordReader, TellsWhetherAFieldEndedItsLine) {
+    core::RecordReader reader(QStringLiteral("\"a\",\"b\"\r\nc\r\n"));
+    reader.text();
+    EXPECT_FALSE(reader.fieldEndedLine());
+    reader.text();
+    EXPECT_TRUE(reader.fieldEndedLine());
+    reader.text();
+    EXPECT_TRUE(reader.fieldEndedLine());
+    EXPECT_FALSE(reader.passedOver());
+}
 
 TEST(RecordReader, ReadIntoLeavesVariableWhenTheFieldDoesNotFit) {
     core::RecordReader reader(QStringLiteral("7,x"));

@@ -116,6 +116,41 @@ TEST_F(MemoPad, OlderPageFilesStillRead) {
     EXPECT_EQ(pad().widget()->windowTitle(), u"second"_s);
 }
 
+// A page file holds one record; what else a file holds is shown as before, but a save of the
+// one record would drop it, so the read tells it.
+TEST(MemoPages, AReadTellsWhatThePagesOneRecordDoesNotHold) {
+    const struct {
+        const char* name;
+        QString text;
+        bool whole;
+    } cases[] = {
+        {"one record", u"\"買い物\r\nパン\",\"見出し\"\r\n"_s, true},
+        {"a text alone", u"\"買い物\"\r\n"_s, true},
+        {"a plain line", u"牛乳を買う\r\n"_s, true},
+        {"plain lines", u"牛乳を買う\r\n卵を買う\r\nパンを買う\r\n"_s, false},
+        {"a heading on a line of its own", u"\"牛乳を買う\"\r\n\"見出し\"\r\n"_s, false},
+        {"two records", u"\"one\",\"first\"\r\n\"two\",\"second\"\r\n"_s, false},
+        {"text after a closing quote", u"\"彼は\"はい\"と言った\",\"見出し\"\r\n"_s, false},
+        {"a field past the heading", u"\"text\",\"heading\",\"more\"\r\n"_s, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(schedule::parseMemoPage(c.text).whole, c.whole) << c.name;
+}
+
+// A page of plain lines opened and closed as a user does: she shows it as she always read it,
+// and the lines her save of one record cannot hold are kept in a copy first, and named.
+TEST_F(MemoPad, APageOfPlainLinesIsKeptBeforeItsSave) {
+    const QByteArray lines = cp932(u"牛乳を買う\r\n卵を買う\r\nパンを買う\r\n"_s);
+    writePage(u"Memo07A.vlm"_s, lines);
+    pad().Show();
+    EXPECT_EQ(pad().text(), u"牛乳を買う\nパンを買う\n"_s);
+    closeBox();
+    EXPECT_EQ(bytesOf(u"Memo07A.vlm.bad"_s), lines);
+    EXPECT_EQ(bytesOf(u"Memo07A.vlm"_s), u"\"牛乳を買う\r\nパンを買う\r\n\",\"\"\r\n"_s.toUtf8());
+    advance(20'000);
+    EXPECT_EQ(lastSaid(3).filter(u"Memo07A.vlm.bad"_s).size(), 1);
+}
+
 // A fresh install: no page file at all. The pad opens empty under "Memo", the items keep their
 // design captions, and the first page written is there the next time.
 TEST_F(MemoPad, TheFirstUseOnAFreshInstallWorks) {
