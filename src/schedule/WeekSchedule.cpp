@@ -11,6 +11,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace schedule {
 namespace {
 
@@ -55,16 +57,28 @@ void readByPlace(const QStringList& lines, int table, WeekTables::Cells& texts) 
 }
 
 // Any other shape: the day's tags are counted, each moving the texts one slot on, and the day's
-// twelfth tag ends it. Lines before the first tag land in a cell that belongs to no slot.
-void readByTags(const QStringList& lines, const QString& tag, WeekTables::Cells& texts) {
+// twelfth tag ends it. Lines before the first tag land in a cell that belongs to no slot, and of
+// two lines between the same tags the later one stays. The lines a slot kept are marked `taken`.
+void readByTags(const QStringList& lines, const QString& tag, WeekTables::Cells& texts, QList<bool>& taken) {
     size_t counter = 1;
-    for (const QString& line : lines) {
-        if (line == tag) {
-            if (++counter > 12) return;
+    std::array<qsizetype, 13> from;
+    from.fill(-1);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i] == tag) {
+            if (++counter > 12) break;
             continue;
         }
-        texts[counter] = core::Value(line);
+        texts[counter] = core::Value(lines[i]);
+        from[counter] = i;
     }
+    for (size_t k = 2; k <= 12; ++k)
+        if (from[k] >= 0) taken[from[k]] = true;
+}
+
+bool isTagLine(const QString& line) {
+    for (int t = 0; t < 7; ++t)
+        if (line == tagLine(t)) return true;
+    return false;
 }
 
 } // namespace
@@ -120,42 +134,53 @@ QString formatSchTimeText(const WeekTables& week) {
     return w.data();
 }
 
-void parseSchText(const QString& text, WeekTables& week) {
+bool parseSchText(const QString& text, WeekTables& week) {
     const QStringList lines = core::splitLinesCopy(text);
     const bool byPlace = writtenShape(lines);
+    QList<bool> taken(lines.size(), false);
     for (int t = 0; t < 7; ++t) {
         WeekTables::Cells& texts = week.SkdlText[static_cast<size_t>(t)];
         if (byPlace)
             readByPlace(lines, t, texts);
         else
-            readByTags(lines, tagLine(t), texts);
+            readByTags(lines, tagLine(t), texts, taken);
     }
+    if (byPlace) std::fill(taken.begin(), taken.begin() + 7 * BlockLines, true);
+    // A line no slot kept is lost at the next save unless the file is kept first; tags and
+    // empty lines hold nothing.
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        if (!taken[i] && !isTagLine(lines[i]) && !lines[i].trimmed().isEmpty()) return false;
+    return true;
 }
 
 bool parseSchTimeText(const QString& text, WeekTables& week) {
     core::RecordReader r(text);
+    // A line of one field takes its minute from the next line, whose hour then belongs to
+    // another slot.
+    bool onItsLine = true;
     for (size_t k = 1; k <= SlotCount; ++k)
         for (int youbi = 1; youbi <= 7; ++youbi) {
             const auto t = static_cast<size_t>(tableOfClockWeekday(youbi));
-            if (!r.read(week.SkdlHour[t][k])) return true;
-            if (!r.read(week.SkdlMin[t][k])) return true;
+            if (!r.read(week.SkdlHour[t][k])) return onItsLine && !r.passedOver();
+            if (r.fieldEndedLine() && !r.atEnd()) onItsLine = false;
+            if (!r.read(week.SkdlMin[t][k])) return onItsLine && !r.passedOver();
             // A line with a field too many never shifts the slots after it.
             r.skipRestOfLine();
         }
-    return r.atEnd();
+    return onItsLine && r.atEnd() && !r.passedOver();
 }
 
 void ReadWeekSkdl(platform::App& app) {
     WeekTables& week = weekTables(app);
     if (week.unsaved) return;
     core::DataFiles& files = core::dataFiles(app);
-    const std::optional<QString> texts = core::readDataFile(files, app.programFolder() + SchFile, core::ScheduleTextLimit);
-    if (!texts) return;
-    parseSchText(*texts, week);
-    const QString timesPath = app.programFolder() + SchTimeFile;
-    const std::optional<QString> times = core::readDataFile(files, timesPath, core::ScheduleTimeLimit);
-    if (!times) return;
-    if (!parseSchTimeText(*times, week)) core::dataFileDamaged(files, timesPath);
+    // The times are read whatever became of the texts: the book saves both files together, and
+    // would write unset times over the user's if it had not read them.
+    const QString textsPath = app.programFolder() + SchFile, timesPath = app.programFolder() + SchTimeFile;
+    if (const std::optional<QString> texts = core::readDataFile(files, textsPath, core::ScheduleTextLimit))
+        if (!parseSchText(*texts, week)) core::dataFileDamaged(files, textsPath);
+    if (const std::optional<QString> times = core::readDataFile(files, timesPath, core::ScheduleTimeLimit))
+        if (!parseSchTimeText(*times, week)) core::dataFileDamaged(files, timesPath);
 }
 
 bool WriteSkdlFiles(platform::App& app) {

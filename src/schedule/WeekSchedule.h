@@ -59,9 +59,10 @@ qint64 minuteNumber(const core::Value& cell);
 bool hourUnset(const core::Value& cell);
 
 // Reloads the whole week from the two files: the texts from "sch.vlm", then the times from
-// "schtime.vlm". A missing "sch.vlm" leaves every cell as it was, a missing "schtime.vlm" every
+// "schtime.vlm". A missing "sch.vlm" leaves every text as it was, a missing "schtime.vlm" every
 // time; a short "schtime.vlm" keeps the times it has. While a failed writing left the tables
-// newer than the files it keeps the tables instead.
+// newer than the files it keeps the tables instead. A file with something its read could not
+// place is kept as it was before the next save (core/DataFiles.h).
 void ReadWeekSkdl(platform::App& app);
 // Rewrites both files whole from the tables, all or nothing (platform::saveFileSet); false when
 // they could not be written (the tables keep their values and are written again at the next
@@ -72,8 +73,9 @@ bool WriteSkdlFiles(platform::App& app);
 // days come from one reading of "sch.vlm".
 QString formatSchText(const WeekTables& week);
 QString formatSchTimeText(const WeekTables& week);
-void parseSchText(const QString& text, WeekTables& week);
-// The times' read is false when the text held more than the week's times.
+// Each read is false when the text held something the tables do not take: a line of "sch.vlm"
+// that no slot kept, a time line of fewer or more fields than its two, more than the week's times.
+bool parseSchText(const QString& text, WeekTables& week);
 bool parseSchTimeText(const QString& text, WeekTables& week);
 
 } // namespace schedule

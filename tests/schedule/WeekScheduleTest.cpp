@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QStringEncoder>
 
+#include <cerrno>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -196,6 +197,80 @@ TEST_F(WeekSchedule, AnyOtherShapeIsReadByCountingTheDaysTags) {
     EXPECT_EQ(read.SkdlText[1][2], text(u"tue 1"));
     EXPECT_EQ(read.SkdlText[1][3], text(u"tue 2"));
     EXPECT_TRUE(read.SkdlText[1][4].isEmpty());
+}
+
+// What no slot takes would be dropped by the next save: each read says so, and the file is kept
+// as it was first. What a slot takes is read as before.
+TEST_F(WeekSchedule, TheReadsTellWhatNoSlotTakes) {
+    const QString texts = schedule::formatSchText(filledWeek());
+    QString byTags;
+    for (int k = 1; k <= 11; ++k)
+        byTags += QStringLiteral("[Monday]\r\nmon %1\r\n").arg(k);
+    const struct {
+        const char* name;
+        QString text;
+        bool whole;
+    } textCases[] = {
+        {"as written", texts, true},
+        {"an empty line after Sunday", texts + QStringLiteral("\r\n"), true},
+        {"a line after Sunday", texts + QStringLiteral("[Sunday]\r\nextra\r\n"), false},
+        {"another layout", q(u"日曜 10:30 歯医者に行く\r\n月曜 14:00 会議の資料を作る\r\n"), false},
+        {"two lines between two tags", QStringLiteral("[Monday]\r\na\r\nb\r\n[Monday]\r\n"), false},
+        {"counted by tags", byTags + QStringLiteral("[Monday]\r\n[Tuesday]\r\ntue 1\r\n"), true},
+        {"a last slot without its closing tag", byTags + QStringLiteral("[Tuesday]\r\ntue 1\r\n"), false},
+    };
+    for (const auto& c : textCases) {
+        WeekTables read;
+        EXPECT_EQ(schedule::parseSchText(c.text, read), c.whole) << c.name;
+    }
+
+    const QString times = schedule::formatSchTimeText(filledWeek());
+    const struct {
+        const char* name;
+        QString text;
+        bool whole;
+    } timeCases[] = {
+        {"as written", times, true},
+        {"a short file", QStringLiteral("\"7\",\"5\"\r\n"), true},
+        {"a field too many", QStringLiteral("\"7\",\"5\",\"x\"\r\n"), false},
+        {"an empty field too many", QStringLiteral("\"7\",\"5\",\r\n"), true},
+        {"a line of one field", QStringLiteral("\"7\"\r\n\"8\",\"6\"\r\n"), false},
+        {"text after a closing quote", q(u"\"7\"時,\"5\"\r\n"), false},
+        {"a line past the week's", times + QStringLiteral("1,2\r\n"), false},
+    };
+    for (const auto& c : timeCases) {
+        WeekTables read;
+        EXPECT_EQ(schedule::parseSchTimeText(c.text, read), c.whole) << c.name;
+    }
+    WeekTables read;
+    schedule::parseSchTimeText(QStringLiteral("\"7\",\"5\",\"x\"\r\n\"8\",\"6\"\r\n"), read);
+    EXPECT_EQ(read.SkdlMin[6][1], text(u"5"));
+    EXPECT_EQ(read.SkdlHour[0][1], text(u"8")) << "a field too many never shifts the slots after it";
+}
+
+// The book saves its two files together: whatever became of the texts, the times it writes are
+// the ones it read, never unset times over the user's.
+TEST_F(WeekSchedule, TheTimesAreKeptWhateverBecameOfTheTexts) {
+    const QByteArray times = schedule::formatSchTimeText(filledWeek()).toUtf8();
+    enum class Texts { Missing, PastItsLimit, CannotBeRead };
+    for (const Texts texts : {Texts::Missing, Texts::PastItsLimit, Texts::CannotBeRead}) {
+        SCOPED_TRACE(static_cast<int>(texts));
+        TearDown();
+        SetUp();
+        put(QStringLiteral("schtime.vlm"), times);
+        if (texts != Texts::Missing) {
+            QFile f(file(QStringLiteral("sch.vlm")));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            ASSERT_TRUE(f.resize(texts == Texts::PastItsLimit ? core::ScheduleTextLimit + 1 : 10));
+        }
+        const platform::ScopedFileSeam seam({.failRead = [&](const QString& p) {
+            return texts == Texts::CannotBeRead && p.endsWith(QStringLiteral("/sch.vlm")) ? EACCES : 0;
+        }});
+        schedule::ReadWeekSkdl(app());
+        EXPECT_EQ(week().SkdlHour[0][1], text(u"9"));
+        schedule::WriteSkdlFiles(app());
+        EXPECT_EQ(bytes(QStringLiteral("schtime.vlm")), times);
+    }
 }
 
 TEST_F(WeekSchedule, OldCp932FilesAreRead) {
