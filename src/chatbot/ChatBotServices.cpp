@@ -44,14 +44,15 @@ ChatBotState& chatBotState(platform::App& app) { return app.state<ChatBotState>(
 void LoadStudyWords(platform::App& app, const QString& fileName) {
     ChatBotState& s = chatBotState(app);
     const QString path = app.programFolder() + fileName;
-    const std::optional<QString> text = core::readDataFile(core::dataFiles(app), path, core::StudyWordsLimit);
+    const std::optional<QString> text =
+        core::readDataFile(core::dataFiles(app), path, core::StudyWordsLimit, core::Writing::Appended);
     s.studyWordsLoaded = text.has_value();
     bool cut = false;
     s.studyWords = text ? parseStudyWords(*text, &cut) : QStringList();
     s.StudyWordsLast = static_cast<qint16>(s.studyWords.size() - 1);
     // The words past what the list holds are dropped: the shortening that rewrites the file
     // would lose them.
-    if (cut) core::dataFileDamaged(core::dataFiles(app), path);
+    if (cut) core::dataFileDamaged(core::dataFiles(app), path, core::Writing::Appended);
 }
 
 void CollectStudyWords(platform::App& app) { CollectStudyWords(app, ExtractWords(chatBotState(app).GakusyuText)); }

@@ -30,37 +30,39 @@ void found(DataFiles& files, DataFiles::File file) {
     files.tell(f);
 }
 
-// Whether the two files hold the same bytes: two names of one file at once, else byte by byte
-// when their sizes agree.
-bool sameBytes(const QString& a, const QString& b) {
-    struct stat sa {}, sb {};
-    if (::stat(QFile::encodeName(a).constData(), &sa) != 0 || ::stat(QFile::encodeName(b).constData(), &sb) != 0)
+// Whether the copy holds the file's bytes: two names of one file at once, else byte by byte
+// when their sizes agree, or, for a file only appended to, when the copy is the file's start.
+bool holdsBytes(const QString& copy, const QString& file, Writing writing) {
+    struct stat sc {}, sf {};
+    if (::stat(QFile::encodeName(copy).constData(), &sc) != 0 || ::stat(QFile::encodeName(file).constData(), &sf) != 0)
         return false;
-    if (sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino) return true;
-    if (sa.st_size != sb.st_size || !S_ISREG(sa.st_mode) || !S_ISREG(sb.st_mode)) return false;
+    if (sc.st_dev == sf.st_dev && sc.st_ino == sf.st_ino) return true;
+    if (!S_ISREG(sc.st_mode) || !S_ISREG(sf.st_mode)) return false;
+    if (writing == Writing::Whole ? sc.st_size != sf.st_size : sc.st_size > sf.st_size) return false;
     constexpr qint64 NoLimit = std::numeric_limits<qint64>::max() - 1;
-    platform::FileReader ra(a, NoLimit), rb(b, NoLimit);
-    if (!ra.isOpen() || !rb.isOpen()) return false;
-    QByteArray pa(1 << 16, Qt::Uninitialized), pb(1 << 16, Qt::Uninitialized);
+    platform::FileReader rc(copy, NoLimit), rf(file, NoLimit);
+    if (!rc.isOpen() || !rf.isOpen()) return false;
+    QByteArray pc(1 << 16, Qt::Uninitialized), pf(1 << 16, Qt::Uninitialized);
     for (;;) {
-        const qint64 na = ra.read(pa.data(), pa.size());
-        qint64 nb = 0;
-        // A read may give fewer bytes than asked: the second file is read to the same length.
-        while (na > 0 && nb < na) {
-            const qint64 got = rb.read(pb.data() + nb, na - nb);
+        const qint64 nc = rc.read(pc.data(), pc.size());
+        qint64 nf = 0;
+        // A read may give fewer bytes than asked: the file is read to the same length.
+        while (nc > 0 && nf < nc) {
+            const qint64 got = rf.read(pf.data() + nf, nc - nf);
             if (got <= 0) return false;
-            nb += got;
+            nf += got;
         }
-        if (na < 0) return false;
-        if (na == 0) return rb.read(pb.data(), 1) == 0;
-        if (std::memcmp(pa.constData(), pb.constData(), static_cast<size_t>(na)) != 0) return false;
+        if (nc < 0) return false;
+        if (nc == 0) return writing == Writing::Appended || rf.read(pf.data(), 1) == 0;
+        if (std::memcmp(pc.constData(), pf.constData(), static_cast<size_t>(nc)) != 0) return false;
     }
 }
 
 // The copy that keeps the file's bytes: an earlier copy that holds them already, else a new one.
 // Empty when none could be made.
-QString keepCopy(const QString& path) {
-    const QString copy = freeBadCopyPath(path, [&](const QString& earlier) { return sameBytes(path, earlier); });
+QString keepCopy(const QString& path, Writing writing) {
+    const QString copy =
+        freeBadCopyPath(path, [&](const QString& earlier) { return holdsBytes(earlier, path, writing); });
     if (QFileInfo::exists(copy)) return copy;
     return platform::keepBytesAs(path, copy) ? copy : QString();
 }
@@ -88,11 +90,12 @@ void tellFindings(DataFiles& files, std::function<void(const DataFiles::File&)> 
         }
 }
 
-void judgeRead(DataFiles& files, const QString& path, platform::ReadStatus status, const TextFlaws& flaws) {
+void judgeRead(DataFiles& files, const QString& path, platform::ReadStatus status, const TextFlaws& flaws,
+               Writing writing) {
     if (find(files, path)) return;
     switch (status) {
     case platform::ReadStatus::Read:
-        if (flaws.any()) dataFileDamaged(files, path);
+        if (flaws.any()) dataFileDamaged(files, path, writing);
         return;
     case platform::ReadStatus::Missing:
         return;
@@ -108,16 +111,16 @@ void judgeRead(DataFiles& files, const QString& path, platform::ReadStatus statu
     }
 }
 
-void dataFileDamaged(DataFiles& files, const QString& path) {
+void dataFileDamaged(DataFiles& files, const QString& path, Writing writing) {
     if (find(files, path)) return;
-    found(files, {.path = path, .finding = FileFinding::Damaged, .copy = keepCopy(path)});
+    found(files, {.path = path, .finding = FileFinding::Damaged, .copy = keepCopy(path, writing)});
 }
 
-std::optional<QString> readDataFile(DataFiles& files, const QString& path, qint64 limit) {
+std::optional<QString> readDataFile(DataFiles& files, const QString& path, qint64 limit, Writing writing) {
     platform::ReadStatus status = platform::ReadStatus::Read;
     TextFlaws flaws;
     std::optional<QString> text = readTextFile(path, limit, &status, &flaws);
-    judgeRead(files, path, status, flaws);
+    judgeRead(files, path, status, flaws, writing);
     return text;
 }
 

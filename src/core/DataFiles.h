@@ -29,6 +29,12 @@ namespace core {
 // Each such file is named once a run.
 enum class FileFinding { Unreadable, NotAFile, Damaged };
 
+// How a file changes between two reads: rewritten whole, or only appended to (the study words
+// between two shortenings). The copy an earlier run kept of a file only appended to still holds
+// its bytes while it is the start of the file: it serves again, and the file is not copied anew
+// at every start because her own appends made it longer.
+enum class Writing { Whole, Appended };
+
 struct DataFiles {
     struct File {
         QString path;
@@ -49,11 +55,13 @@ void tellFindings(DataFiles& files, std::function<void(const DataFiles::File&)> 
 
 // What a read of the data file found, as the rule above takes it. A reader that read on a
 // worker hands its status and flaws here, on the event loop's thread.
-void judgeRead(DataFiles& files, const QString& path, platform::ReadStatus status, const TextFlaws& flaws = {});
+void judgeRead(DataFiles& files, const QString& path, platform::ReadStatus status, const TextFlaws& flaws = {},
+               Writing writing = Writing::Whole);
 // A reader's own parse found a part of the file it could not take.
-void dataFileDamaged(DataFiles& files, const QString& path);
+void dataFileDamaged(DataFiles& files, const QString& path, Writing writing = Writing::Whole);
 // The file's text through the one reader, judged; nullopt when there is none to use.
-std::optional<QString> readDataFile(DataFiles& files, const QString& path, qint64 limit);
+std::optional<QString> readDataFile(DataFiles& files, const QString& path, qint64 limit,
+                                    Writing writing = Writing::Whole);
 
 // Whether the file was left alone this run.
 bool leftAlone(const DataFiles& files, const QString& path);

@@ -47,10 +47,20 @@ void appendDecoded(QString& text, Encoding encoding, QByteArrayView bytes, TextF
     text.truncate(end - text.constData());
 }
 
+void appendLines(QString& text, QByteArrayView body, TextFlaws* flaws);
+
 // The text of bytes that hold whole lines, appended: each line is decoded as UTF-8 when it is
-// valid UTF-8 and as CP932 otherwise.
+// valid UTF-8 and as CP932 otherwise. A NUL byte is no text and is left out: what is written
+// back from the text then reads whole, and the bytes as they were are the caller's to keep.
 void appendFileText(QString& text, QByteArrayView body, TextFlaws* flaws) {
-    if (flaws && std::memchr(body.data(), 0, static_cast<size_t>(body.size()))) flaws->nulBytes = true;
+    if (!std::memchr(body.data(), 0, static_cast<size_t>(body.size()))) return appendLines(text, body, flaws);
+    if (flaws) flaws->nulBytes = true;
+    const qsizetype had = text.size();
+    appendLines(text, body, flaws);
+    text.erase(std::remove(text.begin() + had, text.end(), QChar(0)), text.end());
+}
+
+void appendLines(QString& text, QByteArrayView body, TextFlaws* flaws) {
     // Most files are UTF-8 throughout and decode in one go.
     if (body.isValidUtf8()) return appendDecoded(text, Encoding::Utf8, body, flaws);
     // A run of lines of one kind, with the plain ASCII lines between them that read alike in

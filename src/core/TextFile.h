@@ -26,8 +26,8 @@ struct TextFlaws {
 
 // The bytes of a file as text: a leading UTF-8 byte order mark is dropped, each line is decoded
 // as UTF-8 when it is valid UTF-8 and as CP932 otherwise. Line ends are kept as they are. What
-// is no text is decoded all the same (a NUL as U+0000, an undefined byte as U+FFFD) and, when
-// `flaws` is given, told there.
+// is no text is told in `flaws`, when given: a NUL byte is left out (a text written back from
+// this one then reads whole), an undefined byte decoded as U+FFFD.
 QString decodeFileText(const QByteArray& bytes, TextFlaws* flaws = nullptr);
 
 // Every reader goes through platform::FileReader: a regular file only, at most `limit` bytes
