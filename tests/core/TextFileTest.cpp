@@ -70,6 +70,22 @@ TEST(TextFile, LeadingByteOrderMarkIsDropped) {
               QStringLiteral("a\r\nｱ"));
 }
 
+// A NUL byte is no text: it is told, and left out, so that what is written back from the text
+// reads whole; in a line of UTF-8 or of CP932 alike.
+TEST(TextFile, ANulByteIsToldAndLeftOut) {
+    for (const QByteArray& file : {QByteArray("\"a\0\0b\",1\r\n", 11),
+                                   QByteArray("\"\x82\xDD\0\",1\r\n", 10)}) {
+        core::TextFlaws flaws;
+        const QString text = core::decodeFileText(file, &flaws);
+        EXPECT_TRUE(flaws.nulBytes);
+        EXPECT_FALSE(text.contains(QChar(0)));
+        EXPECT_TRUE(text == QStringLiteral("\"ab\",1\r\n") || text == QStringLiteral("\"み\",1\r\n"));
+        core::TextFlaws again;
+        core::decodeFileText(text.toUtf8(), &again);
+        EXPECT_FALSE(again.any());
+    }
+}
+
 TEST(TextFile, WrittenInUtf8AndReadBack) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("t.vlm"));
