@@ -206,11 +206,12 @@ TEST_F(WeekSchedule, TheReadsTellWhatNoSlotTakes) {
     QString byTags;
     for (int k = 1; k <= 11; ++k)
         byTags += QStringLiteral("[Monday]\r\nmon %1\r\n").arg(k);
-    const struct {
+    struct ReadCase {
         const char* name;
         QString text;
         bool whole;
-    } textCases[] = {
+    };
+    const ReadCase textCases[] = {
         {"as written", texts, true},
         {"an empty line after Sunday", texts + QStringLiteral("\r\n"), true},
         {"a line after Sunday", texts + QStringLiteral("[Sunday]\r\nextra\r\n"), false},
@@ -225,11 +226,7 @@ TEST_F(WeekSchedule, TheReadsTellWhatNoSlotTakes) {
     }
 
     const QString times = schedule::formatSchTimeText(filledWeek());
-    const struct {
-        const char* name;
-        QString text;
-        bool whole;
-    } timeCases[] = {
+    const ReadCase timeCases[] = {
         {"as written", times, true},
         {"a short file", QStringLiteral("\"7\",\"5\"\r\n"), true},
         {"a field too many", QStringLiteral("\"7\",\"5\",\"x\"\r\n"), false},
