@@ -60,9 +60,9 @@ bool sameBytes(const QString& a, const QString& b) {
 // The copy that keeps the file's bytes: an earlier copy that holds them already, else a new one.
 // Empty when none could be made.
 QString keepCopy(const QString& path) {
-    const QString copy = freeBadCopyPath(path, [&](const QString& earlier) { return sameBytes(path, earlier); });
-    if (QFileInfo::exists(copy)) return copy;
-    return platform::keepBytesAs(path, copy) ? copy : QString();
+    return keepInCopy(
+        path, [&](const QString& earlier) { return sameBytes(path, earlier); },
+        [&](const QString& copy) { return platform::keepBytesAs(path, copy); });
 }
 
 // A file past its limit is not read, so nothing of it is used: it is moved to its copy unread,
@@ -111,6 +111,11 @@ void judgeRead(DataFiles& files, const QString& path, platform::ReadStatus statu
 void dataFileDamaged(DataFiles& files, const QString& path) {
     if (find(files, path)) return;
     found(files, {.path = path, .finding = FileFinding::Damaged, .copy = keepCopy(path)});
+}
+
+void dataFileSetAside(DataFiles& files, const QString& path, FileFinding finding, const QString& copy) {
+    if (find(files, path)) return;
+    found(files, {.path = path, .finding = finding, .copy = copy});
 }
 
 std::optional<QString> readDataFile(DataFiles& files, const QString& path, qint64 limit) {

@@ -26,17 +26,26 @@ namespace core {
 //   its bytes are kept whole in a numbered copy beside it first ("<file>.bad", "<file>.bad.2",
 //   ...; one already holding the same bytes serves again). A file past its limit is moved there
 //   unread. When no copy can be made, the file is left alone as above.
+// - A file whose bytes the start's tidy-up set aside (core/SaveLeftovers.h: a torn end cut off,
+//   a file a kill's leftover replaced) has them in its copy already, and is whole again.
 // Each such file is named once a run.
-enum class FileFinding { Unreadable, NotAFile, Damaged };
+enum class FileFinding {
+    Unreadable,
+    NotAFile,
+    Damaged,
+    TornEnd, // an end a kill tore, cut off: only that end is in the copy
+};
 
 struct DataFiles {
     struct File {
         QString path;
         FileFinding finding = FileFinding::Damaged;
-        QString copy; // where a damaged file's bytes are kept; empty when they could not be
+        QString copy; // where the file's bytes (or its torn end) are kept; empty when they could not be
         bool told = false;
         // Whether nothing may be saved over or appended to the file for the rest of the run.
-        bool leftAlone() const { return finding != FileFinding::Damaged || copy.isEmpty(); }
+        bool leftAlone() const {
+            return finding == FileFinding::Unreadable || finding == FileFinding::NotAFile || copy.isEmpty();
+        }
     };
     QList<File> files; // in the order they were found
     // How a finding is told; until the program installs it (see tellFindings), findings wait.
@@ -52,6 +61,9 @@ void tellFindings(DataFiles& files, std::function<void(const DataFiles::File&)> 
 void judgeRead(DataFiles& files, const QString& path, platform::ReadStatus status, const TextFlaws& flaws = {});
 // A reader's own parse found a part of the file it could not take.
 void dataFileDamaged(DataFiles& files, const QString& path);
+// Bytes of the file were set aside in `copy` before anything read it (a torn end cut off, or
+// the file moved aside for a leftover): named as the finding says, and saved as a whole file.
+void dataFileSetAside(DataFiles& files, const QString& path, FileFinding finding, const QString& copy);
 // The file's text through the one reader, judged; nullopt when there is none to use.
 std::optional<QString> readDataFile(DataFiles& files, const QString& path, qint64 limit);
 

@@ -127,7 +127,9 @@ Startup::Data Startup::readStartupData() {
     Data d;
     // The splash holds the single-instance lock by now: no other copy is in the middle of a
     // save, so a temporary copy still lying here was left by a copy that was killed.
-    core::tidySaveLeftovers(a.programFolder());
+    // What the tidy-up set aside is named as every file the data files' rule keeps a copy of.
+    for (const core::LeftoverTidy::SetAside& s : core::tidySaveLeftovers(a.programFolder()).setAside)
+        core::dataFileSetAside(core::dataFiles(a), s.path, s.finding, s.copy);
     d.user = core::readUserData(a.programFolder(), core::userData(a), core::dataFiles(a));
     d.pictures = media::ReadGazouData(a);
     d.music = media::ReadMusicData(a);
