@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+
 namespace {
 
 using forms::VelmorineForm;
@@ -131,6 +133,8 @@ TEST_F(Exits, AFailingSettingsWriteStopsNeitherTheLogNorTheTrayNorTheEnd) {
 }
 
 // No one is left at the exit to hear that a save failed: the next start's report says what, once.
+const QString NotAllSaved = QStringLiteral("■information:前回の終了時にすべてを保存できませんでした・・・");
+
 TEST_F(Exits, ASaveThatFailsAtTheExitIsToldAtTheNextStart) {
     const QString settings = QStringLiteral("■information:前回の終了時に設定を保存できませんでした・・・");
     const QString chatWindow =
@@ -154,12 +158,46 @@ TEST_F(Exits, ASaveThatFailsAtTheExitIsToldAtTheNextStart) {
         EXPECT_TRUE(chatLines().contains(settings));
         EXPECT_TRUE(chatLines().contains(chatWindow));
         EXPECT_FALSE(chatLines().contains(QStringLiteral("■information:前回の終了時にスケジュール帳を保存できませんでした・・・")));
-        EXPECT_FALSE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
-        // Said once: an exit that saved everything leaves nothing to say.
+        EXPECT_FALSE(chatLines().contains(NotAllSaved)) << "the steps noted say it all";
+        // Said once: an exit that saved everything leaves nothing to say, and no note.
         ASSERT_TRUE(unloadEnds());
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
         TearDown();
         SetUp();
         EXPECT_FALSE(chatLines().contains(settings));
+        EXPECT_FALSE(chatLines().contains(NotAllSaved));
+    }
+}
+
+// An exit on a folder that takes no write (made read-only, or a disk gone full) cannot note its
+// failures either, nor can a program killed note anything: the note the start left says it.
+TEST_F(Exits, AnExitThatCouldWriteNothingIsToldAtTheNextStart) {
+    struct Case {
+        const char* what;
+        platform::SaveStep step;
+        int error; // 0: killed, no exit runs
+    };
+    const Case cases[] = {{"a read-only folder", platform::SaveStep::Open, EROFS},
+                          {"a full disk", platform::SaveStep::Flush, ENOSPC},
+                          {"a kill", platform::SaveStep::Open, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
+        if (c.error != 0) {
+            const platform::ScopedFileSeam nothingWritten(
+                {[&c](platform::SaveStep step, const QString&) { return step == c.step ? c.error : 0; }, {}});
+            ASSERT_TRUE(unloadEnds());
+        }
+        TearDown();
+        SetUp();
+        EXPECT_EQ(chatLines().filter(QStringLiteral("前回の終了時")), QStringList{NotAllSaved});
+        // Said once.
+        ASSERT_TRUE(unloadEnds());
+        TearDown();
+        SetUp();
+        EXPECT_TRUE(chatLines().filter(QStringLiteral("前回の終了時")).isEmpty());
     }
 }
 

@@ -137,6 +137,8 @@ TEST_F(Startup, ReportHasTwentyFiveLinesOrTwentySixWithAWeeklyGoal) {
     EXPECT_EQ(lines[13], QStringLiteral("■information:あなたのステイタス　初対面"));
     EXPECT_EQ(lines[23], QString(82, u'-'));
     EXPECT_EQ(lines[24], QString());
+    // An exit that saved everything: the next report has nothing to say of the last run.
+    ASSERT_TRUE(ends([this] { app().unload<forms::VelmorineForm>(); }));
 
     TearDown();
     SetUp();
