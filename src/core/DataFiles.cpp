@@ -134,8 +134,19 @@ bool leftAlone(const DataFiles& files, const QString& path) {
 
 bool saveDataFiles(const DataFiles& files, std::initializer_list<QString> paths, const std::function<bool()>& save) {
     for (const QString& p : paths)
-        if (leftAlone(files, p)) return false;
-    return save();
+        if (leftAlone(files, p)) {
+            ++files.refusedSaves;
+            return false;
+        }
+    if (save()) return true;
+    ++files.failedSaves;
+    return false;
+}
+
+SaveOutcome saveOutcome(const DataFiles& files, const std::function<bool()>& step) {
+    const int refused = files.refusedSaves, failed = files.failedSaves;
+    if (step()) return SaveOutcome::Saved;
+    return files.refusedSaves > refused && files.failedSaves == failed ? SaveOutcome::Refused : SaveOutcome::Failed;
 }
 
 } // namespace core

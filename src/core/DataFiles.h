@@ -28,7 +28,8 @@ namespace core {
 //   unread. When no copy can be made, the file is left alone as above.
 // - A file whose bytes the start's tidy-up set aside (core/SaveLeftovers.h: a torn end cut off,
 //   a file a kill's leftover replaced) has them in its copy already, and is whole again.
-// Each such file is named once a run.
+// Each such file is named once a run. A save the rule refuses is no failure of the save: the
+// file was named, and nothing could have saved it (saveOutcome).
 enum class FileFinding {
     Unreadable,
     NotAFile,
@@ -50,6 +51,9 @@ struct DataFiles {
     QList<File> files; // in the order they were found
     // How a finding is told; until the program installs it (see tellFindings), findings wait.
     std::function<void(const File&)> tell;
+    // The saves through saveDataFiles so far that the rule refused, and that ran and failed: a
+    // tally of the saves, kept by any save however it holds the files.
+    mutable int refusedSaves = 0, failedSaves = 0;
 };
 DataFiles& dataFiles(platform::App& app);
 
@@ -72,5 +76,10 @@ bool leftAlone(const DataFiles& files, const QString& path);
 // Runs `save`, which writes or appends to the files, unless one of them was left alone this
 // run; its result, or false when it was not run.
 bool saveDataFiles(const DataFiles& files, std::initializer_list<QString> paths, const std::function<bool()>& save);
+
+// What a step that saves through saveDataFiles came to, however many files it saves. A step
+// that failed only because the rule refused a save was Refused: that is no failure to tell.
+enum class SaveOutcome { Saved, Failed, Refused };
+SaveOutcome saveOutcome(const DataFiles& files, const std::function<bool()>& step);
 
 } // namespace core

@@ -266,9 +266,18 @@ void Startup::openPlayersAndSave() {
     auto& koe = a.form<forms::KoeForm>();
     for (size_t k = 1; k <= 24; ++k)
         koe.MMControl2[k]->command(QStringLiteral("open"));
-    // A failure here is told by the report alone: the greeting is about to fill the balloon.
-    stage::AddLogLine(a, info(core::saveSettings(a) ? QStringLiteral("パラメーターを更新しました・・・")
-                                                       : QStringLiteral("パラメーターを保存できませんでした・・・")));
+    // A failure here is told by the report alone: the greeting is about to fill the balloon. A
+    // save the rule refused was no failure, nor did it update anything: the file was named.
+    switch (core::saveOutcome(core::dataFiles(a), [&a] { return core::saveSettings(a); })) {
+    case core::SaveOutcome::Saved:
+        stage::AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
+        break;
+    case core::SaveOutcome::Failed:
+        stage::AddLogLine(a, info(QStringLiteral("パラメーターを保存できませんでした・・・")));
+        break;
+    case core::SaveOutcome::Refused:
+        break;
+    }
     if (u.MirunenoKigen >= 80) {
         if (u.MemoOpenAtStart == core::Value(qint64(1))) a.form<forms::TalkForm>().MemoOsirase.setEnabled(true);
         if (u.SkdlAskAtStart == 1) a.form<forms::Talk2Form>().SkdlKakuninSuruka.setEnabled(true);

@@ -53,7 +53,6 @@ void checkOpenAtStart(platform::App& app) {
 void showPage(MiruneMemoForm& memo, int page) {
     const PageFile file = readMemoPage(memo.app(), page);
     const auto p = static_cast<size_t>(page);
-    memo.unreadable[p] = file.unreadable;
     memo.MemoNaiyou[p] = file.page.text;
     memo.MemoCap[p] = file.page.heading;
     memo.setText(file.page.text);
@@ -65,7 +64,8 @@ bool writeOpenPage(MiruneMemoForm& memo) {
     const int page = openPage(memo.app());
     if (!memoPageInRange(page)) return true;
     const auto p = static_cast<size_t>(page);
-    if (memo.unreadable[p]) return false;
+    // A page the data files' rule left alone is refused by its save, which the exit knows for
+    // a refusal, not a failure.
     const QString text = memo.text();
     if (!writeMemoPage(memo.app(), page, text, memo.heading())) return false;
     memo.MemoNaiyou[p] = text;
@@ -117,7 +117,6 @@ void MiruneMemo_Form_Load(MiruneMemoForm& memo) {
     for (int page = 0; page < MemoPageCount; ++page) {
         const PageFile file = readMemoPage(app, page);
         const auto p = static_cast<size_t>(page);
-        memo.unreadable[p] = file.unreadable;
         memo.MemoNaiyou[p] = file.page.text;
         memo.MemoCap[p] = file.page.firstHeading;
         captionItem(app, page, file.page.firstHeading);

@@ -82,7 +82,7 @@ bool appendToDayLog(platform::App& app, const QStringList& lines) {
     }
     const QString path = dayLogPath(app);
     platform::AppendingFile& file = fileFor(app, path);
-    const bool written = !core::leftAlone(core::dataFiles(app), path) && file.append(block);
+    const bool written = core::saveDataFiles(core::dataFiles(app), {path}, [&] { return file.append(block); });
     if (!written) keepUnwritten(logs.unwritten, block);
     // Told once: the notice is a line of the list too, and its own failed write finds the
     // failure already told.

@@ -9,6 +9,7 @@
 #include "dialogue/main/Farewells.h"
 #include "mascot/ClickRouting.h"
 #include "program/Exits.h"
+#include "schedule/MiruneMemoForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -199,6 +200,53 @@ TEST_F(Exits, AnExitThatCouldWriteNothingIsToldAtTheNextStart) {
         SetUp();
         EXPECT_TRUE(chatLines().filter(QStringLiteral("前回の終了時")).isEmpty());
     }
+}
+
+// A file the data files' rule leaves alone (one she may not read: the settings, the memo page
+// open, the day's log) is named once each run; the saves the rule refuses are no failure:
+// neither the start's report nor the next start says one, nor does the report claim the
+// settings were updated.
+TEST_F(Exits, ASaveTheRuleRefusedIsNoFailure) {
+    const platform::ScopedFileSeam noPermission({.failRead = [](const QString& path) {
+        for (const char* name : {"/User07.vlm", "/Memo07A.vlm", "/たろう1212.txt"})
+            if (path.endsWith(QString::fromUtf8(name))) return EACCES;
+        return 0;
+    }});
+    const QString folder = this->folder();
+    const auto put = [&folder](const char* name, const QByteArray& bytes) {
+        QFile f(folder + QString::fromUtf8(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    ASSERT_TRUE(unloadEnds());
+    TearDown();
+    put("User07.vlm", "\"花子\",\"さん\"\r\n");
+    put("Memo07A.vlm", "\"牛乳を買う\",\"\"\r\n");
+    put("たろう1212.txt", "09:00:00  ＜みるね＞おはよう\r\n");
+    const QString named =
+        QStringLiteral("■information:User07.vlmを読み込めなかったので、そのままにして保存もしません・・・");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        SetUp();
+        const QStringList report = chatLines();
+        EXPECT_EQ(report.filter(named).size(), 1);
+        EXPECT_TRUE(report.filter(QStringLiteral("パラメーター")).filter(QStringLiteral("保存")).isEmpty());
+        EXPECT_FALSE(report.contains(QStringLiteral("■information:パラメーターを更新しました・・・")));
+        EXPECT_TRUE(report.filter(QStringLiteral("前回の終了時")).isEmpty());
+        app().form<schedule::MiruneMemoForm>().Show();
+        app().form<schedule::MiruneMemoForm>().setText(QStringLiteral("書いたこと"));
+        ASSERT_TRUE(unloadEnds());
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
+        TearDown();
+    }
+    const auto bytesOf = [&folder](const QString& name) {
+        QFile f(folder + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytesOf(QStringLiteral("User07.vlm")), "\"花子\",\"さん\"\r\n");
+    EXPECT_EQ(bytesOf(QStringLiteral("Memo07A.vlm")), "\"牛乳を買う\",\"\"\r\n");
+    EXPECT_EQ(bytesOf(QStringLiteral("たろう1212.txt")), "09:00:00  ＜みるね＞おはよう\r\n");
+    SetUp();
 }
 
 TEST_F(Exits, GoodbyeSaysALineAndOffersTheQuitMenu) {
