@@ -61,10 +61,9 @@ bool holdsBytes(const QString& copy, const QString& file, Writing writing) {
 // The copy that keeps the file's bytes: an earlier copy that holds them already, else a new one.
 // Empty when none could be made.
 QString keepCopy(const QString& path, Writing writing) {
-    const QString copy =
-        freeBadCopyPath(path, [&](const QString& earlier) { return holdsBytes(earlier, path, writing); });
-    if (QFileInfo::exists(copy)) return copy;
-    return platform::keepBytesAs(path, copy) ? copy : QString();
+    return keepInCopy(
+        path, [&](const QString& earlier) { return holdsBytes(earlier, path, writing); },
+        [&](const QString& copy) { return platform::keepBytesAs(path, copy); });
 }
 
 // A file past its limit is not read, so nothing of it is used: it is moved to its copy unread,
@@ -116,6 +115,11 @@ void dataFileDamaged(DataFiles& files, const QString& path, Writing writing) {
     found(files, {.path = path, .finding = FileFinding::Damaged, .copy = keepCopy(path, writing)});
 }
 
+void dataFileSetAside(DataFiles& files, const QString& path, FileFinding finding, const QString& copy) {
+    if (find(files, path)) return;
+    found(files, {.path = path, .finding = finding, .copy = copy});
+}
+
 std::optional<QString> readDataFile(DataFiles& files, const QString& path, qint64 limit, Writing writing) {
     platform::ReadStatus status = platform::ReadStatus::Read;
     TextFlaws flaws;
@@ -132,8 +136,19 @@ bool leftAlone(const DataFiles& files, const QString& path) {
 
 bool saveDataFiles(const DataFiles& files, std::initializer_list<QString> paths, const std::function<bool()>& save) {
     for (const QString& p : paths)
-        if (leftAlone(files, p)) return false;
-    return save();
+        if (leftAlone(files, p)) {
+            ++files.refusedSaves;
+            return false;
+        }
+    if (save()) return true;
+    ++files.failedSaves;
+    return false;
+}
+
+SaveOutcome saveOutcome(const DataFiles& files, const std::function<bool()>& step) {
+    const int refused = files.refusedSaves, failed = files.failedSaves;
+    if (step()) return SaveOutcome::Saved;
+    return files.refusedSaves > refused && files.failedSaves == failed ? SaveOutcome::Refused : SaveOutcome::Failed;
 }
 
 } // namespace core

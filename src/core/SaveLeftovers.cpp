@@ -28,9 +28,25 @@ const QRegularExpression& leftoverName() {
 }
 
 // Through the reader every data file is read by, with the limit of the file it is a copy of.
-bool fileReadsWhole(const QString& path, const QString& name) {
-    const std::optional<QString> text = readTextFile(path, readLimit(name));
+bool fileReadsWhole(const QString& path, const QString& name, platform::ReadStatus* status = nullptr) {
+    const std::optional<QString> text = readTextFile(path, readLimit(name), status);
     return text && readsWhole(name, *text);
+}
+
+// The copy renamed over the file, which is moved to a free numbered copy first, never over an
+// earlier one. False when either rename failed: the file is then back in its place.
+bool takeBack(const QString& real, const QString& copy, LeftoverTidy& done) {
+    QString aside;
+    if (QFile::exists(real)) {
+        aside = freeBadCopyPath(real);
+        if (!platform::renameFile(real, aside)) return false;
+    }
+    const bool taken = platform::renameFile(copy, real);
+    // Should even the way back fail, the file is in its copy, and named so.
+    if (!taken && (aside.isEmpty() || platform::renameFile(aside, real))) return false;
+    if (!aside.isEmpty()) done.setAside << LeftoverTidy::SetAside{real, aside, FileFinding::Damaged};
+    if (taken) done.restored << QFileInfo(real).fileName();
+    return taken;
 }
 
 // The copies of one file, newest first.
@@ -41,9 +57,12 @@ void tidyOne(const QString& folder, const QString& name, QList<QFileInfo> copies
     });
     const QString real = folder + name;
     // Something that is not a file in the file's place is never replaced, nor are the copies
-    // taken from the user while it stands there.
-    if (platform::notAFile(real)) return;
-    if (!fileReadsWhole(real, name)) {
+    // taken from the user while it stands there; nor is what the data files' rule leaves alone,
+    // a link that leads nowhere or a file that cannot be read.
+    if (platform::notAFile(real) || platform::linkLeadsNowhere(real)) return;
+    platform::ReadStatus read = platform::ReadStatus::Read;
+    if (!fileReadsWhole(real, name, &read)) {
+        if (read == platform::ReadStatus::Failed) return;
         auto take = std::find_if(copies.begin(), copies.end(),
                                  [&](const QFileInfo& c) { return fileReadsWhole(c.filePath(), name); });
         // With no file at all, even a copy cut short holds more than nothing: its reader takes
@@ -51,13 +70,13 @@ void tidyOne(const QString& folder, const QString& name, QList<QFileInfo> copies
         if (take == copies.end() && !QFile::exists(real))
             take = std::find_if(copies.begin(), copies.end(),
                                 [](const QFileInfo& c) { return c.isFile() && c.size() > 0; });
+        // A copy older than the file was left before the file last changed.
+        const QFileInfo file(real);
+        if (take != copies.end() && file.exists() && take->lastModified() < file.lastModified()) take = copies.end();
         if (take != copies.end()) {
-            // The file it replaces is kept beside it, never over an earlier copy.
-            if (QFile::exists(real)) platform::renameFile(real, freeBadCopyPath(real));
-            if (platform::renameFile(take->filePath(), real)) {
-                done.restored << name;
-                copies.erase(take);
-            }
+            // When it cannot be taken back, the file stays as it was, and so do its copies.
+            if (!takeBack(real, take->filePath(), done)) return;
+            copies.erase(take);
         }
     }
     for (const QFileInfo& c : copies)
@@ -111,7 +130,7 @@ qsizetype lastRecordMarker(const QByteArray& tail, qint64 offset) {
 
 } // namespace
 
-bool cutTornRecord(const QString& path) {
+QString cutTornRecord(const QString& path) {
     // A record's 17 values are each a typed line of at most 32767 characters; a record as a user
     // teaches it is a few hundred bytes. Every start looks, so a short tail is read first and the
     // long one only when the short one holds no record's start: the last marker found is the same.
@@ -120,13 +139,14 @@ bool cutTornRecord(const QString& path) {
     constexpr int RecordLines = 18;
     QByteArray tail;
     qint64 offset = 0;
-    if (platform::readFileTail(path, ShortTail, tail, offset) != platform::ReadStatus::Read || tail.isEmpty()) return false;
+    if (platform::readFileTail(path, ShortTail, tail, offset) != platform::ReadStatus::Read || tail.isEmpty())
+        return {};
     qsizetype marker = lastRecordMarker(tail, offset);
     if (marker < 0 && offset > 0) {
-        if (platform::readFileTail(path, Tail, tail, offset) != platform::ReadStatus::Read || tail.isEmpty()) return false;
+        if (platform::readFileTail(path, Tail, tail, offset) != platform::ReadStatus::Read || tail.isEmpty()) return {};
         marker = lastRecordMarker(tail, offset);
     }
-    if (marker < 0) return false;
+    if (marker < 0) return {};
     const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
     // The lines from the marker on, each ended by CR LF, CR or LF, as the reader takes them.
     int lines = 0;
@@ -142,11 +162,12 @@ bool cutTornRecord(const QString& path) {
         cut = marker; // the last record came short
     else if (afterLast < tail.size())
         cut = afterLast; // a whole record, then a line the kill cut before its end
-    if (cut < 0) return false;
-    // The torn part first, after any kept before: should the cut fail, nothing is lost.
-    if (!platform::appendFile(badCopyPath(path), QByteArrayView(tail).sliced(cut))) return false;
+    if (cut < 0) return {};
+    // The torn part first: should its copy fail, nothing is cut.
+    const QString copy = keepBytesInCopy(path, QByteArrayView(tail).sliced(cut));
     QFile file(path);
-    return file.resize(offset + cut);
+    if (copy.isEmpty() || !file.resize(offset + cut)) return {};
+    return copy;
 }
 
 LeftoverTidy tidySaveLeftovers(const QString& folder) {
@@ -161,10 +182,15 @@ LeftoverTidy tidySaveLeftovers(const QString& folder) {
         if (repair == platform::SetRepair::RolledBack) done.rolledBack << set.join(u'+');
         if (repair == platform::SetRepair::RolledForward) done.rolledForward << set.join(u'+');
     }
+    const auto cut = [&](const QString& name, const QString& copy) {
+        if (copy.isEmpty()) return;
+        done.cut << name;
+        done.setAside << LeftoverTidy::SetAside{dir + name, copy, FileFinding::TornEnd};
+    };
     for (const QString& name : appendedFiles())
-        if (cutTornTail(dir + name, readLimit(name))) done.cut << name;
+        cut(name, cutTornTail(dir + name, readLimit(name)));
     for (const QString& name : recordFiles())
-        if (cutTornRecord(dir + name)) done.cut << name;
+        cut(name, cutTornRecord(dir + name));
     // After the cuts: a taught record torn in the dictionary is given again whole.
     const QStringList& taught = recordFiles();
     if (finishPairedAppend(dir + taught[0], dir + taught[1]) == PairRepair::Finished)

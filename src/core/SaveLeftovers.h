@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/DataFiles.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -15,13 +18,23 @@ struct LeftoverTidy {
     QStringList restored;                  // files taken back from their newest whole copy
     QStringList rolledBack, rolledForward; // file sets ("sch.vlm+schtime.vlm") and the taught pair a kill left half saved
     QStringList cut;                       // appended files cut back to their last whole line
+    // Each file whose bytes went to a copy: a torn end cut off, or the user's file a leftover
+    // replaced. The start names them as the rule of core/DataFiles.h names any such file.
+    struct SetAside {
+        QString path, copy;
+        FileFinding finding;
+    };
+    QList<SetAside> setAside;
 };
 
 // Deals with the stale temporary copies of the program's own data files (the ".vlm" files) in
 // the folder. Where the real file reads whole, its copies are removed. Where it is missing or
-// does not read whole, the newest copy that does is renamed over it (a real file that was
-// there is kept as "<name>.bad" first); with no real file and no whole copy, the newest copy
-// that holds anything is taken back all the same. The other copies are removed. Only for a folder no
+// does not read whole, the newest copy that does is renamed over it; with no real file and no
+// whole copy, the newest copy that holds anything is taken back all the same. A real file that
+// was there is moved to a free numbered copy first (when it cannot be, nothing is taken back),
+// and only for a copy newer than it: a kill leaves its copy newer than the file, as the copy is
+// written before its rename, so an older one was left before the file last changed (a hand edit,
+// say) and never replaces it. The other copies are removed. Only for a folder no
 // other running copy of the program is writing to: call it once the single-instance lock is
 // held.
 // Before that, every file set a killed save left half renamed is settled (platform::
@@ -43,9 +56,9 @@ const QStringList& recordFiles();
 // A dictionary whose last append a kill cut short: a merged conversation file goes in pieces of
 // 64 KiB, so a kill between two leaves a record of fewer than its 18 lines at the end. Its reader
 // passes over such a record, but every record appended later would follow it. It is cut back
-// to the end of its last whole record and the torn part added to "<path>.bad". Only the file's
-// end is read. True when it was cut.
-bool cutTornRecord(const QString& path);
+// to the end of its last whole record, the torn part kept first in a copy of its own
+// (keepBytesInCopy). Only the file's end is read. The copy, or empty when nothing was cut.
+QString cutTornRecord(const QString& path);
 
 // Whether the text is a whole file of that name, as its reader sees it: the settings and the
 // voice list give every field, any other data file ends its last line.

@@ -107,6 +107,23 @@ QString freeBadCopyPath(const QString& path, const std::function<bool(const QStr
     return copy;
 }
 
+QString keepInCopy(const QString& path, const std::function<bool(const QString&)>& holds,
+                   const std::function<bool(const QString&)>& make) {
+    const QString copy = freeBadCopyPath(path, holds);
+    if (QFileInfo::exists(copy)) return copy;
+    return make(copy) ? copy : QString();
+}
+
+QString keepBytesInCopy(const QString& path, QByteArrayView bytes) {
+    return keepInCopy(
+        path,
+        [&](const QString& copy) {
+            QByteArray held;
+            return platform::readFile(copy, bytes.size(), held) == platform::ReadStatus::Read && held == bytes;
+        },
+        [&](const QString& copy) { return platform::writeFile(copy, bytes); });
+}
+
 std::optional<QString> readTextFile(const QString& path, qint64 limit, platform::ReadStatus* status,
                                     TextFlaws* flaws) {
     QByteArray bytes;
@@ -265,21 +282,22 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes) { return 
 
 bool appendText(const QString& path, const QString& text) { return platform::appendFile(path, text.toUtf8()); }
 
-bool cutTornTail(const QString& path, qint64 limit, platform::ReadStatus* status) {
+QString cutTornTail(const QString& path, qint64 limit, platform::ReadStatus* status) {
     QByteArray bytes;
     const platform::ReadStatus read = platform::readFile(path, limit, bytes);
     if (status) *status = read;
-    if (read != platform::ReadStatus::Read || bytes.isEmpty()) return false;
-    if (bytes.endsWith('\n') || bytes.endsWith('\r')) return false;
+    if (read != platform::ReadStatus::Read || bytes.isEmpty()) return {};
+    if (bytes.endsWith('\n') || bytes.endsWith('\r')) return {};
     const qsizetype whole = std::max(bytes.lastIndexOf('\n'), bytes.lastIndexOf('\r')) + 1;
     // A kill tears only the last line of a text of ours. A file that is no text before it was
     // damaged otherwise, and is left whole for its reader to keep.
     TextFlaws flaws;
     decodeFileText(bytes.first(whole), &flaws);
-    if (flaws.any()) return false;
-    // The tail first, after any torn tail kept before: should the cut fail, nothing is lost.
-    if (!platform::appendFile(badCopyPath(path), QByteArrayView(bytes).sliced(whole))) return false;
-    return platform::writeFile(path, QByteArrayView(bytes).first(whole));
+    if (flaws.any()) return {};
+    // The tail first: should its copy fail, nothing is cut.
+    const QString copy = keepBytesInCopy(path, QByteArrayView(bytes).sliced(whole));
+    if (copy.isEmpty() || !platform::writeFile(path, QByteArrayView(bytes).first(whole))) return {};
+    return copy;
 }
 
 } // namespace core

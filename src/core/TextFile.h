@@ -53,19 +53,27 @@ using TextPieces = std::function<void(const std::function<void(QStringView)>& wr
 bool writeTextFileAtomically(const QString& path, const TextPieces& produce);
 // The same for bytes as they are.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
-// Where the torn tail of an appended file is kept, beside it ("<path>.bad").
+// The first copy's name beside the file ("<path>.bad").
 QString badCopyPath(const QString& path);
 // Where a data file that could not be read whole is kept as it was before anything replaces
 // it: the first of "<path>.bad", "<path>.bad.2", "<path>.bad.3" ... that nothing stands at, so
 // an earlier copy is never written over. An earlier copy that `serves` takes is given instead.
 QString freeBadCopyPath(const QString& path, const std::function<bool(const QString& copy)>& serves = {});
+// The copy that keeps bytes of the file before anything replaces or cuts them: an earlier copy
+// that `holds` takes serves again, else `make` makes the first free one. Empty when none could
+// be made: nothing may then be replaced or cut.
+QString keepInCopy(const QString& path, const std::function<bool(const QString& copy)>& holds,
+                   const std::function<bool(const QString& copy)>& make);
+// The same for bytes cut from the file: an earlier copy serves only when it holds exactly them.
+QString keepBytesInCopy(const QString& path, QByteArrayView bytes);
 // Appends to the file, creating it when needed; for the logs and dictionaries that grow. false
 // when it could not: the file is cut back to what it held, and the caller keeps the text to
 // append again next time.
 bool appendText(const QString& path, const QString& text);
 // A file that is only ever appended to, line by line, whose last line a kill cut inside its
-// write: it is cut back to its last whole line and the torn tail added to "<path>.bad". A file
-// whose one line has no end at all is all tail. True when it was cut.
-bool cutTornTail(const QString& path, qint64 limit, platform::ReadStatus* status = nullptr);
+// write: it is cut back to its last whole line, the torn tail kept first in a copy of its own
+// (keepBytesInCopy), never added to an earlier one. A file whose one line has no end at all is
+// all tail. The copy, or empty when nothing was cut.
+QString cutTornTail(const QString& path, qint64 limit, platform::ReadStatus* status = nullptr);
 
 } // namespace core

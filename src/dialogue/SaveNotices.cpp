@@ -38,6 +38,10 @@ const FindingWords NotAFile{u"■information:%1はファイルではないので
                             u"＜%1はファイルではないので、読み込みも保存もしません＞"};
 const FindingWords Damaged{u"■information:%1に読めないところがありました・・・元のファイルは%2に残しました・・・",
                            u"＜%1に読めないところがあったので、元のファイルを%2に残しました＞"};
+// Only the torn end is in the copy, and no longer in the file: "元のファイル" would send the user
+// to a copy that holds one broken line.
+const FindingWords TornEnd{u"■information:%1の最後が途中で切れていたので、その部分を%2に移しました・・・",
+                           u"＜%1の最後が途中で切れていたので、その部分を%2に移しました＞"};
 const FindingWords DamagedNotKept{
     u"■information:%1に読めないところがあり、控えも作れないので、そのままにして保存もしません・・・",
     u"＜%1に読めないところがあり、控えも作れないので、そのままにして保存もしません＞"};
@@ -49,6 +53,8 @@ const FindingWords& wordsFor(const core::DataFiles::File& f) {
         return Unreadable;
     case core::FileFinding::NotAFile:
         return NotAFile;
+    case core::FileFinding::TornEnd:
+        return TornEnd;
     case core::FileFinding::Damaged:
         break;
     }

@@ -25,30 +25,41 @@ const std::tuple<ExitSave, const char16_t*, const char16_t*> Steps[] = {
     {ExitSave::ChatWindow, u"chat",       u"チャットモニターの状態と会話ログ"},
 };
 const char16_t ReportLine[] = u"■information:前回の終了時に%1を保存できませんでした・・・";
+// The start's note alone: the exit could not note its steps, or did not run.
+const char16_t NotAllSaved[] = u"■information:前回の終了時にすべてを保存できませんでした・・・";
 // clang-format on
+
+// The start's note holds a word no step has, so that it reads as a whole file of ours.
+const QString StartWord = QStringLiteral("started");
 
 QString notePath(platform::App& app) { return app.programFolder() + NoteFile; }
 
 } // namespace
 
 void noteExitFailures(platform::App& app, const QList<ExitSave>& failed) {
-    if (failed.isEmpty()) return;
+    if (failed.isEmpty()) {
+        QFile::remove(notePath(app));
+        return;
+    }
     QString text;
     for (const ExitSave save : failed)
         for (const auto& [step, word, name] : Steps)
             if (step == save) text += QString::fromUtf16(word) + QStringLiteral("\r\n");
-    // A note that cannot be written either leaves the standard error as the last word.
+    // A note that cannot be written leaves the start's, and the standard error as the last word.
     if (!core::writeTextFileAtomically(notePath(app), text)) qWarning("exit: the note of what was not saved failed");
 }
 
 QStringList takeExitFailures(platform::App& app) {
     const std::optional<QString> text = core::readTextFile(notePath(app), core::DataFileLimit);
-    if (!text) return {};
     QStringList lines;
-    for (QStringView word : core::splitLines(*text))
-        for (const auto& [step, known, name] : Steps)
-            if (word == QStringView(known)) lines << QString::fromUtf16(ReportLine).arg(QString::fromUtf16(name));
-    QFile::remove(notePath(app));
+    if (text) {
+        for (QStringView word : core::splitLines(*text))
+            for (const auto& [step, known, name] : Steps)
+                if (word == QStringView(known)) lines << QString::fromUtf16(ReportLine).arg(QString::fromUtf16(name));
+        if (lines.isEmpty()) lines << QString::fromUtf16(NotAllSaved);
+    }
+    if (!core::writeTextFileAtomically(notePath(app), StartWord + QStringLiteral("\r\n")))
+        qWarning("start: the note an exit removes once it saved everything could not be written");
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "program/Exits.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "core/DataFiles.h"
 #include "core/Globals.h"
 #include "core/SaveNotices.h"
 #include "core/Settings.h"
@@ -44,12 +45,14 @@ template <class Step> bool runStep(const char* what, Step&& step) {
     }
 }
 
-// The steps that save, each remembered when it failed, for the next start to tell.
+// The steps that save, each remembered when it failed, for the next start to tell. A step the
+// data files' rule refused did not fail: its file was named in the run already.
 struct ExitSaves {
     platform::App& app;
     QList<ExitSave> failed;
     template <class Step> void run(ExitSave save, const char* what, Step&& step) {
-        if (!runStep(what, std::forward<Step>(step))) failed << save;
+        const auto outcome = core::saveOutcome(core::dataFiles(app), [&] { return runStep(what, step); });
+        if (outcome == core::SaveOutcome::Failed) failed << save;
     }
     ~ExitSaves() { noteExitFailures(app, failed); }
 };

@@ -127,7 +127,9 @@ Startup::Data Startup::readStartupData() {
     Data d;
     // The splash holds the single-instance lock by now: no other copy is in the middle of a
     // save, so a temporary copy still lying here was left by a copy that was killed.
-    core::tidySaveLeftovers(a.programFolder());
+    // What the tidy-up set aside is named as every file the data files' rule keeps a copy of.
+    for (const core::LeftoverTidy::SetAside& s : core::tidySaveLeftovers(a.programFolder()).setAside)
+        core::dataFileSetAside(core::dataFiles(a), s.path, s.finding, s.copy);
     d.user = core::readUserData(a.programFolder(), core::userData(a), core::dataFiles(a));
     d.pictures = media::ReadGazouData(a);
     d.music = media::ReadMusicData(a);
@@ -264,9 +266,18 @@ void Startup::openPlayersAndSave() {
     auto& koe = a.form<forms::KoeForm>();
     for (size_t k = 1; k <= 24; ++k)
         koe.MMControl2[k]->command(QStringLiteral("open"));
-    // A failure here is told by the report alone: the greeting is about to fill the balloon.
-    stage::AddLogLine(a, info(core::saveSettings(a) ? QStringLiteral("パラメーターを更新しました・・・")
-                                                       : QStringLiteral("パラメーターを保存できませんでした・・・")));
+    // A failure here is told by the report alone: the greeting is about to fill the balloon. A
+    // save the rule refused was no failure, nor did it update anything: the file was named.
+    switch (core::saveOutcome(core::dataFiles(a), [&a] { return core::saveSettings(a); })) {
+    case core::SaveOutcome::Saved:
+        stage::AddLogLine(a, info(QStringLiteral("パラメーターを更新しました・・・")));
+        break;
+    case core::SaveOutcome::Failed:
+        stage::AddLogLine(a, info(QStringLiteral("パラメーターを保存できませんでした・・・")));
+        break;
+    case core::SaveOutcome::Refused:
+        break;
+    }
     if (u.MirunenoKigen >= 80) {
         if (u.MemoOpenAtStart == core::Value(qint64(1))) a.form<forms::TalkForm>().MemoOsirase.setEnabled(true);
         if (u.SkdlAskAtStart == 1) a.form<forms::Talk2Form>().SkdlKakuninSuruka.setEnabled(true);

@@ -51,13 +51,12 @@ void checkOpenAtStart(platform::App& app) {
 
 // Shows page n in the window, from its file.
 void showPage(MiruneMemoForm& memo, int page) {
-    const PageFile file = readMemoPage(memo.app(), page);
+    const MemoPage file = readMemoPage(memo.app(), page);
     const auto p = static_cast<size_t>(page);
-    memo.unreadable[p] = file.unreadable;
-    memo.MemoNaiyou[p] = file.page.text;
-    memo.MemoCap[p] = file.page.heading;
-    memo.setText(file.page.text);
-    memo.setHeading(file.page.heading);
+    memo.MemoNaiyou[p] = file.text;
+    memo.MemoCap[p] = file.heading;
+    memo.setText(file.text);
+    memo.setHeading(file.heading);
 }
 
 // Writes the open page without a word: true when written or when no page is open.
@@ -65,7 +64,8 @@ bool writeOpenPage(MiruneMemoForm& memo) {
     const int page = openPage(memo.app());
     if (!memoPageInRange(page)) return true;
     const auto p = static_cast<size_t>(page);
-    if (memo.unreadable[p]) return false;
+    // A page the data files' rule left alone is refused by its save, which the exit knows for
+    // a refusal, not a failure.
     const QString text = memo.text();
     if (!writeMemoPage(memo.app(), page, text, memo.heading())) return false;
     memo.MemoNaiyou[p] = text;
@@ -115,15 +115,14 @@ void MiruneMemo_Form_Load(MiruneMemoForm& memo) {
     // mood and whatever else changed since the start.
     const int open = openPage(app);
     for (int page = 0; page < MemoPageCount; ++page) {
-        const PageFile file = readMemoPage(app, page);
+        const MemoPage file = readMemoPage(app, page);
         const auto p = static_cast<size_t>(page);
-        memo.unreadable[p] = file.unreadable;
-        memo.MemoNaiyou[p] = file.page.text;
-        memo.MemoCap[p] = file.page.firstHeading;
-        captionItem(app, page, file.page.firstHeading);
+        memo.MemoNaiyou[p] = file.text;
+        memo.MemoCap[p] = file.firstHeading;
+        captionItem(app, page, file.firstHeading);
         if (page == open) {
-            memo.setText(file.page.text);
-            memo.setHeading(file.page.heading);
+            memo.setText(file.text);
+            memo.setHeading(file.heading);
         }
     }
     checkOpenAtStart(app);

@@ -65,15 +65,14 @@ QString formatMemoPage(const QString& text, const QString& heading) {
     return w.data();
 }
 
-PageFile readMemoPage(platform::App& app, int page) {
-    PageFile out;
+MemoPage readMemoPage(platform::App& app, int page) {
+    MemoPage out;
     if (!memoPageInRange(page)) return out;
     const QString path = app.programFolder() + memoPageFile(page);
     core::DataFiles& files = core::dataFiles(app);
     const std::optional<QString> text = core::readDataFile(files, path, core::DataFileLimit);
-    if (text) out.page = parseMemoPage(*text);
-    if (!out.page.whole) core::dataFileDamaged(files, path);
-    out.unreadable = core::leftAlone(files, path);
+    if (text) out = parseMemoPage(*text);
+    if (!out.whole) core::dataFileDamaged(files, path);
     return out;
 }
 

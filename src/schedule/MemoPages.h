@@ -40,11 +40,7 @@ QString formatMemoPage(const QString& text, const QString& heading);
 // A page read from its file, by the rule of the data files (core/DataFiles.h). A missing,
 // empty or too large file is an empty page (one too large is moved aside first); one that is
 // there but cannot be read is an empty page too, and is never written over.
-struct PageFile {
-    MemoPage page;
-    bool unreadable = false;
-};
-PageFile readMemoPage(platform::App& app, int page);
+MemoPage readMemoPage(platform::App& app, int page);
 // Replaces the page's file whole; false when it could not be written.
 bool writeMemoPage(platform::App& app, int page, const QString& text, const QString& heading);
 

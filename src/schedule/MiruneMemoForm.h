@@ -30,8 +30,6 @@ public:
     // Each page's text and heading as last read from or written to its file.
     std::array<QString, 7> MemoNaiyou;
     std::array<QString, 7> MemoCap;
-    // Pages whose file is there but could not be read: never written over.
-    std::array<bool, 7> unreadable{};
 
     // The open page's text as typed: line breaks as '\n', every character kept.
     QString text() const;

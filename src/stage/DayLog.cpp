@@ -38,10 +38,12 @@ platform::AppendingFile& fileFor(platform::App& app, const QString& path) {
     if (!logs.file || logs.file->path() != path) {
         if (!logs.checked.contains(path)) {
             platform::ReadStatus read = platform::ReadStatus::Read;
-            core::cutTornTail(path, core::DayLogLimit, &read);
+            const QString copy = core::cutTornTail(path, core::DayLogLimit, &read);
+            core::DataFiles& files = core::dataFiles(app);
+            if (!copy.isEmpty()) core::dataFileSetAside(files, path, core::FileFinding::TornEnd, copy);
             // A log that cannot be read is not appended to; one past the limit only grows, as
             // nothing is written in its place.
-            if (read != platform::ReadStatus::TooLarge) core::judgeRead(core::dataFiles(app), path, read);
+            if (read != platform::ReadStatus::TooLarge) core::judgeRead(files, path, read);
             logs.checked.insert(path);
         }
         logs.file = std::make_unique<platform::AppendingFile>(path);
@@ -80,7 +82,7 @@ bool appendToDayLog(platform::App& app, const QStringList& lines) {
     }
     const QString path = dayLogPath(app);
     platform::AppendingFile& file = fileFor(app, path);
-    const bool written = !core::leftAlone(core::dataFiles(app), path) && file.append(block);
+    const bool written = core::saveDataFiles(core::dataFiles(app), {path}, [&] { return file.append(block); });
     if (!written) keepUnwritten(logs.unwritten, block);
     // Told once: the notice is a line of the list too, and its own failed write finds the
     // failure already told.

@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -30,6 +31,8 @@ struct LeftoverCase {
     const char* name;
     std::vector<Put> before;
     std::map<QString, QByteArray> after; // every file of the folder afterwards
+    // Each file whose bytes went to a copy, and the copy.
+    std::map<QString, QString> setAside = {};
 };
 void PrintTo(const LeftoverCase& c, std::ostream* os) { *os << c.name; }
 
@@ -67,9 +70,13 @@ TEST_P(Leftovers, AreRemovedOrTakenBack) {
         QFile f(dir.filePath(QString::fromUtf8(p.name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(p.bytes);
-        if (p.modified.isValid()) f.setFileTime(p.modified, QFileDevice::FileModificationTime);
+        // Written out first: the write at the close would make the file new again.
+        ASSERT_TRUE(f.flush());
+        if (p.modified.isValid()) {
+            ASSERT_TRUE(f.setFileTime(p.modified, QFileDevice::FileModificationTime));
+        }
     }
-    core::tidySaveLeftovers(dir.path());
+    const core::LeftoverTidy done = core::tidySaveLeftovers(dir.path());
     std::map<QString, QByteArray> after;
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) {
         QFile f(dir.filePath(name));
@@ -77,6 +84,12 @@ TEST_P(Leftovers, AreRemovedOrTakenBack) {
         after[name] = f.readAll();
     }
     EXPECT_EQ(after, GetParam().after);
+    std::map<QString, QString> setAside;
+    for (const core::LeftoverTidy::SetAside& a : done.setAside) {
+        EXPECT_EQ(QFileInfo(a.path).path(), QFileInfo(a.copy).path());
+        setAside[QFileInfo(a.path).fileName()] = QFileInfo(a.copy).fileName();
+    }
+    EXPECT_EQ(setAside, GetParam().setAside);
 }
 
 const LeftoverCase cases[] = {
@@ -92,9 +105,20 @@ const LeftoverCase cases[] = {
       {"User07.vlm.BBBBBB", Saving, Newer},
       {"User07.vlm.CCCCCC", Cut, Newer.addSecs(9)}},
      {{"User07.vlm", Saving}}},
+    // A kill leaves its copy newer than the file: the copy was written before its rename.
     {"DamagedFileIsKeptAsideForAWholeCopy",
-     {{"User07.vlm", Cut, Newer}, {"User07.vlm.MSfLsx", Saving, Older}},
-     {{"User07.vlm", Saving}, {"User07.vlm.bad", Cut}}},
+     {{"User07.vlm", Cut, Older}, {"User07.vlm.MSfLsx", Saving, Newer}},
+     {{"User07.vlm", Saving}, {"User07.vlm.bad", Cut}},
+     {{"User07.vlm", "User07.vlm.bad"}}},
+    {"TheFileKeptAsideNeverWritesOverAnEarlierCopy",
+     {{"User07.vlm", Cut, Older}, {"User07.vlm.bad", Mine, Older}, {"User07.vlm.MSfLsx", Saving, Newer}},
+     {{"User07.vlm", Saving}, {"User07.vlm.bad", Mine}, {"User07.vlm.bad.2", Cut}},
+     {{"User07.vlm", "User07.vlm.bad.2"}}},
+    // A copy older than the file was left before the file changed: a page edited by hand, its
+    // last line unended, beside a month-old copy.
+    {"AnOlderCopyNeverReplacesTheFile",
+     {{"Memo07A.vlm", "\"牛乳を買う\",\"\"", Newer}, {"Memo07A.vlm.QwErTy", "\"古い\",\"\"\r\n", Older.addDays(-30)}},
+     {{"Memo07A.vlm", "\"牛乳を買う\",\"\""}}},
     {"DamagedFileStaysWhenNoCopyIsWhole",
      {{"User07.vlm", Cut, Newer}, {"User07.vlm.MSfLsx", "", Older}},
      {{"User07.vlm", Cut}}},
@@ -118,19 +142,43 @@ const LeftoverCase cases[] = {
     {"TheLaunchersSetIsSettledToo",
      {{"Launcher.vlm", "new\r\n"}, {"LcName.vlm", "old\r\n"}, {"LcName.vlm~", "new\r\n"}},
      {{"Launcher.vlm", "new\r\n"}, {"LcName.vlm", "new\r\n"}}},
-    // An appended file a kill cut inside its last line loses the torn tail to "<file>.bad".
+    // An appended file a kill cut inside its last line loses the torn tail to a copy of its
+    // own: an earlier copy is never added to, unless it holds just that tail.
     {"ATornLastLineIsCutAndKept",
      {{"DicTemp.vlm", "今日\r\n天気\r\nニュ"}},
-     {{"DicTemp.vlm", "今日\r\n天気\r\n"}, {"DicTemp.vlm.bad", "ニュ"}}},
+     {{"DicTemp.vlm", "今日\r\n天気\r\n"}, {"DicTemp.vlm.bad", "ニュ"}},
+     {{"DicTemp.vlm", "DicTemp.vlm.bad"}}},
+    {"ATornLastLineLeavesAnEarlierCopyAsItWas",
+     {{"DicTemp.vlm", "今日\r\n書きかけ"}, {"DicTemp.vlm.bad", "昨日の\r\n"}},
+     {{"DicTemp.vlm", "今日\r\n"}, {"DicTemp.vlm.bad", "昨日の\r\n"}, {"DicTemp.vlm.bad.2", "書きかけ"}},
+     {{"DicTemp.vlm", "DicTemp.vlm.bad.2"}}},
+    {"AnEarlierCopyOfTheSameTailServesAgain",
+     {{"DicTemp.vlm", "今日\r\n書きかけ"}, {"DicTemp.vlm.bad", "昨日の\r\n"}, {"DicTemp.vlm.bad.2", "書きかけ"}},
+     {{"DicTemp.vlm", "今日\r\n"}, {"DicTemp.vlm.bad", "昨日の\r\n"}, {"DicTemp.vlm.bad.2", "書きかけ"}},
+     {{"DicTemp.vlm", "DicTemp.vlm.bad.2"}}},
     {"AWholeAppendedFileIsLeftAlone", {{"DicTemp.vlm", "今日\r\n"}}, {{"DicTemp.vlm", "今日\r\n"}}},
-    // A dictionary a kill cut inside a record loses the part of it to "<file>.bad".
-    {"ATornRecordIsCutAndKept", {{"Dic.vlm", Taught + Torn}}, {{"Dic.vlm", Taught}, {"Dic.vlm.bad", Torn}}},
+    // A dictionary a kill cut inside a record loses the part of it to a copy of its own.
+    {"ATornRecordIsCutAndKept",
+     {{"Dic.vlm", Taught + Torn}},
+     {{"Dic.vlm", Taught}, {"Dic.vlm.bad", Torn}},
+     {{"Dic.vlm", "Dic.vlm.bad"}}},
+    {"ATornRecordLeavesAnEarlierCopyAsItWas",
+     {{"Dic.vlm", Taught + Torn}, {"Dic.vlm.bad", Taught}},
+     {{"Dic.vlm", Taught}, {"Dic.vlm.bad", Taught}, {"Dic.vlm.bad.2", Torn}},
+     {{"Dic.vlm", "Dic.vlm.bad.2"}}},
     {"ARecordTornAtALineEndIsCutAndKept",
      {{"DicUser.vld", Taught + TornAtALine}},
-     {{"DicUser.vld", Taught}, {"DicUser.vld.bad", TornAtALine}}},
-    {"ALongTornRecordIsCutAndKept", {{"Dic.vlm", Taught + LongTorn}}, {{"Dic.vlm", Taught}, {"Dic.vlm.bad", LongTorn}}},
+     {{"DicUser.vld", Taught}, {"DicUser.vld.bad", TornAtALine}},
+     {{"DicUser.vld", "DicUser.vld.bad"}}},
+    {"ALongTornRecordIsCutAndKept",
+     {{"Dic.vlm", Taught + LongTorn}},
+     {{"Dic.vlm", Taught}, {"Dic.vlm.bad", LongTorn}},
+     {{"Dic.vlm", "Dic.vlm.bad"}}},
     {"ALongWholeRecordIsLeftAlone", {{"Dic.vlm", Taught + Long}}, {{"Dic.vlm", Taught + Long}}},
-    {"AMarkerTornInItsLineIsCutAndKept", {{"Dic.vlm", Taught + "[Di"}}, {{"Dic.vlm", Taught}, {"Dic.vlm.bad", "[Di"}}},
+    {"AMarkerTornInItsLineIsCutAndKept",
+     {{"Dic.vlm", Taught + "[Di"}},
+     {{"Dic.vlm", Taught}, {"Dic.vlm.bad", "[Di"}},
+     {{"Dic.vlm", "Dic.vlm.bad"}}},
     {"AWholeDictionaryIsLeftAlone",
      {{"Dic.vlm", Taught}, {"DicUser.vld", QByteArray(Taught).replace("\r\n", "\n")}},
      {{"Dic.vlm", Taught}, {"DicUser.vld", QByteArray(Taught).replace("\r\n", "\n")}}},
@@ -181,6 +229,41 @@ TEST(LeftoversBeside, AMergeKilledBetweenItsPiecesLeavesTheWholeRecordsBeforeIt)
     const QByteArray kept = after.mid(before.size());
     EXPECT_EQ(kept.size() % record("マージ").size(), 0);
     EXPECT_EQ(kept, merged.left(kept.size()));
+}
+
+// A file that cannot be moved aside keeps its place, and so does the copy that would have
+// replaced it: nothing is lost, and nothing is said of a file that did not move. Should the
+// copy's own rename fail, the file goes back.
+TEST(LeftoversBeside, AFileThatCannotBeMovedAsideIsNotReplaced) {
+    for (const bool asideFails : {true, false}) {
+        SCOPED_TRACE(asideFails);
+        QTemporaryDir dir;
+        const QString real = dir.filePath(QStringLiteral("Memo07A.vlm"));
+        const QString copy = dir.filePath(QStringLiteral("Memo07A.vlm.QwErTy"));
+        const auto put = [](const QString& path, const QByteArray& bytes, const QDateTime& modified) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+            ASSERT_TRUE(f.flush());
+            ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        };
+        put(real, "\"牛乳を買う\",\"\"", Older);
+        put(copy, "\"保存中\",\"\"\r\n", Newer);
+        int renamesOntoTheFile = 0;
+        const platform::ScopedFileSeam failing({.fail = [&](platform::SaveStep step, const QString& to) {
+            if (step != platform::SaveStep::Rename) return 0;
+            if (asideFails) return to.endsWith(QStringLiteral(".bad")) ? EACCES : 0;
+            return to == real && ++renamesOntoTheFile == 1 ? EIO : 0;
+        }});
+        const core::LeftoverTidy done = core::tidySaveLeftovers(dir.path());
+        EXPECT_TRUE(done.setAside.isEmpty());
+        EXPECT_TRUE(done.restored.isEmpty());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  (QStringList{QStringLiteral("Memo07A.vlm"), QStringLiteral("Memo07A.vlm.QwErTy")}));
+        QFile f(real);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), "\"牛乳を買う\",\"\"");
+    }
 }
 
 // A FIFO or a link to /dev/zero in a data file's place is never read, waited on, renamed or

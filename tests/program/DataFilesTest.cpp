@@ -189,8 +189,8 @@ protected:
             {u"LcName.vlm"_s, launcher::formatTitleText(entries).toUtf8(), [] {}},
             {u"Memo07A.vlm"_s, schedule::formatMemoPage(u"買い物\nパン"_s, u"見出し"_s).toUtf8(),
              [this] {
-                 const schedule::PageFile page = schedule::readMemoPage(app(), 0);
-                 schedule::writeMemoPage(app(), 0, page.page.text, page.page.heading);
+                 const schedule::MemoPage page = schedule::readMemoPage(app(), 0);
+                 schedule::writeMemoPage(app(), 0, page.text, page.heading);
              }},
             {u"temporary.vlm"_s, "ノートに書いたこと\r\n", [] {}, true},
             {u"DicTemp.vlm"_s, "リンゴ\r\nミカン\r\n", [this] { chatbot::CollectStudyWords(app(), {u"テスト"_s}); },

@@ -9,9 +9,12 @@
 #include "dialogue/main/Farewells.h"
 #include "mascot/ClickRouting.h"
 #include "program/Exits.h"
+#include "schedule/MiruneMemoForm.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <cerrno>
 
 namespace {
 
@@ -131,6 +134,8 @@ TEST_F(Exits, AFailingSettingsWriteStopsNeitherTheLogNorTheTrayNorTheEnd) {
 }
 
 // No one is left at the exit to hear that a save failed: the next start's report says what, once.
+const QString NotAllSaved = QStringLiteral("■information:前回の終了時にすべてを保存できませんでした・・・");
+
 TEST_F(Exits, ASaveThatFailsAtTheExitIsToldAtTheNextStart) {
     const QString settings = QStringLiteral("■information:前回の終了時に設定を保存できませんでした・・・");
     const QString chatWindow =
@@ -154,13 +159,94 @@ TEST_F(Exits, ASaveThatFailsAtTheExitIsToldAtTheNextStart) {
         EXPECT_TRUE(chatLines().contains(settings));
         EXPECT_TRUE(chatLines().contains(chatWindow));
         EXPECT_FALSE(chatLines().contains(QStringLiteral("■information:前回の終了時にスケジュール帳を保存できませんでした・・・")));
-        EXPECT_FALSE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
-        // Said once: an exit that saved everything leaves nothing to say.
+        EXPECT_FALSE(chatLines().contains(NotAllSaved)) << "the steps noted say it all";
+        // Said once: an exit that saved everything leaves nothing to say, and no note.
         ASSERT_TRUE(unloadEnds());
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
         TearDown();
         SetUp();
         EXPECT_FALSE(chatLines().contains(settings));
+        EXPECT_FALSE(chatLines().contains(NotAllSaved));
     }
+}
+
+// An exit on a folder that takes no write (made read-only, or a disk gone full) cannot note its
+// failures either, nor can a program killed note anything: the note the start left says it.
+TEST_F(Exits, AnExitThatCouldWriteNothingIsToldAtTheNextStart) {
+    struct Case {
+        const char* what;
+        platform::SaveStep step;
+        int error; // 0: killed, no exit runs
+    };
+    const Case cases[] = {{"a read-only folder", platform::SaveStep::Open, EROFS},
+                          {"a full disk", platform::SaveStep::Flush, ENOSPC},
+                          {"a kill", platform::SaveStep::Open, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        ASSERT_TRUE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
+        if (c.error != 0) {
+            const platform::ScopedFileSeam nothingWritten(
+                {[&c](platform::SaveStep step, const QString&) { return step == c.step ? c.error : 0; }, {}});
+            ASSERT_TRUE(unloadEnds());
+        }
+        TearDown();
+        SetUp();
+        EXPECT_EQ(chatLines().filter(QStringLiteral("前回の終了時")), QStringList{NotAllSaved});
+        // Said once.
+        ASSERT_TRUE(unloadEnds());
+        TearDown();
+        SetUp();
+        EXPECT_TRUE(chatLines().filter(QStringLiteral("前回の終了時")).isEmpty());
+    }
+}
+
+// A file the data files' rule leaves alone (one she may not read: the settings, the memo page
+// open, the day's log) is named once each run; the saves the rule refuses are no failure:
+// neither the start's report nor the next start says one, nor does the report claim the
+// settings were updated.
+TEST_F(Exits, ASaveTheRuleRefusedIsNoFailure) {
+    const platform::ScopedFileSeam noPermission({.failRead = [](const QString& path) {
+        for (const char* name : {"/User07.vlm", "/Memo07A.vlm", "/たろう1212.txt"})
+            if (path.endsWith(QString::fromUtf8(name))) return EACCES;
+        return 0;
+    }});
+    const QString folder = this->folder();
+    const auto put = [&folder](const char* name, const QByteArray& bytes) {
+        QFile f(folder + QString::fromUtf8(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    ASSERT_TRUE(unloadEnds());
+    TearDown();
+    put("User07.vlm", "\"花子\",\"さん\"\r\n");
+    put("Memo07A.vlm", "\"牛乳を買う\",\"\"\r\n");
+    put("たろう1212.txt", "09:00:00  ＜みるね＞おはよう\r\n");
+    const QString named =
+        QStringLiteral("■information:User07.vlmを読み込めなかったので、そのままにして保存もしません・・・");
+    for (int run = 1; run <= 2; ++run) {
+        SCOPED_TRACE(run);
+        SetUp();
+        const QStringList report = chatLines();
+        EXPECT_EQ(report.filter(named).size(), 1);
+        EXPECT_TRUE(report.filter(QStringLiteral("パラメーター")).filter(QStringLiteral("保存")).isEmpty());
+        EXPECT_FALSE(report.contains(QStringLiteral("■information:パラメーターを更新しました・・・")));
+        EXPECT_TRUE(report.filter(QStringLiteral("前回の終了時")).isEmpty());
+        app().form<schedule::MiruneMemoForm>().Show();
+        app().form<schedule::MiruneMemoForm>().setText(QStringLiteral("書いたこと"));
+        ASSERT_TRUE(unloadEnds());
+        EXPECT_FALSE(QFile::exists(file(QStringLiteral("exitnote.vlm"))));
+        TearDown();
+    }
+    const auto bytesOf = [&folder](const QString& name) {
+        QFile f(folder + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytesOf(QStringLiteral("User07.vlm")), "\"花子\",\"さん\"\r\n");
+    EXPECT_EQ(bytesOf(QStringLiteral("Memo07A.vlm")), "\"牛乳を買う\",\"\"\r\n");
+    EXPECT_EQ(bytesOf(QStringLiteral("たろう1212.txt")), "09:00:00  ＜みるね＞おはよう\r\n");
+    SetUp();
 }
 
 TEST_F(Exits, GoodbyeSaysALineAndOffersTheQuitMenu) {

@@ -1,6 +1,8 @@
 #include "TestApp.h"
 
 #include "chatbot/ChatBotServices.h"
+#include "chatbot/Dictionary.h"
+#include "core/DailyLogName.h"
 #include "forms/ChatMonitorForm.h"
 #include "core/FileLimits.h"
 #include "core/Globals.h"
@@ -20,6 +22,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -134,6 +137,8 @@ TEST_F(Startup, ReportHasTwentyFiveLinesOrTwentySixWithAWeeklyGoal) {
     EXPECT_EQ(lines[13], QStringLiteral("■information:あなたのステイタス　初対面"));
     EXPECT_EQ(lines[23], QString(82, u'-'));
     EXPECT_EQ(lines[24], QString());
+    // An exit that saved everything: the next report has nothing to say of the last run.
+    ASSERT_TRUE(ends([this] { app().unload<forms::VelmorineForm>(); }));
 
     TearDown();
     SetUp();
@@ -405,6 +410,76 @@ TEST_F(Startup, ASaveCutShortByAKillIsTidiedAway) {
         EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("User07.vlm*")}, QDir::Files),
                   QStringList{QStringLiteral("User07.vlm")});
     }
+}
+
+// What the start's tidy-up set aside before anything read it (a torn end cut off, the user's
+// file a kill's newer copy replaced) is named once, as any file kept in a copy; an earlier copy
+// stays as it was. The files are whole again: the next start has nothing to say of them.
+TEST_F(Startup, WhatTheTidyUpSetAsideIsNamedOnce) {
+    const auto put = [](const QString& path, const QByteArray& bytes, const QDateTime& modified = {}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        ASSERT_TRUE(f.flush());
+        if (modified.isValid()) {
+            ASSERT_TRUE(f.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+    };
+    const auto bytesOf = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    };
+    writeSettings([](core::UserData& d) { d.UserName = core::Value(QStringLiteral("花子")); });
+    const QString log =
+        QFileInfo(core::dailyLogFileName(folder(), QStringLiteral("花子"), clock->now().date())).fileName();
+    chatbot::DicEntry taught;
+    taught.input = QStringLiteral("ケーキ");
+    const QByteArray record = chatbot::Dictionary::format(taught).toUtf8();
+    const QByteArray earlier = "an earlier run's\r\n";
+    struct Torn {
+        QString name;
+        QByteArray whole, torn;
+    };
+    const Torn torn[] = {{QStringLiteral("DicTemp.vlm"), "リンゴ\r\n", "書きかけ"},
+                         {QStringLiteral("Dic.vlm"), record, "[Dic]\r\ninput=途"},
+                         {log, "12:00:00  ＜みるね＞こんにちは\r\n", "12:00:01  ＜み"}};
+    for (const Torn& t : torn) {
+        put(file(t.name), t.whole + t.torn);
+        put(file(t.name + QStringLiteral(".bad")), earlier);
+    }
+    put(file(QStringLiteral("DicUser.vld")), record);
+    const QDateTime now = clock->now();
+    put(file(QStringLiteral("Memo07A.vlm")), "\"牛乳を買う\",\"\"", now.addSecs(-60));
+    put(file(QStringLiteral("Memo07A.vlm.QwErTy")), "\"保存中\",\"\"\r\n", now);
+
+    app().random().script({0, 0});
+    start();
+    const QStringList report = chatLines();
+    for (const Torn& t : torn) {
+        SCOPED_TRACE(t.name.toStdString());
+        const QString named =
+            QStringLiteral("■information:%1の最後が途中で切れていたので、その部分を%1.bad.2に移しました・・・");
+        EXPECT_EQ(report.count(named.arg(t.name)), 1);
+        EXPECT_EQ(bytesOf(file(t.name + QStringLiteral(".bad"))), earlier);
+        EXPECT_EQ(bytesOf(file(t.name + QStringLiteral(".bad.2"))), t.torn);
+        EXPECT_TRUE(bytesOf(file(t.name)).startsWith(t.whole));
+    }
+    const QString named =
+        QStringLiteral("■information:Memo07A.vlmに読めないところがありました・・・元のファイルは%1に残しました・・・");
+    EXPECT_EQ(report.count(named.arg(QStringLiteral("Memo07A.vlm.bad"))), 1);
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Memo07A.vlm.bad"))), "\"牛乳を買う\",\"\"");
+    EXPECT_EQ(bytesOf(file(QStringLiteral("Memo07A.vlm"))), "\"保存中\",\"\"\r\n");
+
+    ASSERT_TRUE(ends([this] { app().unload<forms::VelmorineForm>(); }));
+    const QStringList copies = QDir(folder()).entryList({QStringLiteral("*.bad*")}, QDir::Files);
+    TearDown();
+    SetUp();
+    app().random().script({0, 0});
+    start();
+    EXPECT_TRUE(chatLines().filter(QStringLiteral("の最後が途中で")).isEmpty());
+    EXPECT_TRUE(chatLines().filter(QStringLiteral("読めないところ")).isEmpty());
+    EXPECT_EQ(QDir(folder()).entryList({QStringLiteral("*.bad*")}, QDir::Files).join(u' ').toStdString(),
+              copies.join(u' ').toStdString());
 }
 
 } // namespace
