@@ -22,7 +22,8 @@ class Timer;
 //  - a timer that is late (the loop was busy, a fetch held it) ticks once, not in a burst;
 //  - while a popup menu or a modal dialog is open the timers go on ticking, as a desktop
 //    program's clock does; only a timer whose tick may open one itself waits until the last
-//    has closed (ModalOpen, Timer::opensModal);
+//    has closed (ModalOpen, Timer::opensModal); a menu or dialog that a tick opens itself (no
+//    timer of hers does today) holds the others until that tick has ended, as ticks never nest;
 //  - while held (a handler's own blocking work: the synchronous page fetch) nothing ticks;
 //  - ticks due together fire by due time, then by creation order;
 //  - a tick that would find nothing to do (no handler, or the timer's idle test holds) is
@@ -67,7 +68,6 @@ public:
     private:
         TimerService& s_;
     };
-    bool modalOpen() const { return modals_ > 0; }
 
     int runningCount() const;
 
