@@ -3,6 +3,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace forms {
 namespace {
@@ -21,10 +24,30 @@ BalloonLabel::BalloonLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(TextFlags);
 }
 
+qreal BalloonLabel::layOut(QTextLayout& layout, const QFont& font) const {
+    QTextOption option(QStyle::visualAlignment(layoutDirection(), alignment()));
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setText(text());
+    layout.setFont(font);
+    layout.setTextOption(option);
+    // Lines spaced as the label spaces its own: the font's leading above each, on whole pixels.
+    const qreal leading = QFontMetricsF(font).leading();
+    const qreal width = contentsRect().width();
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
 bool BalloonLabel::fits(const QFont& font) const {
-    const QRect area = contentsRect();
-    const QRect needed = QFontMetrics(font).boundingRect(area, TextFlags | Qt::TextWordWrap, text());
-    return needed.height() <= area.height() && needed.width() <= area.width();
+    QTextLayout layout;
+    return layOut(layout, font) <= contentsRect().height();
 }
 
 QFont BalloonLabel::shownFont() const {
@@ -58,12 +81,12 @@ void BalloonLabel::paintEvent(QPaintEvent* e) {
         drawn_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         drawn_.setDevicePixelRatio(ratio);
         drawn_.fill(Qt::transparent);
-        // Drawn as the label draws its plain text, in the font that fits.
+        // Drawn in the label's colour, in the font that fits, laid out as it was measured.
         QPainter painter(&drawn_);
-        painter.setFont(shownFont());
-        style()->drawItemText(&painter, contentsRect(),
-                              int(QStyle::visualAlignment(layoutDirection(), alignment())) | Qt::TextWordWrap,
-                              palette(), isEnabled(), text(), foregroundRole());
+        painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+        QTextLayout layout;
+        layOut(layout, shownFont());
+        layout.draw(&painter, contentsRect().topLeft());
         drawnText_ = text();
     }
     const QRect r = e->rect();

@@ -22,9 +22,10 @@ void placeBesideHer(platform::App& app, QWidget& window, int widthTwips);
 
 // Places a window whose place is not kept anywhere (nothing remembers where the user had it)
 // beside her: on the side that faces the middle of her own screen, level with her top, else on
-// her other side, else below or above her; in each case whole on her screen and clear of her window. Only when the
-// screen has no such room does it stand on the screen as near that first place as it can. While
-// she is not shown the window stays where it is.
+// her other side, else below or above her; in each case whole on her screen and clear of her
+// window, and, where the screen has room, clear of her other open windows too (moved along her
+// side past them). Only when the screen has no room clear of her does it stand on the screen as
+// near that first place as it can. While she is not shown the window stays where it is.
 void placeClearOfHer(platform::App& app, QWidget& window);
 
 // A window made without a place of its own: when it is first shown it is placed clear of her

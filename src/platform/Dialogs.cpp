@@ -1,12 +1,14 @@
 #include "platform/Dialogs.h"
 
 #include "platform/Timer.h"
+#include "platform/VirtualTimers.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace platform {
 namespace {
@@ -43,9 +45,15 @@ quint32 fromQColor(const QColor& c) {
 
 MsgResult QtDialogs::message(QWidget* parent, const QString& text, MsgButtons buttons, MsgIcon icon,
                              const QString& title) {
-    TimerService::Hold hold(timers_);
-    QMessageBox box(boxIcon(icon), title, text, standardButtons(buttons), parent);
-    switch (box.exec()) {
+    const TimerService::ModalOpen open(timers_);
+    // Made on the heap: a tick may take the parent away while the box is open, and the box with
+    // it, which counts as cancelled.
+    const QPointer<QMessageBox> box = new QMessageBox(boxIcon(icon), title, text, standardButtons(buttons), parent);
+    const int answer = box->exec();
+    const bool gone = box.isNull();
+    delete box.data();
+    if (gone) return MsgResult::Cancel;
+    switch (answer) {
     case QMessageBox::Ok: return MsgResult::Ok;
     case QMessageBox::Yes: return MsgResult::Yes;
     case QMessageBox::No: return MsgResult::No;
@@ -56,7 +64,7 @@ MsgResult QtDialogs::message(QWidget* parent, const QString& text, MsgButtons bu
 
 std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, const QString& title,
                                         const QString& preset) {
-    TimerService::Hold hold(timers_);
+    const TimerService::ModalOpen open(timers_);
     bool ok = false;
     QString text = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, preset, &ok);
     if (!ok) return std::nullopt;
@@ -64,7 +72,7 @@ std::optional<QString> QtDialogs::input(QWidget* parent, const QString& prompt, 
 }
 
 std::optional<FontChoice> QtDialogs::font(QWidget* parent, const FontChoice& current) {
-    TimerService::Hold hold(timers_);
+    const TimerService::ModalOpen open(timers_);
     QFont initial(current.name);
     if (current.size > 0) initial.setPointSizeF(current.size);
     initial.setBold(current.bold);
@@ -80,7 +88,7 @@ std::optional<FontChoice> QtDialogs::font(QWidget* parent, const FontChoice& cur
 
 std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& title, const QString& filter,
                                            const QString& folder) {
-    TimerService::Hold hold(timers_);
+    const TimerService::ModalOpen open(timers_);
     const QString path = QFileDialog::getOpenFileName(parent, title, folder, filter);
     if (path.isEmpty()) return std::nullopt;
     return path;
@@ -88,7 +96,7 @@ std::optional<QString> QtDialogs::openFile(QWidget* parent, const QString& title
 
 std::optional<QString> QtDialogs::saveFile(QWidget* parent, const QString& title, const QString& filter,
                                            const QString& folder) {
-    TimerService::Hold hold(timers_);
+    const TimerService::ModalOpen open(timers_);
     const QString path = QFileDialog::getSaveFileName(parent, title, folder, filter);
     if (path.isEmpty()) return std::nullopt;
     return path;
@@ -101,9 +109,12 @@ T ScriptedDialogs::next(const QString& kind, const QString& text, T fallback) {
         problems_.push_back(QStringLiteral("unscripted %1 dialog: %2").arg(kind, text));
         return fallback;
     }
-    Answer a = std::move(answers_.front());
+    Step step = std::move(answers_.front());
     answers_.pop_front();
-    if (T* v = std::get_if<T>(&a)) return std::move(*v);
+    if (step.heldMs > 0 && !timers_)
+        problems_.push_back(QStringLiteral("no clock to hold the %1 dialog open").arg(kind));
+    if (step.heldMs > 0 && timers_) timers_->advanceWithModalOpen(step.heldMs);
+    if (T* v = std::get_if<T>(&step.answer)) return std::move(*v);
     problems_.push_back(QStringLiteral("scripted answer does not fit the %1 dialog: %2").arg(kind, text));
     return fallback;
 }

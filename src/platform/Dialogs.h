@@ -12,6 +12,7 @@ class QWidget;
 namespace platform {
 
 class TimerService;
+class VirtualTimers;
 
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
 enum class MsgIcon { None, Information, Question, Warning, Critical };
@@ -27,7 +28,7 @@ struct FontChoice {
 };
 
 // Every modal dialog of the program. Like a popup, each call returns when the dialog has
-// closed; the real service holds the timers meanwhile.
+// closed; her timers tick meanwhile, as they do while a popup menu is open.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
@@ -43,6 +44,9 @@ public:
                                             const QString& folder = {}) = 0;
 };
 
+// The real dialogs. Qt's ready-made ones (font, colour, input, files) must keep their parent while
+// they are open, ticks and all: the program gives them her main window, which goes only when the
+// program ends, and the end takes the process at once.
 class QtDialogs final : public Dialogs {
 public:
     explicit QtDialogs(TimerService& timers) : timers_(timers) {}
@@ -60,19 +64,23 @@ private:
     TimerService& timers_;
 };
 
-// Tests queue the user's answers in the order the dialogs will open.
+// Tests queue the user's answers in the order the dialogs will open; an answer may come after
+// the dialog was held open `heldMs`, her time going on meanwhile.
 class ScriptedDialogs final : public Dialogs {
 public:
+    // `timers`: the clock that runs on while a scripted dialog is held open.
+    explicit ScriptedDialogs(VirtualTimers* timers = nullptr) : timers_(timers) {}
+
     using Answer = std::variant<MsgResult, std::optional<QString>, std::optional<FontChoice>>;
     struct Record {
         QString kind; // "message", "input", "font", "open", "save"
         QString text; // the message or prompt or title shown
     };
 
-    void answerMessage(MsgResult r) { answers_.push_back(r); }
-    void answerInput(std::optional<QString> text) { answers_.push_back(std::move(text)); }
-    void answerFont(std::optional<FontChoice> f) { answers_.push_back(std::move(f)); }
-    void answerFile(std::optional<QString> path) { answers_.push_back(std::move(path)); }
+    void answerMessage(MsgResult r, qint64 heldMs = 0) { answers_.push_back({r, heldMs}); }
+    void answerInput(std::optional<QString> text, qint64 heldMs = 0) { answers_.push_back({std::move(text), heldMs}); }
+    void answerFont(std::optional<FontChoice> f, qint64 heldMs = 0) { answers_.push_back({std::move(f), heldMs}); }
+    void answerFile(std::optional<QString> path, qint64 heldMs = 0) { answers_.push_back({std::move(path), heldMs}); }
 
     MsgResult message(QWidget*, const QString& text, MsgButtons, MsgIcon, const QString&) override;
     std::optional<QString> input(QWidget*, const QString& prompt, const QString&, const QString&) override;
@@ -85,9 +93,14 @@ public:
     int pending() const { return static_cast<int>(answers_.size()); }
 
 private:
+    struct Step {
+        Answer answer;
+        qint64 heldMs = 0;
+    };
     template <class T>
     T next(const QString& kind, const QString& text, T fallback);
-    std::deque<Answer> answers_;
+    VirtualTimers* timers_;
+    std::deque<Step> answers_;
     std::vector<Record> records_;
     std::vector<QString> problems_;
 };

@@ -36,10 +36,14 @@ public:
     void click() const {
         if (onClick) onClick();
     }
+    // Lives as long as the menu: her timers tick while a menu is open, and one may take the
+    // window that owns the menu away before the user chooses.
+    std::weak_ptr<const void> life() const { return life_; }
 
 private:
     QString name_;
     std::vector<std::unique_ptr<Menu>> items_;
+    std::shared_ptr<const void> life_ = std::make_shared<const int>(0);
 };
 
 // A menu as data: what a window's menus are at design time.

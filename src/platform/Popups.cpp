@@ -2,9 +2,11 @@
 
 #include "platform/Menu.h"
 #include "platform/Timer.h"
+#include "platform/VirtualTimers.h"
 
 #include <QCursor>
 #include <QMenu>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -50,22 +52,33 @@ void fill(QMenu& qmenu, Menu& menu) {
     }
 }
 
+// The item chosen, as it stands once the menu has closed: her timers ticked while it was open,
+// and one may have hidden or disabled the item, or taken the menu away with its window.
+bool stillChoosable(const std::weak_ptr<const void>& menuLife, const Menu* item) {
+    return item && !menuLife.expired() && item->visible && item->enabled;
+}
+
 } // namespace
 
 void QtPopups::popup(Menu& menu, QWidget* owner, std::optional<QPoint> pos, PopupAlign align) {
+    const std::weak_ptr<const void> life = menu.life();
     Menu* chosen = nullptr;
     {
-        QMenu qmenu(owner);
-        fill(qmenu, menu);
+        // Made on the heap: a tick may unload the owner while the menu is open, and the menu goes
+        // with it (its exec then chooses nothing).
+        const QPointer<QMenu> qmenu = new QMenu(owner);
+        fill(*qmenu, menu);
         QPoint at = pos && owner ? owner->mapToGlobal(*pos) : QCursor::pos();
-        const int width = qmenu.sizeHint().width();
+        const int width = qmenu->sizeHint().width();
         if (align == PopupAlign::Center) at.rx() -= width / 2;
         if (align == PopupAlign::Right) at.rx() -= width;
-        TimerService::Hold hold(timers_);
-        if (QAction* a = qmenu.exec(at)) chosen = reinterpret_cast<Menu*>(a->data().value<quintptr>());
+        const TimerService::ModalOpen open(timers_);
+        if (QAction* a = qmenu->exec(at)) chosen = reinterpret_cast<Menu*>(a->data().value<quintptr>());
+        delete qmenu.data();
     }
-    // The handler runs after the menu is gone, as the user sees it.
-    if (chosen) chosen->click();
+    // The handler runs after the menu is gone, as the user sees it, and to its end before any
+    // timer ticks again.
+    if (stillChoosable(life, chosen)) chosen->click();
 }
 
 void ScriptedPopups::popup(Menu& menu, QWidget*, std::optional<QPoint> pos, PopupAlign align) {
@@ -82,8 +95,11 @@ void ScriptedPopups::popup(Menu& menu, QWidget*, std::optional<QPoint> pos, Popu
         records_.push_back(rec);
         return;
     }
-    Menu* item = step.item.isEmpty() ? nullptr : menu.find(step.item);
-    if (!step.item.isEmpty() && (!item || !item->visible || !item->enabled)) {
+    const std::weak_ptr<const void> life = menu.life();
+    if (step.heldMs > 0 && !timers_) problems_.push_back(QStringLiteral("no clock to hold %1 open").arg(menu.name()));
+    if (step.heldMs > 0 && timers_) timers_->advanceWithModalOpen(step.heldMs);
+    Menu* item = step.item.isEmpty() || life.expired() ? nullptr : menu.find(step.item);
+    if (!step.item.isEmpty() && !stillChoosable(life, item)) {
         problems_.push_back(QStringLiteral("item %1 cannot be picked in %2").arg(step.item, menu.name()));
         item = nullptr;
     }

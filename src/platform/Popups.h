@@ -13,11 +13,13 @@ namespace platform {
 
 class Menu;
 class TimerService;
+class VirtualTimers;
 
 enum class PopupAlign { Left, Center, Right };
 
 // Opens a popup menu and returns only after it has closed; when the user chose an
-// item, that item's handler has already run to its end.
+// item, that item's handler has already run to its end. Her timers tick while the menu is open;
+// an item that a tick took away meanwhile (hidden, disabled, or gone with its window) runs nothing.
 class Popups {
 public:
     virtual ~Popups() = default;
@@ -38,6 +40,9 @@ private:
 // Tests say beforehand which menu will open and what the user does with it.
 class ScriptedPopups final : public Popups {
 public:
+    // `timers`: the clock that runs on while a scripted menu is held open.
+    explicit ScriptedPopups(VirtualTimers* timers = nullptr) : timers_(timers) {}
+
     struct Record {
         QString menu;
         std::optional<QPoint> pos;
@@ -45,10 +50,13 @@ public:
         QString picked; // item name; empty when dismissed
     };
 
-    // The next popup must be `menu`; the user picks the item named `item` (searched in
-    // the whole menu tree), or dismisses the menu when `item` is empty.
-    void expect(const QString& menu, const QString& item = {}) { script_.push_back({menu, item}); }
-    void expectDismiss(const QString& menu) { expect(menu); }
+    // The next popup must be `menu`; the user keeps it open `heldMs` (her time going on
+    // meanwhile), then picks the item named `item` (searched in the whole menu tree), or
+    // dismisses the menu when `item` is empty.
+    void expect(const QString& menu, const QString& item = {}, qint64 heldMs = 0) {
+        script_.push_back({menu, item, heldMs});
+    }
+    void expectDismiss(const QString& menu, qint64 heldMs = 0) { expect(menu, {}, heldMs); }
 
     void popup(Menu& menu, QWidget* owner, std::optional<QPoint> pos, PopupAlign align) override;
 
@@ -60,7 +68,9 @@ public:
 private:
     struct Step {
         QString menu, item;
+        qint64 heldMs = 0;
     };
+    VirtualTimers* timers_;
     std::deque<Step> script_;
     std::vector<Record> records_;
     std::vector<QString> problems_;

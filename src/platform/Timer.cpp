@@ -37,6 +37,15 @@ void TimerService::release() {
     if (--holds_ == 0) changed();
 }
 
+void TimerService::closeModal() {
+    // A timer that waited for the menu or dialog is due again.
+    if (--modals_ == 0) changed();
+}
+
+bool TimerService::ticking(const Timer* t) const {
+    return t->enabled_ && t->interval_ > 0 && !(t->opensModal_ && modals_ > 0);
+}
+
 int TimerService::runningCount() const {
     return static_cast<int>(
         std::count_if(timers_.begin(), timers_.end(), [](const Timer* t) { return t->enabled_ && t->interval_ > 0; }));
@@ -65,7 +74,7 @@ bool TimerService::awake(Timer* t, qint64 now) {
 Timer* TimerService::nextDueTimer(qint64 now) {
     Timer* best = nullptr;
     for (Timer* t : timers_) {
-        if (!t->enabled_ || t->interval_ <= 0) continue;
+        if (!ticking(t)) continue;
         awake(t, now);
         if (t->due_ > now) continue;
         if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->seq_ < best->seq_)) best = t;
@@ -77,7 +86,7 @@ qint64 TimerService::nextDue() {
     const qint64 now = clock_.monotonicMs();
     qint64 best = -1;
     for (Timer* t : timers_) {
-        if (!t->enabled_ || t->interval_ <= 0) continue;
+        if (!ticking(t)) continue;
         // Its due time is read after awake(): a timer that just woke has taken up its beat from
         // now, and its old due time would wake the program for nothing.
         const bool working = awake(t, now);

@@ -19,8 +19,12 @@ class Timer;
 //    other time on a running timer it starts a fresh run, even when it is the interval
 //    the timer already has;
 //  - switching off cancels the pending tick; an interval of 0 never ticks;
-//  - a timer that is late (the loop was busy, a menu was open) ticks once, not in a burst;
-//  - while held (popup menu, modal dialog, synchronous fetch) nothing ticks;
+//  - a timer that is late (the loop was busy, a fetch held it) ticks once, not in a burst;
+//  - while a popup menu or a modal dialog is open the timers go on ticking, as a desktop
+//    program's clock does; only a timer whose tick may open one itself waits until the last
+//    has closed (ModalOpen, Timer::opensModal); a menu or dialog that a tick opens itself (no
+//    timer of hers does today) holds the others until that tick has ended, as ticks never nest;
+//  - while held (a handler's own blocking work: the synchronous page fetch) nothing ticks;
 //  - ticks due together fire by due time, then by creation order;
 //  - a tick that would find nothing to do (no handler, or the timer's idle test holds) is
 //    skipped without waking the program, and the timer keeps its beat: when it has work
@@ -51,6 +55,20 @@ public:
     };
     bool held() const { return holds_ > 0; }
 
+    // While a ModalOpen lives a popup menu or a modal dialog is open, in its own event loop: the
+    // timers tick on, but one whose tick may open another (Timer::opensModal) waits, and ticks
+    // once when the last has closed. The item chosen in a menu runs after the ModalOpen has gone.
+    class ModalOpen {
+    public:
+        explicit ModalOpen(TimerService& s) : s_(s) { ++s_.modals_; }
+        ~ModalOpen() { s_.closeModal(); }
+        ModalOpen(const ModalOpen&) = delete;
+        ModalOpen& operator=(const ModalOpen&) = delete;
+
+    private:
+        TimerService& s_;
+    };
+
     int runningCount() const;
 
 protected:
@@ -63,6 +81,9 @@ private:
     void remove(Timer* t);
     void changed();
     void release();
+    void closeModal();
+    // Running, and free to tick now: not one that waits for an open menu or dialog.
+    bool ticking(const Timer* t) const;
     Timer* nextDueTimer(qint64 now);
     // Whether the timer's tick would do something now; a timer that slept through its due
     // times takes up its beat at the next one.
@@ -72,6 +93,7 @@ private:
     std::vector<Timer*> timers_;
     quint64 nextSeq_ = 0;
     int holds_ = 0;
+    int modals_ = 0;
     bool firing_ = false;
 };
 
@@ -92,6 +114,10 @@ public:
         idle_ = std::move(nothingToDo);
         workFrom_ = std::move(workFrom);
     }
+
+    // Its tick may open a popup menu or a modal dialog: while one is open it waits, so that two
+    // are never open at once.
+    void opensModal() { opensModal_ = true; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
@@ -115,6 +141,7 @@ private:
     bool dead_ = false;
     bool inTick_ = false;
     bool sleeping_ = false;
+    bool opensModal_ = false;
     qint64 due_ = 0;
     // The beat a sleeper was last told to wake at, from its workFrom: the wake-up may come
     // after it, and that beat is the one it woke for, not one it slept through.

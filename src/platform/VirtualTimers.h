@@ -12,6 +12,12 @@ public:
     explicit VirtualTimers(VirtualClock& clock) : TimerService(clock), clock_(clock) {}
 
     void advance(qint64 ms);
+    // The same while the user holds a popup menu or a modal dialog open: her timers tick on, as
+    // they do on the desktop, but for those whose tick may open another.
+    void advanceWithModalOpen(qint64 ms) {
+        const ModalOpen open(*this);
+        advance(ms);
+    }
 
 private:
     VirtualClock& clock_;

@@ -331,6 +331,32 @@ TEST_F(Commands, AskedForCoffeeSheMakesItAndTheThanksMenuFollows) {
     clickHerAndDismiss(QStringLiteral("Talk39"));
 }
 
+// However soon after her answer the user opens the request menu, a choice made once her face has
+// settled is answered: opened 0.2 s after "頼む" and chosen 3 s later, as when opened 3.2 s after.
+class FollowUp : public Commands, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FollowUp, AChoiceMadeOnceHerFaceHasSettledIsAnswered) {
+    const auto [openedAfter, heldFor] = GetParam();
+    core::globals(app()).PopupCaptionMode = 0;
+    // Her answer; then, in either order, her conversation's blink draw (no blink) and the second
+    // click's three topic words; the request item's line.
+    app().random().script({0, 0, 50, 50, 50, 50, 1});
+    answerOnHer(QStringLiteral("mOhanasi"), QStringLiteral("mTanomub"));
+    ASSERT_EQ(V().Popupnosyurui, 3);
+    sound->clear();
+    advance(openedAfter);
+    popups->expect(QStringLiteral("mTanomu"), QStringLiteral("mNanimo"), heldFor);
+    mascot::AnimeFrame_MouseDown(app(), mascot::LeftButton);
+    EXPECT_EQ(app().random().scriptedLeft(), 0);
+    const QString line = QStringLiteral("それじゃあ・・何か用があったらまた言って下さいね");
+    EXPECT_EQ(V().Message->text(), line);
+    EXPECT_EQ(lastSaid(2), (QStringList{V().menu(QStringLiteral("mNanimo")).caption, line}));
+    EXPECT_TRUE(V().Nikottosuru.enabled());
+    EXPECT_EQ(voicesPlayed(), QStringList{voice(11)});
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenedSoonOrLate, FollowUp, testing::Values(std::pair{200, 3000}, std::pair{3200, 0}));
+
 // "聞く" opens the ask menu, whatever she answered.
 TEST_F(Commands, AskingOpensTheAskMenu) {
     app().random().script({3});

@@ -1,5 +1,6 @@
 #include "Dialogue.h"
 
+#include "forms/BalloonLabel.h"
 #include "forms/ChatMonitorForm.h"
 #include "core/Globals.h"
 #include "core/Settings.h"
@@ -220,6 +221,10 @@ TEST_P(Monologues, TheLinesComeAtTheirPausesAndTheLastEndsTheOffer) {
             ASSERT_EQ(logged(), before + 1);
             said << V().Message->text();
             EXPECT_EQ(lastSaid(1), QStringList{said.back()});
+            // Her thinking line's row of "・" breaks where the balloon is full: the line keeps
+            // the balloon's font size.
+            for (QLabel* l : {V().Message, V().Messageft})
+                EXPECT_EQ(dynamic_cast<forms::BalloonLabel&>(*l).shownFont(), l->font());
             EXPECT_EQ(V().Messageft->text(), said.back());
             EXPECT_EQ(V().KaiwaCount, 8);
             EXPECT_EQ(T().DousaFrag, 0);

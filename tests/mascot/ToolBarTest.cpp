@@ -95,8 +95,9 @@ TEST_F(ToolBar, TheWindowButtonsOpenAndCloseTheirWindowsWithTheirLines) {
 }
 
 // With no place kept for them (a fresh folder), the chat window from her menu and the launcher
-// bar open beside her, whole on the screen and clear of her window, wherever she stands; the chat
-// window at a size that shows its input box and some lines of its list.
+// bar open beside her, whole on the screen and clear of her window, wherever she stands, and the
+// bar opened after it clear of the chat window too; the chat window at a size that shows its input
+// box and some lines of its list.
 TEST_F(ToolBar, WindowsWithNoKeptPlaceOpenBesideHerNotOverHer) {
     const QPoint places[] = {{0, 0}, {700, 80}, {420, 300}, {830, 560}};
     const QRect screen = app().screen().screens.front();
@@ -120,11 +121,13 @@ TEST_F(ToolBar, WindowsWithNoKeptPlaceOpenBesideHerNotOverHer) {
         // The desktop tells the windows where their frames went.
         QCoreApplication::processEvents();
         auto& chat = app().form<forms::ChatMonitorForm>();
-        for (QWidget* w : {chat.widget(), app().form<launcher::LauncherForm>().widget()}) {
+        QWidget* bar = app().form<launcher::LauncherForm>().widget();
+        for (QWidget* w : {chat.widget(), bar}) {
             ASSERT_TRUE(w->isVisible());
             EXPECT_TRUE(screen.contains(w->frameGeometry())) << w->windowTitle().toStdString();
             EXPECT_FALSE(w->frameGeometry().intersects(her)) << w->windowTitle().toStdString();
         }
+        EXPECT_FALSE(bar->frameGeometry().intersects(chat.widget()->frameGeometry())) << "the bar over the chat window";
         EXPECT_GE(chat.TextInput->height(), chat.TextInput->sizeHint().height() - 4);
         chat.Henzi->doItemsLayout();
         const int row = chat.Henzi->sizeHintForRow(0);

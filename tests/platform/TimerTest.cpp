@@ -136,6 +136,28 @@ TEST_F(Timers, NothingTicksWhileHeldAndALateTimerTicksOnceAfterwards) {
     EXPECT_EQ(ticksOf("a"), (std::vector<qint64>{1000, 1100}));
 }
 
+// A menu or dialog open leaves time running; only a timer whose tick may open another waits, and
+// ticks once when the last has closed.
+TEST_F(Timers, WhileAMenuIsOpenTimersTickButOneThatMayOpenAnotherWaits) {
+    auto countdown = make("countdown", 100, true);
+    auto opener = make("opener", 100, true);
+    opener->opensModal();
+    {
+        TimerService::ModalOpen menu(service);
+        service.advance(500);
+        {
+            TimerService::ModalOpen dialog(service);
+            service.advance(500);
+        }
+        EXPECT_EQ(ticksOf("countdown").size(), 10u);
+        EXPECT_TRUE(ticksOf("opener").empty());
+    }
+    service.advance(0);
+    EXPECT_EQ(ticksOf("opener"), (std::vector<qint64>{1000}));
+    service.advance(100);
+    EXPECT_EQ(ticksOf("opener"), (std::vector<qint64>{1000, 1100}));
+}
+
 TEST_F(Timers, HandlerMayDestroyAndStartOtherTimers) {
     std::unique_ptr<Timer> victim = make("victim", 100, true);
     auto starter = make("late", 100, false);

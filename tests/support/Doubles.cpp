@@ -36,8 +36,8 @@ platform::Devices makeDoubles(const QString& folder, const QDateTime& start, boo
     platform::Devices d;
     set.clock = install<platform::VirtualClock>(d.clock, start);
     set.timers = install<platform::VirtualTimers>(d.timers, *set.clock);
-    set.popups = install<platform::ScriptedPopups>(d.popups);
-    set.dialogs = install<platform::ScriptedDialogs>(d.dialogs);
+    set.popups = install<platform::ScriptedPopups>(d.popups, set.timers);
+    set.dialogs = install<platform::ScriptedDialogs>(d.dialogs, set.timers);
     set.sound = install<platform::RecordingSound>(d.sound);
     if (realHttp)
         d.http = std::make_unique<platform::LazyHttp>(builtProgramFolder(), *set.timers);
