@@ -47,8 +47,9 @@ SCRIPT_OF = {"DicUser.vld~": "teach", "Dic.vlm": "teach", "DicUser.vld": "teach"
              "Koe07.vlm": "media", "Gazou07.vlm": "media", "Music07.vlm": "media"}
 SCRIPTS = ("bars", "teach", "appre", "media")
 # Teaching writes a note of what it appends before its two appends; the note goes once both are
-# made (not through a save), and the next start finishes a pair from a note a kill left.
-NOTES = {"DicUser.vld~"}
+# made (not through a save), and the next start finishes a pair from a note a kill left. Each
+# start leaves the exit's note, which an exit that saved everything removes (not through a save).
+NOTES = {"DicUser.vld~", "exitnote.vlm"}
 # The registration hub's buttons (its layout in twips / 15): the first voice, band and theme,
 # each with its release and browse buttons.
 HUB_BUTTONS = (((44, 64), (424, 136), (304, 136)), ((44, 208), (424, 240), (304, 240)),
