@@ -1,3 +1,4 @@
+#include "OldFiles.h"
 #include "TypedSentences.h"
 
 #include "chatbot/ChatBotServices.h"
@@ -5,7 +6,6 @@
 #include "chatbot/GakusyuuForm.h"
 #include "chatbot/KaiwaFileForm.h"
 #include "chatbot/Teaching.h"
-#include "core/Cp932.h"
 #include "core/Globals.h"
 #include "core/SaveLeftovers.h"
 #include "core/TextFile.h"
@@ -30,17 +30,6 @@ using chatbot::KaiwaFileForm;
 using forms::Voice;
 
 QString q(const char16_t* t) { return QString::fromUtf16(t); }
-
-// Text as an older installation wrote it.
-QByteArray toCp932(const QString& text) {
-    QByteArray out;
-    for (const QChar c : text) {
-        const quint16 code = core::cp932Code(c.unicode());
-        if (code > 0xFF) out.append(char(code >> 8));
-        out.append(char(code & 0xFF));
-    }
-    return out;
-}
 
 QByteArray bytesOf(const QString& path) {
     QFile f(path);

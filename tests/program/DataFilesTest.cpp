@@ -7,12 +7,12 @@
 // was, a link is still a link, and the file she could not take as it was is named. What she
 // wrote in its place reads whole: the next start keeps no new copy and names nothing.
 #include "Doubles.h"
+#include "OldFiles.h"
 #include "TestApp.h"
 
 #include "chatbot/ChatBotServices.h"
 #include "chatbot/Dictionary.h"
 #include "chatbot/Teaching.h"
-#include "core/Cp932.h"
 #include "core/DailyLogName.h"
 #include "core/KoeData.h"
 #include "core/Settings.h"
@@ -92,16 +92,6 @@ const char* faultName(Fault f) {
     return "";
 }
 
-QByteArray cp932(const QString& text) {
-    QByteArray out;
-    for (const QChar c : text) {
-        const quint16 code = core::cp932Code(c.unicode());
-        if (code > 0xFF) out += static_cast<char>(code >> 8);
-        out += static_cast<char>(code & 0xFF);
-    }
-    return out;
-}
-
 // The file as a hand or another program made it from the program's own; nothing when the
 // fault has no place in it (a file without quotes has no text after a closing quote, a file
 // rewritten whole no torn last line).
@@ -109,7 +99,7 @@ std::optional<QByteArray> byHand(Fault fault, const QByteArray& good, bool grows
     const qsizetype firstLineEnd = good.indexOf("\r\n");
     switch (fault) {
     case Fault::AnotherLayout:
-        return cp932(u"日曜 10:30 歯医者に行く\r\n月曜 14:00 会議の資料を作る\r\n"_s);
+        return toCp932(u"日曜 10:30 歯医者に行く\r\n月曜 14:00 会議の資料を作る\r\n"_s);
     case Fault::ExtraLines:
         return good + "\"おまけ\",\"の行\"\r\n";
     case Fault::TextAfterQuote: {

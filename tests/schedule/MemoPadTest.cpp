@@ -1,6 +1,6 @@
 #include "Mascot.h"
+#include "OldFiles.h"
 
-#include "core/Cp932.h"
 #include "core/Settings.h"
 #include "core/TextFile.h"
 #include "forms/Windows.h"
@@ -40,16 +40,6 @@ protected:
     // The close box, as the user presses it.
     void closeBox() { pad().widget()->close(); }
 };
-
-QByteArray cp932(const QString& text) {
-    QByteArray out;
-    for (QChar c : text) {
-        const quint16 code = core::cp932Code(c.unicode());
-        if (code >= 0x100) out += char(code >> 8);
-        out += char(code & 0xFF);
-    }
-    return out;
-}
 
 // Whatever is typed comes back exactly, however often the page is put away, opened and saved:
 // the file does not change from one save to the next, and a heading is kept as typed.
@@ -95,7 +85,7 @@ TEST_F(MemoPad, APageComesBackExactlyAsTyped) {
 // Files of an older version: CP932, several records, quotes never doubled. They still read; the
 // menu item takes the first record's heading, the window the last one's.
 TEST_F(MemoPad, OlderPageFilesStillRead) {
-    writePage(u"Memo07A.vlm"_s, cp932(u"\"古いメモ\r\n二行目\r\n\",\"旧見出し\"\r\n"_s));
+    writePage(u"Memo07A.vlm"_s, toCp932(u"\"古いメモ\r\n二行目\r\n\",\"旧見出し\"\r\n"_s));
     writePage(u"Memo07B.vlm"_s, "\"one\",\"first\"\r\n\"two\",\"second\"\r\n");
     pad().Show();
     EXPECT_EQ(pad().text(), u"古いメモ\n二行目\n"_s);
@@ -140,7 +130,7 @@ TEST(MemoPages, AReadTellsWhatThePagesOneRecordDoesNotHold) {
 // A page of plain lines opened and closed as a user does: she shows it as she always read it,
 // and the lines her save of one record cannot hold are kept in a copy first, and named.
 TEST_F(MemoPad, APageOfPlainLinesIsKeptBeforeItsSave) {
-    const QByteArray lines = cp932(u"牛乳を買う\r\n卵を買う\r\nパンを買う\r\n"_s);
+    const QByteArray lines = toCp932(u"牛乳を買う\r\n卵を買う\r\nパンを買う\r\n"_s);
     writePage(u"Memo07A.vlm"_s, lines);
     pad().Show();
     EXPECT_EQ(pad().text(), u"牛乳を買う\nパンを買う\n"_s);
