@@ -18,21 +18,21 @@ constexpr qsizetype SettingsLine = LauncherEntries::Count; // index of the line 
 
 QString path(platform::App& app, const char16_t* name) { return app.programFolder() + QString::fromUtf16(name); }
 
-// One entry's record; a line that does not read whole leaves the entry as it was, and is false.
-// So is a line that holds more than the entry, or a kind or start flag the bar cannot take (it
-// becomes a plain entry, not started): what the next save would not write back.
+// One entry's record. A line that does not read leaves the entry as it was. False then, and
+// also for a line the next save would not write back as it stands: more than the entry, or a
+// kind or start flag the bar cannot take (taken as a plain entry, not started).
 bool parseEntry(const QString& line, LauncherEntries& e, size_t n) {
     core::RecordReader r(line);
     qint16 kind = 0;
     QString folder, target;
     qint16 atStart = 0;
     if (!r.read(kind) || !r.read(folder) || !r.read(target) || !r.read(atStart)) return false;
-    const bool known = kind >= 0 && kind <= 4 && (atStart == 0 || atStart == 1);
-    e.LaunchKind[n] = kind >= 0 && kind <= 4 ? kind : 0;
+    const bool kindKnown = kind >= 0 && kind <= 4, atStartKnown = atStart == 0 || atStart == 1;
+    e.LaunchKind[n] = kindKnown ? kind : 0;
     e.LaunchFolder[n] = unescapeField(folder);
     e.LaunchTarget[n] = unescapeField(target);
     e.LaunchAtStart[n] = atStart == 1 ? 1 : 0;
-    return known && r.atEnd() && !r.passedOver();
+    return kindKnown && atStartKnown && r.atEnd() && !r.passedOver();
 }
 
 // A setting's line: a number stays a number, an empty line gives the empty value. False when

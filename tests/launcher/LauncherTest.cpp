@@ -95,6 +95,33 @@ TEST(LauncherFiles, AShortOrDamagedFileReadsWhatItCan) {
     EXPECT_TRUE(e.LauncherLeft.isEmpty());
 }
 
+// What the next save would not write back as it stands makes the read false, so the file is
+// kept first; the entries are still read as before.
+TEST(LauncherFiles, AReadTellsWhatTheNextSaveWouldNotWriteBack) {
+    launcher::LauncherEntries fresh;
+    fresh.LaunchKind[1] = 2;
+    fresh.LaunchTarget[1] = QStringLiteral("/home/u/a.txt");
+    const QString written = launcher::formatLauncherText(fresh);
+    const qsizetype firstEnd = written.indexOf(QStringLiteral("\r\n"));
+    const qsizetype spareAt = written.lastIndexOf(QStringLiteral("0\r\n"));
+    const struct {
+        const char* name;
+        QString text;
+        bool whole;
+    } cases[] = {
+        {"as written", written, true},
+        {"a fifth field", QString(written).insert(firstEnd, QStringLiteral(",\"more\"")), false},
+        {"a kind the bar cannot take", QString(written).replace(0, 1, QStringLiteral("7")), false},
+        {"a spare line that is no number", QString(written).replace(spareAt, 1, QStringLiteral("x")), false},
+        {"an empty spare line", QString(written).replace(spareAt, 1, QString()), true},
+    };
+    for (const auto& c : cases) {
+        launcher::LauncherEntries e;
+        EXPECT_EQ(launcher::parseLauncherText(c.text, e), c.whole) << c.name;
+        EXPECT_EQ(e.LaunchTarget[1], QStringLiteral("/home/u/a.txt")) << c.name;
+    }
+}
+
 // ---- the bar, the openers and the menu items, as a user lives them ----
 
 class Launcher : public MascotTest {
